@@ -1,0 +1,15 @@
+#include "cases/nori_anchor_free.h"
+
+#include "core/common/no_value.h"
+
+CNoriAnchorFree::CNoriAnchorFree() { SetNoriName("グラウンドアンカー工併用 [ フリー ]"); }
+
+void CNoriAnchorFree::InitDataStarrap() {
+  DataStarrap().IsStarrap = kTrue;
+  DataStarrap().IsMaxd = kTrue;
+}
+
+void CNoriAnchorFree::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

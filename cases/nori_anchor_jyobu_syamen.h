@@ -1,0 +1,15 @@
+// Design case 18. Ground anchors with the frame: straight collapse of the upper slope.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriAnchorJyobuSyamen : public CNoriBase {
+ public:
+  CNoriAnchorJyobuSyamen();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_anchor_kusabi2.h"
+
+#include "core/common/no_value.h"
+
+CNoriAnchorKusabi2::CNoriAnchorKusabi2() { SetNoriName("グラウンドアンカー工併用 [ ２段Ｂ ]"); }
+
+void CNoriAnchorKusabi2::InitDataStarrap() {
+  DataStarrap().IsStarrap = kTrue;
+  DataStarrap().IsMaxd = kTrue;
+}
+
+void CNoriAnchorKusabi2::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

@@ -1,0 +1,15 @@
+// Design case 14. Ground anchors with the frame: two-stage collapse B.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriAnchorKusabi2 : public CNoriBase {
+ public:
+  CNoriAnchorKusabi2();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

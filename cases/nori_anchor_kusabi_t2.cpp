@@ -1,0 +1,15 @@
+#include "cases/nori_anchor_kusabi_t2.h"
+
+#include "core/common/no_value.h"
+
+CNoriAnchorKusabiT2::CNoriAnchorKusabiT2() { SetNoriName("グラウンドアンカー工併用 [ ２段Ａ ]"); }
+
+void CNoriAnchorKusabiT2::InitDataStarrap() {
+  DataStarrap().IsStarrap = kTrue;
+  DataStarrap().IsMaxd = kTrue;
+}
+
+void CNoriAnchorKusabiT2::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

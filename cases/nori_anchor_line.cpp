@@ -1,0 +1,15 @@
+#include "cases/nori_anchor_line.h"
+
+#include "core/common/no_value.h"
+
+CNoriAnchorLine::CNoriAnchorLine() { SetNoriName("グラウンドアンカー工併用 [ 直線 ]"); }
+
+void CNoriAnchorLine::InitDataStarrap() {
+  DataStarrap().IsStarrap = kTrue;
+  DataStarrap().IsMaxd = kTrue;
+}
+
+void CNoriAnchorLine::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

@@ -1,0 +1,15 @@
+// Design case 5. Ground anchors with the frame: straight collapse.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriAnchorLine : public CNoriBase {
+ public:
+  CNoriAnchorLine();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_enko.h"
+
+#include "core/common/no_value.h"
+
+CNoriEnko::CNoriEnko() { SetNoriName("のり中間崩壊 [ 円弧 ]"); }
+
+void CNoriEnko::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriEnko::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

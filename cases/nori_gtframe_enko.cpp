@@ -1,0 +1,15 @@
+#include "cases/nori_gtframe_enko.h"
+
+#include "core/common/no_value.h"
+
+CNoriGTFrameEnko::CNoriGTFrameEnko() { SetNoriName("のり中間崩壊 [円弧]"); }
+
+void CNoriGTFrameEnko::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriGTFrameEnko::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

@@ -1,0 +1,15 @@
+// Design case 20. GT frame: circular-arc slide in the middle of the slope.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriGTFrameEnko : public CNoriBase {
+ public:
+  CNoriGTFrameEnko();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

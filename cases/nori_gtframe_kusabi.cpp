@@ -1,0 +1,15 @@
+#include "cases/nori_gtframe_kusabi.h"
+
+#include "core/common/no_value.h"
+
+CNoriGTFrameKusabi::CNoriGTFrameKusabi() { SetNoriName("のり肩崩壊 [くさび]"); }
+
+void CNoriGTFrameKusabi::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriGTFrameKusabi::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

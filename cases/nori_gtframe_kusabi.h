@@ -1,0 +1,15 @@
+// Design case 21. GT frame: slide at the slope shoulder.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriGTFrameKusabi : public CNoriBase {
+ public:
+  CNoriGTFrameKusabi();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

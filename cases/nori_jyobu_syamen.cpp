@@ -1,0 +1,15 @@
+#include "cases/nori_jyobu_syamen.h"
+
+#include "core/common/no_value.h"
+
+CNoriJyobuSyamen::CNoriJyobuSyamen() { SetNoriName("のり肩崩壊＋上部斜面[ 直線 ]"); }
+
+void CNoriJyobuSyamen::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriJyobuSyamen::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

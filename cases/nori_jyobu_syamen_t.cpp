@@ -1,0 +1,15 @@
+#include "cases/nori_jyobu_syamen_t.h"
+
+#include "core/common/no_value.h"
+
+CNoriJyobuSyamenT::CNoriJyobuSyamenT() { SetNoriName("のり肩崩壊＋上部斜面[ くさび ]"); }
+
+void CNoriJyobuSyamenT::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriJyobuSyamenT::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

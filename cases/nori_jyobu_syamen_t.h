@@ -1,0 +1,15 @@
+// Design case 23. Frame only: wedge shoulder collapse under an upper slope.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriJyobuSyamenT : public CNoriBase {
+ public:
+  CNoriJyobuSyamenT();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_kusabi.h"
+
+#include "core/common/no_value.h"
+
+CNoriKusabi::CNoriKusabi() { SetNoriName("のり中間崩壊 [ くさび ]"); }
+
+void CNoriKusabi::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriKusabi::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

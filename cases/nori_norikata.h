@@ -1,0 +1,15 @@
+// Design case 3. Frame only: straight collapse at the slope shoulder.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriNorikata : public CNoriBase {
+ public:
+  CNoriNorikata();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_norikata_t.h"
+
+#include "core/common/no_value.h"
+
+CNoriNorikataT::CNoriNorikataT() { SetNoriName("のり肩崩壊 [ くさび ]"); }
+
+void CNoriNorikataT::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriNorikataT::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

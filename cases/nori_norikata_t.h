@@ -1,0 +1,15 @@
+// Design case 22. Frame only: wedge collapse at the slope shoulder.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriNorikataT : public CNoriBase {
+ public:
+  CNoriNorikataT();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

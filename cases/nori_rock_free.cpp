@@ -1,0 +1,15 @@
+#include "cases/nori_rock_free.h"
+
+#include "core/common/no_value.h"
+
+CNoriRockFree::CNoriRockFree() { SetNoriName("ロックボルト工併用 [ フリー ]"); }
+
+void CNoriRockFree::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriRockFree::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

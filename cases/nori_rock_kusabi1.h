@@ -1,0 +1,15 @@
+// Design case 8. Rock bolts with the frame: wedge B.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriRockKusabi1 : public CNoriBase {
+ public:
+  CNoriRockKusabi1();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_rock_kusabi2.h"
+
+#include "core/common/no_value.h"
+
+CNoriRockKusabi2::CNoriRockKusabi2() { SetNoriName("ロックボルト工併用 [ ２段Ｂ ]"); }
+
+void CNoriRockKusabi2::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriRockKusabi2::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

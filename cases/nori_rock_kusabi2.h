@@ -1,0 +1,15 @@
+// Design case 13. Rock bolts with the frame: two-stage collapse B.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriRockKusabi2 : public CNoriBase {
+ public:
+  CNoriRockKusabi2();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

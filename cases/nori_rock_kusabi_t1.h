@@ -1,0 +1,15 @@
+// Design case 6. Rock bolts with the frame: wedge A.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriRockKusabiT1 : public CNoriBase {
+ public:
+  CNoriRockKusabiT1();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_rock_kusabi_t2.h"
+
+#include "core/common/no_value.h"
+
+CNoriRockKusabiT2::CNoriRockKusabiT2() { SetNoriName("ロックボルト工併用 [ ２段Ａ ]"); }
+
+void CNoriRockKusabiT2::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriRockKusabiT2::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

@@ -1,0 +1,15 @@
+// Design case 11. Rock bolts with the frame: two-stage collapse A.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriRockKusabiT2 : public CNoriBase {
+ public:
+  CNoriRockKusabiT2();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_rock_line.h"
+
+#include "core/common/no_value.h"
+
+CNoriRockLine::CNoriRockLine() { SetNoriName("ロックボルト工併用 [ 直線 ]"); }
+
+void CNoriRockLine::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriRockLine::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

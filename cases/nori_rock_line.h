@@ -1,0 +1,15 @@
+// Design case 4. Rock bolts with the frame: straight collapse.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriRockLine : public CNoriBase {
+ public:
+  CNoriRockLine();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

@@ -1,0 +1,15 @@
+#include "cases/nori_ryokuka.h"
+
+#include "core/common/no_value.h"
+
+CNoriRyokuka::CNoriRyokuka() { SetNoriName("緑化基礎工"); }
+
+void CNoriRyokuka::InitDataStarrap() {
+  DataStarrap().IsStarrap = kFalse;
+  DataStarrap().IsMaxd = kFalse;
+}
+
+void CNoriRyokuka::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  CNoriBase::Serialize(io, isLoad, docver);
+  InitDataStarrapOnLoad(*this, isLoad, docver);
+}

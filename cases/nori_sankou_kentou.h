@@ -1,0 +1,15 @@
+// Design case 17. Reference study: the collapse size a given frame can restrain.
+#pragma once
+
+#include <cstdint>
+
+#include "core/design_case.h"
+#include "core/records/record_io.h"
+
+class CNoriSankouKentou : public CNoriBase {
+ public:
+  CNoriSankouKentou();
+
+  void InitDataStarrap() override;
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+};

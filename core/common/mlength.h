@@ -1,0 +1,85 @@
+// Lengths held in millimetres with a no-value state, a 1-based list of
+// them, and the shared table of display patterns per kind of quantity.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/common/no_value.h"
+
+class RecordIO;
+
+// Unit codes of a length; 0, where accepted, means the global unit.
+enum MLengthType : int16_t { kMLengthGlobal = 0, kMLengthMm = 1, kMLengthCm = 2, kMLengthM = 3 };
+
+// The length unit of the pages and reports (set to metres at start-up).
+inline int16_t CurMLengthType = kMLengthM;
+
+class MLength {
+ public:
+  void InitData() { mm_ = kNoValue; }
+  void Copy(const MLength& vData) { mm_ = vData.mm_; }
+  bool CheckModify(const MLength& vData) const { return mm_ != vData.mm_; }
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver);
+
+  bool IsNull() const { return mm_ == kNoValue; }
+  // M and cm do not test for the no-value: callers test IsNull first.
+  double M() const { return mm_ / 1000.0; }
+  void SetM(double v) { mm_ = v * 1000.0; }
+  double cm() const { return mm_ / 10.0; }
+  void Setcm(double v) { mm_ = v * 10.0; }
+  double mm() const { return mm_; }
+  void Setmm(double v) { mm_ = v; }
+
+  // The value in a unit (1 mm, 2 cm, 3 m); the no-value when null; 0 for
+  // any other code.
+  double GetValue(int16_t type);
+  // -1e308 makes the length null; an unknown code changes nothing.
+  void setValue(int16_t type, double vData);
+
+ private:
+  double mm_ = kNoValue;
+};
+
+class MLengthList {
+ public:
+  void InitData() { items_.clear(); }
+  void Copy(const MLengthList& vData);
+  // True when the counts differ or two items differ in metres.
+  bool CheckModify(const MLengthList& vData) const;
+  // At least one item and none null.
+  bool IsCalcData() const;
+  MLength& AddNew();
+  void Clear() { items_.clear(); }
+  int16_t Count() const { return static_cast<int16_t>(items_.size()); }
+  // 1-based; std::out_of_range outside 1..Count.
+  MLength& Item(int16_t index) const;
+  // Loading appends to the list as it stands.
+  void Serialize(RecordIO& io, bool isLoad, int16_t docver);
+
+ private:
+  std::vector<std::shared_ptr<MLength>> items_;
+};
+
+// Display patterns per kind of quantity.
+class ProjectFormat {
+ public:
+  static std::string angle() { return "0.00"; }
+  static std::string hi() { return "0.00"; }
+  static std::string Ganma() { return "0.0"; }
+  static std::string AnzenKeisuu() { return "0.0"; }
+  static std::string C() { return "0.0"; }
+  static std::string fs() { return "0.00"; }
+  static std::string Area() { return "0.000"; }
+  static std::string Kyoudo() { return "0.0"; }
+  static std::string Weight() { return "0.00"; }
+  static std::string Calc() { return "0.00"; }
+  static std::string Syousa() { return "0.000"; }
+  static std::string R() { return "0.000"; }
+  // Pattern of a length in a unit; a unit of 0 is replaced by the global
+  // unit, also in the caller's variable.
+  static std::string MLength(int16_t& type, int16_t keta);
+  static void SetMLengthType(int16_t type) { CurMLengthType = type; }
+};

@@ -1,0 +1,5 @@
+#include "core/data/data_mmtsdr.h"
+
+void CDataMmtSdr::InitData() {}
+
+void CDataMmtSdr::Copy(const CDataMmtSdr&) {}

@@ -1,0 +1,57 @@
+#include "core/data/data_starrap.h"
+
+#include "core/shared_state.h"
+
+void CDataStarrap::InitData() {
+  IsStarrap = kFalse;
+  StarrapNo = -1;
+  Honsuu = kNoValueInt16;
+  KankakuMin = kNoValueInt16;
+  KankakuMax = kNoValueInt16;
+  IsMaxd = kFalse;
+  Marume = kNoValue;
+}
+
+void CDataStarrap::Copy(const CDataStarrap& vData) {
+  IsStarrap = vData.IsStarrap;
+  StarrapNo = vData.StarrapNo;
+  Honsuu = vData.Honsuu;
+  KankakuMin = vData.KankakuMin;
+  KankakuMax = vData.KankakuMax;
+  IsMaxd = vData.IsMaxd;
+  Marume = vData.Marume;
+}
+
+bool CDataStarrap::CheckModify(const CDataStarrap& vData) {
+  bool modified = false;
+  modified |= IsStarrap != vData.IsStarrap;
+  modified |= StarrapNo != vData.StarrapNo;
+  modified |= Honsuu != vData.Honsuu;
+  modified |= KankakuMin != vData.KankakuMin;
+  modified |= KankakuMax != vData.KankakuMax;
+  modified |= IsMaxd != vData.IsMaxd;
+  modified |= Marume != vData.Marume;
+  if (modified) {
+    MainModule2::MarkKekkaSeinouDirty(CurNoriNo);
+    MainModule2::MarkKekkaOuryokuDirty(CurNoriNo);
+  }
+  return modified;
+}
+
+// Older documents have no stirrup record at all; CNoriBase decides that.
+void CDataStarrap::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  (void)docver;
+  io.Int16(isLoad, IsStarrap);
+  io.Int16(isLoad, StarrapNo);
+  io.Int16(isLoad, Honsuu);
+  io.Int16(isLoad, KankakuMin);
+  io.Int16(isLoad, KankakuMax);
+  io.Int16(isLoad, IsMaxd);
+  io.Real(isLoad, Marume);
+}
+
+bool CDataStarrap::CheckDataInput() const {
+  if (IsStarrap != kTrue) return true;
+  return Honsuu != kNoValueInt16 && KankakuMin != kNoValueInt16 && KankakuMax != kNoValueInt16 &&
+         Marume != kNoValue;
+}

@@ -1,0 +1,50 @@
+// Starting other programs and handing files or web addresses to the
+// desktop. Like the message boxes, everything goes through one service so
+// that tests record what would have been started.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts a program by its path with an argument list (never through a
+  // shell), without waiting. False when it could not be started.
+  virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
+  // Opens a file path or a web address with the desktop's handler.
+  virtual bool OpenWithShell(const std::string& target) = 0;
+};
+
+Launcher& CurrentLauncher();
+// Puts a launcher in place of the real one; nullptr restores it.
+void SetLauncher(Launcher* launcher);
+
+class LaunchRecorder : public Launcher {
+ public:
+  struct Start {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+
+  LaunchRecorder() { SetLauncher(this); }
+  ~LaunchRecorder() override { SetLauncher(nullptr); }
+  LaunchRecorder(const LaunchRecorder&) = delete;
+  LaunchRecorder& operator=(const LaunchRecorder&) = delete;
+
+  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back({program, arguments});
+    return true;
+  }
+  bool OpenWithShell(const std::string& target) override {
+    opened.push_back(target);
+    return true;
+  }
+
+  std::vector<Start> started;
+  std::vector<std::string> opened;
+};
+
+}  // namespace ui

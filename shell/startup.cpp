@@ -1,0 +1,93 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+
+#include "cases/case_factory.h"
+#include "core/app_version.h"
+#include "core/common/mlength.h"
+#include "core/noribase_list.h"
+#include "core/reference/reference_tables.h"
+#include "core/shared_state.h"
+#include "core/working_set.h"
+#include "platform/ui/launcher.h"
+#include "shell/app_paths.h"
+#include "shell/document_file.h"
+#include "shell/frm_splash.h"
+#include "shell/install_settings.h"
+#include "shell/main_frame.h"
+
+namespace MainModule2 {
+
+namespace {
+
+// The arguments as the one command-line text the design reads.
+std::string CommandLineText(const QStringList& arguments) {
+  return arguments.mid(1).join(' ').toStdString();
+}
+
+}  // namespace
+
+std::string DocumentPathFromCommandLine(const std::string& commandLine) {
+  if (commandLine.empty() || commandLine.back() != '"') return commandLine;
+  if (commandLine.size() < 2) return {};
+  return commandLine.substr(1, commandLine.size() - 2);
+}
+
+void StartBrisnel(bool fromUser) {
+  const QString program = shell::ProgramFolder() + "/Brisnel";
+  if (!QFileInfo(program).isFile()) return;
+  std::vector<std::string> arguments{"Tarvo", shell::Install().customerCode.toStdString()};
+  if (fromUser) arguments.push_back("FromUser");
+  ui::CurrentLauncher().StartDetached(program.toStdString(), arguments);
+}
+
+void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
+
+void UnloadSubForms() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() != "MainFrame" && window->isVisible()) window->close();
+}
+
+void ShutdownApplication() {
+  ReleaseDesignCases();
+  for (auto& list : KouhouLists) list.reset();
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  shell::SetProgramFolder(QCoreApplication::applicationDirPath());
+
+  frmSplash splash;
+  splash.show();
+  QApplication::processEvents();
+
+  AppTitle = kAppTitle;
+  shell::LoadInstallSettings(shell::ProgramFolder());
+  StartBrisnel(false);
+  ProjectFormat::SetMLengthType(kMLengthM);
+  Pi = 4.0 * std::atan(1.0);
+  IniModule::SetDefaultSettings();
+  CreateDesignCases();
+
+  const std::string commandLine = CommandLineText(QCoreApplication::arguments());
+  if (commandLine.empty()) {
+    FileModule::NewDocument();  // builds the method lists too
+  } else {
+    CreateMethodLists();
+    const std::string path = DocumentPathFromCommandLine(commandLine);
+    (void)path;  // the working set keeps its initial state until the document is read
+  }
+
+  splash.close();
+  MainFrame frame;
+  frame.show();
+  const int exitCode = QApplication::exec();
+  ShutdownApplication();
+  return exitCode;
+}
+
+}  // namespace MainModule2
