@@ -4,19 +4,17 @@
 #include <QDir>
 #include <QStringList>
 
+#include "core/app_path.h"
+
 namespace shell {
 
-namespace {
-QString g_programFolder;
-}
-
 QString ProgramFolder() {
-  if (g_programFolder.isEmpty() && QCoreApplication::instance())
-    g_programFolder = QCoreApplication::applicationDirPath();
-  return g_programFolder;
+  if (AppPath.empty() && QCoreApplication::instance())
+    AppPath = QCoreApplication::applicationDirPath().toStdString();
+  return QString::fromStdString(AppPath);
 }
 
-void SetProgramFolder(const QString& folder) { g_programFolder = folder; }
+void SetProgramFolder(const QString& folder) { AppPath = folder.toStdString(); }
 
 QString ProgramPath(const QString& relative) {
   QString path = ProgramFolder();

@@ -6,8 +6,8 @@
 
 namespace shell {
 
-// The folder of the executable (set at start-up; tests may point it
-// elsewhere).
+// The folder of the executable (AppPath of the core, set at start-up;
+// tests may point it elsewhere).
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 
