@@ -1,6 +1,7 @@
 #include "cases/nori_anchor_free.h"
 
 #include "core/common/no_value.h"
+#include "cases/step_captions.h"
 
 CNoriAnchorFree::CNoriAnchorFree() { SetNoriName("グラウンドアンカー工併用 [ フリー ]"); }
 
@@ -13,3 +14,5 @@ void CNoriAnchorFree::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriAnchorFree::SetTree(int16_t syousaType) { return StepCaptions::AnchorFreeSteps(syousaType); }

@@ -1,6 +1,7 @@
 #include "cases/nori_anchor_jyobu_syamen.h"
 
 #include "core/common/no_value.h"
+#include "cases/step_captions.h"
 
 CNoriAnchorJyobuSyamen::CNoriAnchorJyobuSyamen() {
   SetNoriName("グラウンドアンカー工併用 ( 上部斜面 )[ 直線 ]");
@@ -20,3 +21,5 @@ void CNoriAnchorJyobuSyamen::Serialize(RecordIO& io, bool isLoad, int16_t docver
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriAnchorJyobuSyamen::SetTree(int16_t syousaType) { return StepCaptions::AnchorSteps(syousaType); }

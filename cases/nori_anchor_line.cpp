@@ -1,6 +1,7 @@
 #include "cases/nori_anchor_line.h"
 
 #include "core/common/no_value.h"
+#include "cases/step_captions.h"
 
 CNoriAnchorLine::CNoriAnchorLine() { SetNoriName("グラウンドアンカー工併用 [ 直線 ]"); }
 
@@ -13,3 +14,5 @@ void CNoriAnchorLine::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriAnchorLine::SetTree(int16_t syousaType) { return StepCaptions::AnchorSteps(syousaType); }

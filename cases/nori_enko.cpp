@@ -1,6 +1,7 @@
 #include "cases/nori_enko.h"
 
 #include "core/common/no_value.h"
+#include "core/step_tree.h"
 
 CNoriEnko::CNoriEnko() { SetNoriName("のり中間崩壊 [ 円弧 ]"); }
 
@@ -13,3 +14,5 @@ void CNoriEnko::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriEnko::SetTree(int16_t syousaType) { return MainModule2::SetBasicStepTree(syousaType); }

@@ -1,6 +1,7 @@
 #include "cases/nori_norikata.h"
 
 #include "core/common/no_value.h"
+#include "core/step_tree.h"
 
 CNoriNorikata::CNoriNorikata() { SetNoriName("のり肩崩壊 [ 直線 ]"); }
 
@@ -13,3 +14,5 @@ void CNoriNorikata::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriNorikata::SetTree(int16_t syousaType) { return MainModule2::SetBasicStepTree(syousaType); }

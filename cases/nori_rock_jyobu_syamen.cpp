@@ -1,6 +1,7 @@
 #include "cases/nori_rock_jyobu_syamen.h"
 
 #include "core/common/no_value.h"
+#include "core/step_tree.h"
 
 CNoriRockJyobuSyamen::CNoriRockJyobuSyamen() { SetNoriName("ロックボルト工併用 ( 上部斜面 )[ 直線 ]"); }
 
@@ -18,3 +19,5 @@ void CNoriRockJyobuSyamen::Serialize(RecordIO& io, bool isLoad, int16_t docver) 
   CNoriBase::Serialize(io, isLoad, docver);
   InitDataStarrapOnLoad(*this, isLoad, docver);
 }
+
+int16_t CNoriRockJyobuSyamen::SetTree(int16_t syousaType) { return MainModule2::SetRockStepTree(syousaType); }

@@ -12,4 +12,5 @@ class CNoriRockKusabi2 : public CNoriBase {
 
   void InitDataStarrap() override;
   void Serialize(RecordIO& io, bool isLoad, int16_t docver) override;
+  int16_t SetTree(int16_t syousaType) override;
 };

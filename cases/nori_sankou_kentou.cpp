@@ -1,4 +1,5 @@
 #include "cases/nori_sankou_kentou.h"
+#include "cases/step_captions.h"
 
 CNoriSankouKentou::CNoriSankouKentou() { SetNoriName("抑止可能な崩壊規模の算出"); }
 
@@ -9,3 +10,5 @@ void CNoriSankouKentou::InitDataStarrap() {}
 void CNoriSankouKentou::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   CNoriBase::Serialize(io, isLoad, docver);
 }
+
+int16_t CNoriSankouKentou::SetTree(int16_t /*syousaType*/) { return StepCaptions::SankouKentouSteps(); }

@@ -105,3 +105,26 @@ void CNoriBase::CopyDataFrom(const CNoriBase& source) {
   DataSeinouKeisuu_->Copy(source.DataSeinouKeisuu());
   DataGTFrame_->Copy(source.DataGTFrame());
 }
+
+void CNoriBase::SwapDataWith(CNoriBase& other) {
+  DataGenba_.swap(other.DataGenba_);
+  DataTikei_.swap(other.DataTikei_);
+  DataNoriwaku_.swap(other.DataNoriwaku_);
+  DataJyuuryo_.swap(other.DataJyuuryo_);
+  DataHaiti_.swap(other.DataHaiti_);
+  DataYokusi_.swap(other.DataYokusi_);
+  DataKajyu_.swap(other.DataKajyu_);
+  DataRockbolt_.swap(other.DataRockbolt_);
+  DataAnchor_.swap(other.DataAnchor_);
+  DataTeityaku_.swap(other.DataTeityaku_);
+  DataSyousa_.swap(other.DataSyousa_);
+  DataMmtSdr_.swap(other.DataMmtSdr_);
+  DataKyodo_.swap(other.DataKyodo_);
+  DataAncBar_.swap(other.DataAncBar_);
+  DataPlate_.swap(other.DataPlate_);
+  DataKekka_.swap(other.DataKekka_);
+  DataKentou_.swap(other.DataKentou_);
+  DataStarrap_.swap(other.DataStarrap_);
+  DataSeinouKeisuu_.swap(other.DataSeinouKeisuu_);
+  DataGTFrame_.swap(other.DataGTFrame_);
+}

@@ -99,6 +99,10 @@ class CNoriBase {
   // Copies every data object of `source` into this data set through each
   // object's Copy (the display name stays).
   void CopyDataFrom(const CNoriBase& source);
+  // Exchanges the twenty data objects with those of `other` (the display
+  // names stay): a document is read into fresh objects and swapped in only
+  // once it was read whole.
+  void SwapDataWith(CNoriBase& other);
 
  private:
   std::shared_ptr<CDataGenba> DataGenba_;

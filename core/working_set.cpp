@@ -117,13 +117,16 @@ void InitAllCases() {
   }
 }
 
+std::unique_ptr<CNoriBaseList> CreateMethodList(int16_t m) {
+  if (m < 1 || m > kMethodCount) throw std::out_of_range("no method list " + std::to_string(m));
+  auto list = std::make_unique<CNoriBaseList>();
+  for (int16_t c = 0; c < kCaseCount; ++c)
+    MethodDefaults(list->Item(static_cast<int16_t>(c + 1)), static_cast<int16_t>(m - 1), c);
+  return list;
+}
+
 void CreateMethodLists() {
-  for (int16_t m = 1; m <= kMethodCount; ++m) {
-    auto list = std::make_unique<CNoriBaseList>();
-    for (int16_t c = 0; c < kCaseCount; ++c)
-      MethodDefaults(list->Item(static_cast<int16_t>(c + 1)), static_cast<int16_t>(m - 1), c);
-    KouhouLists[static_cast<std::size_t>(m)] = std::move(list);
-  }
+  for (int16_t m = 1; m <= kMethodCount; ++m) KouhouLists[static_cast<std::size_t>(m)] = CreateMethodList(m);
   StoreWorkingSet(1);
 }
 

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+class CNoriBaseList;
 
 namespace MainModule2 {
 
 // Every case back to its defaults, then its own stirrup defaults, except
 // the reference study (17), the GT frames (20, 21) and the wedges (22, 23).
 void InitAllCases();
+// A new list of 24 data sets with the defaults of method list m (1 to 6).
+std::unique_ptr<CNoriBaseList> CreateMethodList(int16_t m);
 // Six new method lists with the method defaults, then the working set
 // stored into list 1.
 void CreateMethodLists();

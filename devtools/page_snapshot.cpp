@@ -52,9 +52,21 @@ int main(int argc, char** argv) {
     frmSplash splash;
     ok &= Snapshot(splash, out + "/frmSplash.png");
   }
-  {
+  // The main window of a few cases and methods, one step current.
+  struct View {
+    int16_t caseNo, method, syousaType, step;
+    const char* name;
+  };
+  for (const View& v : {View{3, 0, 0, 0, "MainFrame_case3"}, View{4, 0, 1, 5, "MainFrame_case4"},
+                        View{4, 1, 1, 2, "MainFrame_case4_soilcrete"}, View{17, 0, 0, 1, "MainFrame_case17"}}) {
+    CurNoriNo = v.caseNo;
+    KouhouType = v.method;
+    CurSyousaType = v.syousaType;
     MainFrame frame;
-    ok &= Snapshot(frame, out + "/MainFrame.png");
+    frame.resize(1000, 760);
+    frame.RefreshMainFrame();
+    frame.EnableTreeItems(v.step);
+    ok &= Snapshot(frame, out + "/" + v.name + ".png");
   }
   {
     DlgVersion dialog;

@@ -9,7 +9,7 @@
 #include "core/app_version.h"
 #include "platform/ui/image_list.h"
 #include "shell/app_paths.h"
-#include "shell/startup.h"
+#include "shell/shell_helpers.h"
 
 DlgVersion::DlgVersion(QWidget* parent) : QDialog(parent) {
   setObjectName("DlgVersion");

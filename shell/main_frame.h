@@ -1,18 +1,87 @@
-// The main window.
+// The main window: the step column of the current design case on the
+// left, the page of the current step beside it, the menu and toolbar above.
+// Every command and step change first lets the case check and commit the
+// page that is shown.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+class QToolBar;
+
+namespace ui {
+class ShapeLabel;
+}
 
 class MainFrame : public QMainWindow {
  public:
   MainFrame();
+  ~MainFrame() override;
 
-  // The caption of the open document.
+  // The construction-method, design-method and case selection dialog:
+  // -1 when confirmed, writing the choice back into the three values.
+  using SelectionDialog = std::function<int16_t(int16_t& kouhouType, int16_t& syousaType, int16_t& noriNo,
+                                                int top, int left)>;
+  static void SetSelectionDialog(SelectionDialog dialog);
+
+  void RefreshMainFrame();
+  void SelectDesignCase();
+  void ChangeTreeBoxEnabled(int16_t index, int16_t selNum, int16_t bEnable);
+  void EnableTreeItems(int16_t selNum);
+  // Runs the command of a tool, as clicking it does.
+  void ToolClick(const QString& key);
+
+  QAction* Tool(const QString& key) const { return tools_.value(key); }
+  QWidget* PageArea() const { return pageArea_; }
   void UpdateCaption();
+  void ShowRecentFiles();
+
+  // Controls named as in the design; tests and the snapshot tool use them.
+  QWidget* PainPic;
+  QWidget* FlowPic;
+  QWidget* Pic_SenNori;
+  std::array<ui::ShapeLabel*, 12> ShapeL_Sen{};
+  std::array<QFrame*, 11> Line1{};
+  QScrollBar* VScroll1;
+  QLabel* ShapeL_SenNori;
+  QLabel* lblSyousaType;
+  QLabel* lblKouhouType;
+  QPushButton* BtnNoriSelect;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
+  void BuildPane();
+  void ShowStepItem(int16_t index);
+  void LayoutPane();
+  void PlaceColumn();
+  void ShapeL_Sen_Click(int16_t index);
+  // Focus to the step column, the page's check, then the commit; false
+  // when the page must stay as it is.
+  bool CommitCurrentPage();
+  // Shows the page again after a dialog changed reference values.
+  void RefreshPage();
+  // Leaves the old case's page without committing and shows the new one.
+  void ShowOpenedDocument(int16_t previousCase);
+  void OpenRecentFile(int n);
+
+  QSplitter* splitter_;
+  QWidget* pageArea_;
+  QToolBar* toolBar_;
+  QHash<QString, QAction*> tools_;
+  int columnHeightTwips_ = 0;
+  bool paneSized_ = false;
 };

@@ -1,9 +1,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QStringList>
-#include <QWidget>
 #include <cmath>
 
 #include "cases/case_factory.h"
@@ -13,12 +11,12 @@
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
-#include "platform/ui/launcher.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
 #include "shell/frm_splash.h"
 #include "shell/install_settings.h"
 #include "shell/main_frame.h"
+#include "shell/shell_helpers.h"
 
 namespace MainModule2 {
 
@@ -30,27 +28,6 @@ std::string CommandLineText(const QStringList& arguments) {
 }
 
 }  // namespace
-
-std::string DocumentPathFromCommandLine(const std::string& commandLine) {
-  if (commandLine.empty() || commandLine.back() != '"') return commandLine;
-  if (commandLine.size() < 2) return {};
-  return commandLine.substr(1, commandLine.size() - 2);
-}
-
-void StartBrisnel(bool fromUser) {
-  const QString program = shell::ProgramFolder() + "/Brisnel";
-  if (!QFileInfo(program).isFile()) return;
-  std::vector<std::string> arguments{"Tarvo", shell::Install().customerCode.toStdString()};
-  if (fromUser) arguments.push_back("FromUser");
-  ui::CurrentLauncher().StartDetached(program.toStdString(), arguments);
-}
-
-void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
-
-void UnloadSubForms() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() != "MainFrame" && window->isVisible()) window->close();
-}
 
 void ShutdownApplication() {
   ReleaseDesignCases();
@@ -84,6 +61,7 @@ int Main(int argc, char** argv) {
 
   splash.close();
   MainFrame frame;
+  frame.RefreshMainFrame();
   frame.show();
   const int exitCode = QApplication::exec();
   ShutdownApplication();

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/shell_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,34 @@
+#include "shell/shell_helpers.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "platform/ui/launcher.h"
+#include "shell/app_paths.h"
+#include "shell/install_settings.h"
+
+namespace MainModule2 {
+
+std::string DocumentPathFromCommandLine(const std::string& commandLine) {
+  if (commandLine.empty() || commandLine.back() != '"') return commandLine;
+  if (commandLine.size() < 2) return {};
+  return commandLine.substr(1, commandLine.size() - 2);
+}
+
+void StartBrisnel(bool fromUser) {
+  const QString program = shell::ProgramFolder() + "/Brisnel";
+  if (!QFileInfo(program).isFile()) return;
+  std::vector<std::string> arguments{"Tarvo", shell::Install().customerCode.toStdString()};
+  if (fromUser) arguments.push_back("FromUser");
+  ui::CurrentLauncher().StartDetached(program.toStdString(), arguments);
+}
+
+void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
+
+void UnloadSubForms() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() != "MainFrame" && window->isVisible()) window->close();
+}
+
+}  // namespace MainModule2

@@ -1,0 +1,247 @@
+#include "shell/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "cases/case_factory.h"
+#include "core/design_case.h"
+#include "core/noribase_list.h"
+#include "core/shared_state.h"
+#include "core/step_tree.h"
+#include "core/working_set.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/shape_label.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/vb_color.h"
+#include "shell/document_file.h"
+
+namespace {
+
+// A case controller that records what the main window asks of it.
+class RecordingCase : public CNoriBase {
+ public:
+  int16_t CheckFormData(int16_t num, int16_t syousaType) override {
+    calls.push_back("Check " + std::to_string(num) + " " + std::to_string(syousaType));
+    return checkResult;
+  }
+  void ShowForm(int16_t oldNum, int16_t newNum, int16_t oldSyousa, int16_t newSyousa, int16_t getFlag) override {
+    calls.push_back("Show " + std::to_string(oldNum) + " " + std::to_string(newNum) + " " + std::to_string(oldSyousa) +
+                    " " + std::to_string(newSyousa) + " " + std::to_string(getFlag));
+    if (newNum >= 0) CurStepNo = newNum;
+  }
+  int16_t SetTree(int16_t syousaType) override { return MainModule2::SetBasicStepTree(syousaType); }
+
+  std::vector<std::string> calls;
+  int16_t checkResult = -1;
+};
+
+class MainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    AppTitle = "Tarvo Version5";
+    MainModule2::CreateDesignCases();
+    FileModule::NewDocument();
+    CurNoriNo = 3;
+    recording_ = new RecordingCase;
+    NoriArray[3].reset(recording_);
+    frame_ = std::make_unique<MainFrame>();
+    frame_->RefreshMainFrame();
+    frame_->show();
+    QApplication::processEvents();
+    recording_->calls.clear();
+  }
+  void TearDown() override {
+    frame_.reset();
+    MainFrame::SetSelectionDialog(nullptr);
+    MainModule2::ReleaseDesignCases();
+    for (auto& list : KouhouLists) list.reset();
+    ResetSharedState();
+    CurFilePath.clear();
+  }
+
+  ui::MessageRecorder messages_;
+  ui::LaunchRecorder launches_;
+  RecordingCase* recording_ = nullptr;
+  std::unique_ptr<MainFrame> frame_;
+};
+
+TEST_F(MainWindow, RefreshShowsTheCaseAndItsSteps) {
+  EXPECT_EQ(frame_->windowTitle(), "Tarvo Version5　［無題］");
+  EXPECT_EQ(frame_->lblSyousaType->text(), "《 限界状態設計法 》");
+  EXPECT_EQ(frame_->lblKouhouType->text(), "【吹付枠工】");
+  EXPECT_EQ(frame_->ShapeL_Sen[5]->Caption(), "性能照査の条件");
+  EXPECT_TRUE(frame_->ShapeL_Sen[7]->isVisible());
+  EXPECT_FALSE(frame_->ShapeL_Sen[8]->isVisible());
+  EXPECT_TRUE(frame_->Line1[6]->isVisible());
+  EXPECT_FALSE(frame_->Line1[7]->isVisible());
+
+  CurNoriNo = 18;
+  CurSyousaType = 1;
+  frame_->RefreshMainFrame();
+  EXPECT_EQ(frame_->ShapeL_SenNori->text(), "ｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工併用[上部斜面]");
+  EXPECT_EQ(frame_->lblSyousaType->text(), "《 許容応力度法 》");
+  CurNoriNo = 3;
+}
+
+TEST_F(MainWindow, StepLooks) {
+  struct Case {
+    int16_t index;
+    int16_t enabled;
+    uint32_t face, line, caption;
+  };
+  frame_->ChangeTreeBoxEnabled(2, 1, 0);
+  const Case cases[] = {
+      {0, -1, ui::Rgb(255, 255, 217), ui::Rgb(128, 0, 0), ui::Rgb(64, 0, 0)},
+      {1, -1, ui::Rgb(221, 126, 21), ui::Rgb(128, 64, 0), ui::Rgb(255, 255, 255)},
+      {2, 0, ui::Rgb(217, 216, 208), ui::Rgb(128, 128, 128), ui::Rgb(128, 128, 128)},
+  };
+  frame_->EnableTreeItems(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const ui::ShapeLabel* step = frame_->ShapeL_Sen[static_cast<std::size_t>(c.index)];
+    EXPECT_EQ(step->BackColor(), ui::VbColor(c.face));
+    EXPECT_EQ(step->BorderColor(), ui::VbColor(c.line));
+    EXPECT_EQ(step->ForeColor(), ui::VbColor(c.caption));
+    EXPECT_EQ(step->isEnabled(), c.enabled != 0);
+  }
+}
+
+TEST_F(MainWindow, StepButtonsCheckThenMove) {
+  CurStepNo = 2;
+  frame_->ShapeL_Sen[2]->onClick();
+  EXPECT_TRUE(recording_->calls.empty());  // the current step: not even a check
+
+  recording_->checkResult = 0;
+  frame_->ShapeL_Sen[4]->onClick();
+  EXPECT_EQ(recording_->calls, (std::vector<std::string>{"Check 2 0"}));
+  EXPECT_EQ(CurStepNo, 2);
+
+  recording_->calls.clear();
+  recording_->checkResult = -1;
+  frame_->ShapeL_Sen[4]->onClick();
+  EXPECT_EQ(recording_->calls, (std::vector<std::string>{"Check 2 0", "Show 2 4 0 0 -1"}));
+  EXPECT_EQ(frame_->ShapeL_Sen[4]->BackColor(), ui::VbColor(ui::Rgb(221, 126, 21)));
+}
+
+TEST_F(MainWindow, CommandsLeaveTheBoxBeingEditedFirst) {
+  auto* box = new QLineEdit(frame_->PageArea());
+  box->show();
+  std::vector<std::string> order;
+  QObject::connect(box, &QLineEdit::editingFinished, [&] { order.push_back("box left"); });
+  frame_->activateWindow();
+  box->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  box->setText("12");
+
+  frame_->ToolClick("IDM_FILE_PRINT");
+  order.insert(order.end(), recording_->calls.begin(), recording_->calls.end());
+  EXPECT_EQ(order, (std::vector<std::string>{"box left", "Check 0 0", "Show 0 0 0 0 -1"}));
+}
+
+TEST_F(MainWindow, FailedCheckBlocksCommandsAndClosing) {
+  recording_->checkResult = 0;
+  frame_->ToolClick("IDM_HELP_MELKO");
+  EXPECT_TRUE(launches_.opened.empty());
+  EXPECT_FALSE(frame_->close());
+  EXPECT_TRUE(frame_->isVisible());
+
+  recording_->checkResult = -1;
+  frame_->ToolClick("IDM_HELP_MELKO");
+  EXPECT_EQ(launches_.opened.size(), 1u);
+}
+
+TEST_F(MainWindow, ClosingAsksOnlyWhenChanged) {
+  ModifyFlag = -1;
+  messages_.Answer(ui::MsgResult::Cancel);
+  EXPECT_FALSE(frame_->close());
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].text, "データに変更があります。無題を保存しますか？");
+
+  messages_.Clear();
+  ModifyFlag = 0;
+  EXPECT_TRUE(frame_->close());
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(MainWindow, RecentFileTools) {
+  UsedFileCount = 3;
+  UsedFiles[1] = "/d/a.tv5";
+  UsedFiles[2] = "/d/b.tv5";
+  UsedFiles[3] = "/d/c.tv5";
+  frame_->ShowRecentFiles();
+  for (int i = 1; i <= 10; ++i) {
+    QAction* tool = frame_->Tool(QString("IDM_FILE_USED_%1").arg(i));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->isVisible(), i <= 3) << i;
+  }
+  EXPECT_EQ(frame_->Tool("IDM_FILE_USED_2")->text(), "&2 /d/b.tv5");
+
+  messages_.Answer(ui::MsgResult::Ok);
+  frame_->ToolClick("IDM_FILE_USED_DELETE");
+  EXPECT_EQ(messages_.Shown().back().text, "メニューに表示している履歴ファイルリストを削除してもよろしいですか？");
+  EXPECT_FALSE(frame_->Tool("IDM_FILE_USED_1")->isVisible());
+  EXPECT_EQ(UsedFileCount, 0);
+}
+
+TEST_F(MainWindow, ScrollRangeFollowsTheColumnHeight) {
+  // Steps 0 to 7: the column ends 300 twips below step 7.
+  const int columnTwips = 2200 + 7 * 900 + 600 + 300;
+  const int paneHeight = columnTwips - 3000 + 80 + 40;
+  frame_->resize(frame_->width(), ui::TwipsToPixels(paneHeight) + (frame_->height() - frame_->PainPic->height()));
+  QApplication::processEvents();
+  const int visible = ui::PixelsToTwips(frame_->PainPic->height()) - 80;
+  EXPECT_EQ(frame_->VScroll1->maximum(), static_cast<int>(std::nearbyint((columnTwips - visible) / 500.0)));
+  EXPECT_GE(frame_->VScroll1->maximum(), 5);
+
+  frame_->resize(frame_->width(), ui::TwipsToPixels(columnTwips + 2000));
+  QApplication::processEvents();
+  EXPECT_EQ(frame_->VScroll1->maximum(), 0);
+}
+
+TEST_F(MainWindow, SelectionSwitchesCaseAndMethod) {
+  NoriArray[10]->DataGenba().Tikumei = "sprayed frame";
+  MainFrame::SetSelectionDialog([](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
+    kouhou = kKouhouSoilCrete;
+    syousa = 1;
+    nori = 10;
+    return -1;
+  });
+  frame_->SelectDesignCase();
+  EXPECT_EQ(recording_->calls.front(), "Check 0 0");
+  EXPECT_EQ(recording_->calls.at(1), "Show 0 -1 0 1 -1");
+  EXPECT_EQ(CurNoriNo, 10);
+  EXPECT_EQ(KouhouType, kKouhouSoilCrete);
+  EXPECT_EQ(CurSyousaType, 1);
+  EXPECT_EQ(KouhouLists[1]->Item(11).DataGenba().Tikumei, "sprayed frame");  // stored into the old method's list
+  EXPECT_EQ(NoriArray[10]->DataGenba().Tikumei, "");                         // loaded from the new one
+  EXPECT_EQ(NoriArray[10]->DataNoriwaku().KaniFrameIDKikakuNo, 0);
+  for (int16_t f : CalcDirtyFlags[10]) EXPECT_EQ(f, -1);
+  EXPECT_EQ(frame_->lblKouhouType->text(), "【ソイルクリート工法】");
+  EXPECT_EQ(frame_->ShapeL_Sen[4]->Caption(), "計算結果");
+
+  // Confirming the same choice changes nothing.
+  recording_->calls.clear();
+  MainModule2::ClearCaseDirty(10);
+  MainFrame::SetSelectionDialog([](int16_t&, int16_t&, int16_t&, int, int) -> int16_t { return -1; });
+  frame_->SelectDesignCase();
+  for (int16_t f : CalcDirtyFlags[10]) EXPECT_EQ(f, 0);
+}
+
+TEST_F(MainWindow, HelpCommands) {
+  frame_->ToolClick("IDM_HELP_QUENBY");
+  frame_->ToolClick("IDM_HELP_HELP");
+  ASSERT_EQ(launches_.opened.size(), 2u);
+  EXPECT_EQ(launches_.opened[1].substr(launches_.opened[1].size() - 15), "Help/manual.pdf");
+}
+
+}  // namespace
