@@ -131,6 +131,8 @@ void ReadDocument(RecordIO& io, std::vector<std::string>& notices) {
     for (auto& nori : NoriArray) {
       CDataSeinouKeisuu& k = nori->DataSeinouKeisuu();
       if (k.Es != kNoValue) k.Es /= 1000;
+      if (k.Ec != kNoValue) k.Ec /= 1000;
+      if (k.Ecsd != kNoValue) k.Ecsd *= 1000000;
       if (k.Ganmai[1] != kNoValue) k.Ganmaa[1] = 1;
       if (k.Ganmai[2] != kNoValue) k.Ganmaa[2] = 1;
     }

@@ -1,34 +1,20 @@
-#include <QFileDialog>
-#include <QStringList>
-
 #include "core/app_version.h"
+#include "platform/ui/file_dialogs.h"
 #include "shell/document_file.h"
 
 namespace {
 
-// The file types the open dialog offers, newest first.
-struct FileType {
-  const char* description;
-  const char* extension;
-};
-constexpr FileType kFileTypes[] = {{kAppTitle, "tv5"},
-                                   {"Tarvo Version4", "tv4"},
-                                   {"Tarvo-SUN", "tv3"},
-                                   {"Tarvo 2003", "tv2"},
-                                   {"Tarvo-SI", "tsi"}};
-
-QString Filter(const FileType& type) {
-  return QString("%1 ファイル (*.%2)").arg(QString::fromUtf8(type.description), type.extension);
+// One open-dialog entry: description " ファイル (*." extension ")|*." extension.
+std::string Entry(const char* description, const char* extension) {
+  return std::string(description) + " ファイル (*." + extension + ")|*." + extension;
 }
 
-QString OpenFilter() {
-  QStringList filters;
-  for (const FileType& type : kFileTypes) filters << Filter(type);
-  filters << "All Files (*)";
-  return filters.join(";;");
+std::string OpenFilter() {
+  return Entry(kAppTitle, "tv5") + "|" + Entry("Tarvo Version4", "tv4") + "|" + Entry("Tarvo-SUN", "tv3") + "|" +
+         Entry("Tarvo 2003", "tv2") + "|" + Entry("Tarvo-SI", "tsi") + "|All Files (*.*)|*.*|";
 }
 
-QString SaveFilter() { return Filter(kFileTypes[0]) + ";;All Files (*)"; }
+std::string SaveFilter() { return Entry(kAppTitle, "tv5") + "|All Files (*.*)|*.*|"; }
 
 }  // namespace
 
@@ -39,13 +25,16 @@ int16_t ShowFileDialog(int16_t kind, int16_t showDialog, const std::string& name
     DlgFilePath = name;
     return 1;
   }
-  QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), QString(), kind == 1 ? OpenFilter() : SaveFilter());
-  dialog.setDefaultSuffix("tv5");
-  dialog.setAcceptMode(kind == 1 ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(kind == 1 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (!name.empty()) dialog.selectFile(QString::fromStdString(name));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 2;
-  DlgFilePath = dialog.selectedFiles().front().toStdString();
+  ui::FileDialogRequest request;
+  request.kind = kind == 1 ? ui::FileDialogRequest::Kind::Open : ui::FileDialogRequest::Kind::Save;
+  request.title = AppTitle;
+  request.fileName = name;
+  request.filter = kind == 1 ? OpenFilter() : SaveFilter();
+  request.filterIndex = 1;
+  request.defaultExtension = "tv5";
+  const ui::FileDialogResult result = ui::ShowFileDialog(request);
+  if (!result.ok || result.path.empty()) return 2;
+  DlgFilePath = result.path;
   return 1;
 }
 

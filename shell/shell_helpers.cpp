@@ -1,9 +1,8 @@
 #include "shell/shell_helpers.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QWidget>
 
+#include "platform/ui/forms.h"
 #include "platform/ui/launcher.h"
 #include "shell/app_paths.h"
 #include "shell/install_settings.h"
@@ -26,9 +25,6 @@ void StartBrisnel(bool fromUser) {
 
 void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
 
-void UnloadSubForms() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() != "MainFrame" && window->isVisible()) window->close();
-}
+void UnloadSubForms() { ui::UnloadFormsExcept("MainFrame"); }
 
 }  // namespace MainModule2

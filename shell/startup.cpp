@@ -9,6 +9,7 @@
 #include "core/common/mlength.h"
 #include "core/noribase_list.h"
 #include "core/reference/reference_tables.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
 #include "shell/app_paths.h"
@@ -32,6 +33,7 @@ std::string CommandLineText(const QStringList& arguments) {
 void ShutdownApplication() {
   ReleaseDesignCases();
   for (auto& list : KouhouLists) list.reset();
+  IniModule::SaveSettings();
 }
 
 int Main(int argc, char** argv) {
@@ -47,7 +49,7 @@ int Main(int argc, char** argv) {
   StartBrisnel(false);
   ProjectFormat::SetMLengthType(kMLengthM);
   Pi = 4.0 * std::atan(1.0);
-  IniModule::SetDefaultSettings();
+  IniModule::LoadSettings();
   CreateDesignCases();
 
   const std::string commandLine = CommandLineText(QCoreApplication::arguments());

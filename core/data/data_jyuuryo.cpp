@@ -2,25 +2,109 @@
 
 #include "core/shared_state.h"
 
+namespace {
+
+constexpr const char* kDefaultWakuzai = "モルタル";
+
+bool Set(double v) { return v != kNoValue; }
+
+}  // namespace
+
 void CDataJyuuryo::InitData() {
+  senWaku = 1;
+  senTume = 1;
+  senYuki = 0;
+  DokaiName.clear();
   WakuName.clear();
+  TumeName.clear();
+  YukiName.clear();
+  DokaiW = kNoValue;
   WakuW = kNoValue;
+  TumeW = kNoValue;
+  YukiW = kNoValue;
+  TumeH = kNoValue;
+  YukiH = kNoValue;
   senYukiWakuHoukou = 0;
+  Wakuzai = kDefaultWakuzai;
 }
 
 void CDataJyuuryo::Copy(const CDataJyuuryo& vData) {
+  senWaku = vData.senWaku;
+  senTume = vData.senTume;
+  senYuki = vData.senYuki;
+  DokaiName = vData.DokaiName;
   WakuName = vData.WakuName;
+  TumeName = vData.TumeName;
+  YukiName = vData.YukiName;
+  DokaiW = vData.DokaiW;
   WakuW = vData.WakuW;
+  TumeW = vData.TumeW;
+  YukiW = vData.YukiW;
+  TumeH = vData.TumeH;
+  YukiH = vData.YukiH;
   senYukiWakuHoukou = vData.senYukiWakuHoukou;
+  Wakuzai = vData.Wakuzai;
 }
 
 bool CDataJyuuryo::CheckModify(const CDataJyuuryo& vData) {
   bool modified = false;
+  modified |= senWaku != vData.senWaku;
+  modified |= senTume != vData.senTume;
+  modified |= senYuki != vData.senYuki;
+  modified |= DokaiName != vData.DokaiName;
   modified |= WakuName != vData.WakuName;
+  modified |= TumeName != vData.TumeName;
+  modified |= YukiName != vData.YukiName;
+  modified |= DokaiW != vData.DokaiW;
   modified |= WakuW != vData.WakuW;
+  modified |= TumeW != vData.TumeW;
+  modified |= YukiW != vData.YukiW;
+  modified |= TumeH != vData.TumeH;
+  modified |= YukiH != vData.YukiH;
   modified |= senYukiWakuHoukou != vData.senYukiWakuHoukou;
+  modified |= Wakuzai != vData.Wakuzai;
   if (modified) MainModule2::MarkCaseDirty(CurNoriNo);
   return modified;
 }
 
-void CDataJyuuryo::Serialize(RecordIO&, bool, int16_t) {}
+void CDataJyuuryo::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  io.Int16(isLoad, senWaku);
+  io.Int16(isLoad, senTume);
+  io.Int16(isLoad, senYuki);
+  io.Text(isLoad, DokaiName);
+  io.Text(isLoad, WakuName);
+  io.Text(isLoad, TumeName);
+  io.Text(isLoad, YukiName);
+  io.Real(isLoad, DokaiW);
+  io.Real(isLoad, WakuW);
+  io.Real(isLoad, TumeW);
+  io.Real(isLoad, YukiW);
+  io.Real(isLoad, TumeH);
+  io.Real(isLoad, YukiH);
+  if (!isLoad || docver > 300) {
+    io.Int16(isLoad, senYukiWakuHoukou);
+  } else {
+    // Snow used to act on both member directions.
+    senYukiWakuHoukou = senYuki == 1 ? 1 : 0;
+  }
+  if (!isLoad || docver > 399) {
+    io.Text(isLoad, Wakuzai);
+  } else {
+    Wakuzai = kDefaultWakuzai;
+  }
+}
+
+namespace {
+
+bool CountedLoadsComplete(const CDataJyuuryo& d) {
+  if (d.senWaku == 1 && !Set(d.WakuW)) return false;
+  if (d.senTume == 1 && (!Set(d.TumeW) || !Set(d.TumeH))) return false;
+  if (d.senYuki == 1 && (!Set(d.YukiW) || !Set(d.YukiH))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool CDataJyuuryo::CheckDataInputTate() const { return Set(DokaiW) && CountedLoadsComplete(*this); }
+
+bool CDataJyuuryo::CheckDataInputYoko() const { return CountedLoadsComplete(*this); }

@@ -2,15 +2,50 @@
 
 #include "core/shared_state.h"
 
-void CDataKyodo::InitData() {}
+void CDataKyodo::InitData() {
+  Kyodo = kNoValue;
+  Assyuku = kNoValue;
+  Sendan = kNoValue;
+  futyaku = kNoValue;
+  Hippari = kNoValue;
+  senSendanOuryoku = 0;
+  senSendanStarrap = 0;
+}
 
-void CDataKyodo::Copy(const CDataKyodo&) {}
+void CDataKyodo::Copy(const CDataKyodo& vData) {
+  Kyodo = vData.Kyodo;
+  Assyuku = vData.Assyuku;
+  Sendan = vData.Sendan;
+  futyaku = vData.futyaku;
+  Hippari = vData.Hippari;
+  senSendanOuryoku = vData.senSendanOuryoku;
+  senSendanStarrap = vData.senSendanStarrap;
+}
 
 bool CDataKyodo::CheckModify(const CDataKyodo& vData) {
-  (void)vData;
   bool modified = false;
+  modified |= Kyodo != vData.Kyodo;
+  modified |= Assyuku != vData.Assyuku;
+  modified |= Sendan != vData.Sendan;
+  modified |= futyaku != vData.futyaku;
+  modified |= Hippari != vData.Hippari;
+  modified |= senSendanOuryoku != vData.senSendanOuryoku;
+  modified |= senSendanStarrap != vData.senSendanStarrap;
   if (modified) MainModule2::MarkKekkaOuryokuDirty(CurNoriNo);
   return modified;
 }
 
-void CDataKyodo::Serialize(RecordIO&, bool, int16_t) {}
+void CDataKyodo::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  (void)docver;
+  io.Real(isLoad, Kyodo);
+  io.Real(isLoad, Assyuku);
+  io.Real(isLoad, Sendan);
+  io.Real(isLoad, futyaku);
+  io.Real(isLoad, Hippari);
+  io.Int16(isLoad, senSendanOuryoku);
+  io.Int16(isLoad, senSendanStarrap);
+}
+
+bool CDataKyodo::CheckDataInput() const {
+  return Assyuku != kNoValue && Sendan != kNoValue && futyaku != kNoValue && Hippari != kNoValue;
+}

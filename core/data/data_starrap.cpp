@@ -1,5 +1,6 @@
 #include "core/data/data_starrap.h"
 
+#include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 
 void CDataStarrap::InitData() {
@@ -54,4 +55,15 @@ bool CDataStarrap::CheckDataInput() const {
   if (IsStarrap != kTrue) return true;
   return Honsuu != kNoValueInt16 && KankakuMin != kNoValueInt16 && KankakuMax != kNoValueInt16 &&
          Marume != kNoValue;
+}
+
+// A row outside the bar table is treated as no bar.
+std::string CDataStarrap::GetTekkinName() const {
+  if (StarrapNo < 0 || StarrapNo >= kTekkinCount) return {};
+  return KikakuTekkin[static_cast<std::size_t>(StarrapNo)].Name;
+}
+
+double CDataStarrap::GetTekkinKei() const {
+  if (StarrapNo < 0 || StarrapNo >= kTekkinCount) return 0;
+  return KikakuTekkin[static_cast<std::size_t>(StarrapNo)].Kei;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/common/no_value.h"
 #include "core/records/record_io.h"
@@ -19,6 +20,9 @@ class CDataStarrap {
 
   // True when stirrups are not used or every value they need is set.
   bool CheckDataInput() const;
+  // Name and diameter (mm) of the stirrup bar; empty and 0 without a bar.
+  std::string GetTekkinName() const;
+  double GetTekkinKei() const;
 
   int16_t IsStarrap = kFalse;          // -1: stirrups are used
   int16_t StarrapNo = -1;              // row of the bar table; -1 none

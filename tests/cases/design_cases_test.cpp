@@ -6,24 +6,18 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "tests/core/data_set_test_util.h"
 
 namespace {
 
-std::string GenbaRecord(const std::string& tikumei) {
-  CDataGenba genba;
-  genba.Tikumei = tikumei;
-  RecordIO io = RecordIO::ForWriting();
-  genba.Serialize(io, false, kCurrentDocVersion);
-  return io.TakeBytes();
-}
-
-std::string StarrapRecord(int16_t isStarrap, int16_t isMaxd) {
-  CDataStarrap starrap;
-  starrap.IsStarrap = isStarrap;
-  starrap.IsMaxd = isMaxd;
-  RecordIO io = RecordIO::ForWriting();
-  starrap.Serialize(io, false, kCurrentDocVersion);
-  return io.TakeBytes();
+// A case record of version docver for a data set with the site name
+// "site" and both stirrup flags clear.
+std::string SiteRecord(int16_t docver) {
+  CNoriBase set;
+  set.DataGenba().Tikumei = "site";
+  set.DataStarrap().IsStarrap = 0;
+  set.DataStarrap().IsMaxd = 0;
+  return CaseRecordAt(set, docver);
 }
 
 bool IsAnchor(int16_t c) { return c == 5 || c == 7 || c == 9 || c == 12 || c == 14 || c == 16 || c == 18; }
@@ -104,9 +98,7 @@ TEST_F(DesignCasesTest, OldRecordGetsTheCasesStirrupFlags) {
                         {17, 399, 0}, {5, 400, 0},   {18, 5030, 0}};
   for (const auto& c : cases) {
     auto nori = CreateDesignCase(c.caseNo);
-    std::string bytes = GenbaRecord("site");
-    if (c.docver >= 400) bytes += StarrapRecord(0, 0);
-    RecordIO io = RecordIO::ForReading(bytes);
+    RecordIO io = RecordIO::ForReading(SiteRecord(c.docver));
     nori->Serialize(io, true, c.docver);
     EXPECT_TRUE(io.AtEnd()) << c.caseNo << " " << c.docver;
     EXPECT_EQ(nori->DataStarrap().IsStarrap, c.flags) << c.caseNo << " " << c.docver;
@@ -125,8 +117,8 @@ TEST_F(DesignCasesTest, UpperSlopeCasesReadNothingFromDocumentsBefore201) {
     bool readsRecord;
   };
   const Case cases[] = {{18, 200, false}, {19, 200, false}, {18, 201, true}, {19, 201, true}, {5, 200, true}};
-  const std::string bytes = GenbaRecord("site");
   for (const auto& c : cases) {
+    const std::string bytes = SiteRecord(c.docver);
     auto nori = CreateDesignCase(c.caseNo);
     nori->DataGenba().Tikumei = "before";
     nori->DataStarrap().IsStarrap = 7;

@@ -7,6 +7,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "tests/core/data_set_test_util.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST_F(DataClassTest, CheckModifyRaisesTheFlagsOfItsSectionOnTheCurrentCase) {
       {"stirrups used", DifferIn<CDataStarrap>([](auto& d) { d.IsStarrap = -1; }), {8, 9}},
       {"safety-factor increment", DifferIn<CDataKajyu>([](auto& d) { d.deltaFs = 0.3; }), kAllFlags},
       {"overhang option", DifferIn<CDataKajyu>([](auto& d) { d.IsRockNonHaridashi = -1; }), kAllFlags},
+      {"slope gradient", DifferIn<CDataTikei>([](auto& d) { d.koubaiHi = 1.5; }), kAllFlags},
+      {"surcharge", DifferIn<CDataTikei>([](auto& d) { d.JyousaiKajyuu = 10; }), kAllFlags},
+      {"upper wedge angle", DifferIn<CDataTikei>([](auto& d) { d.HeiyouAlpha[2] = 30; }), kAllFlags},
+      {"bolt layout type", DifferIn<CDataHaiti>([](auto& d) { d.senHaiti = 1; }), kAllFlags},
+      {"second layout end span", DifferIn<CDataHaiti>([](auto& d) { d.Spanlpd2 = 1.0; }), kAllFlags},
+      {"member width", DifferIn<CDataNoriwaku>([](auto& d) { d.by = 300; }), kAllFlags},
+      {"chosen RT section", DifferIn<CDataNoriwaku>([](auto& d) { d.RTFrameSelectIndex = 2; }), kAllFlags},
+      {"own RT section list",
+       DifferIn<CDataNoriwaku>([](auto& d) { d.RTFrameData().AddNew().KikakuName = "x"; }),
+       kAllFlags},
+      {"soil unit weight", DifferIn<CDataJyuuryo>([](auto& d) { d.DokaiW = 18; }), kAllFlags},
+      {"drafting material", DifferIn<CDataJyuuryo>([](auto& d) { d.Wakuzai = "x"; }), kAllFlags},
       {"frame material name", DifferIn<CDataJyuuryo>([](auto& d) { d.WakuName = "x"; }), kAllFlags},
       {"snow directions", DifferIn<CDataJyuuryo>([](auto& d) { d.senYukiWakuHoukou = 1; }), kAllFlags},
       {"planned safety factor option", DifferIn<CDataYokusi>([](auto& d) { d.senAnzen = 1; }), kAllFlags},
@@ -82,6 +95,24 @@ TEST_F(DataClassTest, CheckModifyRaisesTheFlagsOfItsSectionOnTheCurrentCase) {
       if (other == 7) continue;
       EXPECT_TRUE(RaisedFlags(other).empty()) << c.what << ", case " << other;
     }
+  }
+}
+
+// The upper-slope gradient only follows its angle: a change of it alone
+// is no modification and raises nothing; bearing area and pressure are
+// results, not inputs.
+TEST_F(DataClassTest, CheckModifyIgnoresDerivedValuesAlone) {
+  const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
+      {"BetaHi", DifferIn<CDataTikei>([](auto& d) { d.BetaHi = 2.0; })},
+      {"bearing area and pressure", DifferIn<CDataNoriwaku>([](auto& d) {
+         d.A = 0.76;
+         d.q = 132;
+       })},
+  };
+  CurNoriNo = 4;
+  for (const auto& [name, check] : cases) {
+    EXPECT_FALSE(check()) << name;
+    EXPECT_TRUE(RaisedFlags(4).empty()) << name;
   }
 }
 
@@ -182,12 +213,6 @@ TEST_F(DataClassTest, CopyAndInitDataCoverEveryComparedField) {
 
 namespace {
 
-std::string Record(auto& data, int16_t docver = kCurrentDocVersion) {
-  RecordIO io = RecordIO::ForWriting();
-  data.Serialize(io, false, docver);
-  return io.TakeBytes();
-}
-
 TEST_F(DataClassTest, SiteAndStirrupRecordsHaveTheirFieldsInFileOrder) {
   CDataGenba genba;
   genba.Tikumei = "AB";
@@ -209,28 +234,6 @@ TEST_F(DataClassTest, SiteAndStirrupRecordsHaveTheirFieldsInFileOrder) {
   EXPECT_EQ(Record(starrap), std::string("\xFF\xFF\x03\x00\x02\x00\x64\x00\x2C\x01\xFF\xFF"
                                          "\x00\x00\x00\x00\x00\x00\x24\x40",
                                          20));
-}
-
-// A field missing from the record, from Copy or from CheckModify fails here:
-// every change must alter the record, be seen by CheckModify and be carried
-// by Copy, and the record must read back into the same object.
-template <class T>
-void ExpectRecordCopyAndCheckAgree(const char* what, const std::vector<std::function<void(T&)>>& changes) {
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    T fresh;
-    T changed;
-    changes[i](changed);
-    EXPECT_NE(Record(changed), Record(fresh)) << what << " change " << i << " is not in the record";
-    EXPECT_TRUE(fresh.CheckModify(changed)) << what << " change " << i << " is not compared";
-    T copy;
-    copy.Copy(changed);
-    EXPECT_EQ(Record(copy), Record(changed)) << what << " change " << i << " is not copied";
-    T read;
-    RecordIO io = RecordIO::ForReading(Record(changed));
-    read.Serialize(io, true, kCurrentDocVersion);
-    EXPECT_TRUE(io.AtEnd()) << what;
-    EXPECT_FALSE(read.CheckModify(changed)) << what << " change " << i << " does not read back";
-  }
 }
 
 TEST_F(DataClassTest, SiteRecordCopyAndCheckCoverEveryField) {

@@ -47,10 +47,9 @@ class DesignCaseTest : public ::testing::Test {
   CNoriBase written;
 };
 
-// Only the site and stirrup objects lay out their records so far; every
-// other object sits in its place with an empty record.
 TEST_F(DesignCaseTest, WritingUsesTheCurrentLayoutWhateverVersionIsPassed) {
-  const std::string expected = GenbaRecord(written.DataGenba()) + StarrapRecord(written.DataStarrap());
+  const std::string expected = CaseRecordAt(written, kCurrentDocVersion);
+  EXPECT_EQ(expected.substr(0, GenbaRecord(written.DataGenba()).size()), GenbaRecord(written.DataGenba()));
   for (int16_t docver : {int16_t{300}, int16_t{450}, kCurrentDocVersion}) {
     RecordIO io = RecordIO::ForWriting();
     written.Serialize(io, false, docver);
@@ -69,6 +68,10 @@ TEST_F(DesignCaseTest, CurrentRecordReadsBackIntoAnEqualDataSet) {
   EXPECT_TRUE(in.AtEnd());
   EXPECT_FALSE(read.DataGenba().CheckModify(written.DataGenba()));
   EXPECT_FALSE(read.DataStarrap().CheckModify(written.DataStarrap()));
+  EXPECT_FALSE(read.DataTikei().CheckModify(written.DataTikei()));
+  EXPECT_FALSE(read.DataNoriwaku().CheckModify(written.DataNoriwaku()));
+  EXPECT_FALSE(read.DataJyuuryo().CheckModify(written.DataJyuuryo()));
+  EXPECT_FALSE(read.DataHaiti().CheckModify(written.DataHaiti()));
 }
 
 TEST_F(DesignCaseTest, RecordLayoutFollowsTheDocumentVersion) {
@@ -79,9 +82,7 @@ TEST_F(DesignCaseTest, RecordLayoutFollowsTheDocumentVersion) {
   const Case cases[] = {{200, false}, {300, false}, {399, false}, {400, true},
                         {450, true},  {499, true},  {500, true},  {5030, true}};
   for (const auto& c : cases) {
-    std::string bytes = GenbaRecord(written.DataGenba());
-    if (c.hasStirrups) bytes += StarrapRecord(written.DataStarrap());
-    bytes += std::string("\x34\x12", 2);
+    const std::string bytes = CaseRecordAt(written, c.docver) + std::string("\x34\x12", 2);
 
     CNoriBase read;
     read.DataStarrap().Honsuu = 7;
@@ -111,7 +112,12 @@ TEST_F(DesignCaseTest, RecordLayoutFollowsTheDocumentVersion) {
 
 TEST_F(DesignCaseTest, CurrentRecordWithoutItsStirrupsIsAFileError) {
   CNoriBase read;
-  RecordIO io = RecordIO::ForReading(GenbaRecord(written.DataGenba()));
+  std::string bytes = CaseRecordAt(written, kCurrentDocVersion);
+  const std::size_t tail =
+      StarrapRecord(written.DataStarrap()).size() + Record(written.DataSeinouKeisuu()).size() +
+      Record(written.DataGTFrame()).size();
+  bytes.resize(bytes.size() - tail);
+  RecordIO io = RecordIO::ForReading(bytes);
   EXPECT_THROW(read.Serialize(io, true, kCurrentDocVersion), RecordError);
 }
 

@@ -13,6 +13,7 @@
 #include "core/noribase_list.h"
 #include "core/records/record_io.h"
 #include "core/shared_state.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_service.h"
 #include "shell/recent_files.h"
 
@@ -286,6 +287,34 @@ TEST(FileNameOfPath, TakesTheTextAfterTheLastSeparator) {
       {"/home/u/", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FileModule::FileNameOfPath(c.path), c.name) << c.path;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, OffersTheFileTypesAndReturnsTheChosenPath) {
+  ui::FileDialogRecorder dialogs;
+  AppTitle = kAppTitle;
+  dialogs.Answer("/home/u/slope.tv5");
+  EXPECT_EQ(FileModule::ShowFileDialog(1, -1, ""), 1);
+  EXPECT_EQ(DlgFilePath, "/home/u/slope.tv5");
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.requests[0].filter,
+            "Tarvo Version5 ファイル (*.tv5)|*.tv5|Tarvo Version4 ファイル (*.tv4)|*.tv4|Tarvo-SUN ファイル (*.tv3)|*.tv3|"
+            "Tarvo 2003 ファイル (*.tv2)|*.tv2|Tarvo-SI ファイル (*.tsi)|*.tsi|All Files (*.*)|*.*|");
+  EXPECT_EQ(dialogs.requests[0].defaultExtension, "tv5");
+
+  dialogs.AnswerCancel();
+  EXPECT_EQ(FileModule::ShowFileDialog(2, -1, "a.tv5"), 2);
+  EXPECT_EQ(dialogs.requests[1].filter, "Tarvo Version5 ファイル (*.tv5)|*.tv5|All Files (*.*)|*.*|");
+  EXPECT_EQ(dialogs.requests[1].fileName, "a.tv5");
+
+  // Save without a dialog takes the name as it is.
+  EXPECT_EQ(FileModule::ShowFileDialog(2, 0, "/x/b.tv5"), 1);
+  EXPECT_EQ(DlgFilePath, "/x/b.tv5");
+  EXPECT_EQ(dialogs.requests.size(), 2u);
+  DlgFilePath.clear();
 }
 
 }  // namespace

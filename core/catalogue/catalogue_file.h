@@ -1,0 +1,59 @@
+// What the catalogue files of the folder "IniFile" share: their place,
+// the text of each kind of value and the guarded reads and writes.
+//
+// Every value is fetched by its own private-profile call; a writer collects
+// its keys in one editor and replaces the file once. A read that finds no
+// key, or a text that does not convert, leaves the field as it was; a write
+// that fails is skipped. Nothing is reported.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/profile/private_profile.h"
+
+namespace IniFile {
+
+inline constexpr std::string_view kFolderName = "IniFile";
+
+// The program folder's "IniFile" folder (found without regard to case);
+// empty while the program folder is unknown.
+std::filesystem::path CatalogueFolder();
+// The file in that folder (found without regard to case); empty while the
+// program folder is unknown.
+std::filesystem::path CataloguePath(std::string_view fileName);
+// A regular file of that path exists; false for an empty path or when the
+// test itself fails.
+bool CatalogueExists(const std::filesystem::path& file);
+// Creates the catalogue folder; one that exists already is no error.
+void CreateCatalogueFolder();
+
+// The text of a key (empty when missing), at most 254 bytes.
+std::string ReadText(const std::filesystem::path& file, std::string_view section, std::string_view key);
+
+// Integer: a number, rounded to the nearest whole number, within 16 bits.
+void ReadValue(const std::filesystem::path& file, std::string_view section, std::string_view key, int16_t& field);
+// Real: a number, blanks around it and the exponent form allowed.
+void ReadValue(const std::filesystem::path& file, std::string_view section, std::string_view key, double& field);
+// Text: as read, also when empty.
+void ReadValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               std::string& field);
+// Flag: "True" or "False" in any case, or a number (non-zero true); -1 or 0.
+void ReadFlag(const std::filesystem::path& file, std::string_view section, std::string_view key, int16_t& field);
+
+// The writes of one file go through one editor and reach the file together
+// at its Commit. Integers as decimal digits, reals in the general form of at
+// most 15 significant digits (the no-value as -1E+308), texts as they are.
+void WriteValue(profile::Editor& ini, std::string_view section, std::string_view key, int16_t value);
+void WriteValue(profile::Editor& ini, std::string_view section, std::string_view key, double value);
+void WriteValue(profile::Editor& ini, std::string_view section, std::string_view key, std::string_view value);
+// "True" or "False".
+void WriteFlag(profile::Editor& ini, std::string_view section, std::string_view key, int16_t value);
+
+// A section name of a prefix and a row number without leading blanks or
+// zeros ("1-" and 3 give "1-3").
+std::string Numbered(std::string_view prefix, int n);
+
+}  // namespace IniFile

@@ -1,0 +1,359 @@
+// Renders the program's windows and the toolkit's controls offscreen to PNG
+// files, so they can be looked at without a display:  snap OUTDIR [SCENE...]
+// Each scene builds one window; without scene names every scene is drawn.
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "cases/case_factory.h"
+#include "core/app_version.h"
+#include "core/reference/reference_tables.h"
+#include "core/shared_state.h"
+#include "platform/ui/common_control.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/im_number.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/inferior_letter.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/power_fraction.h"
+#include "platform/ui/shape_label.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/superior_letter.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/unit_label.h"
+#include "platform/ui/vb_color.h"
+#include "shell/dlg_version.h"
+#include "shell/document_file.h"
+#include "shell/frm_splash.h"
+#include "shell/main_frame.h"
+
+namespace {
+
+struct Scene {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> build;
+  QSize size = {};  // empty: the window's own size hint
+};
+
+// The main window of one case and method, with one step current.
+Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t syousaType, int16_t step) {
+  return {name,
+          [=] {
+            CurNoriNo = caseNo;
+            KouhouType = method;
+            CurSyousaType = syousaType;
+            auto frame = std::make_unique<MainFrame>();
+            frame->RefreshMainFrame();
+            frame->EnableTreeItems(step);
+            return std::unique_ptr<QWidget>(std::move(frame));
+          },
+          QSize(1000, 760)};
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
+
+// Input boxes in the looks the pages give them.
+QGroupBox* InputBoxes(QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("入力ボックス"), parent);
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  auto add = [&](const QString& label, QWidget* box, const QString& unit) {
+    grid->addWidget(Caption(label, group), row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(Caption(unit, group), row, 2);
+    ++row;
+  };
+  auto* typed = new ui::ImText(group);
+  typed->SetText(QStringLiteral("0.50"));
+  add(QStringLiteral("のり勾配比 1:"), typed, QString());
+
+  auto* computed = new ui::ImText(group);
+  computed->SetText(QStringLiteral("63.43"));
+  computed->setReadOnly(true);
+  computed->SetAppearance(ui::Appearance::Flat);
+  computed->SetBackColor(ui::VbColor(0xC1FFFF));
+  add(QStringLiteral("のり勾配 θ ="), computed, QStringLiteral("°（計算）"));
+
+  auto* number = new ui::ImNumber(group);
+  CommonControl::SetImNumberRange(*number, 0.001f, 99.999f, "0.000");
+  number->SetValue(12.5);
+  add(QStringLiteral("崩壊の高さ H ="), number, QStringLiteral("m"));
+
+  auto* shown = new ui::ImText(group);
+  shown->SetText(QStringLiteral("1.998"));
+  CommonControl::EnableControl(false, *shown);
+  add(QStringLiteral("崩壊の深さ L ="), shown, QStringLiteral("m（無効）"));
+
+  auto* greyed = new ui::ImText(group);
+  greyed->setEnabled(false);
+  greyed->SetBackColor(ui::VbColor(ui::kButtonFace));
+  add(QStringLiteral("許容せん断応力度"), greyed, QStringLiteral("N/mm²"));
+
+  auto* text = new ui::ImText(group);
+  CommonControl::SetImTextLength(*text, 10);
+  text->SetText(QStringLiteral("RTフレームⅡ型"));
+  add(QStringLiteral("名称"), text, QString());
+  return group;
+}
+
+// Step buttons in their three looks, a heading, flat buttons and tabs.
+QGroupBox* Buttons(QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("ボタンとラベル"), parent);
+  auto* layout = new QVBoxLayout(group);
+  struct Look {
+    const char* caption;
+    QColor face, line, text;
+    bool enabled;
+  };
+  const Look looks[] = {
+      {"現場の設定", QColor(221, 126, 21), QColor(128, 64, 0), QColor(255, 255, 255), true},
+      {"のり勾配と崩壊規模", QColor(255, 255, 217), QColor(128, 0, 0), QColor(64, 0, 0), true},
+      {"支圧応力度の照査\r\nプレートの検討", QColor(255, 255, 217), QColor(128, 0, 0), QColor(64, 0, 0), true},
+      {"計算結果", QColor(217, 216, 208), QColor(128, 128, 128), QColor(128, 128, 128), false},
+  };
+  for (const Look& look : looks) {
+    auto* step = new ui::ShapeLabel(QString::fromUtf8(look.caption), group);
+    step->SetShape(ui::ShapeLabel::Shape::RoundedRectangle);
+    step->SetBackColor(look.face);
+    step->SetBorderColor(look.line);
+    step->SetForeColor(look.text);
+    step->setEnabled(look.enabled);
+    step->setMinimumHeight(step->sizeHint().height() + 6);
+    layout->addWidget(step);
+  }
+  auto* heading = new ui::ShapeLabel(QStringLiteral("参考値の選択"), group);
+  heading->SetBackColor(ui::VbColor(0xF7FEE0));
+  heading->SetBorderColor(ui::VbColor(ui::kButtonShadow));
+  layout->addWidget(heading);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(new ui::FlatButton(QStringLiteral("解説"), group));
+  row->addWidget(new ui::FlatButton(QStringLiteral("地形のコピー"), group));
+  auto* off = new ui::FlatButton(QStringLiteral("補足"), group);
+  off->setEnabled(false);
+  row->addWidget(off);
+  row->addStretch();
+  layout->addLayout(row);
+
+  auto* tabs = new ui::TabStrip(group);
+  tabs->AddTab(QStringLiteral("縦方向"));
+  tabs->AddTab(QStringLiteral("横方向"));
+  tabs->SetSelectedIndex(2);
+  layout->addWidget(tabs);
+  return group;
+}
+
+QGroupBox* Options(QWidget* parent, ui::OptionArray& options, ui::CheckArray& checks) {
+  auto* group = new QGroupBox(QStringLiteral("入力方法"), parent);
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(options.Add(0, QStringLiteral("崩壊の深さ L2"), group));
+  layout->addWidget(options.Add(1, QStringLiteral("すべり面勾配 α"), group));
+  options.SetValue(1, true);
+  layout->addWidget(checks.Add(0, QStringLiteral("上載荷重を考慮する"), group));
+  layout->addWidget(checks.Add(1, QStringLiteral("スターラップを配置する"), group));
+  layout->addWidget(checks.Add(2, QStringLiteral("表層すべりの長さと同じにする"), group));
+  checks.SetValue(0, ui::kChecked);
+  checks.SetValue(2, ui::kGrayed);
+  return group;
+}
+
+// The unit labels and letters at their own size, and drawn three times as
+// large the way a printed page draws them.
+class LettersZoomed : public QWidget {
+ public:
+  explicit LettersZoomed(QWidget* parent) : QWidget(parent) { setMinimumSize(1000, 90); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.scale(3.0 / 15, 3.0 / 15);  // three pixels to 15 twips
+    ui::NperMM2UnitLabel a;
+    ui::MM2UnitLabel b;
+    ui::kNperM3UnitLabel c;
+    ui::M3UnitLabel d;
+    ui::InferiorLetter e;
+    e.SetText1(QStringLiteral("σ"));
+    e.SetText2(QStringLiteral("ck"));
+    ui::SuperiorLetter f;
+    ui::PowerFraction g;
+    g.SetDenominator(3);
+    int left = 60;
+    for (const ui::LetterControl* control : std::initializer_list<const ui::LetterControl*>{&a, &b, &c, &d, &e, &f, &g}) {
+      painter.setPen(QColor(200, 200, 255));
+      painter.drawRect(QRect(QPoint(left, 60), control->SizeTwips()));
+      control->Draw(painter, QPoint(left, 60));
+      left += control->SizeTwips().width() + 120;
+    }
+  }
+};
+
+QGroupBox* Letters(QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("単位ラベルと添字"), parent);
+  auto* layout = new QVBoxLayout(group);
+  auto* row = new QHBoxLayout;
+  row->addWidget(Caption(QStringLiteral("σ ="), group));
+  row->addWidget(new ui::NperMM2UnitLabel(group));
+  row->addWidget(new ui::MM2UnitLabel(group));
+  row->addWidget(new ui::kNperM3UnitLabel(group));
+  row->addWidget(new ui::M3UnitLabel(group));
+  row->addWidget(new ui::InferiorLetter(group));
+  row->addWidget(new ui::SuperiorLetter(group));
+  row->addWidget(new ui::PowerFraction(group));
+  row->addStretch();
+  layout->addLayout(row);
+  layout->addWidget(new LettersZoomed(group));
+  return group;
+}
+
+// A grid with two header rows, a spanned header column, every cell type,
+// locked and coloured cells.
+ui::Spread* Grid(QWidget* parent) {
+  auto* grid = new ui::Spread(parent);
+  grid->SetColHeaderRows(2);
+  grid->SetRowHeaderCols(2);
+  grid->SetMaxCols(7);
+  grid->SetMaxRows(6);
+  CommonControl::SetSpreadColor(*grid);
+  grid->SetText(-1000, -1000, QStringLiteral("項目"));
+  grid->SetText(-999, -1000, QStringLiteral("記号"));
+  grid->AddCellSpan(-1000, -1000, 1, 2);
+  grid->AddCellSpan(-999, -1000, 1, 2);
+  grid->SetText(1, -1000, QStringLiteral("材料係数"));
+  grid->AddCellSpan(1, -1000, 2, 1);
+  grid->SetText(1, -999, QStringLiteral("枠材 γc"));
+  grid->SetText(2, -999, QStringLiteral("鋼材 γs"));
+  grid->SetText(3, -1000, QStringLiteral("構造解析\r係数\rγa"));
+  grid->AddCellSpan(3, -1000, 1, 2);
+  grid->SetText(4, -1000, QStringLiteral("使用鉄筋"));
+  grid->AddCellSpan(4, -1000, 2, 1);
+  grid->SetText(4, -999, QStringLiteral("呼び径"));
+  grid->SetText(5, -999, QStringLiteral("本数(本)"));
+  grid->SetText(6, -1000, QStringLiteral("選択"));
+  grid->AddCellSpan(6, -1000, 1, 2);
+  grid->SetText(7, -1000, QStringLiteral("単体重量"));
+  grid->AddCellSpan(7, -1000, 1, 2);
+
+  grid->SetText(-1000, 1, QStringLiteral("終局限界\r状態"));
+  grid->AddCellSpan(-1000, 1, 1, 4);
+  grid->SetText(-1000, 5, QStringLiteral("使用限界状態"));
+  grid->AddCellSpan(-1000, 5, 2, 1);
+  grid->SetText(-1000, 6, QStringLiteral("合計"));
+  const char* symbols[] = {"曲げ", "せん断", "付着", "支圧"};
+  for (int r = 1; r <= 4; ++r) grid->SetText(-999, r, QString::fromUtf8(symbols[r - 1]));
+  grid->SetText(-999, 6, QStringLiteral("－"));
+
+  grid->SetCellType({1, -1, 3, -1}, ui::CellType::Number(0.01, 9.99, 2));
+  grid->SetCellType({4, -1}, ui::CellType::Combo(QStringLiteral("D10\tD13\tD16\tD19\tD22")));
+  grid->SetCellType({5, -1}, ui::CellType::Edit(4));
+  grid->SetCellType({6, -1}, ui::CellType::Check());
+  grid->SetCellType({7, -1}, ui::CellType::Button(QStringLiteral("参考値")));
+  const double values[6][3] = {{1.30, 1.00, 1.00}, {1.30, 1.00, 1.00}, {1.30, 1.00, 1.00},
+                               {1.30, 1.00, 1.00}, {1.00, 1.00, 1.00}, {0, 0, 0}};
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= 3; ++c) grid->SetText(c, r, QString::number(values[r - 1][c - 1]));
+    grid->SetValue(4, r, QString::number((r - 1) % 5));
+    grid->SetText(5, r, QString::number(r + 1));
+  }
+  grid->SetChecked(6, 2, true);
+  // Row 6 is computed: locked, grey, its zeros cleared.
+  grid->SetLock({1, 6, 7, 6}, true);
+  grid->SetBackColor({1, 6, 7, 6}, ui::VbColor(0xE0E0E0));
+  grid->SetForeColor({1, 6, 7, 6}, ui::VbColor(0x808080));
+  for (int c = 1; c <= 3; ++c) CommonControl::ClearSpreadZero(*grid, c, 6);
+  grid->SetForeColor({3, 1}, ui::VbColor(255));
+  grid->FitColWidths();
+  grid->SetActiveCell(2, 2);
+  grid->SetSelection({1, 3, 2, 4});
+  return grid;
+}
+
+class Demo : public QWidget {
+ public:
+  Demo() {
+    setWindowTitle(QStringLiteral("コントロール一覧"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(InputBoxes(this), 0, 0);
+    layout->addWidget(Buttons(this), 0, 1);
+    layout->addWidget(Options(this, options_, checks_), 0, 2);
+    layout->addWidget(Letters(this), 1, 0, 1, 3);
+    layout->addWidget(Grid(this), 2, 0, 1, 3);
+  }
+
+ private:
+  ui::OptionArray options_;
+  ui::CheckArray checks_;
+};
+
+const std::vector<Scene>& Scenes() {
+  static const std::vector<Scene> scenes = {
+      {"controls", [] { return std::make_unique<Demo>(); }},
+      {"grid",
+       [] {
+         auto window = std::make_unique<QWidget>();
+         auto* layout = new QVBoxLayout(window.get());
+         layout->addWidget(Grid(window.get()));
+         return window;
+       }},
+      {"frmSplash", [] { return std::make_unique<frmSplash>(); }},
+      {"DlgVersion", [] { return std::make_unique<DlgVersion>(); }},
+      MainFrameScene("MainFrame_case3", 3, 0, 0, 0),
+      MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
+      MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
+      MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
+  };
+  return scenes;
+}
+
+bool Snapshot(QWidget& window, QSize size, const QString& file) {
+  // Not adjustSize: it keeps a window within the (small) offscreen screen.
+  window.resize(size.isEmpty() ? window.sizeHint().expandedTo(window.minimumSizeHint()) : size);
+  window.show();
+  QApplication::processEvents();
+  const bool ok = window.grab().save(file);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+  window.close();
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: snap OUTDIR [SCENE...]\n");
+    return 2;
+  }
+  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  QStringList wanted;
+  for (int i = 2; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+
+  // The program's state after start-up with a new document.
+  AppTitle = kAppTitle;
+  Pi = 4.0 * std::atan(1.0);
+  IniModule::SetDefaultSettings();
+  MainModule2::CreateDesignCases();
+  FileModule::NewDocument();
+
+  bool ok = true;
+  for (const Scene& scene : Scenes()) {
+    if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(scene.name))) continue;
+    std::unique_ptr<QWidget> window = scene.build();
+    ok &= Snapshot(*window, scene.size, out + "/" + scene.name + ".png");
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,101 @@
+#include "platform/ui/file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+std::vector<std::string> SplitBars(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (const char c : text) {
+    if (c == '|') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+class QtFileDialogs : public FileDialogs {
+ public:
+  FileDialogResult Show(const FileDialogRequest& request) override {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+    const bool save = request.kind == FileDialogRequest::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& f : QtNameFilters(request.filter)) filters << QString::fromStdString(f);
+    if (!filters.isEmpty()) {
+      dialog.setNameFilters(filters);
+      const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+      dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.directory.empty()) dialog.setDirectory(QString::fromStdString(request.directory));
+    if (!request.fileName.empty()) {
+      const QFileInfo info(QString::fromStdString(request.fileName));
+      if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
+      dialog.selectFile(info.fileName());
+    }
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    result.ok = true;
+    result.path = dialog.selectedFiles().front().toStdString();
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1) result.filterIndex = 1;
+    return result;
+  }
+};
+
+FileDialogs* g_dialogs = nullptr;
+
+}  // namespace
+
+std::vector<std::string> QtNameFilters(const std::string& filter) {
+  const std::vector<std::string> parts = SplitBars(filter);
+  std::vector<std::string> result;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    const std::string& description = parts[i];
+    std::string masks = parts[i + 1];
+    for (char& c : masks)
+      if (c == ';') c = ' ';
+    // Qt reads the masks from the parentheses; a description that already
+    // shows them keeps them. "*.*" would miss files without an extension.
+    std::string entry = description.find('(') != std::string::npos ? description : description + " (" + masks + ")";
+    if (const size_t all = entry.find("(*.*)"); all != std::string::npos) entry.replace(all, 5, "(*)");
+    result.push_back(entry);
+  }
+  return result;
+}
+
+FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
+  static QtFileDialogs qtDialogs;
+  return (g_dialogs ? *g_dialogs : static_cast<FileDialogs&>(qtDialogs)).Show(request);
+}
+
+void SetFileDialogs(FileDialogs* dialogs) { g_dialogs = dialogs; }
+
+FileDialogResult FileDialogRecorder::Show(const FileDialogRequest& request) {
+  requests.push_back(request);
+  FileDialogResult result;
+  result.filterIndex = request.filterIndex;
+  if (answers_.empty()) return result;
+  const std::optional<std::string> answer = answers_.front();
+  answers_.pop_front();
+  if (!answer) return result;
+  result.ok = true;
+  result.path = *answer;
+  return result;
+}
+
+}  // namespace ui

@@ -1,0 +1,353 @@
+#include "platform/ui/spread.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+#include "tests/platform/qt_test_util.h"
+
+namespace {
+
+using qt_test::PressKey;
+
+// A 3 x 4 grid with two header rows and two header columns, shown and
+// focused so that it takes keys and clicks.
+struct Grid {
+  Grid() {
+    grid.SetColHeaderRows(2);
+    grid.SetRowHeaderCols(2);
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(4);
+    grid.resize(500, 300);
+  }
+  bool Show() {
+    if (!qt_test::ShowActive(grid)) return false;
+    grid.View()->setFocus();
+    return grid.View()->hasFocus();
+  }
+  void Click(int col, int row, bool doubleClick = false) {
+    QTableView* view = grid.View();
+    const QPoint at = view->visualRect(view->model()->index(row - 1, col - 1)).center();
+    const QPointF global = view->viewport()->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    if (doubleClick) {
+      QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+      QApplication::sendEvent(view->viewport(), &dbl);
+    }
+  }
+  // Keys go where the focus is: the grid or the editor of a cell.
+  void Key(int key, const QString& text = QString()) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid.View();
+    PressKey(*target, key, Qt::NoModifier, text);
+  }
+  void Type(const QString& text) {
+    for (const QChar c : text) {
+      int key = c.toUpper().unicode();
+      if (c.isDigit()) key = Qt::Key_0 + (c.unicode() - '0');
+      else if (c == QLatin1Char('.')) key = Qt::Key_Period;
+      Key(key, QString(c));
+    }
+  }
+  ui::Spread grid;
+};
+
+TEST(Spread, AddressesHeadersByNegativeIndices) {
+  Grid g;
+  struct Case {
+    int col, row;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, -1000, "top header of column 1"},
+      {3, -999, "second header row of column 3"},
+      {-1000, 2, "first header column of row 2"},
+      {-999, 4, "second header column of row 4"},
+      {-1000, -1000, "corner"},
+      {-999, -999, "inner corner"},
+      {2, 3, "data"},
+  };
+  for (const auto& c : cases) g.grid.SetText(c.col, c.row, c.text);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(g.grid.GetText(c.col, c.row).toStdString(), c.text);
+  }
+  // 0 is the top header row and the leftmost header column.
+  EXPECT_EQ(g.grid.GetText(1, 0), "top header of column 1");
+  EXPECT_EQ(g.grid.GetText(0, 2), "first header column of row 2");
+  // Outside the grid: nothing stored, nothing read.
+  g.grid.SetText(4, 1, "x");
+  g.grid.SetText(1, -998, "x");
+  EXPECT_EQ(g.grid.GetText(4, 1), "");
+  EXPECT_EQ(g.grid.GetText(1, -998), "");
+
+  // Growing keeps every cell where it was.
+  g.grid.SetColHeaderRows(3);
+  g.grid.SetMaxRows(6);
+  EXPECT_EQ(g.grid.GetText(3, -999), "second header row of column 3");
+  EXPECT_EQ(g.grid.GetText(2, 3), "data");
+  EXPECT_EQ(g.grid.GetText(-999, 4), "second header column of row 4");
+}
+
+TEST(Spread, SpansHeadersAndData) {
+  Grid g;
+  g.grid.AddCellSpan(1, -1000, 2, 1);   // over columns 1-2 of the top header row
+  g.grid.AddCellSpan(3, -1000, 1, 2);   // column 3 takes both header rows
+  g.grid.AddCellSpan(-1000, 1, 1, 4);   // rows 1-4 of the first header column
+  g.grid.AddCellSpan(1, 2, 2, 2);       // a data block
+  struct Case {
+    int col, row;
+    ui::CellRange span;
+  };
+  const Case cases[] = {
+      {2, -1000, {1, -1000, 2, -1000}}, {3, -999, {3, -1000, 3, -999}}, {-1000, 3, {-1000, 1, -1000, 4}},
+      {2, 3, {1, 2, 2, 3}},             {3, 3, {3, 3}},                 {1, -999, {1, -999}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+    EXPECT_EQ(g.grid.SpanOf(c.col, c.row), c.span);
+  }
+  EXPECT_EQ(g.grid.View()->columnSpan(1, 0), 2);
+  EXPECT_EQ(g.grid.View()->rowSpan(1, 0), 2);
+
+  // A span stays within the headers, and a new one replaces those it overlaps.
+  g.grid.AddCellSpan(1, -999, 1, 5);
+  EXPECT_EQ(g.grid.SpanOf(1, -999), (ui::CellRange{1, -999, 1, -999}));
+  g.grid.AddCellSpan(2, 3, 2, 1);
+  EXPECT_EQ(g.grid.SpanOf(1, 2), (ui::CellRange{1, 2}));
+  EXPECT_EQ(g.grid.SpanOf(3, 3), (ui::CellRange{2, 3, 3, 3}));
+}
+
+TEST(Spread, TypedCellsHoldTheirKindOfValue) {
+  Grid g;
+  g.grid.SetCellType({1, -1}, ui::CellType::Number(0, 100, 2));
+  g.grid.SetCellType({2, -1}, ui::CellType::Combo("D10\tD13\tD16"));
+  g.grid.SetCellType({3, -1}, ui::CellType::Check());
+  struct Case {
+    int col, row;
+    const char* set;
+    const char* text;
+    const char* value;
+  };
+  const Case cases[] = {
+      {1, 1, "12.5", "12.50", "12.50"},
+      {1, 2, "abc", "", ""},
+      {1, 3, "", "", ""},
+      {2, 1, "D13", "D13", "1"},
+      {2, 2, "D99", "", "-1"},
+      {3, 1, "1", "1", "1"},
+      {3, 2, "0", "0", "0"},
+      {3, 3, "", "0", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    g.grid.SetText(c.col, c.row, c.set);
+    EXPECT_EQ(g.grid.GetText(c.col, c.row).toStdString(), c.text);
+    EXPECT_EQ(g.grid.Value(c.col, c.row).toStdString(), c.value);
+  }
+  // A combo cell's value is the chosen index; -1 chooses none.
+  g.grid.SetValue(2, 3, "2");
+  EXPECT_EQ(g.grid.GetText(2, 3), "D16");
+  EXPECT_EQ(g.grid.ComboIndex(2, 3), 2);
+  g.grid.SetValue(2, 3, "-1");
+  EXPECT_EQ(g.grid.GetText(2, 3), "");
+  EXPECT_EQ(g.grid.ComboIndex(2, 3), -1);
+  EXPECT_EQ(ui::CellType::Combo("a\tb\t").Items(), (QStringList{"a", "b"}));
+}
+
+TEST(Spread, AnEditEndsWithChangeAndANumberCellRefusesWhatIsOutOfRange) {
+  Grid g;
+  g.grid.SetCellType({1, 1}, ui::CellType::Number(0, 100, 1));
+  g.grid.SetCellType({2, 1}, ui::CellType::Edit(4));
+  std::vector<std::string> events;
+  g.grid.onChange = [&](int col, int row) { events.push_back("change " + std::to_string(col) + std::to_string(row)); };
+  ASSERT_TRUE(g.Show());
+
+  g.grid.SetActiveCell(1, 1);
+  g.Type("42");
+  EXPECT_TRUE(g.grid.IsEditing());
+  g.Key(Qt::Key_Return);
+  EXPECT_FALSE(g.grid.IsEditing());
+  EXPECT_EQ(g.grid.GetText(1, 1), "42.0");
+
+  g.Type("150");
+  g.Key(Qt::Key_Return);
+  EXPECT_EQ(g.grid.GetText(1, 1), "42.0");
+
+  g.grid.SetActiveCell(2, 1);
+  g.Type("abcdef");
+  g.grid.EndEdit();
+  EXPECT_EQ(g.grid.GetText(2, 1), "abcd");
+  EXPECT_EQ(events, (std::vector<std::string>{"change 11", "change 21"}));
+}
+
+TEST(Spread, LockedAndStaticCellsAreNotEdited) {
+  Grid g;
+  g.grid.SetLock({1, 1}, true);
+  g.grid.SetCellType({2, 1}, ui::CellType::Static());
+  ASSERT_TRUE(g.Show());
+  for (const int col : {1, 2}) {
+    SCOPED_TRACE(col);
+    g.grid.SetActiveCell(col, 1);
+    g.Type("7");
+    EXPECT_FALSE(g.grid.IsEditing());
+    EXPECT_EQ(g.grid.GetText(col, 1), "");
+  }
+  g.grid.SetActiveCell(3, 1);
+  g.Type("7");
+  EXPECT_TRUE(g.grid.IsEditing());
+}
+
+TEST(Spread, LeavingACellReportsBothCellsAndMayBeCancelled) {
+  Grid g;
+  std::vector<std::string> events;
+  bool cancel = false;
+  g.grid.onLeaveCell = [&](int col, int row, int newCol, int newRow, bool& c) {
+    events.push_back("cell " + std::to_string(col) + std::to_string(row) + ">" + std::to_string(newCol) +
+                     std::to_string(newRow));
+    c = cancel;
+  };
+  g.grid.onLeaveRow = [&](int row, int newRow, bool&) {
+    events.push_back("row " + std::to_string(row) + ">" + std::to_string(newRow));
+  };
+  g.grid.onChange = [&](int col, int row) { events.push_back("change " + std::to_string(col) + std::to_string(row)); };
+  g.grid.onClick = [&](int col, int row) { events.push_back("click " + std::to_string(col) + std::to_string(row)); };
+  ASSERT_TRUE(g.Show());
+  g.grid.SetActiveCell(1, 1);
+  EXPECT_TRUE(events.empty());  // moves by code report nothing
+
+  g.Key(Qt::Key_Right);
+  g.Key(Qt::Key_Down);
+  EXPECT_EQ(events, (std::vector<std::string>{"cell 11>21", "cell 21>22", "row 1>2"}));
+  EXPECT_EQ(g.grid.ActiveCol(), 2);
+  EXPECT_EQ(g.grid.ActiveRow(), 2);
+
+  events.clear();
+  cancel = true;
+  g.Key(Qt::Key_Right);
+  g.Click(3, 4);
+  EXPECT_EQ(events, (std::vector<std::string>{"cell 22>32", "cell 22>34"}));
+  EXPECT_EQ(g.grid.ActiveCol(), 2);
+  EXPECT_EQ(g.grid.ActiveRow(), 2);
+
+  // An edit ends before the cell is left.
+  events.clear();
+  cancel = false;
+  g.Type("5");
+  g.Click(3, 4);
+  EXPECT_EQ(events, (std::vector<std::string>{"change 22", "cell 22>34", "row 2>4", "click 34"}));
+  EXPECT_EQ(g.grid.GetText(2, 2), "5");
+}
+
+TEST(Spread, AHandlerMayPutTheActiveCellBack) {
+  Grid g;
+  g.grid.onLeaveCell = [&](int col, int row, int, int, bool&) { g.grid.SetActiveCell(col, row); };
+  ASSERT_TRUE(g.Show());
+  g.grid.SetActiveCell(2, 2);
+  g.Key(Qt::Key_Down);
+  g.Click(1, 4);
+  EXPECT_EQ(g.grid.ActiveCol(), 2);
+  EXPECT_EQ(g.grid.ActiveRow(), 2);
+}
+
+TEST(Spread, CheckAndButtonCellsReportTheirClicks) {
+  Grid g;
+  g.grid.SetCellType({1, -1}, ui::CellType::Check());
+  g.grid.SetCellType({2, -1}, ui::CellType::Button("参考値"));
+  g.grid.SetLock({1, 3}, true);
+  std::vector<std::string> events;
+  g.grid.onButtonClicked = [&](int col, int row, int down) {
+    events.push_back("button " + std::to_string(col) + std::to_string(row) + " " + std::to_string(down));
+  };
+  g.grid.onClick = [&](int col, int row) { events.push_back("click " + std::to_string(col) + std::to_string(row)); };
+  ASSERT_TRUE(g.Show());
+
+  g.Click(1, 2);
+  EXPECT_TRUE(g.grid.Checked(1, 2));
+  g.Click(1, 2);
+  EXPECT_FALSE(g.grid.Checked(1, 2));
+  g.Click(1, 3);  // locked
+  EXPECT_FALSE(g.grid.Checked(1, 3));
+  g.Click(2, 4);
+  g.grid.SetChecked(1, 1, true);  // by code: no event
+  EXPECT_EQ(events, (std::vector<std::string>{"click 12", "button 12 1", "click 12", "button 12 0", "click 13",
+                                              "click 24", "button 24 0"}));
+}
+
+TEST(Spread, ComboChoiceReportsItsIndex) {
+  Grid g;
+  g.grid.SetCellType({1, 1}, ui::CellType::Combo("D10\tD13\tD16"));
+  std::vector<int> chosen;
+  g.grid.onComboSelChange = [&](int col, int row) { chosen.push_back(g.grid.ComboIndex(col, row)); };
+  ASSERT_TRUE(g.Show());
+  g.grid.SetActiveCell(1, 1);
+  g.Key(Qt::Key_F2);
+  ASSERT_TRUE(g.grid.IsEditing());
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(2);
+  emit combo->activated(2);
+  EXPECT_FALSE(g.grid.IsEditing());
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_EQ(g.grid.GetText(1, 1), "D16");
+  EXPECT_EQ(g.grid.Value(1, 1), "2");
+}
+
+TEST(Spread, KeysReachTheHandlerAlsoWhileEditing) {
+  Grid g;
+  std::vector<int16_t> codes;
+  g.grid.onKeyDown = [&](int16_t& code, int16_t) {
+    codes.push_back(code);
+    if (code == 13) code = 0;
+  };
+  ASSERT_TRUE(g.Show());
+  g.grid.SetActiveCell(1, 1);
+  g.Type("1");
+  g.Key(Qt::Key_Return);  // swallowed: the edit goes on
+  EXPECT_TRUE(g.grid.IsEditing());
+  g.Key(Qt::Key_Delete);
+  EXPECT_EQ(codes, (std::vector<int16_t>{49, 13, 46}));
+}
+
+TEST(Spread, HiddenRowsColumnsAndRedraw) {
+  Grid g;
+  g.grid.SetRowHidden(2, true);
+  g.grid.SetColHidden(3, true);
+  EXPECT_TRUE(g.grid.RowHidden(2));
+  EXPECT_TRUE(g.grid.View()->isRowHidden(1));
+  EXPECT_TRUE(g.grid.View()->isColumnHidden(2));
+  // A reshape keeps them hidden.
+  g.grid.SetMaxRows(5);
+  EXPECT_TRUE(g.grid.View()->isRowHidden(1));
+  g.grid.SetColHidden(3, false);
+  EXPECT_FALSE(g.grid.ColHidden(3));
+
+  g.grid.SetReDraw(false);
+  EXPECT_FALSE(g.grid.updatesEnabled());
+  g.grid.SetText(1, 1, "x");
+  g.grid.SetReDraw(true);
+  EXPECT_TRUE(g.grid.updatesEnabled());
+  EXPECT_EQ(g.grid.GetText(1, 1), "x");
+}
+
+TEST(Spread, SelectionIsTheBlockOrTheActiveCell) {
+  Grid g;
+  g.grid.SetActiveCell(2, 3);
+  EXPECT_EQ(g.grid.Selection(), (ui::CellRange{2, 3}));
+  EXPECT_FALSE(g.grid.IsBlockSelected());
+  g.grid.SetSelection({1, 2, 3, 3});
+  EXPECT_TRUE(g.grid.IsBlockSelected());
+  EXPECT_EQ(g.grid.Selection(), (ui::CellRange{1, 2, 3, 3}));
+  g.grid.SetSelection({-1, 4});
+  EXPECT_EQ(g.grid.Selection(), (ui::CellRange{1, 4, 3, 4}));
+}
+
+}  // namespace
