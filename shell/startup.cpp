@@ -12,6 +12,7 @@
 #include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
+#include "platform/ui/fonts.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
 #include "shell/frm_splash.h"
@@ -38,6 +39,7 @@ void ShutdownApplication() {
 
 int Main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
   shell::SetProgramFolder(QCoreApplication::applicationDirPath());
 
   frmSplash splash;
@@ -57,14 +59,17 @@ int Main(int argc, char** argv) {
     FileModule::NewDocument();  // builds the method lists too
   } else {
     CreateMethodLists();
+    // A document that cannot be opened leaves the initial state, with the
+    // reason in a message.
     const std::string path = DocumentPathFromCommandLine(commandLine);
-    (void)path;  // the working set keeps its initial state until the document is read
+    if (!path.empty()) FileModule::OpenDocument(path);
   }
 
   splash.close();
   MainFrame frame;
   frame.RefreshMainFrame();
   frame.show();
+  if (CheckKidouValue == 1 && commandLine.empty()) frame.SelectDesignCase();
   const int exitCode = QApplication::exec();
   ShutdownApplication();
   return exitCode;

@@ -45,11 +45,46 @@ class RecordIO {
   std::string GetString();
   std::string GetTypedString();
 
-  // Read when isLoad, else write: one line per field in Serialize.
-  void Int16(bool isLoad, int16_t& v) { isLoad ? void(v = GetInt16()) : PutInt16(v); }
-  void Int32(bool isLoad, int32_t& v) { isLoad ? void(v = GetInt32()) : PutInt32(v); }
-  void Real(bool isLoad, double& v) { isLoad ? void(v = GetDouble()) : PutDouble(v); }
-  void Text(bool isLoad, std::string& v) { isLoad ? void(v = GetString()) : PutString(v); }
+  // Read when isLoad, else write: one line per field in Serialize. The
+  // name is the field's own, for the trace that lists a record's fields.
+  void Int16(bool isLoad, int16_t& v, const char* name = nullptr) {
+    isLoad ? void(v = GetInt16()) : PutInt16(v);
+    Traced(name, v);
+  }
+  void Int32(bool isLoad, int32_t& v, const char* name = nullptr) {
+    isLoad ? void(v = GetInt32()) : PutInt32(v);
+    Traced(name, v);
+  }
+  void Real(bool isLoad, double& v, const char* name = nullptr) {
+    isLoad ? void(v = GetDouble()) : PutDouble(v);
+    Traced(name, v);
+  }
+  void Text(bool isLoad, std::string& v, const char* name = nullptr) {
+    isLoad ? void(v = GetString()) : PutString(v);
+    Traced(name, v);
+  }
+
+  // Marks where an object's record begins and ends, for the trace.
+  void BeginObject(const char* name) {
+    if (trace_) trace_->BeginObject(name);
+  }
+  void EndObject() {
+    if (trace_) trace_->EndObject();
+  }
+
+  // Sees every named field as it is read or written (the document dump
+  // tool lists them); no trace costs one test per field.
+  class Trace {
+   public:
+    virtual ~Trace() = default;
+    virtual void BeginObject(const char* name) = 0;
+    virtual void EndObject() = 0;
+    virtual void Field(const char* name, int16_t v) = 0;
+    virtual void Field(const char* name, int32_t v) = 0;
+    virtual void Field(const char* name, double v) = 0;
+    virtual void Field(const char* name, const std::string& v) = 0;
+  };
+  void SetTrace(Trace* trace) { trace_ = trace; }
 
  private:
   RecordIO(std::string bytes, bool reading) : bytes_(std::move(bytes)), reading_(reading) {}
@@ -58,9 +93,15 @@ class RecordIO {
   void Read(void* p, std::size_t n, const char* what);
   static std::string Cp932ForRecord(std::string_view utf8);
 
+  template <typename T>
+  void Traced(const char* name, const T& v) {
+    if (trace_) trace_->Field(name ? name : "?", v);
+  }
+
   std::string bytes_;
   std::size_t pos_ = 0;
   bool reading_;
+  Trace* trace_ = nullptr;
 };
 
 // The design's module names for the string records.
