@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "cases/case_factory.h"
@@ -242,6 +243,24 @@ TEST_F(MainWindow, HelpCommands) {
   frame_->ToolClick("IDM_HELP_HELP");
   ASSERT_EQ(launches_.opened.size(), 2u);
   EXPECT_EQ(launches_.opened[1].substr(launches_.opened[1].size() - 15), "Help/manual.pdf");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindow, PaneKeepsItsWidthWithinLimitsInTheNormalState) {
+  auto* splitter = frame_->findChild<QSplitter*>("MainSplitter");
+  ASSERT_NE(splitter, nullptr);
+  frame_->resize(1200, 800);
+  QApplication::processEvents();
+  const int total = splitter->width();
+  splitter->setSizes({ui::TwipsToPixels(1500), total - ui::TwipsToPixels(1500)});
+  QApplication::processEvents();
+  EXPECT_NEAR(ui::PixelsToTwips(frame_->PainPic->width()), 2000, 30);
+  splitter->setSizes({ui::TwipsToPixels(7000), total - ui::TwipsToPixels(7000)});
+  QApplication::processEvents();
+  EXPECT_NEAR(ui::PixelsToTwips(frame_->PainPic->width()), 6000, 30);
 }
 
 }  // namespace
