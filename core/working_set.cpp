@@ -35,9 +35,13 @@ void SoilCreteDefaults(CNoriBase& set, int16_t caseNo) {
   set.DataYokusi().senAnzen = 0;
   const bool ownFrame = caseNo == 1 || caseNo == 3 || caseNo == 10;
   set.DataNoriwaku().KaniFrameIDKikakuNo = ownFrame ? 0 : 3;
+  set.DataNoriwaku().GetSoilCreteKikaku();
 }
 
-void EasyShelfDefaults(CNoriBase& set) { set.DataNoriwaku().KaniFrameKikakuListIndex = 0; }
+void EasyShelfDefaults(CNoriBase& set) {
+  set.DataNoriwaku().KaniFrameKikakuListIndex = 0;
+  set.DataNoriwaku().GetEasyShelfKikaku();
+}
 
 void DaikeiDefaults(CNoriBase& set) { set.DataNoriwaku().senDanmen = 1; }
 

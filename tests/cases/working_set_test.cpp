@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cases/case_factory.h"
+#include "core/catalogue/easy_shelf_catalogue.h"
+#include "core/catalogue/soil_crete_catalogue.h"
 #include "core/noribase_list.h"
 #include "core/shared_state.h"
 #include "tests/core/data_set_test_util.h"
@@ -174,6 +176,38 @@ TEST_F(WorkingSetTest, WorkingSetNeedsTheDesignCases) {
   MainModule2::ReleaseDesignCases();
   EXPECT_THROW(MainModule2::InitAllCases(), std::logic_error);
   EXPECT_THROW(MainModule2::StoreWorkingSet(1), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MethodListCatalogues, CatalogueMethodsTakeTheirCatalogueSection) {
+  ResetSharedState();
+  IniFile::SetDefaultSoilCrete();
+  IniFile::SetDefaultEasyShelf();
+  MainModule2::CreateDesignCases();
+  MainModule2::CreateMethodLists();
+  struct Case {
+    int16_t list;
+    int16_t caseNo;
+    double width;
+    double height;
+  };
+  const Case cases[] = {
+      {2, 1, 350, 150},  // soil-crete "Mタイプ", catalogue number 0
+      {2, 4, 350, 200},  // number 3
+      {3, 3, IniFile::EasyShelfRow(0)->b, IniFile::EasyShelfRow(0)->h},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "list " << c.list << " case " << c.caseNo);
+    const CDataNoriwaku& waku = KouhouLists[static_cast<std::size_t>(c.list)]->Item(static_cast<int16_t>(c.caseNo + 1)).DataNoriwaku();
+    EXPECT_EQ(waku.by, c.width);
+    EXPECT_EQ(waku.hy, c.height);
+  }
+  EXPECT_EQ(KouhouLists[3]->Item(4).DataNoriwaku().lx, IniFile::EasyShelfRow(0)->Span);
+  MainModule2::ReleaseDesignCases();
+  for (auto& list : KouhouLists) list.reset();
 }
 
 }  // namespace
