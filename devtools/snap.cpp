@@ -37,6 +37,7 @@
 #include "shell/document_file.h"
 #include "shell/frm_splash.h"
 #include "shell/main_frame.h"
+#include "tools/update_checker/brisnel_dlg.h"
 
 namespace {
 
@@ -45,6 +46,23 @@ struct Scene {
   std::function<std::unique_ptr<QWidget>()> build;
   QSize size = {};  // empty: the window's own size hint
 };
+
+// The update checker's notice for a server version against 5.4 here.
+std::unique_ptr<QWidget> BrisnelNotice(const char* serverVersion, const char* message, const char* type) {
+  brisnel::VersionInfo local;
+  local.softname = "Tarvo Version5";
+  local.ver = "5.4";
+  brisnel::VersionInfo server;
+  server.ver = serverVersion;
+  server.msg = message;
+  server.update_type = type;
+  server.url = "https://www.example.com/tarvo/download/";
+  auto dlg = std::make_unique<CBrisnelDlg>();
+  const bool newer = std::string(serverVersion) != "5.4";
+  dlg->SetVersionInfo(local, server, false, !newer, newer);
+  dlg->InitDialog();
+  return dlg;
+}
 
 // The main window of one case and method, with one step current.
 Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t syousaType, int16_t step) {
@@ -312,6 +330,9 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
+      {"BrisnelNotice", [] { return BrisnelNotice("5.5", "修正点:\n・計算書の表記を改善しました。\n\n詳しくはサポートページをご覧ください。", ""); }},
+      {"BrisnelNotice_necessary", [] { return BrisnelNotice("5.5", "重要な修正があります。", "necessary"); }},
+      {"BrisnelUpToDate", [] { return BrisnelNotice("5.4", "", ""); }},
   };
   return scenes;
 }
