@@ -16,6 +16,7 @@
 #include "core/shared_state.h"
 #include "core/working_set.h"
 #include "platform/ui/message_service.h"
+#include "shell/predecessor_import.h"
 #include "shell/recent_files.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr const char* kHeader300 = "TARVO KEISAN PROGRAM VERSION 300 (C) MELKO D
 constexpr const char* kHeader400 = "TARVO KEISAN PROGRAM VERSION 400 (C) MELKO Development Corp.";
 constexpr const char* kHeader4011 = "TARVO KEISAN PROGRAM VERSION 4011(C) MELKO Development Corp.";
 constexpr const char* kHeader5002 = "TARVO KEISAN PROGRAM VERSION 5002(C) MELKO Development Corp.";
-constexpr const char* kPredecessorHeader = "KELVARO-SI KEISAN PROGRAM VERSION 1.00 (C) 1999 MELKO Development Corp.";
 
 bool IsDocumentHeader(const std::string& header) {
   for (const char* h : {kHeader2, kHeader300, kHeader400, kHeader4011, kHeader5002, kCurrentFileHeader})
@@ -59,20 +59,27 @@ class WaitCursor {
 
 // The open document, kept aside while another one is read, so that a file
 // that turns out damaged leaves everything as it was.
+// The method lists are set aside only when the reader replaces them.
 class DocumentBackup {
  public:
-  DocumentBackup()
-      : curNoriNo_(CurNoriNo), syousaType_(CurSyousaType), kouhouType_(KouhouType), internetFlag_(InternetFlag) {
+  explicit DocumentBackup(bool withLists)
+      : withLists_(withLists),
+        curNoriNo_(CurNoriNo),
+        syousaType_(CurSyousaType),
+        kouhouType_(KouhouType),
+        internetFlag_(InternetFlag) {
     for (int16_t c = 0; c < kCaseCount; ++c) {
       cases_[static_cast<std::size_t>(c)] = std::make_unique<CNoriBase>();
       NoriArray[static_cast<std::size_t>(c)]->SwapDataWith(*cases_[static_cast<std::size_t>(c)]);
     }
-    for (std::size_t m = 0; m < KouhouLists.size(); ++m) lists_[m] = std::move(KouhouLists[m]);
+    if (withLists_)
+      for (std::size_t m = 0; m < KouhouLists.size(); ++m) lists_[m] = std::move(KouhouLists[m]);
   }
 
   void Restore() {
     for (std::size_t c = 0; c < cases_.size(); ++c) NoriArray[c]->SwapDataWith(*cases_[c]);
-    for (std::size_t m = 0; m < KouhouLists.size(); ++m) KouhouLists[m] = std::move(lists_[m]);
+    if (withLists_)
+      for (std::size_t m = 0; m < KouhouLists.size(); ++m) KouhouLists[m] = std::move(lists_[m]);
     CurNoriNo = curNoriNo_;
     CurSyousaType = syousaType_;
     KouhouType = kouhouType_;
@@ -82,6 +89,7 @@ class DocumentBackup {
  private:
   std::array<std::unique_ptr<CNoriBase>, kCaseCount> cases_;
   std::array<std::unique_ptr<CNoriBaseList>, kMethodCount + 1> lists_;
+  bool withLists_;
   int16_t curNoriNo_, syousaType_, kouhouType_, internetFlag_;
 };
 
@@ -206,14 +214,18 @@ std::string MakeWindowCaption(const std::string& path) {
 }
 
 void SerializeDocument(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, CurNoriNo);
-  if (!isLoad || docver >= 400) io.Int16(isLoad, CurSyousaType);
+  io.Int16(isLoad, CurNoriNo, "CurNoriNo");
+  if (!isLoad || docver >= 400) io.Int16(isLoad, CurSyousaType, "CurSyousaType");
   else CurSyousaType = 1;
-  if (!isLoad || docver >= 500) io.Int16(isLoad, KouhouType);
+  if (!isLoad || docver >= 500) io.Int16(isLoad, KouhouType, "KouhouType");
   else KouhouType = kKouhouFukituke;
-  if (!isLoad || docver >= 5001) io.Int16(isLoad, InternetFlag);
+  if (!isLoad || docver >= 5001) io.Int16(isLoad, InternetFlag, "InternetFlag");
   else InternetFlag = -1;
-  for (auto& nori : NoriArray) nori->Serialize(io, isLoad, docver);
+  for (auto& nori : NoriArray) {
+    io.BeginObject("case");
+    nori->Serialize(io, isLoad, docver);
+    io.EndObject();
+  }
 }
 
 }  // namespace MainModule2
@@ -276,16 +288,20 @@ int16_t OpenDocument(const std::string& path) {
     header = io.GetTypedString();
   } catch (const RecordError&) {
   }
-  if (!IsDocumentHeader(header)) {
-    // Documents of the predecessor are imported by their own reader.
+  const bool predecessor = header == kPredecessorHeader;
+  if (!predecessor && !IsDocumentHeader(header)) {
     Notify(AppTitle + "のファイルではありません。 :" + n);
     return 0;
   }
 
   std::vector<std::string> notices;
-  DocumentBackup backup;
+  // An import joins the method lists as they are.
+  DocumentBackup backup(!predecessor);
   try {
-    ReadDocument(io, notices);
+    if (predecessor)
+      ImportPredecessorFile(io);
+    else
+      ReadDocument(io, notices);
   } catch (const std::exception&) {
     backup.Restore();
     Notify("ファイルが壊れているため読み込めません。 :" + n);
@@ -299,8 +315,19 @@ int16_t OpenDocument(const std::string& path) {
   ModifyFlag = 0;
   InsKekkaDirtyFlag = 0;
   MainModule2::MarkAllCasesDirty();
+  FixOldAnchorBars(header);
   DocumentShown();
   return -1;
+}
+
+void FixOldAnchorBars(const std::string& header) {
+  if (header != kHeader2 && header != kHeader300 && header != kHeader400) return;
+  // Those versions checked the anchor bar whenever its section and safety
+  // factor were given; the GT-frame and wedge cases have none.
+  for (int16_t c = 0; c < 20; ++c) {
+    CDataAncBar& bar = NoriArray[static_cast<std::size_t>(c)]->DataAncBar();
+    if (bar.Menseki != kNoValue && bar.Anzen != kNoValue) bar.IsAncBar = kTrue;
+  }
 }
 
 int16_t SaveDocument(const std::string& path, int16_t ask) {

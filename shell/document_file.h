@@ -44,10 +44,14 @@ std::string FileNameOfPath(const std::string& path);
 // working set is stored into the list of its method first).
 std::string DocumentBytes();
 
-// Reads a document; non-zero when one was read. A missing, unreadable,
-// foreign or damaged file changes nothing of the open document and says
-// why in a message.
+// Reads a document, or imports a predecessor document into the working
+// set; non-zero when one was read. A missing, unreadable, foreign or
+// damaged file changes nothing of the open document and says why in a
+// message.
 int16_t OpenDocument(const std::string& path);
+// Versions 2, 300 and 400 had no switch for the anchor-bar check: cases
+// 0 to 19 check it when its section and safety factor are given.
+void FixOldAnchorBars(const std::string& header);
 // Writes the document; -1 when written, 0 when nothing was written. ask is
 // -1 for Save, 0 for Save As. The previous file stays intact until the new
 // one is complete.

@@ -7,6 +7,7 @@
 // that fails is skipped. Nothing is reported.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -55,5 +56,49 @@ void WriteFlag(profile::Editor& ini, std::string_view section, std::string_view 
 // A section name of a prefix and a row number without leading blanks or
 // zeros ("1-" and 3 give "1-3").
 std::string Numbered(std::string_view prefix, int n);
+
+// A flag among a row's fields: read by ReadFlag, written by WriteFlag.
+template <class T>
+struct Flag {
+  T& value;
+};
+template <class T>
+Flag<T> AsFlag(T& value) {
+  return {value};
+}
+inline void ReadValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                      Flag<int16_t> flag) {
+  ReadFlag(file, section, key, flag.value);
+}
+inline void WriteValue(profile::Editor& ini, std::string_view section, std::string_view key,
+                       Flag<const int16_t> flag) {
+  WriteFlag(ini, section, key, flag.value);
+}
+
+// A catalogue lists the keys of a row once, in file order, as
+// `fields(row, visit)` calling visit(key, field) for each; these read or
+// write one section of them, key by key.
+template <class Row, class Fields>
+void ReadSection(const std::filesystem::path& file, std::string_view section, Row& row, const Fields& fields) {
+  fields(row, [&](std::string_view key, auto&& field) { ReadValue(file, section, key, field); });
+}
+template <class Row, class Fields>
+void WriteSection(profile::Editor& ini, std::string_view section, const Row& row, const Fields& fields) {
+  fields(row, [&](std::string_view key, const auto& field) { WriteValue(ini, section, key, field); });
+}
+
+// Rows 1 to the end of a table whose element 0 is unused, row n in the
+// section of the prefix and n.
+template <class Table, class Fields>
+void ReadNumberedRows(const std::filesystem::path& file, std::string_view prefix, Table& table,
+                      const Fields& fields) {
+  for (std::size_t n = 1; n < table.size(); ++n)
+    ReadSection(file, Numbered(prefix, static_cast<int>(n)), table[n], fields);
+}
+template <class Table, class Fields>
+void WriteNumberedRows(profile::Editor& ini, std::string_view prefix, const Table& table, const Fields& fields) {
+  for (std::size_t n = 1; n < table.size(); ++n)
+    WriteSection(ini, Numbered(prefix, static_cast<int>(n)), table[n], fields);
+}
 
 }  // namespace IniFile

@@ -12,6 +12,20 @@ constexpr std::string_view kVersionSection = "Version";
 constexpr std::string_view kVersionKey = "ファイルバージョン";
 constexpr std::string_view kRowPrefix = "No";
 
+// The keys of a row in file order.
+constexpr auto kRowFields = [](auto& row, auto&& visit) {
+  visit("規格No", row.KikakuNo);
+  visit("規格名", row.KikakuName);
+  visit("枠幅", row.b);
+  visit("枠高", row.h);
+  visit("スパン長", row.Span);
+  visit("枠断面積", row.Ac);
+  visit("モーメント正", row.MomentSei);
+  visit("モーメント負", row.MomentFu);
+  visit("主鉄筋", row.SyuTekkin);
+  visit("主鉄筋本数", row.SyuTekkinHonsuu);
+};
+
 }  // namespace
 
 void ReadIniEasyShelf() {
@@ -29,40 +43,14 @@ void ReadIniEasyShelf() {
     WriteIniEasyShelf();
     return;
   }
-  for (int n = 1; n <= kEasyShelfCount; ++n) {
-    const std::string section = Numbered(kRowPrefix, n);
-    auto& row = EasyShelfKikaku[static_cast<std::size_t>(n)];
-    ReadValue(file, section, "規格No", row.KikakuNo);
-    ReadValue(file, section, "規格名", row.KikakuName);
-    ReadValue(file, section, "枠幅", row.b);
-    ReadValue(file, section, "枠高", row.h);
-    ReadValue(file, section, "スパン長", row.Span);
-    ReadValue(file, section, "枠断面積", row.Ac);
-    ReadValue(file, section, "モーメント正", row.MomentSei);
-    ReadValue(file, section, "モーメント負", row.MomentFu);
-    ReadValue(file, section, "主鉄筋", row.SyuTekkin);
-    ReadValue(file, section, "主鉄筋本数", row.SyuTekkinHonsuu);
-  }
+  ReadNumberedRows(file, kRowPrefix, EasyShelfKikaku, kRowFields);
 }
 
 void WriteIniEasyShelf() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kEasyShelfFileName));
   WriteValue(ini, kVersionSection, kVersionKey, kEasyShelfVersion);
-  for (int n = 1; n <= kEasyShelfCount; ++n) {
-    const std::string section = Numbered(kRowPrefix, n);
-    const auto& row = EasyShelfKikaku[static_cast<std::size_t>(n)];
-    WriteValue(ini, section, "規格No", row.KikakuNo);
-    WriteValue(ini, section, "規格名", std::string_view(row.KikakuName));
-    WriteValue(ini, section, "枠幅", row.b);
-    WriteValue(ini, section, "枠高", row.h);
-    WriteValue(ini, section, "スパン長", row.Span);
-    WriteValue(ini, section, "枠断面積", row.Ac);
-    WriteValue(ini, section, "モーメント正", row.MomentSei);
-    WriteValue(ini, section, "モーメント負", row.MomentFu);
-    WriteValue(ini, section, "主鉄筋", std::string_view(row.SyuTekkin));
-    WriteValue(ini, section, "主鉄筋本数", row.SyuTekkinHonsuu);
-  }
+  WriteNumberedRows(ini, kRowPrefix, EasyShelfKikaku, kRowFields);
   ini.Commit();
 }
 

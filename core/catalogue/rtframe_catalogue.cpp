@@ -16,45 +16,32 @@ constexpr std::string_view kItemPrefix = "規格_";
 constexpr int16_t NI = kNoValueInt16;
 constexpr double N = kNoValue;
 
-void ReadItem(const std::filesystem::path& file, const std::string& section, CDataRTFrameItem& item) {
-  ReadValue(file, section, "規格No", item.KikakuNo);
-  ReadValue(file, section, "規格名", item.KikakuName);
-  ReadValue(file, section, "規格タイプ", item.KikakuType);
-  ReadValue(file, section, "枠幅上面b1", item.b1);
-  ReadValue(file, section, "枠幅上面b2", item.b2);
-  ReadValue(file, section, "枠高", item.h);
-  ReadValue(file, section, "有効幅", item.b);
-  ReadValue(file, section, "有効高", item.d);
-  ReadValue(file, section, "最小かぶり", item.kaburi);
-  ReadValue(file, section, "主鉄筋No", item.SyuTekkin);
-  ReadValue(file, section, "主鉄筋SDType", item.SyuSDtype);
-  ReadValue(file, section, "主鉄筋本数", item.SyuHonsuu);
-  ReadFlag(file, section, "スターラップ有無", item.IsStarwrap);
-  ReadValue(file, section, "スターラップNo", item.StarTekkin);
-  ReadValue(file, section, "スターラップSDType", item.StarSDtype);
-  ReadValue(file, section, "スターラップ本数", item.StarHonsuu);
-  ReadValue(file, section, "スターラップ間隔", item.StarPich);
-}
+// The keys of a grade and of a section in file order.
+constexpr auto kSDFields = [](auto& sd, auto&& visit) {
+  visit("規格No", sd.SDNo);
+  visit("規格名", sd.SDName);
+  visit("特性値", sd.SDValue);
+};
 
-void WriteItem(profile::Editor& ini, const std::string& section, const CDataRTFrameItem& item) {
-  WriteValue(ini, section, "規格No", item.KikakuNo);
-  WriteValue(ini, section, "規格名", std::string_view(item.KikakuName));
-  WriteValue(ini, section, "規格タイプ", item.KikakuType);
-  WriteValue(ini, section, "枠幅上面b1", item.b1);
-  WriteValue(ini, section, "枠幅上面b2", item.b2);
-  WriteValue(ini, section, "枠高", item.h);
-  WriteValue(ini, section, "有効幅", item.b);
-  WriteValue(ini, section, "有効高", item.d);
-  WriteValue(ini, section, "最小かぶり", item.kaburi);
-  WriteValue(ini, section, "主鉄筋No", item.SyuTekkin);
-  WriteValue(ini, section, "主鉄筋SDType", item.SyuSDtype);
-  WriteValue(ini, section, "主鉄筋本数", item.SyuHonsuu);
-  WriteFlag(ini, section, "スターラップ有無", item.IsStarwrap);
-  WriteValue(ini, section, "スターラップNo", item.StarTekkin);
-  WriteValue(ini, section, "スターラップSDType", item.StarSDtype);
-  WriteValue(ini, section, "スターラップ本数", item.StarHonsuu);
-  WriteValue(ini, section, "スターラップ間隔", item.StarPich);
-}
+constexpr auto kItemFields = [](auto& item, auto&& visit) {
+  visit("規格No", item.KikakuNo);
+  visit("規格名", item.KikakuName);
+  visit("規格タイプ", item.KikakuType);
+  visit("枠幅上面b1", item.b1);
+  visit("枠幅上面b2", item.b2);
+  visit("枠高", item.h);
+  visit("有効幅", item.b);
+  visit("有効高", item.d);
+  visit("最小かぶり", item.kaburi);
+  visit("主鉄筋No", item.SyuTekkin);
+  visit("主鉄筋SDType", item.SyuSDtype);
+  visit("主鉄筋本数", item.SyuHonsuu);
+  visit("スターラップ有無", AsFlag(item.IsStarwrap));
+  visit("スターラップNo", item.StarTekkin);
+  visit("スターラップSDType", item.StarSDtype);
+  visit("スターラップ本数", item.StarHonsuu);
+  visit("スターラップ間隔", item.StarPich);
+};
 
 }  // namespace
 
@@ -72,30 +59,20 @@ void ReadIniRTFrame() {
     WriteIniRTFrame();
     return;
   }
-  for (int16_t n = 1; n <= DefaultSDList.Count(); ++n) {
-    const std::string section = Numbered(kSDPrefix, n);
-    CDataSDItem& sd = DefaultSDList.Item(n);
-    ReadValue(file, section, "規格No", sd.SDNo);
-    ReadValue(file, section, "規格名", sd.SDName);
-    ReadValue(file, section, "特性値", sd.SDValue);
-  }
+  for (int16_t n = 1; n <= DefaultSDList.Count(); ++n)
+    ReadSection(file, Numbered(kSDPrefix, n), DefaultSDList.Item(n), kSDFields);
   for (int16_t n = 1; n <= DefaultRTFrameList.Count(); ++n)
-    ReadItem(file, Numbered(kItemPrefix, n), DefaultRTFrameList.Item(n));
+    ReadSection(file, Numbered(kItemPrefix, n), DefaultRTFrameList.Item(n), kItemFields);
 }
 
 void WriteIniRTFrame() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kRTFrameFileName));
   WriteValue(ini, kVersionSection, kVersionKey, kRTFrameVersion);
-  for (int16_t n = 1; n <= DefaultSDList.Count(); ++n) {
-    const std::string section = Numbered(kSDPrefix, n);
-    const CDataSDItem& sd = DefaultSDList.Item(n);
-    WriteValue(ini, section, "規格No", sd.SDNo);
-    WriteValue(ini, section, "規格名", std::string_view(sd.SDName));
-    WriteValue(ini, section, "特性値", sd.SDValue);
-  }
+  for (int16_t n = 1; n <= DefaultSDList.Count(); ++n)
+    WriteSection(ini, Numbered(kSDPrefix, n), DefaultSDList.Item(n), kSDFields);
   for (int16_t n = 1; n <= DefaultRTFrameList.Count(); ++n)
-    WriteItem(ini, Numbered(kItemPrefix, n), DefaultRTFrameList.Item(n));
+    WriteSection(ini, Numbered(kItemPrefix, n), DefaultRTFrameList.Item(n), kItemFields);
   ini.Commit();
 }
 

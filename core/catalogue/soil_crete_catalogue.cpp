@@ -9,6 +9,28 @@ namespace {
 constexpr std::string_view kWakuPrefix = "1-";
 constexpr std::string_view kTairyokuPrefix = "2-";
 
+// The keys of a row of each table in file order.
+constexpr auto kWakuFields = [](auto& row, auto&& visit) {
+  visit("規格No", row.KikakuNo);
+  visit("規格名", row.KikakuName);
+  visit("枠幅", row.b);  // width before height, as in the file
+  visit("枠高", row.h);
+  visit("枠断面積", row.Ac);
+};
+
+constexpr auto kTairyokuFields = [](auto& row, auto&& visit) {
+  visit("規格タイプIndex", row.KikakuTypeIndex);
+  visit("鉄筋タイプIndex", row.TekkinTypeIndex);
+  visit("曲げ方向Index", row.MageHoukouIndex);
+  visit("γc", row.GanmaC);
+  visit("γs", row.GanmaS);
+  visit("γb", row.Ganmab);
+  visit("γf", row.Ganmaf);
+  visit("γi", row.Ganmai);
+  visit("Mud", row.Mud);
+  visit("Mr", row.Mr);
+};
+
 }  // namespace
 
 void ReadIniSoilCrete() {
@@ -18,57 +40,15 @@ void ReadIniSoilCrete() {
     WriteIniSoilCrete();
     return;
   }
-  for (int n = 1; n <= kSoilCreteWakuCount; ++n) {
-    const std::string section = Numbered(kWakuPrefix, n);
-    auto& row = SoilCreteWaku[static_cast<std::size_t>(n)];
-    ReadValue(file, section, "規格No", row.KikakuNo);
-    ReadValue(file, section, "規格名", row.KikakuName);
-    ReadValue(file, section, "枠幅", row.b);  // width before height, as in the file
-    ReadValue(file, section, "枠高", row.h);
-    ReadValue(file, section, "枠断面積", row.Ac);
-  }
-  for (int n = 1; n <= kSoilCreteTairyokuCount; ++n) {
-    const std::string section = Numbered(kTairyokuPrefix, n);
-    auto& row = SoilCreteTairyoku[static_cast<std::size_t>(n)];
-    ReadValue(file, section, "規格タイプIndex", row.KikakuTypeIndex);
-    ReadValue(file, section, "鉄筋タイプIndex", row.TekkinTypeIndex);
-    ReadValue(file, section, "曲げ方向Index", row.MageHoukouIndex);
-    ReadValue(file, section, "γc", row.GanmaC);
-    ReadValue(file, section, "γs", row.GanmaS);
-    ReadValue(file, section, "γb", row.Ganmab);
-    ReadValue(file, section, "γf", row.Ganmaf);
-    ReadValue(file, section, "γi", row.Ganmai);
-    ReadValue(file, section, "Mud", row.Mud);
-    ReadValue(file, section, "Mr", row.Mr);
-  }
+  ReadNumberedRows(file, kWakuPrefix, SoilCreteWaku, kWakuFields);
+  ReadNumberedRows(file, kTairyokuPrefix, SoilCreteTairyoku, kTairyokuFields);
 }
 
 void WriteIniSoilCrete() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kSoilCreteFileName));
-  for (int n = 1; n <= kSoilCreteWakuCount; ++n) {
-    const std::string section = Numbered(kWakuPrefix, n);
-    const auto& row = SoilCreteWaku[static_cast<std::size_t>(n)];
-    WriteValue(ini, section, "規格No", row.KikakuNo);
-    WriteValue(ini, section, "規格名", std::string_view(row.KikakuName));
-    WriteValue(ini, section, "枠幅", row.b);
-    WriteValue(ini, section, "枠高", row.h);
-    WriteValue(ini, section, "枠断面積", row.Ac);
-  }
-  for (int n = 1; n <= kSoilCreteTairyokuCount; ++n) {
-    const std::string section = Numbered(kTairyokuPrefix, n);
-    const auto& row = SoilCreteTairyoku[static_cast<std::size_t>(n)];
-    WriteValue(ini, section, "規格タイプIndex", row.KikakuTypeIndex);
-    WriteValue(ini, section, "鉄筋タイプIndex", row.TekkinTypeIndex);
-    WriteValue(ini, section, "曲げ方向Index", row.MageHoukouIndex);
-    WriteValue(ini, section, "γc", row.GanmaC);
-    WriteValue(ini, section, "γs", row.GanmaS);
-    WriteValue(ini, section, "γb", row.Ganmab);
-    WriteValue(ini, section, "γf", row.Ganmaf);
-    WriteValue(ini, section, "γi", row.Ganmai);
-    WriteValue(ini, section, "Mud", row.Mud);
-    WriteValue(ini, section, "Mr", row.Mr);
-  }
+  WriteNumberedRows(ini, kWakuPrefix, SoilCreteWaku, kWakuFields);
+  WriteNumberedRows(ini, kTairyokuPrefix, SoilCreteTairyoku, kTairyokuFields);
   ini.Commit();
 }
 

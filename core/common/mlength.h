@@ -2,14 +2,12 @@
 // them, and the shared table of display patterns per kind of quantity.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/common/no_value.h"
-
-class RecordIO;
+#include "core/records/record_list.h"
 
 // Unit codes of a length; 0, where accepted, means the global unit.
 enum MLengthType : int16_t { kMLengthGlobal = 0, kMLengthMm = 1, kMLengthCm = 2, kMLengthM = 3 };
@@ -43,24 +41,21 @@ class MLength {
   double mm_ = kNoValue;
 };
 
-class MLengthList {
+// A length's record is its eight bytes in millimetres. Lengths compare in
+// metres.
+struct MLengthListRules : RecordListRules {
+  static constexpr const char* kName = "length list";
+  static constexpr std::size_t kMinItemBytes = 8;
+  // Loading appends to the list as it stands.
+  static constexpr bool kLoadAppends = true;
+  static bool Differ(const MLength& a, const MLength& b) { return a.M() != b.M(); }
+};
+
+class MLengthList : public RecordList<MLength, MLengthListRules> {
  public:
-  void InitData() { items_.clear(); }
-  void Copy(const MLengthList& vData);
-  // True when the counts differ or two items differ in metres.
-  bool CheckModify(const MLengthList& vData) const;
+  void InitData() { Clear(); }
   // At least one item and none null.
   bool IsCalcData() const;
-  MLength& AddNew();
-  void Clear() { items_.clear(); }
-  int16_t Count() const { return static_cast<int16_t>(items_.size()); }
-  // 1-based; std::out_of_range outside 1..Count.
-  MLength& Item(int16_t index) const;
-  // Loading appends to the list as it stands.
-  void Serialize(RecordIO& io, bool isLoad, int16_t docver);
-
- private:
-  std::vector<std::shared_ptr<MLength>> items_;
 };
 
 // Display patterns per kind of quantity.

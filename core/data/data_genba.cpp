@@ -1,5 +1,7 @@
 #include "core/data/data_genba.h"
 
+#include "core/common/field_names.h"
+
 void CDataGenba::InitData() {
   Tikumei.clear();
   Sokusen.clear();
@@ -25,8 +27,11 @@ bool CDataGenba::CheckModify(const CDataGenba& vData) {
 
 void CDataGenba::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;  // the same layout in every version
-  io.Text(isLoad, Tikumei);
-  io.Text(isLoad, Sokusen);
-  io.Text(isLoad, Bikou);
-  for (auto& line : Memo) io.Text(isLoad, line);
+  io.BeginObject("CDataGenba");
+  io.Text(isLoad, Tikumei, "Tikumei");
+  io.Text(isLoad, Sokusen, "Sokusen");
+  io.Text(isLoad, Bikou, "Bikou");
+  static constexpr const char* kMemo[] = TARVO_NAMES_0_4("Memo");
+  for (std::size_t i = 0; i < Memo.size(); ++i) io.Text(isLoad, Memo[i], kMemo[i]);
+  io.EndObject();
 }

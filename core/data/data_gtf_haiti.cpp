@@ -54,24 +54,46 @@ bool CDataGTFHaiti::CheckModify(const CDataGTFHaiti& vData) const {
 // The span lists load by appending; the document reader starts every case
 // from InitData, so they start empty.
 void CDataGTFHaiti::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, CalcPaternType);
-  io.Int16(isLoad, NxType);
-  io.Int16(isLoad, TateSpanSuu_);
-  io.Int16(isLoad, TateDanSuu);
-  io.Int16(isLoad, YokoSpanType);
-  io.Int16(isLoad, NyType);
-  io.Int16(isLoad, YokoSpanSuu_);
-  io.Int16(isLoad, YokoDanSuu);
+  io.BeginObject("CDataGTFHaiti");
+  io.Int16(isLoad, CalcPaternType, "CalcPaternType");
+  io.Int16(isLoad, NxType, "NxType");
+  io.Int16(isLoad, TateSpanSuu_, "TateSpanSuu");
+  io.Int16(isLoad, TateDanSuu, "TateDanSuu");
+  io.Int16(isLoad, YokoSpanType, "YokoSpanType");
+  io.Int16(isLoad, NyType, "NyType");
+  io.Int16(isLoad, YokoSpanSuu_, "YokoSpanSuu");
+  io.Int16(isLoad, YokoDanSuu, "YokoDanSuu");
+  io.BeginObject("TateSpan");
   TateSpan.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("YokoSpan");
   YokoSpan.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeTate.StartValue");
   TrialRangeTate.StartValue.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeTate.EndValue");
   TrialRangeTate.EndValue.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeTate.Pich");
   TrialRangeTate.Pich.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeYoko.StartValue");
   TrialRangeYoko.StartValue.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeYoko.EndValue");
   TrialRangeYoko.EndValue.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TrialRangeYoko.Pich");
   TrialRangeYoko.Pich.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("TateSpanList");
   TateSpanList.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("YokoSpanList");
   YokoSpanList.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.EndObject();
 }
 
 int16_t CDataGTFHaiti::IsCalcData() const {

@@ -71,15 +71,25 @@ bool CDataGTFHoukaiInf::CheckModify(const CDataGTFHoukaiInf& vData) const {
 // without reading α would otherwise store a stale angle, and the reloaded
 // copy would then differ from the one it was saved from.
 void CDataGTFHoukaiInf::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  io.BeginObject("CDataGTFHoukaiInf");
   if (!isLoad) SuberiAlpha();
-  io.Real(isLoad, SuberiAlpha_);
-  io.Real(isLoad, NoriShita);
-  io.Real(isLoad, NoriKoubaiHi);
-  io.Int16(isLoad, IsJyousai);
-  io.Real(isLoad, JyousaiKajyuu);
-  io.Int16(isLoad, IsSameL);
+  io.Real(isLoad, SuberiAlpha_, "SuberiAlpha");
+  io.Real(isLoad, NoriShita, "NoriShita");
+  io.Real(isLoad, NoriKoubaiHi, "NoriKoubaiHi");
+  io.Int16(isLoad, IsJyousai, "IsJyousai");
+  io.Real(isLoad, JyousaiKajyuu, "JyousaiKajyuu");
+  io.Int16(isLoad, IsSameL, "IsSameL");
+  io.BeginObject("SuberiL");
   SuberiL.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("SuberiLx");
   SuberiLx.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("SuberiD");
   SuberiD.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("SuberiTop");
   SuberiTop.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.EndObject();
 }

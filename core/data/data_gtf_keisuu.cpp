@@ -2,11 +2,11 @@
 
 namespace {
 
-void StringField(RecordIO& io, bool isLoad, std::string& v) {
-  if (isLoad)
-    v = TzFileIO::Instance().GetFileStr(io);
-  else
-    TzFileIO::Instance().PutFileStr(io, v);
+// The texts go through the string-record pair of TzFileIO, whose record is
+// the one Text reads and writes; Text lets the record trace see them.
+void StringField(RecordIO& io, bool isLoad, std::string& v, const char* name) {
+  TzFileIO::Instance();
+  io.Text(isLoad, v, name);
 }
 
 }  // namespace
@@ -64,24 +64,28 @@ bool CDataGTFKeisuu::CheckModify(const CDataGTFKeisuu& vData) const {
 }
 
 void CDataGTFKeisuu::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  StringField(io, isLoad, SuberiName);
-  StringField(io, isLoad, SuberiBikou);
-  io.Real(isLoad, SuberiGamma);
-  StringField(io, isLoad, WakuName);
-  StringField(io, isLoad, WakuBikou);
-  io.Real(isLoad, WakuGamma);
-  StringField(io, isLoad, SyokuseiName);
-  StringField(io, isLoad, SyokuseiBikou);
-  io.Real(isLoad, SyokuseiGamma);
-  io.Real(isLoad, Gamma_mg);
-  io.Real(isLoad, Gamma_ms);
-  io.Real(isLoad, Gamma_bg);
-  io.Real(isLoad, Gamma_bs);
-  io.Real(isLoad, Gamma_a);
-  io.Real(isLoad, Gamma_f);
-  io.Real(isLoad, Gamma_i);
-  io.Real(isLoad, deltaFs);
+  io.BeginObject("CDataGTFKeisuu");
+  StringField(io, isLoad, SuberiName, "SuberiName");
+  StringField(io, isLoad, SuberiBikou, "SuberiBikou");
+  io.Real(isLoad, SuberiGamma, "SuberiGamma");
+  StringField(io, isLoad, WakuName, "WakuName");
+  StringField(io, isLoad, WakuBikou, "WakuBikou");
+  io.Real(isLoad, WakuGamma, "WakuGamma");
+  StringField(io, isLoad, SyokuseiName, "SyokuseiName");
+  StringField(io, isLoad, SyokuseiBikou, "SyokuseiBikou");
+  io.Real(isLoad, SyokuseiGamma, "SyokuseiGamma");
+  io.Real(isLoad, Gamma_mg, "Gamma_mg");
+  io.Real(isLoad, Gamma_ms, "Gamma_ms");
+  io.Real(isLoad, Gamma_bg, "Gamma_bg");
+  io.Real(isLoad, Gamma_bs, "Gamma_bs");
+  io.Real(isLoad, Gamma_a, "Gamma_a");
+  io.Real(isLoad, Gamma_f, "Gamma_f");
+  io.Real(isLoad, Gamma_i, "Gamma_i");
+  io.Real(isLoad, deltaFs, "deltaFs");
+  io.BeginObject("FukitukeAtu");
   FukitukeAtu.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.EndObject();
 }
 
 int16_t CDataGTFKeisuu::IsCalcData() const {

@@ -2,36 +2,37 @@
 // them, with the one the engineer chose.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "core/common/no_value.h"
 #include "core/data/data_gtf_kekka_item.h"
 #include "core/records/record_io.h"
+#include "core/records/record_list.h"
 
-class CDataGTFKekkaList {
+struct CDataGTFKekkaListRules : RecordListRules {
+  static constexpr const char* kName = "candidate list";
+  // Every candidate's record has the same 248 bytes.
+  static constexpr std::size_t kMinItemBytes = 248;
+  // Loading appends to the list as it stands; the document reader starts
+  // every case from InitData.
+  static constexpr bool kLoadAppends = true;
+};
+
+// Clear keeps the choice: recomputing unchanged inputs brings back the same
+// candidates in the same order.
+class CDataGTFKekkaList : public RecordList<CDataGTFKekkaItem, CDataGTFKekkaListRules> {
  public:
   CDataGTFKekkaList() { InitData(); }
   // Deep: a copy's candidates are its own objects.
-  CDataGTFKekkaList(const CDataGTFKekkaList& other) { Copy(other); }
+  CDataGTFKekkaList(const CDataGTFKekkaList& other) : RecordList() { Copy(other); }
   CDataGTFKekkaList& operator=(const CDataGTFKekkaList& other);
 
   // Empty, nothing chosen.
   void InitData();
   void Copy(const CDataGTFKekkaList& vData);
+  // The candidates' list record, then the choice.
   void Serialize(RecordIO& io, bool isLoad, int16_t docver);
 
-  CDataGTFKekkaItem& AddNew();
-  // The choice stays: recomputing unchanged inputs brings back the same
-  // candidates in the same order.
-  void Clear() { items_.clear(); }
-  int16_t Count() const { return static_cast<int16_t>(items_.size()); }
-  // 1-based, the stored object itself; std::out_of_range outside 1..Count.
-  CDataGTFKekkaItem& Item(int16_t index) const;
-
   int16_t selectNo = kNoValueInt16;  // chosen candidate; -32768 none
-
- private:
-  std::vector<std::shared_ptr<CDataGTFKekkaItem>> items_;
 };

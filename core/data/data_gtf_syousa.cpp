@@ -11,11 +11,13 @@ void CDataGTFSyousa::InitData() {
 }
 
 void CDataGTFSyousa::Serialize(RecordIO& io, bool isLoad, int16_t /*docver*/) {
-  io.Real(isLoad, Pud);
-  io.Real(isLoad, f);
-  io.Real(isLoad, Zeta);
-  io.Real(isLoad, Zeta1);
-  io.Real(isLoad, Zeta2);
-  io.Real(isLoad, AnzenSyousa);
-  io.Int16(isLoad, Hantei);
+  io.BeginObject("CDataGTFSyousa");
+  io.Real(isLoad, Pud, "Pud");
+  io.Real(isLoad, f, "f");
+  io.Real(isLoad, Zeta, "Zeta");
+  io.Real(isLoad, Zeta1, "Zeta1");
+  io.Real(isLoad, Zeta2, "Zeta2");
+  io.Real(isLoad, AnzenSyousa, "AnzenSyousa");
+  io.Int16(isLoad, Hantei, "Hantei");
+  io.EndObject();
 }

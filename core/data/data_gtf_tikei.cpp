@@ -19,9 +19,15 @@ bool CDataGTFTikei::CheckModify(const CDataGTFTikei& vData) const {
 }
 
 void CDataGTFTikei::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, KeijyouType);
+  io.BeginObject("CDataGTFTikei");
+  io.Int16(isLoad, KeijyouType, "KeijyouType");
+  io.BeginObject("NorikataHoukai");
   NorikataHoukai.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("EnkoHoukai");
   EnkoHoukai.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.EndObject();
 }
 
 int16_t CDataGTFTikei::IsCalcData(int16_t keijyouType) const {

@@ -36,16 +36,24 @@ bool CDataGTFWakuInf::CheckModify(const CDataGTFWakuInf& vData) const {
 }
 
 void CDataGTFWakuInf::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Real(isLoad, WakuMenseki);
-  if (isLoad)
-    GTName = TzFileIO::Instance().GetFileStr(io);
-  else
-    TzFileIO::Instance().PutFileStr(io, GTName);
-  io.Real(isLoad, GTKyoudo);
-  io.Real(isLoad, Nentyaku);
+  io.BeginObject("CDataGTFWakuInf");
+  io.Real(isLoad, WakuMenseki, "WakuMenseki");
+  // The string-record pair of TzFileIO; its record is the one Text reads
+  // and writes, and Text lets the record trace see the field.
+  TzFileIO::Instance();
+  io.Text(isLoad, GTName, "GTName");
+  io.Real(isLoad, GTKyoudo, "GTKyoudo");
+  io.Real(isLoad, Nentyaku, "Nentyaku");
+  io.BeginObject("WakuHaba");
   WakuHaba.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("WakuTakasa");
   WakuTakasa.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("GTBuzaihaba");
   GTBuzaihaba.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.EndObject();
 }
 
 int16_t CDataGTFWakuInf::IsCalcData() const {

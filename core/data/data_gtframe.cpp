@@ -23,11 +23,13 @@ bool CDataGTFrame::CheckModify(const CDataGTFrame& vData) const {
 
 // The record exists from document version 500 on; the case record decides.
 void CDataGTFrame::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
+  io.BeginObject("CDataGTFrame");
   DataTikei_.Serialize(io, isLoad, docver);
   DataWakuInf_.Serialize(io, isLoad, docver);
   DataKeisuu_.Serialize(io, isLoad, docver);
   DataHaiti_.Serialize(io, isLoad, docver);
   DataKekkaList_.Serialize(io, isLoad, docver);
+  io.EndObject();
 }
 
 CDataGTFHoukaiInf* CDataGTFrame::GETHoukaiTikei() {

@@ -119,35 +119,37 @@ bool CDataHaiti::CheckModify(const CDataHaiti& vData) {
 
 void CDataHaiti::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;  // the same layout in every version
-  io.Int16(isLoad, senHaiti);
-  io.Int16(isLoad, ny);
-  io.Int16(isLoad, nx);
-  io.Real(isLoad, lpy);
-  io.Real(isLoad, lpx);
-  io.Real(isLoad, lpa);
-  io.Real(isLoad, lpb);
-  io.Real(isLoad, lpc);
-  io.Real(isLoad, lpd);
-  io.Int16(isLoad, Spanlpy.Count());
-  io.Int16(isLoad, Spanlpx.Count());
-  io.Int16(isLoad, Spanlpa.Count());
-  io.Int16(isLoad, Spanlpb.Count());
-  io.Int16(isLoad, Spanlpc.Count());
-  io.Int16(isLoad, Spanlpd.Count());
-  io.Int16(isLoad, ny2);
-  io.Int16(isLoad, nx2);
-  io.Real(isLoad, lpy2);
-  io.Real(isLoad, lpx2);
-  io.Real(isLoad, lpa2);
-  io.Real(isLoad, lpb2);
-  io.Real(isLoad, lpc2);
-  io.Real(isLoad, lpd2);
-  io.Int16(isLoad, Spanlpy2.Count());
-  io.Int16(isLoad, Spanlpx2.Count());
-  io.Int16(isLoad, Spanlpa2.Count());
-  io.Int16(isLoad, Spanlpb2.Count());
-  io.Int16(isLoad, Spanlpc2.Count());
-  io.Int16(isLoad, Spanlpd2.Count());
+  io.BeginObject("CDataHaiti");
+  io.Int16(isLoad, senHaiti, "senHaiti");
+  io.Int16(isLoad, ny, "ny");
+  io.Int16(isLoad, nx, "nx");
+  io.Real(isLoad, lpy, "lpy");
+  io.Real(isLoad, lpx, "lpx");
+  io.Real(isLoad, lpa, "lpa");
+  io.Real(isLoad, lpb, "lpb");
+  io.Real(isLoad, lpc, "lpc");
+  io.Real(isLoad, lpd, "lpd");
+  io.Int16(isLoad, Spanlpy.Count(), "Spanlpy");
+  io.Int16(isLoad, Spanlpx.Count(), "Spanlpx");
+  io.Int16(isLoad, Spanlpa.Count(), "Spanlpa");
+  io.Int16(isLoad, Spanlpb.Count(), "Spanlpb");
+  io.Int16(isLoad, Spanlpc.Count(), "Spanlpc");
+  io.Int16(isLoad, Spanlpd.Count(), "Spanlpd");
+  io.Int16(isLoad, ny2, "ny2");
+  io.Int16(isLoad, nx2, "nx2");
+  io.Real(isLoad, lpy2, "lpy2");
+  io.Real(isLoad, lpx2, "lpx2");
+  io.Real(isLoad, lpa2, "lpa2");
+  io.Real(isLoad, lpb2, "lpb2");
+  io.Real(isLoad, lpc2, "lpc2");
+  io.Real(isLoad, lpd2, "lpd2");
+  io.Int16(isLoad, Spanlpy2.Count(), "Spanlpy2");
+  io.Int16(isLoad, Spanlpx2.Count(), "Spanlpx2");
+  io.Int16(isLoad, Spanlpa2.Count(), "Spanlpa2");
+  io.Int16(isLoad, Spanlpb2.Count(), "Spanlpb2");
+  io.Int16(isLoad, Spanlpc2.Count(), "Spanlpc2");
+  io.Int16(isLoad, Spanlpd2.Count(), "Spanlpd2");
+  io.EndObject();
 }
 
 namespace {

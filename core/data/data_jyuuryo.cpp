@@ -68,30 +68,32 @@ bool CDataJyuuryo::CheckModify(const CDataJyuuryo& vData) {
 }
 
 void CDataJyuuryo::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, senWaku);
-  io.Int16(isLoad, senTume);
-  io.Int16(isLoad, senYuki);
-  io.Text(isLoad, DokaiName);
-  io.Text(isLoad, WakuName);
-  io.Text(isLoad, TumeName);
-  io.Text(isLoad, YukiName);
-  io.Real(isLoad, DokaiW);
-  io.Real(isLoad, WakuW);
-  io.Real(isLoad, TumeW);
-  io.Real(isLoad, YukiW);
-  io.Real(isLoad, TumeH);
-  io.Real(isLoad, YukiH);
+  io.BeginObject("CDataJyuuryo");
+  io.Int16(isLoad, senWaku, "senWaku");
+  io.Int16(isLoad, senTume, "senTume");
+  io.Int16(isLoad, senYuki, "senYuki");
+  io.Text(isLoad, DokaiName, "DokaiName");
+  io.Text(isLoad, WakuName, "WakuName");
+  io.Text(isLoad, TumeName, "TumeName");
+  io.Text(isLoad, YukiName, "YukiName");
+  io.Real(isLoad, DokaiW, "DokaiW");
+  io.Real(isLoad, WakuW, "WakuW");
+  io.Real(isLoad, TumeW, "TumeW");
+  io.Real(isLoad, YukiW, "YukiW");
+  io.Real(isLoad, TumeH, "TumeH");
+  io.Real(isLoad, YukiH, "YukiH");
   if (!isLoad || docver > 300) {
-    io.Int16(isLoad, senYukiWakuHoukou);
+    io.Int16(isLoad, senYukiWakuHoukou, "senYukiWakuHoukou");
   } else {
     // Snow used to act on both member directions.
     senYukiWakuHoukou = senYuki == 1 ? 1 : 0;
   }
   if (!isLoad || docver > 399) {
-    io.Text(isLoad, Wakuzai);
+    io.Text(isLoad, Wakuzai, "Wakuzai");
   } else {
     Wakuzai = kDefaultWakuzai;
   }
+  io.EndObject();
 }
 
 namespace {

@@ -37,15 +37,20 @@ void CDataKekka::Copy(const CDataKekka& vData) {
 
 void CDataKekka::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   const bool dropChoice = !isLoad && InsKekkaDirtyFlag == kTrue;
+  io.BeginObject("CDataKekka");
   if (dropChoice) {
     TateInsKekkaLine.InitData();
     YokoInsKekkaLine.InitData();
   }
+  io.BeginObject("TateInsKekkaLine");
   TateInsKekkaLine.Serialize(io, isLoad, docver);
+  io.EndObject();
+  io.BeginObject("YokoInsKekkaLine");
   YokoInsKekkaLine.Serialize(io, isLoad, docver);
+  io.EndObject();
 
   if (!isLoad || docver > 201) {
-    io.Int16(isLoad, TekkinEvenNum);
+    io.Int16(isLoad, TekkinEvenNum, "TekkinEvenNum");
   } else {
     TekkinEvenNum = 0;  // versions 200 and 201 tried every count
   }
@@ -55,7 +60,12 @@ void CDataKekka::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
       TateInsKekkaLineSeinou.InitData();
       YokoInsKekkaLineSeinou.InitData();
     }
+    io.BeginObject("TateInsKekkaLineSeinou");
     TateInsKekkaLineSeinou.Serialize(io, isLoad, docver);
+    io.EndObject();
+    io.BeginObject("YokoInsKekkaLineSeinou");
     YokoInsKekkaLineSeinou.Serialize(io, isLoad, docver);
+    io.EndObject();
   }
+  io.EndObject();
 }

@@ -6,7 +6,8 @@
 //
 // The design operations are members too: the allowable-stress design and
 // the shared helpers are in core/calc/kekka_ouryoku.cpp, the limit-state
-// design in core/calc/kekka_seinou.cpp.
+// design in core/calc/kekka_seinou.cpp, the checks of the catalogue frames
+// in core/calc/kekka_catalogue.cpp.
 #pragma once
 
 #include <array>
@@ -46,6 +47,22 @@ class CDataKekka {
   void Cal_Kekka(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr,
                  CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap, const CDataKyodo& DataKyodo,
                  int16_t SyousaType);
+
+  // --- Catalogue frames (kN m, kN) -------------------------------------------
+  // Not gated: each runs whenever the result page asks for it.
+
+  // The soil-crete frame: the catalogue's moment capacity of the chosen
+  // section against Mmax, into KekkaKaniFukituke.
+  void Cal_KekkaSoilCrete(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr);
+  // The easy-shelf frame: the catalogue's moment of the case's bending
+  // direction (case 3 positive, case 1 negative) against TateMmax.
+  void Cal_KekkaEasyShelf(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr);
+  // The RT frame: the limit-state verification of the chosen section with
+  // its catalogue bars, into TateInsKekkaLineSeinou; the design actions go
+  // into DataSeinouKeisuu. DataKyodo and SyousaType are not consulted.
+  void Cal_KekkaRTFrame(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr,
+                        CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap,
+                        const CDataKyodo& DataKyodo, int16_t SyousaType);
 
   // --- Allowable-stress design (N, mm) ---------------------------------------
 
@@ -129,4 +146,6 @@ class CDataKekka {
                            CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap);
   void Cal_KekkaSeinouYoko(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr,
                            CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap);
+  void Cal_KekkaRTFrameTate(const CDataNoriwaku& DataNoriwaku, const CDataMmtSdr& DataMmtSdr,
+                            CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap);
 };

@@ -46,10 +46,12 @@ void CDataKekkaLine::Copy(const CDataKekkaLine& vData) {
 
 void CDataKekkaLine::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;
-  io.Int16(isLoad, TekkinNo);
-  io.Int16(isLoad, TekkinHonsuu);
-  io.Int16(isLoad, StarrapNo);
-  io.Int16(isLoad, StarrapHonsuu);
+  io.BeginObject("CDataKekkaLine");
+  io.Int16(isLoad, TekkinNo, "TekkinNo");
+  io.Int16(isLoad, TekkinHonsuu, "TekkinHonsuu");
+  io.Int16(isLoad, StarrapNo, "StarrapNo");
+  io.Int16(isLoad, StarrapHonsuu, "StarrapHonsuu");
+  io.EndObject();
 }
 
 double CDataKekkaLine::TekkinKei() const {

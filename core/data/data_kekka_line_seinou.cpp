@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/common/field_names.h"
+
 void CDataKekkaLineSeinou::InitData() {
   InitData2();
   L1 = kNoValue;
@@ -98,50 +100,92 @@ void CDataKekkaLineSeinou::Copy(const CDataKekkaLineSeinou& vData) {
 
 void CDataKekkaLineSeinou::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   const bool since401 = !isLoad || docver >= 401;
+  io.BeginObject("CDataKekkaLineSeinou");
   for (std::size_t i = 1; i <= 2; ++i) {
-    io.Real(isLoad, Fcd[i]);
-    io.Real(isLoad, Vcd[i]);
-    io.Real(isLoad, Fvcd[i]);
-    io.Real(isLoad, FvcdCalc[i]);
+    static constexpr const char* kFcd[] = TARVO_NAMES_1_2("Fcd");
+    static constexpr const char* kVcd[] = TARVO_NAMES_1_2("Vcd");
+    static constexpr const char* kFvcd[] = TARVO_NAMES_1_2("Fvcd");
+    static constexpr const char* kFvcdCalc[] = TARVO_NAMES_1_2("FvcdCalc");
+    io.Real(isLoad, Fcd[i], kFcd[i]);
+    io.Real(isLoad, Vcd[i], kVcd[i]);
+    io.Real(isLoad, Fvcd[i], kFvcd[i]);
+    io.Real(isLoad, FvcdCalc[i], kFvcdCalc[i]);
   }
 
-  for (double* v : {&p, &AlphaCalc, &Alpha, &EcuCalc, &Ecu, &pb, &fyd, &pb75}) io.Real(isLoad, *v);
-  io.Text(isLoad, pb75Fugou);
-  io.Int32(isLoad, pb75Hantei);
+  io.Real(isLoad, p, "p");
+  io.Real(isLoad, AlphaCalc, "AlphaCalc");
+  io.Real(isLoad, Alpha, "Alpha");
+  io.Real(isLoad, EcuCalc, "EcuCalc");
+  io.Real(isLoad, Ecu, "Ecu");
+  io.Real(isLoad, pb, "pb");
+  io.Real(isLoad, fyd, "fyd");
+  io.Real(isLoad, pb75, "pb75");
+  io.Text(isLoad, pb75Fugou, "pb75Fugou");
+  io.Int32(isLoad, pb75Hantei, "pb75Hantei");
 
-  for (double* v : {&beta, &k1Calc, &k1, &k2}) io.Real(isLoad, *v);
-  if (since401) io.Real(isLoad, Mu);  // an older document keeps the value held
-  io.Real(isLoad, Mud);
-  io.Real(isLoad, GanmaiM);
-  io.Text(isLoad, GanmaiMFugou);
-  io.Int32(isLoad, GanmaiMHantei);
+  io.Real(isLoad, beta, "beta");
+  io.Real(isLoad, k1Calc, "k1Calc");
+  io.Real(isLoad, k1, "k1");
+  io.Real(isLoad, k2, "k2");
+  if (since401) io.Real(isLoad, Mu, "Mu");  // an older document keeps the value held
+  io.Real(isLoad, Mud, "Mud");
+  io.Real(isLoad, GanmaiM, "GanmaiM");
+  io.Text(isLoad, GanmaiMFugou, "GanmaiMFugou");
+  io.Int32(isLoad, GanmaiMHantei, "GanmaiMHantei");
 
-  for (double* v : {&Betad, &BetadCalc, &Betap, &BetapCalc, &Vsd, &fwyd, &Z, &Vyd, &fwcdCalc, &fwcd, &Vwcd})
-    io.Real(isLoad, *v);
-  io.Text(isLoad, VwcdFugou);
-  io.Int32(isLoad, VwcdHantei);
+  io.Real(isLoad, Betad, "Betad");
+  io.Real(isLoad, BetadCalc, "BetadCalc");
+  io.Real(isLoad, Betap, "Betap");
+  io.Real(isLoad, BetapCalc, "BetapCalc");
+  io.Real(isLoad, Vsd, "Vsd");
+  io.Real(isLoad, fwyd, "fwyd");
+  io.Real(isLoad, Z, "Z");
+  io.Real(isLoad, Vyd, "Vyd");
+  io.Real(isLoad, fwcdCalc, "fwcdCalc");
+  io.Real(isLoad, fwcd, "fwcd");
+  io.Real(isLoad, Vwcd, "Vwcd");
+  io.Text(isLoad, VwcdFugou, "VwcdFugou");
+  io.Int32(isLoad, VwcdHantei, "VwcdHantei");
 
-  io.Real(isLoad, GanmaiV1);
-  io.Text(isLoad, GanmaiV1Fugou);
-  io.Int32(isLoad, GanmaiV1Hantei);
-  io.Real(isLoad, GanmaiV2);
-  io.Text(isLoad, GanmaiV2Fugou);
-  io.Int32(isLoad, GanmaiV2Hantei);
+  io.Real(isLoad, GanmaiV1, "GanmaiV1");
+  io.Text(isLoad, GanmaiV1Fugou, "GanmaiV1Fugou");
+  io.Int32(isLoad, GanmaiV1Hantei, "GanmaiV1Hantei");
+  io.Real(isLoad, GanmaiV2, "GanmaiV2");
+  io.Text(isLoad, GanmaiV2Fugou, "GanmaiV2Fugou");
+  io.Int32(isLoad, GanmaiV2Hantei, "GanmaiV2Hantei");
 
-  for (double* v : {&Wa, &k, &j, &nDash, &W, &C, &L1, &cs, &Sigmase, &GanmaiW}) io.Real(isLoad, *v);
-  io.Text(isLoad, GanmaiWFugou);
-  io.Int32(isLoad, GanmaiWHantei);
+  io.Real(isLoad, Wa, "Wa");
+  io.Real(isLoad, k, "k");
+  io.Real(isLoad, j, "j");
+  io.Real(isLoad, nDash, "nDash");
+  io.Real(isLoad, W, "W");
+  io.Real(isLoad, C, "C");
+  io.Real(isLoad, L1, "L1");
+  io.Real(isLoad, cs, "cs");
+  io.Real(isLoad, Sigmase, "Sigmase");
+  io.Real(isLoad, GanmaiW, "GanmaiW");
+  io.Text(isLoad, GanmaiWFugou, "GanmaiWFugou");
+  io.Int32(isLoad, GanmaiWHantei, "GanmaiWHantei");
 
-  io.Real(isLoad, Vcd7);
-  io.Real(isLoad, Sigmawpd);
-  io.Int16(isLoad, IsNeedHibiwareKentou);
-  io.Text(isLoad, StarrapFugou);
-  io.Real(isLoad, GanmaiSigma);
-  io.Text(isLoad, GanmaiSigmaFugou);
-  io.Int32(isLoad, GanmaiSigmaHantei);
-  io.Int16(isLoad, CanHaiti);
+  io.Real(isLoad, Vcd7, "Vcd7");
+  io.Real(isLoad, Sigmawpd, "Sigmawpd");
+  io.Int16(isLoad, IsNeedHibiwareKentou, "IsNeedHibiwareKentou");
+  io.Text(isLoad, StarrapFugou, "StarrapFugou");
+  io.Real(isLoad, GanmaiSigma, "GanmaiSigma");
+  io.Text(isLoad, GanmaiSigmaFugou, "GanmaiSigmaFugou");
+  io.Int32(isLoad, GanmaiSigmaHantei, "GanmaiSigmaHantei");
+  io.Int16(isLoad, CanHaiti, "CanHaiti");
+
+  io.BeginObject("Tekkin");
 
   Tekkin.Serialize(io, isLoad, docver);
+
+  io.EndObject();
+  io.BeginObject("Starrap");
   Starrap.Serialize(io, isLoad, docver);
-  if (since401) Tugite.Serialize(io, isLoad, docver);  // an older document keeps the lap joint held
+  io.EndObject();
+  if (since401) {  // an older document keeps the lap joint held
+    Tugite.Serialize(io, isLoad, docver);
+  }
+  io.EndObject();
 }

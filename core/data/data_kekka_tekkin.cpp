@@ -35,12 +35,14 @@ void CDataKekkaTekkin::Copy(const CDataKekkaTekkin& vData) {
 
 void CDataKekkaTekkin::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;
-  io.Int16(isLoad, TekkinNo);
-  io.Int16(isLoad, Honsuu);
-  io.Int16(isLoad, MaxHonsuu);
-  io.Real(isLoad, KankakuCalc);
-  io.Real(isLoad, Kankaku);
-  io.Real(isLoad, storedTekkinRyo_);
+  io.BeginObject("CDataKekkaTekkin");
+  io.Int16(isLoad, TekkinNo, "TekkinNo");
+  io.Int16(isLoad, Honsuu, "Honsuu");
+  io.Int16(isLoad, MaxHonsuu, "MaxHonsuu");
+  io.Real(isLoad, KankakuCalc, "KankakuCalc");
+  io.Real(isLoad, Kankaku, "Kankaku");
+  io.Real(isLoad, storedTekkinRyo_, "storedTekkinRyo");
+  io.EndObject();
 }
 
 double CDataKekkaTekkin::TekkinRyo() const {

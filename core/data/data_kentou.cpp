@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/field_names.h"
 #include "core/common/type_module.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
@@ -89,25 +90,33 @@ bool CDataKentou::CheckModify(const CDataKentou& vData) {
 }
 
 void CDataKentou::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, senHoukai);
-  io.Real(isLoad, Thita);
-  io.Real(isLoad, deltaFs);
-  io.Real(isLoad, L3);
-  io.Real(isLoad, DokaiW);
-  io.Real(isLoad, WakuW);
-  io.Real(isLoad, TumeW);
-  io.Int16(isLoad, senTume);
-  io.Real(isLoad, Assyuku);
-  io.Real(isLoad, Hippari);
-  for (double& depth : L2) io.Real(isLoad, depth);
+  io.BeginObject("CDataKentou");
+  io.Int16(isLoad, senHoukai, "senHoukai");
+  io.Real(isLoad, Thita, "Thita");
+  io.Real(isLoad, deltaFs, "deltaFs");
+  io.Real(isLoad, L3, "L3");
+  io.Real(isLoad, DokaiW, "DokaiW");
+  io.Real(isLoad, WakuW, "WakuW");
+  io.Real(isLoad, TumeW, "TumeW");
+  io.Int16(isLoad, senTume, "senTume");
+  io.Real(isLoad, Assyuku, "Assyuku");
+  io.Real(isLoad, Hippari, "Hippari");
+  static constexpr const char* kL2[] = TARVO_NAMES_0_3("L2");
+  for (std::size_t i = 0; i < L2.size(); ++i) io.Real(isLoad, L2[i], kL2[i]);
   if (docver >= 400) {
-    io.Int16(isLoad, SuiheiAki);
-    io.Int16(isLoad, MinKaburi);
+    io.Int16(isLoad, SuiheiAki, "SuiheiAki");
+    io.Int16(isLoad, MinKaburi, "MinKaburi");
   } else if (isLoad) {
     SuiheiAki = 40;
     MinKaburi = 40;
   }
-  for (auto& frame : KentouKekka) frame.Serialize(io, isLoad, docver);
+  static constexpr const char* kKentouKekka[] = TARVO_NAMES_0_1("KentouKekka");
+  for (std::size_t i = 0; i < KentouKekka.size(); ++i) {
+    io.BeginObject(kKentouKekka[i]);
+    KentouKekka[i].Serialize(io, isLoad, docver);
+    io.EndObject();
+  }
+  io.EndObject();
 }
 
 bool CDataKentou::CheckDataInput() const {

@@ -21,15 +21,17 @@ void CDataKentouKekka::InitData() {
 }
 
 void CDataKentouKekka::Serialize(RecordIO& io, bool isLoad, int16_t /*docver*/) {
-  io.Real(isLoad, lx);
-  io.Real(isLoad, ly);
-  io.Real(isLoad, lc);
-  io.Real(isLoad, bb);
-  io.Real(isLoad, hh);
-  io.Real(isLoad, dd);
-  io.Real(isLoad, TumeH);
-  io.Int16(isLoad, TekkinNo);
-  io.Int16(isLoad, TekkinHonsuu);
+  io.BeginObject("CDataKentouKekka");
+  io.Real(isLoad, lx, "lx");
+  io.Real(isLoad, ly, "ly");
+  io.Real(isLoad, lc, "lc");
+  io.Real(isLoad, bb, "bb");
+  io.Real(isLoad, hh, "hh");
+  io.Real(isLoad, dd, "dd");
+  io.Real(isLoad, TumeH, "TumeH");
+  io.Int16(isLoad, TekkinNo, "TekkinNo");
+  io.Int16(isLoad, TekkinHonsuu, "TekkinHonsuu");
+  io.EndObject();
 }
 
 bool CDataKentouKekka::CheckDataInputWaku() const {

@@ -37,13 +37,15 @@ bool CDataKyodo::CheckModify(const CDataKyodo& vData) {
 
 void CDataKyodo::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;
-  io.Real(isLoad, Kyodo);
-  io.Real(isLoad, Assyuku);
-  io.Real(isLoad, Sendan);
-  io.Real(isLoad, futyaku);
-  io.Real(isLoad, Hippari);
-  io.Int16(isLoad, senSendanOuryoku);
-  io.Int16(isLoad, senSendanStarrap);
+  io.BeginObject("CDataKyodo");
+  io.Real(isLoad, Kyodo, "Kyodo");
+  io.Real(isLoad, Assyuku, "Assyuku");
+  io.Real(isLoad, Sendan, "Sendan");
+  io.Real(isLoad, futyaku, "futyaku");
+  io.Real(isLoad, Hippari, "Hippari");
+  io.Int16(isLoad, senSendanOuryoku, "senSendanOuryoku");
+  io.Int16(isLoad, senSendanStarrap, "senSendanStarrap");
+  io.EndObject();
 }
 
 bool CDataKyodo::CheckDataInput() const {

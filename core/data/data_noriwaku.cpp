@@ -206,43 +206,44 @@ bool CDataNoriwaku::CheckModify(const CDataNoriwaku& vData) {
 void CDataNoriwaku::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   // Writing always lays out the current version.
   auto present = [&](int16_t since) { return !isLoad || docver >= since; };
+  io.BeginObject("CDataNoriwaku");
 
-  io.Int16(isLoad, senWakuUp);
-  io.Int16(isLoad, senWakuDown);
-  io.Int16(isLoad, SpanY);
-  io.Int16(isLoad, SpanX);
-  io.Real(isLoad, ly);
-  io.Real(isLoad, lx);
-  io.Real(isLoad, la);
-  io.Real(isLoad, lb);
-  io.Real(isLoad, lc);
-  io.Real(isLoad, ld);
-  io.Real(isLoad, totalLy);
-  io.Real(isLoad, TotalLx);
-  io.Int16(isLoad, SpanY2);
-  io.Int16(isLoad, SpanX2);
-  io.Real(isLoad, ly2);
-  io.Real(isLoad, lx2);
-  io.Real(isLoad, La2);
-  io.Real(isLoad, lb2);
-  io.Real(isLoad, lc2);
-  io.Real(isLoad, ld2);
-  io.Real(isLoad, TotalLy2);
-  io.Real(isLoad, TotalLx2);
-  io.Int16(isLoad, senDanmen);
-  io.Real(isLoad, by);
-  io.Real(isLoad, bx);
-  io.Real(isLoad, hy);
-  io.Real(isLoad, hx);
-  io.Real(isLoad, dy);
-  io.Real(isLoad, dx);
-  io.Int16(isLoad, Hakonuki);
+  io.Int16(isLoad, senWakuUp, "senWakuUp");
+  io.Int16(isLoad, senWakuDown, "senWakuDown");
+  io.Int16(isLoad, SpanY, "SpanY");
+  io.Int16(isLoad, SpanX, "SpanX");
+  io.Real(isLoad, ly, "ly");
+  io.Real(isLoad, lx, "lx");
+  io.Real(isLoad, la, "la");
+  io.Real(isLoad, lb, "lb");
+  io.Real(isLoad, lc, "lc");
+  io.Real(isLoad, ld, "ld");
+  io.Real(isLoad, totalLy, "totalLy");
+  io.Real(isLoad, TotalLx, "TotalLx");
+  io.Int16(isLoad, SpanY2, "SpanY2");
+  io.Int16(isLoad, SpanX2, "SpanX2");
+  io.Real(isLoad, ly2, "ly2");
+  io.Real(isLoad, lx2, "lx2");
+  io.Real(isLoad, La2, "La2");
+  io.Real(isLoad, lb2, "lb2");
+  io.Real(isLoad, lc2, "lc2");
+  io.Real(isLoad, ld2, "ld2");
+  io.Real(isLoad, TotalLy2, "TotalLy2");
+  io.Real(isLoad, TotalLx2, "TotalLx2");
+  io.Int16(isLoad, senDanmen, "senDanmen");
+  io.Real(isLoad, by, "by");
+  io.Real(isLoad, bx, "bx");
+  io.Real(isLoad, hy, "hy");
+  io.Real(isLoad, hx, "hx");
+  io.Real(isLoad, dy, "dy");
+  io.Real(isLoad, dx, "dx");
+  io.Int16(isLoad, Hakonuki, "Hakonuki");
 
   if (present(500)) {
-    io.Real(isLoad, Ac);
-    io.Int16(isLoad, KaniFrameIDKikakuNo);
-    io.Int16(isLoad, KaniFrameSpanIndex);
-    io.Int16(isLoad, KaniFrameKikakuListIndex);
+    io.Real(isLoad, Ac, "Ac");
+    io.Int16(isLoad, KaniFrameIDKikakuNo, "KaniFrameIDKikakuNo");
+    io.Int16(isLoad, KaniFrameSpanIndex, "KaniFrameSpanIndex");
+    io.Int16(isLoad, KaniFrameKikakuListIndex, "KaniFrameKikakuListIndex");
   } else {
     Ac = kNoValue;
     KaniFrameIDKikakuNo = 0;
@@ -251,11 +252,11 @@ void CDataNoriwaku::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   }
 
   if (present(400)) {
-    io.Int16(isLoad, SuiheiAki);
-    io.Int16(isLoad, MinKaburi);
-    io.Int16(isLoad, l1Type);
-    io.Real(isLoad, l1y);
-    io.Real(isLoad, l1x);
+    io.Int16(isLoad, SuiheiAki, "SuiheiAki");
+    io.Int16(isLoad, MinKaburi, "MinKaburi");
+    io.Int16(isLoad, l1Type, "l1Type");
+    io.Real(isLoad, l1y, "l1y");
+    io.Real(isLoad, l1x, "l1x");
   } else {
     SuiheiAki = 40;
     MinKaburi = CurSyousaType == 1 ? 40 : 36;
@@ -275,19 +276,20 @@ void CDataNoriwaku::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
 
   // Older documents leave these as they were before the read.
   if (present(401)) {
-    io.Real(isLoad, Sinkaburiy);
-    io.Real(isLoad, Sinkaburix);
-    io.Int16(isLoad, MaxTekkin);
+    io.Real(isLoad, Sinkaburiy, "Sinkaburiy");
+    io.Real(isLoad, Sinkaburix, "Sinkaburix");
+    io.Int16(isLoad, MaxTekkin, "MaxTekkin");
   }
 
   if (present(5020)) {
     RTFrameSDData_.Serialize(io, isLoad, docver);
     RTFrameData_.Serialize(io, isLoad, docver);
-    io.Int16(isLoad, RTFrameSelectIndex);
+    io.Int16(isLoad, RTFrameSelectIndex, "RTFrameSelectIndex");
   } else {
     ResetRTFrameLists();
     RTFrameSelectIndex = kNoValueInt16;
   }
+  io.EndObject();
 }
 
 void CDataNoriwaku::ResetRTFrameLists() {

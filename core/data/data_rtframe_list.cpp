@@ -1,8 +1,5 @@
 #include "core/data/data_rtframe_list.h"
 
-#include <stdexcept>
-#include <string>
-
 void CDataRTFrameItem::InitData() {
   KikakuNo = kNoValueInt16;
   KikakuName.clear();
@@ -86,50 +83,4 @@ void CDataRTFrameItem::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   io.Int16(isLoad, StarSDtype);
   io.Int16(isLoad, StarHonsuu);
   io.Real(isLoad, StarPich);
-}
-
-void CDataRTFrameList::InitData() { items_.clear(); }
-
-void CDataRTFrameList::Copy(const CDataRTFrameList& vData) {
-  if (&vData == this) return;
-  InitData();
-  for (const auto& source : vData.items_) AddNew().Copy(*source);
-}
-
-bool CDataRTFrameList::CheckModify(const CDataRTFrameList& vData) const {
-  if (Count() != vData.Count()) return true;
-  for (std::size_t i = 0; i < items_.size(); ++i)
-    if (items_[i]->CheckModify(*vData.items_[i]) != kFalse) return true;
-  return false;
-}
-
-void CDataRTFrameList::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  if (!isLoad) {
-    int32_t count = Count();
-    io.Int32(isLoad, count);
-    for (auto& item : items_) item->Serialize(io, isLoad, docver);
-    return;
-  }
-  int32_t count = 0;
-  io.Int32(isLoad, count);
-  Clear();
-  if (count < 0 || count > kMaxRecordCount)
-    throw RecordError("RT-frame list count " + std::to_string(count) + " is not a list");
-  for (int32_t i = 0; i < count; ++i) AddNew().Serialize(io, isLoad, docver);
-}
-
-CDataRTFrameItem& CDataRTFrameList::AddNew() {
-  items_.push_back(std::make_unique<CDataRTFrameItem>());
-  return *items_.back();
-}
-
-void CDataRTFrameList::Clear() {
-  while (!items_.empty()) items_.pop_back();
-}
-
-CDataRTFrameItem& CDataRTFrameList::Item(int16_t index) const {
-  if (index < 1 || index > Count())
-    throw std::out_of_range("RT-frame list has no entry " + std::to_string(index) + " (1 to " +
-                            std::to_string(Count()) + ")");
-  return *items_[static_cast<std::size_t>(index - 1)];
 }

@@ -2,13 +2,13 @@
 // bars and stirrups) and the ordered, 1-based list of sections.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/common/no_value.h"
 #include "core/records/record_io.h"
+#include "core/records/record_list.h"
 
 class CDataRTFrameItem {
  public:
@@ -42,38 +42,16 @@ class CDataRTFrameItem {
   double StarPich = kNoValue;          // stirrup spacing, mm
 };
 
-class CDataRTFrameList {
+// No section record is shorter than 68 bytes (an empty name, a document
+// before the section kind).
+struct CDataRTFrameListRules : RecordListRules {
+  static constexpr const char* kName = "RT-frame list";
+  static constexpr std::size_t kMinItemBytes = 68;
+};
+
+// Copies are deep; reading replaces every entry.
+class CDataRTFrameList : public RecordList<CDataRTFrameItem, CDataRTFrameListRules> {
  public:
-  // A record count beyond what Count can hold means the bytes are no list.
-  static constexpr int32_t kMaxRecordCount = 32767;
-
-  CDataRTFrameList() { InitData(); }
-  // Copies are deep, as Copy makes them.
-  CDataRTFrameList(const CDataRTFrameList& vData) { Copy(vData); }
-  CDataRTFrameList& operator=(const CDataRTFrameList& vData) {
-    Copy(vData);
-    return *this;
-  }
-  CDataRTFrameList(CDataRTFrameList&&) noexcept = default;
-  CDataRTFrameList& operator=(CDataRTFrameList&&) noexcept = default;
-
   // An empty list.
-  void InitData();
-  // A deep copy: afterwards the two lists share no entries.
-  void Copy(const CDataRTFrameList& vData);
-  // True when the counts differ or a pair of entries differs, in order.
-  bool CheckModify(const CDataRTFrameList& vData) const;
-  // The 32-bit count, then each entry's record; reading replaces every entry.
-  void Serialize(RecordIO& io, bool isLoad, int16_t docver);
-
-  // A fresh entry appended at the end.
-  CDataRTFrameItem& AddNew();
-  // Removes every entry, last first.
-  void Clear();
-  int16_t Count() const { return static_cast<int16_t>(items_.size()); }
-  // The stored entry itself; std::out_of_range outside 1 to Count.
-  CDataRTFrameItem& Item(int16_t index) const;
-
- private:
-  std::vector<std::unique_ptr<CDataRTFrameItem>> items_;
+  void InitData() { Clear(); }
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/common/field_names.h"
 #include "core/shared_state.h"
 
 void CDataSeinouKeisuu::InitData() {
@@ -94,43 +95,58 @@ bool CDataSeinouKeisuu::CheckModify(const CDataSeinouKeisuu& vData) {
 // converts afterwards.
 void CDataSeinouKeisuu::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   const bool after400 = !isLoad || docver > 400;
+  io.BeginObject("CDataSeinouKeisuu");
+  static constexpr const char* kTateMd[] = TARVO_NAMES_1_2("TateMd");
+  static constexpr const char* kTateVpd[] = TARVO_NAMES_1_2("TateVpd");
+  static constexpr const char* kYokoMd[] = TARVO_NAMES_1_2("YokoMd");
+  static constexpr const char* kYokoVpd[] = TARVO_NAMES_1_2("YokoVpd");
+  static constexpr const char* kTateMDash[] = TARVO_NAMES_1_2("TateMDash");
+  static constexpr const char* kTateVDash[] = TARVO_NAMES_1_2("TateVDash");
+  static constexpr const char* kYokoMDash[] = TARVO_NAMES_1_2("YokoMDash");
+  static constexpr const char* kYokoVDash[] = TARVO_NAMES_1_2("YokoVDash");
+  static constexpr const char* kGanmaf[] = TARVO_NAMES_1_2("Ganmaf");
+  static constexpr const char* kGanmai[] = TARVO_NAMES_1_2("Ganmai");
+  static constexpr const char* kGanmaC[] = TARVO_NAMES_1_2("GanmaC");
+  static constexpr const char* kGanmaa[] = TARVO_NAMES_1_2("Ganmaa");
+  static constexpr const char* kGanmab[] = TARVO_NAMES_1_5("Ganmab");
   for (std::size_t i = 1; i <= 2; ++i) {
-    io.Real(isLoad, TateMd[i]);
-    io.Real(isLoad, TateVpd[i]);
-    io.Real(isLoad, YokoMd[i]);
-    io.Real(isLoad, YokoVpd[i]);
+    io.Real(isLoad, TateMd[i], kTateMd[i]);
+    io.Real(isLoad, TateVpd[i], kTateVpd[i]);
+    io.Real(isLoad, YokoMd[i], kYokoMd[i]);
+    io.Real(isLoad, YokoVpd[i], kYokoVpd[i]);
     if (after400) {
-      io.Real(isLoad, TateMDash[i]);
-      io.Real(isLoad, TateVDash[i]);
-      io.Real(isLoad, YokoMDash[i]);
-      io.Real(isLoad, YokoVDash[i]);
+      io.Real(isLoad, TateMDash[i], kTateMDash[i]);
+      io.Real(isLoad, TateVDash[i], kTateVDash[i]);
+      io.Real(isLoad, YokoMDash[i], kYokoMDash[i]);
+      io.Real(isLoad, YokoVDash[i], kYokoVDash[i]);
     }
-    io.Real(isLoad, Ganmaf[i]);
-    io.Real(isLoad, Ganmai[i]);
-    io.Real(isLoad, GanmaC[i]);
-    if (after400) io.Real(isLoad, Ganmaa[i]);
+    io.Real(isLoad, Ganmaf[i], kGanmaf[i]);
+    io.Real(isLoad, Ganmai[i], kGanmai[i]);
+    io.Real(isLoad, GanmaC[i], kGanmaC[i]);
+    if (after400) io.Real(isLoad, Ganmaa[i], kGanmaa[i]);
   }
-  for (std::size_t i = 1; i <= 5; ++i) io.Real(isLoad, Ganmab[i]);
-  io.Real(isLoad, GanmaS);
-  io.Real(isLoad, fck);
-  io.Real(isLoad, Ec);
+  for (std::size_t i = 1; i <= 5; ++i) io.Real(isLoad, Ganmab[i], kGanmab[i]);
+  io.Real(isLoad, GanmaS, "GanmaS");
+  io.Real(isLoad, fck, "fck");
+  io.Real(isLoad, Ec, "Ec");
   if (after400) {
-    io.Text(isLoad, TekkinZai);
-    io.Text(isLoad, StirrupZai);
+    io.Text(isLoad, TekkinZai, "TekkinZai");
+    io.Text(isLoad, StirrupZai, "StirrupZai");
   }
-  io.Real(isLoad, fyk);
-  io.Real(isLoad, fwyk);
-  io.Real(isLoad, Es);
-  io.Real(isLoad, k1);
-  io.Real(isLoad, k2);
-  io.Real(isLoad, k4_);
+  io.Real(isLoad, fyk, "fyk");
+  io.Real(isLoad, fwyk, "fwyk");
+  io.Real(isLoad, Es, "Es");
+  io.Real(isLoad, k1, "k1");
+  io.Real(isLoad, k2, "k2");
+  io.Real(isLoad, k4_, "k4");
   if (!isLoad || docver >= 401) {
-    io.Int16(isLoad, k4Type);
+    io.Int16(isLoad, k4Type, "k4Type");
   } else {
     k4Type = 0;
   }
-  io.Real(isLoad, Ecsd);
-  io.Real(isLoad, Sigmaa);
+  io.Real(isLoad, Ecsd, "Ecsd");
+  io.Real(isLoad, Sigmaa, "Sigmaa");
+  io.EndObject();
 }
 
 double CDataSeinouKeisuu::k4() const {

@@ -42,13 +42,15 @@ bool CDataStarrap::CheckModify(const CDataStarrap& vData) {
 // Older documents have no stirrup record at all; CNoriBase decides that.
 void CDataStarrap::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;
-  io.Int16(isLoad, IsStarrap);
-  io.Int16(isLoad, StarrapNo);
-  io.Int16(isLoad, Honsuu);
-  io.Int16(isLoad, KankakuMin);
-  io.Int16(isLoad, KankakuMax);
-  io.Int16(isLoad, IsMaxd);
-  io.Real(isLoad, Marume);
+  io.BeginObject("CDataStarrap");
+  io.Int16(isLoad, IsStarrap, "IsStarrap");
+  io.Int16(isLoad, StarrapNo, "StarrapNo");
+  io.Int16(isLoad, Honsuu, "Honsuu");
+  io.Int16(isLoad, KankakuMin, "KankakuMin");
+  io.Int16(isLoad, KankakuMax, "KankakuMax");
+  io.Int16(isLoad, IsMaxd, "IsMaxd");
+  io.Real(isLoad, Marume, "Marume");
+  io.EndObject();
 }
 
 bool CDataStarrap::CheckDataInput() const {

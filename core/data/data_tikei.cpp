@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/common/field_names.h"
 #include "core/common/type_module.h"
 #include "core/data/data_noriwaku.h"
 #include "core/shared_state.h"
@@ -123,46 +124,53 @@ bool CDataTikei::CheckModify(const CDataTikei& vData) {
 }
 
 void CDataTikei::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Int16(isLoad, senKataSyori);
-  io.Int16(isLoad, senKoubai);
-  io.Real(isLoad, koubaiHi);  // the gradient comes before the angle in the file
-  io.Real(isLoad, thita0);
-  io.Int16(isLoad, senHL0);
-  io.Real(isLoad, H0);
-  io.Real(isLoad, L0);
-  io.Int16(isLoad, senHL1);
-  io.Real(isLoad, Alpha);
-  io.Real(isLoad, beta);
-  io.Real(isLoad, H1);
-  io.Real(isLoad, L1);
-  io.Real(isLoad, L2);
-  io.Real(isLoad, L3);
-  io.Real(isLoad, BetaHi);
-  io.Int16(isLoad, senKoubai1);
-  io.Real(isLoad, KoubaiHi1);
-  io.Real(isLoad, Thita1);
+  io.BeginObject("CDataTikei");
+  io.Int16(isLoad, senKataSyori, "senKataSyori");
+  io.Int16(isLoad, senKoubai, "senKoubai");
+  io.Real(isLoad, koubaiHi, "koubaiHi");  // the gradient comes before the angle in the file
+  io.Real(isLoad, thita0, "thita0");
+  io.Int16(isLoad, senHL0, "senHL0");
+  io.Real(isLoad, H0, "H0");
+  io.Real(isLoad, L0, "L0");
+  io.Int16(isLoad, senHL1, "senHL1");
+  io.Real(isLoad, Alpha, "Alpha");
+  io.Real(isLoad, beta, "beta");
+  io.Real(isLoad, H1, "H1");
+  io.Real(isLoad, L1, "L1");
+  io.Real(isLoad, L2, "L2");
+  io.Real(isLoad, L3, "L3");
+  io.Real(isLoad, BetaHi, "BetaHi");
+  io.Int16(isLoad, senKoubai1, "senKoubai1");
+  io.Real(isLoad, KoubaiHi1, "KoubaiHi1");
+  io.Real(isLoad, Thita1, "Thita1");
+  static constexpr const char* kHeiyouH[] = TARVO_NAMES_0_1("HeiyouH");
+  static constexpr const char* kHeiyouB[] = TARVO_NAMES_0_1("HeiyouB");
+  static constexpr const char* kHeiyouHd[] = TARVO_NAMES_0_1("HeiyouHd");
+  static constexpr const char* kHeiyouL[] = TARVO_NAMES_0_1("HeiyouL");
   for (std::size_t k = 0; k < 2; ++k) {
-    io.Real(isLoad, HeiyouH[k]);
-    io.Real(isLoad, HeiyouB[k]);
-    io.Real(isLoad, HeiyouHd[k]);
-    io.Real(isLoad, HeiyouL[k]);
+    io.Real(isLoad, HeiyouH[k], kHeiyouH[k]);
+    io.Real(isLoad, HeiyouB[k], kHeiyouB[k]);
+    io.Real(isLoad, HeiyouHd[k], kHeiyouHd[k]);
+    io.Real(isLoad, HeiyouL[k], kHeiyouL[k]);
   }
-  for (auto& a : HeiyouAlpha) io.Real(isLoad, a);
+  static constexpr const char* kHeiyouAlpha[] = TARVO_NAMES_0_2("HeiyouAlpha");
+  for (std::size_t k = 0; k < HeiyouAlpha.size(); ++k) io.Real(isLoad, HeiyouAlpha[k], kHeiyouAlpha[k]);
 
   if (!isLoad || docver > 200) {
-    io.Int16(isLoad, InputOption);
+    io.Int16(isLoad, InputOption, "InputOption");
   } else {
     InputOption = 1;
   }
   if (!isLoad || docver > 300) {
-    io.Int16(isLoad, JyousaiOption);
-    io.Int16(isLoad, JyousaiFsOption);
-    io.Real(isLoad, JyousaiKajyuu);
+    io.Int16(isLoad, JyousaiOption, "JyousaiOption");
+    io.Int16(isLoad, JyousaiFsOption, "JyousaiFsOption");
+    io.Real(isLoad, JyousaiKajyuu, "JyousaiKajyuu");
   } else {
     JyousaiOption = 0;
     JyousaiFsOption = 0;
     JyousaiKajyuu = kNoValue;
   }
+  io.EndObject();
 }
 
 // --- completeness ----------------------------------------------------------

@@ -22,11 +22,13 @@ void CDataTugite::Copy(const CDataTugite& vData) {
 
 void CDataTugite::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   (void)docver;
-  io.Real(isLoad, A);
-  io.Real(isLoad, fbodCalc);
-  io.Real(isLoad, fbod);
-  io.Real(isLoad, C);
-  io.Real(isLoad, kc);
-  io.Real(isLoad, Alpha);
-  io.Real(isLoad, ld);
+  io.BeginObject("CDataTugite");
+  io.Real(isLoad, A, "A");
+  io.Real(isLoad, fbodCalc, "fbodCalc");
+  io.Real(isLoad, fbod, "fbod");
+  io.Real(isLoad, C, "C");
+  io.Real(isLoad, kc, "kc");
+  io.Real(isLoad, Alpha, "Alpha");
+  io.Real(isLoad, ld, "ld");
+  io.EndObject();
 }

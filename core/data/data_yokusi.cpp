@@ -126,34 +126,36 @@ bool CDataYokusi::CheckModify(const CDataYokusi& vData) {
 }
 
 void CDataYokusi::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
-  io.Real(isLoad, PFs);
-  io.Real(isLoad, senFs);  // codes, but stored as reals
-  io.Real(isLoad, senCFai);
-  io.Real(isLoad, fs);
-  io.Real(isLoad, C);
-  io.Real(isLoad, Pr);
-  io.Real(isLoad, Thita);
-  io.Real(isLoad, Suihei);
-  io.Int16(isLoad, Dansuu);
-  io.Real(isLoad, Alpha);
-  io.Int16(isLoad, senFai);
-  io.Real(isLoad, Fai);
-  io.Real(isLoad, TanFai);
-  io.Int16(isLoad, senYokusi);
-  io.Int16(isLoad, senAnzen);
+  io.BeginObject("CDataYokusi");
+  io.Real(isLoad, PFs, "PFs");
+  io.Real(isLoad, senFs, "senFs");  // codes, but stored as reals
+  io.Real(isLoad, senCFai, "senCFai");
+  io.Real(isLoad, fs, "fs");
+  io.Real(isLoad, C, "C");
+  io.Real(isLoad, Pr, "Pr");
+  io.Real(isLoad, Thita, "Thita");
+  io.Real(isLoad, Suihei, "Suihei");
+  io.Int16(isLoad, Dansuu, "Dansuu");
+  io.Real(isLoad, Alpha, "Alpha");
+  io.Int16(isLoad, senFai, "senFai");
+  io.Real(isLoad, Fai, "Fai");
+  io.Real(isLoad, TanFai, "TanFai");
+  io.Int16(isLoad, senYokusi, "senYokusi");
+  io.Int16(isLoad, senAnzen, "senAnzen");
   if (!isLoad || docver > 300) {
-    io.Int16(isLoad, KentouType);
-    io.Real(isLoad, TeigenKeisuu);
+    io.Int16(isLoad, KentouType, "KentouType");
+    io.Real(isLoad, TeigenKeisuu, "TeigenKeisuu");
   } else {
     // Older documents were calculated with the newer guideline.
     KentouType = 1;
     TeigenKeisuu = 0.7;
   }
   if (!isLoad || docver > 499) {
-    io.Real(isLoad, myu);
+    io.Real(isLoad, myu, "myu");
   } else {
     myu = kNoValue;
   }
+  io.EndObject();
 }
 
 double CDataYokusi::GetTanFai() const {

@@ -46,214 +46,90 @@ class ReadValues {
   SequentialReader& in_;
 };
 
-// Every value after the header, in file order; EndLine closes each line.
+// A flag among the values of a line, written as a truth value.
+struct AsBool {
+  int16_t& v;
+};
+
+template <class IO> void Field(IO& io, int16_t& v) { io.I16(v); }
+template <class IO> void Field(IO& io, int32_t& v) { io.I32(v); }
+template <class IO> void Field(IO& io, double& v) { io.R(v); }
+template <class IO> void Field(IO& io, std::string& v) { io.S(v); }
+template <class IO> void Field(IO& io, AsBool b) { io.B(b.v); }
+
+// One line of the file: its values in order, then the line's end.
+template <class IO, class... V>
+void Line(IO& io, V&&... values) {
+  (Field(io, values), ...);
+  io.EndLine();
+}
+
+// Every value after the header, in file order; each Line is one line.
 template <class IO>
 void Values(IO& io) {
-  io.I32(MainWidth);
-  io.EndLine();
-  io.I32(MainHeight);
-  io.EndLine();
-  io.I16(UsedFileCount);
-  io.EndLine();
+  Line(io, MainWidth);
+  Line(io, MainHeight);
+  Line(io, UsedFileCount);
   for (int i = 1; i <= 10; ++i) {
     if constexpr (IO::kReading) {
-      io.S(UsedFiles[i]);
+      Line(io, UsedFiles[i]);
     } else {
       std::string entry = i <= UsedFileCount ? UsedFiles[i] : std::string();
-      io.S(entry);
+      Line(io, entry);
     }
-    io.EndLine();
   }
-  io.I16(CheckKidouValue);
-  io.EndLine();
+  Line(io, CheckKidouValue);
 
-  for (auto& r : KikakuTekkin) {
-    io.S(r.Name);
-    io.R(r.Weight);
-    io.R(r.Kei);
-    io.R(r.Menseki);
-    io.R(r.Syuutyou);
-    io.EndLine();
-  }
-  for (auto& r : KikakuRockbolt) {
-    io.S(r.Name);
-    io.R(r.Weight);
-    io.R(r.Kei);
-    io.R(r.Menseki);
-    io.R(r.FusyokuKei);
-    io.R(r.FusyokuMenseki);
-    io.EndLine();
-  }
-  for (auto& v : SnowDepthKoubai) {
-    io.R(v);
-    io.EndLine();
-  }
-  for (auto& v : SnowDepthRate) {
-    io.I16(v);
-    io.EndLine();
-  }
-  for (auto& set : MomentSendanKeisuu) {
-    for (std::size_t k = 0; k < kMomentSendanClassCount; ++k) {
-      io.I16(set.MomentBunsi[k]);
-      io.I16(set.MomentBunbo[k]);
-      io.I16(set.SendanBunsi[k]);
-      io.I16(set.SendanBunbo[k]);
-      io.EndLine();
-    }
-  }
-  for (auto& v : IniSpareA) {
-    io.I16(v);
-    io.EndLine();
-  }
-  for (std::size_t i = 1; i <= 6; ++i) {
-    io.I16(IniSpareB[i]);
-    io.EndLine();
-  }
-  for (auto& r : HippariTeigen) {
-    io.R(r.KeisuuTus);
-    io.R(r.KeisuuTys);
-    io.EndLine();
-  }
-  for (auto& r : SankouDanmen) {
-    io.R(r.b);
-    io.R(r.h);
-    io.R(r.d);
-    io.R(r.l1);
-    io.R(r.Sinkaburi);
-    io.I16(r.TekkinNo1);
-    io.I16(r.TekkinNo2);
-    io.I16(r.MaxTekkin);
-    io.B(r.IsStarrap);
-    io.I16(r.StarrapNo);
-    io.I16(r.StarrapHonsuu);
-    io.I16(r.KankakuMin);
-    io.I16(r.KankakuMax);
-    io.S(r.Name);
-    io.EndLine();
-  }
-  io.R(SankouDanmenJouken.SuiheiAki);
-  io.R(SankouDanmenJouken.Kaburi);
-  io.R(SankouDanmenJouken.Marume);
-  io.EndLine();
-  for (auto& group : SankouHakonuki) {
-    for (auto& r : group) {
-      io.I16(r.Kei);
-      io.I16(r.NaiKei);
-      io.I16(r.GaiKei);
-      io.EndLine();
-    }
-  }
-  for (auto& source : SankouJyuuryo) {
-    for (auto& kind : source) {
-      for (auto& r : kind) {
-        io.S(r.Name);
-        io.R(r.W);
-        io.S(r.Bikou);
-        io.EndLine();
-      }
-    }
-  }
+  for (auto& r : KikakuTekkin) Line(io, r.Name, r.Weight, r.Kei, r.Menseki, r.Syuutyou);
+  for (auto& r : KikakuRockbolt) Line(io, r.Name, r.Weight, r.Kei, r.Menseki, r.FusyokuKei, r.FusyokuMenseki);
+  for (auto& v : SnowDepthKoubai) Line(io, v);
+  for (auto& v : SnowDepthRate) Line(io, v);
+  for (auto& set : MomentSendanKeisuu)
+    for (std::size_t k = 0; k < kMomentSendanClassCount; ++k)
+      Line(io, set.MomentBunsi[k], set.MomentBunbo[k], set.SendanBunsi[k], set.SendanBunbo[k]);
+  for (auto& v : IniSpareA) Line(io, v);
+  for (std::size_t i = 1; i <= 6; ++i) Line(io, IniSpareB[i]);
+  for (auto& r : HippariTeigen) Line(io, r.KeisuuTus, r.KeisuuTys);
+  for (auto& r : SankouDanmen)
+    Line(io, r.b, r.h, r.d, r.l1, r.Sinkaburi, r.TekkinNo1, r.TekkinNo2, r.MaxTekkin, AsBool{r.IsStarrap},
+         r.StarrapNo, r.StarrapHonsuu, r.KankakuMin, r.KankakuMax, r.Name);
+  Line(io, SankouDanmenJouken.SuiheiAki, SankouDanmenJouken.Kaburi, SankouDanmenJouken.Marume);
+  for (auto& group : SankouHakonuki)
+    for (auto& r : group) Line(io, r.Kei, r.NaiKei, r.GaiKei);
+  for (auto& source : SankouJyuuryo)
+    for (auto& kind : source)
+      for (auto& r : kind) Line(io, r.Name, r.W, r.Bikou);
   for (std::size_t set = 0; set < kOuryokuSetCount; ++set) {
-    io.S(SankouOuryokuName[set]);
-    io.EndLine();
-    for (auto& r : SankouOuryoku[set]) {
-      io.R(r.Sigmack);
-      io.R(r.Sigmaca);
-      io.R(r.Taua);
-      io.R(r.Tauoa);
-      io.R(r.Sigmasa);
-      io.S(r.Bikou);
-      io.EndLine();
-    }
+    Line(io, SankouOuryokuName[set]);
+    for (auto& r : SankouOuryoku[set]) Line(io, r.Sigmack, r.Sigmaca, r.Taua, r.Tauoa, r.Sigmasa, r.Bikou);
   }
-  for (auto& row : SankouZaiOuryoku) {
-    for (auto& r : row) {  // group 0, then group 1
-      io.S(r.Name);
-      io.R(r.Tausa);
-      io.R(r.Sigmasa);
-      io.EndLine();
-    }
-  }
-  for (std::size_t i = 0; i < kMasatuRowCount; ++i) {
-    io.R(SankouMasatuRockbolt[i]);
-    io.R(SankouMasatuAnchor[i][0]);
-    io.R(SankouMasatuAnchor[i][1]);
-    io.EndLine();
-  }
-  for (auto& v : SankouFutyakuRockbolt) {
-    io.R(v);
-    io.EndLine();
-  }
+  for (auto& row : SankouZaiOuryoku)
+    for (auto& r : row) Line(io, r.Name, r.Tausa, r.Sigmasa);  // group 0, then group 1
+  for (std::size_t i = 0; i < kMasatuRowCount; ++i)
+    Line(io, SankouMasatuRockbolt[i], SankouMasatuAnchor[i][0], SankouMasatuAnchor[i][1]);
+  for (auto& v : SankouFutyakuRockbolt) Line(io, v);
   for (auto& line : SankouFutyakuAnchor) {
-    for (auto& v : line) io.R(v);
+    for (auto& v : line) Field(io, v);
     io.EndLine();
   }
-  for (auto& group : SankouHikiAnzen) {
-    for (auto& r : group) {
-      io.S(r.Name);
-      io.R(r.Value);
-      io.EndLine();
-    }
-  }
-  for (auto& r : SankouPlateMage) {
-    io.S(r.Name);
-    io.R(r.Value);
-    io.EndLine();
-  }
-  for (auto& r : SankouSpan) {
-    io.R(r.lx);
-    io.R(r.ly);
-    io.R(r.bb);
-    io.R(r.hh);
-    io.R(r.dd);
-    io.I16(r.TekkinNo);
-    io.I16(r.TekkinHonsuu);
-    io.EndLine();
-  }
-  for (auto& r : SankouJibanshiji) {
-    io.R(r.Jyouji);
-    io.R(r.Jishin);
-    io.S(r.Tokusei1);
-    io.S(r.Tokusei2);
-    io.EndLine();
-  }
-  io.S(SankouJibanshijiName);
-  io.EndLine();
+  for (auto& group : SankouHikiAnzen)
+    for (auto& r : group) Line(io, r.Name, r.Value);
+  for (auto& r : SankouPlateMage) Line(io, r.Name, r.Value);
+  for (auto& r : SankouSpan) Line(io, r.lx, r.ly, r.bb, r.hh, r.dd, r.TekkinNo, r.TekkinHonsuu);
+  for (auto& r : SankouJibanshiji) Line(io, r.Jyouji, r.Jishin, r.Tokusei1, r.Tokusei2);
+  Line(io, SankouJibanshijiName);
   for (std::size_t n = 1; n <= kAnzenKeisuuCount; ++n) {
     AnzenKeisuuRec& r = SankouAnzenKeisuu[n];
-    io.R(r.GanmaC[1]);
-    io.R(r.GanmaC[2]);
-    io.EndLine();
-    io.R(r.GanmaS);
-    io.EndLine();
-    for (std::size_t i = 1; i <= 5; ++i) io.R(r.Ganmab[i]);
-    io.EndLine();
-    io.R(r.Ganmaf[1]);
-    io.R(r.Ganmaf[2]);
-    io.EndLine();
-    io.R(r.Ganmai[1]);
-    io.R(r.Ganmai[2]);
-    io.EndLine();
-    io.R(r.Ganmaa[1]);
-    io.R(r.Ganmaa[2]);
-    io.EndLine();
+    Line(io, r.GanmaC[1], r.GanmaC[2]);
+    Line(io, r.GanmaS);
+    Line(io, r.Ganmab[1], r.Ganmab[2], r.Ganmab[3], r.Ganmab[4], r.Ganmab[5]);
+    Line(io, r.Ganmaf[1], r.Ganmaf[2]);
+    Line(io, r.Ganmai[1], r.Ganmai[2]);
+    Line(io, r.Ganmaa[1], r.Ganmaa[2]);
   }
-  for (auto& r : SankouWakuZaiKeisuu) {
-    io.R(r.fck);
-    io.R(r.Ec);
-    io.EndLine();
-  }
-  for (auto& r : SankouTekkinKeisuu) {
-    io.S(r.Name);
-    io.R(r.fyk);
-    io.R(r.fwyk);
-    io.R(r.Es);
-    io.EndLine();
-  }
-  for (auto& v : IniSpareC) {
-    io.R(v);
-    io.EndLine();
-  }
+  for (auto& r : SankouWakuZaiKeisuu) Line(io, r.fck, r.Ec);
+  for (auto& r : SankouTekkinKeisuu) Line(io, r.Name, r.fyk, r.fwyk, r.Es);
+  for (auto& v : IniSpareC) Line(io, v);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/launcher.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,6 +17,22 @@ class DesktopLauncher : public Launcher {
     QStringList args;
     for (const auto& a : arguments) args << QString::fromStdString(a);
     return QProcess::startDetached(QString::fromStdString(program), args);
+  }
+
+  int StartAndWait(const std::string& program, const std::vector<std::string>& arguments) override {
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    QStringList args;
+    for (const auto& a : arguments) args << QString::fromStdString(a);
+    process.setArguments(args);
+    // The child shares our console rather than pipes nobody reads.
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted()) return -1;
+    while (process.state() != QProcess::NotRunning)
+      if (!process.waitForFinished(100)) QCoreApplication::processEvents();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   }
 
   bool OpenWithShell(const std::string& target) override {

@@ -14,6 +14,11 @@ class Launcher {
   // Starts a program by its path with an argument list (never through a
   // shell), without waiting. False when it could not be started.
   virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
+  // Starts a program the same way and waits for it to end, letting the
+  // user interface handle its pending events every 100 ms meanwhile (the
+  // caller disables its windows first). The exit code, or -1 when the
+  // program could not be started or did not end normally.
+  virtual int StartAndWait(const std::string& program, const std::vector<std::string>& arguments) = 0;
   // Opens a file path or a web address with the desktop's handler.
   virtual bool OpenWithShell(const std::string& target) = 0;
 };
@@ -27,6 +32,7 @@ class LaunchRecorder : public Launcher {
   struct Start {
     std::string program;
     std::vector<std::string> arguments;
+    bool waited = false;  // started with StartAndWait
   };
 
   LaunchRecorder() { SetLauncher(this); }
@@ -38,12 +44,18 @@ class LaunchRecorder : public Launcher {
     started.push_back({program, arguments});
     return true;
   }
+  int StartAndWait(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back({program, arguments, true});
+    return startFails ? -1 : exitCode;
+  }
   bool OpenWithShell(const std::string& target) override {
     opened.push_back(target);
     return true;
   }
 
   std::vector<Start> started;
+  int exitCode = 0;         // what StartAndWait reports
+  bool startFails = false;  // StartAndWait: the program could not be started
   std::vector<std::string> opened;
 };
 

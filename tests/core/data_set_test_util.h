@@ -56,6 +56,13 @@ inline void FillDistinctive(CNoriBase& set, int seed) {
   set.DataSeinouKeisuu().Ganmab[5] = 1.0 + 0.01 * seed;
   set.DataAncBar().Menseki = 100.0 + seed;
   set.DataPlate().Haba = 120.0 + seed;
+  set.DataPlate().IsPlateKentou = -1;
+  set.DataRockbolt().Kouzai = "bolt " + tag;
+  set.DataRockbolt().KyoyouHippari = 200.0 + seed;
+  set.DataAnchor().Kikaku = "tendon " + tag;
+  set.DataAnchor().senTeigen = 2;
+  set.DataTeityaku().qa = 300 + seed;
+  set.DataTeityaku().LL0 = 0.1 * seed;
   set.DataGTFrame().DataHaiti().NxType = 1;
   set.DataGTFrame().DataTikei().KeijyouType = 1;
   set.DataGTFrame().DataTikei().EnkoHoukai.SuberiL.SetM(4.0 + seed);
@@ -198,6 +205,47 @@ inline std::string YokusiRecordAt(const CDataYokusi& d, int16_t docver) {
   return io.TakeBytes();
 }
 
+inline std::string KajyuRecordAt(const CDataKajyu& d, int16_t docver) {
+  RecordIO io = RecordIO::ForWriting();
+  io.PutDouble(d.deltaFs);
+  for (int16_t v : {d.senTateNaga, d.senYokoNaga, d.senToubunpu, d.senPt}) io.PutInt16(v);
+  for (double v : {d.PtInput, d.SSInput}) io.PutDouble(v);
+  if (docver > 399) io.PutInt16(d.IsRockNonHaridashi);
+  return io.TakeBytes();
+}
+
+inline std::string AncBarRecordAt(const CDataAncBar& d, int16_t docver) {
+  RecordIO io = RecordIO::ForWriting();
+  io.PutString(d.Kouzai);
+  for (double v : {d.Menseki, d.Anzen, d.KyoyouSendan}) io.PutDouble(v);
+  if (docver > 399) io.PutInt16(d.IsAncBar);
+  return io.TakeBytes();
+}
+
+inline std::string TeityakuRecordAt(const CDataTeityaku& d, int16_t docver) {
+  RecordIO io = RecordIO::ForWriting();
+  for (double v : {d.Tyokkei, d.Sakkoukei, d.Masatu, d.futyaku, d.fs, d.LLa, d.LLf}) io.PutDouble(v);
+  if (docver > 300) {
+    io.PutInt16(d.Jibanshiji);
+    io.PutInt32(d.qa);
+  }
+  if (docver > 499) io.PutDouble(d.Masatu2);
+  if (docver > 5002) {
+    io.PutDouble(d.LLfDash);
+    io.PutDouble(d.LL0);
+  }
+  return io.TakeBytes();
+}
+
+inline std::string PlateRecordAt(const CDataPlate& d, int16_t docver) {
+  RecordIO io = RecordIO::ForWriting();
+  for (double v : {d.Haba, d.KyoyouMage, d.Atusa}) io.PutDouble(v);
+  if (docver >= 500) io.PutInt16(d.IsSiatuOuryoku);
+  if (docver >= 5002) io.PutInt16(d.CalcAType);
+  if (docver >= 5021) io.PutInt16(d.IsPlateKentou);
+  return io.TakeBytes();
+}
+
 inline void PutKekkaTekkin(RecordIO& io, const CDataKekkaTekkin& t) {
   for (int16_t v : {t.TekkinNo, t.Honsuu, t.MaxHonsuu}) io.PutInt16(v);
   for (double v : {t.KankakuCalc, t.Kankaku, t.StoredTekkinRyo()}) io.PutDouble(v);
@@ -307,14 +355,14 @@ inline std::string CaseRecordAt(const CNoriBase& set, int16_t docver) {
   bytes += JyuuryoRecordAt(set.DataJyuuryo(), docver);
   bytes += Record(set.DataHaiti());
   bytes += YokusiRecordAt(set.DataYokusi(), docver);
-  bytes += Record(set.DataKajyu());
+  bytes += KajyuRecordAt(set.DataKajyu(), docver);
   bytes += Record(set.DataRockbolt());
   bytes += Record(set.DataAnchor());
-  bytes += Record(set.DataTeityaku());
+  bytes += TeityakuRecordAt(set.DataTeityaku(), docver);
   bytes += Record(set.DataSyousa());
   bytes += Record(set.DataKyodo());
-  bytes += Record(set.DataAncBar());
-  bytes += Record(set.DataPlate());
+  bytes += AncBarRecordAt(set.DataAncBar(), docver);
+  bytes += PlateRecordAt(set.DataPlate(), docver);
   bytes += KekkaRecordAt(set.DataKekka(), docver);
   bytes += KentouRecordAt(set.DataKentou(), docver);
   if (docver >= 400) {

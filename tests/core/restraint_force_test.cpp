@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/data/data_jyuuryo.h"
-#include "core/data/data_noriwaku.h"
-#include "core/data/data_tikei.h"
 #include "core/data/data_yokusi.h"
-#include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "tests/core/restraint_fixture.h"
 #include "tests/core/yokusi_test_util.h"
 
 namespace {
@@ -23,210 +20,7 @@ constexpr int16_t NI = kNoValueInt16;
 using Slices = CDataYokusi::Slices;
 using Slopes = CDataYokusi::Slopes;
 
-struct Inputs {
-  CDataTikei tikei;
-  CDataNoriwaku waku;
-  CDataJyuuryo jyuuryo;
-  CDataYokusi yokusi;
-};
-
-// A sprayed frame of 300 x 300 mm members, lx 2.0 m, 6.0 m along the slope
-// with 4 horizontal members (3 spans), 4.0 m and 3 members on an upper
-// slope; soil 18, frame 24, fill 14 kN/m3 100 mm thick, snow 3.5 kN/m3
-// 1.0 m deep; planned safety factor 1.2.
-Inputs Common() {
-  Inputs in;
-  CDataNoriwaku& w = in.waku;
-  w.by = 300;
-  w.hy = 300;
-  w.dy = 235;
-  w.SpanY = 3;
-  w.ly = 2.0;
-  w.SpanX = 4;
-  w.lx = 2.0;
-  w.SuiheiAki = 40;
-  w.MinKaburi = 36;
-  w.l1y = 186;
-  w.totalLy = 6.0;
-  w.SpanY2 = 2;
-  w.ly2 = 2.0;
-  w.SpanX2 = 4;
-  w.lx2 = 2.0;
-  w.TotalLy2 = 4.0;
-  CDataJyuuryo& j = in.jyuuryo;
-  j.senWaku = 1;
-  j.senTume = 1;
-  j.senYuki = 1;
-  j.DokaiW = 18;
-  j.WakuW = 24;
-  j.TumeW = 14;
-  j.TumeH = 100;
-  j.YukiW = 3.5;
-  j.YukiH = 1.0;
-  in.yokusi.PFs = 1.2;
-  return in;
-}
-
-void Surcharge(CDataTikei& t, double q, int16_t fsOption) {
-  t.JyousaiOption = 1;
-  t.JyousaiKajyuu = q;
-  t.JyousaiFsOption = fsOption;
-}
-
-// theta 55 (1:0.70, half the snow), alpha 30, H1 5, L2 3: e = 3 tan 30 =
-// 1.7321; surcharge 10 on the crest, QP = 30; fs from c 2 and phi 20.
-Inputs Straight(int16_t fsOption) {
-  Inputs in = Common();
-  CDataTikei& t = in.tikei;
-  t.thita0 = 55;
-  t.koubaiHi = 0.70;
-  t.Alpha = 30;
-  t.H1 = 5;
-  t.L1 = 6.104;
-  t.L2 = 3;
-  Surcharge(t, 10, fsOption);
-  CDataYokusi& y = in.yokusi;
-  y.senFs = 0;
-  y.C = 2;
-  y.Fai = 20;
-  y.TanFai = 0.36397;
-  return in;
-}
-
-// As the straight slope with an upper slope at beta 15 (1:3.73, all the
-// snow): L2 = cos 15 sin 25 / sin 15 * 6.104 = 9.627, e = 6.104 sin 25 /
-// sin 120 = 2.9787; surcharge 6 in both states; tan phi back-calculated
-// from fs 1.10 and c 8, PFs 1.25.
-Inputs UpperSlope() {
-  Inputs in = Common();
-  CDataTikei& t = in.tikei;
-  t.thita0 = 55;
-  t.koubaiHi = 0.70;
-  t.Alpha = 30;
-  t.beta = 15;
-  t.BetaHi = 3.73;
-  t.H1 = 5;
-  t.L1 = 6.104;
-  t.L2 = 99;  // replaced
-  Surcharge(t, 6, 0);
-  CDataYokusi& y = in.yokusi;
-  y.PFs = 1.25;
-  y.fs = 1.10;
-  y.C = 8;
-  return in;
-}
-
-// theta 50 (1:0.84), H 6, B 2, Hd 1, alpha0 35.4: v = 2 tan 35.4 + 1 =
-// 2.4212; snow not counted; c back-calculated from fs 1.05 and phi 30.
-Inputs WedgeA() {
-  Inputs in = Common();
-  in.jyuuryo.senYuki = 0;
-  CDataTikei& t = in.tikei;
-  t.thita0 = 50;
-  t.koubaiHi = 0.84;
-  t.HeiyouH[0] = 6;
-  t.HeiyouB[0] = 2;
-  t.HeiyouHd[0] = 1;
-  t.HeiyouL[0] = 7.832;
-  t.HeiyouAlpha[0] = 35.4;
-  CDataYokusi& y = in.yokusi;
-  y.senCFai = 1;
-  y.fs = 1.05;
-  y.Fai = 30;
-  y.TanFai = 0.57735;
-  return in;
-}
-
-// Shape A without a crack: the crest slice is B^2 tan alpha0 / 2 gamma =
-// 2^2 tan 40.46 / 2 * 18 = 30.70; fs from c 3 and phi 25.
-Inputs WedgeAWithoutCrack() {
-  Inputs in = WedgeA();
-  in.tikei.HeiyouHd[0] = 0;
-  in.tikei.HeiyouAlpha[0] = 40.46;
-  CDataYokusi& y = in.yokusi;
-  y.senFs = 0;
-  y.senCFai = 0;
-  y.fs = kNoValue;
-  y.C = 3;
-  y.Fai = 25;
-  y.TanFai = 0.46631;
-  return in;
-}
-
-// theta 60 (1:0.58, no snow on the face), H 5, B 3, Hd 1.5, alpha0 50.49,
-// alpha1 26.57; surcharge 5 in both states; horizontal members 250 x 350,
-// taller than the vertical ones; fs from c 3 and tan phi 0.3.
-Inputs WedgeB() {
-  Inputs in = Common();
-  CDataNoriwaku& w = in.waku;
-  w.senDanmen = 1;
-  w.bx = 250;
-  w.hx = 350;
-  w.dx = 285;
-  w.l1x = 236;
-  CDataTikei& t = in.tikei;
-  t.thita0 = 60;
-  t.koubaiHi = 0.58;
-  t.HeiyouH[0] = 5;
-  t.HeiyouB[0] = 3;
-  t.HeiyouHd[0] = 1.5;
-  t.HeiyouL[0] = 5.774;
-  t.HeiyouAlpha = {50.49, 26.57, N};
-  Surcharge(t, 5, 0);
-  CDataYokusi& y = in.yokusi;
-  y.senFs = 0;
-  y.C = 3;
-  y.senFai = 1;
-  y.Fai = 16.7;
-  y.TanFai = 0.3;
-  return in;
-}
-
-// Lower slope theta0 45 (1:1.00, all the snow), Hl 5, Bl 1.5, Hdl 0.5,
-// alpha0 34.70: vl = 1.5388; upper slope theta1 60 (1:0.58), Hu 4, Bu 2,
-// Hdu 1, alpha1 39.08: vu = 2.6245; surcharge 8 on the upper crest in the
-// planned state only; c back-calculated from fs 1.08 and tan phi 0.5.
-Inputs TwoStageA() {
-  Inputs in = Common();
-  CDataTikei& t = in.tikei;
-  t.thita0 = 45;
-  t.koubaiHi = 1.00;
-  t.Thita1 = 60;
-  t.KoubaiHi1 = 0.58;
-  t.HeiyouH = {5, 4};
-  t.HeiyouB = {1.5, 2};
-  t.HeiyouHd = {0.5, 1};
-  t.HeiyouL = {7.071, 4.619};
-  t.HeiyouAlpha = {34.70, 39.08, N};
-  Surcharge(t, 8, 1);
-  CDataYokusi& y = in.yokusi;
-  y.senCFai = 1;
-  y.fs = 1.08;
-  y.senFai = 1;
-  y.Fai = 26.57;
-  y.TanFai = 0.5;
-  return in;
-}
-
-// The same lower slope; the upper part of shape B on alpha1 56.58 and
-// alpha2 26.57; surcharge 8 in both states; a soil-crete frame weighing by
-// its section area 0.045 m2; fs from c 3 and phi 20.
-Inputs TwoStageB() {
-  Inputs in = TwoStageA();
-  in.waku.Ac = 0.045;
-  CDataTikei& t = in.tikei;
-  t.HeiyouAlpha = {34.70, 56.58, 26.57};
-  t.JyousaiFsOption = 0;
-  CDataYokusi& y = in.yokusi;
-  y.senFs = 0;
-  y.senCFai = 0;
-  y.fs = kNoValue;
-  y.C = 3;
-  y.senFai = 0;
-  y.Fai = 20;
-  y.TanFai = 0.36397;
-  return in;
-}
+using namespace restraint_fixture;
 
 struct Expected {
   Slices wt, ll, nn, TT, NN_Plan, TT_Plan, NN_Dash, TT_Dash, Wces, Wces_Dash;
@@ -303,23 +97,14 @@ class RestraintForceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
     savedKoubai_ = SnowDepthKoubai;
     savedRate_ = SnowDepthRate;
-    SnowDepthKoubai = {0.6, 1.0};
-    SnowDepthRate = {0, 50, 100};
+    SetSharedTables();
   }
   void TearDown() override {
     SnowDepthKoubai = savedKoubai_;
     SnowDepthRate = savedRate_;
     ResetSharedState();
-  }
-
-  // The stage of case `caseNo` with its flag raised.
-  static void Run(int16_t caseNo, Inputs& in) {
-    CurNoriNo = caseNo;
-    CalcDirtyFlags[caseNo][kDirtyYokusi] = -1;
-    in.yokusi.Cal_Pr(in.tikei, in.waku, in.jyuuryo);
   }
 
  private:
@@ -335,72 +120,59 @@ struct ShapeCase {
   Expected expected;
 };
 
+// The straight slope with the surcharge in the planned state only.
+Expected StraightPlannedOnly() {
+  return {.wt = {54.58, 46.77, N, N},
+          .ll = {6.54, 3.46, N, N},
+          .nn = {47.27, 40.5, N, N},
+          .TT = {27.29, 23.39, N, N},
+          .NN_Plan = {47.27, 66.48, N, N},
+          .TT_Plan = {27.29, 38.39, N, N},
+          .NN_Dash = {22.22, 9.09, N, N},
+          .TT_Dash = {12.83, 5.25, N, N},
+          .Wces = {51.32, N, N, N},
+          .Wces_Dash = {25.66, 10.5, N, N},
+          .Wcy = {12.96, N},
+          .Wcx = {14.69, N},
+          .Wc = {27.65, N},
+          .We = {11.42, N},
+          .Ws = {12.25, N},
+          .Wsk = {10.5, N},
+          .YukiRitu = {0.5, N},
+          .WakuNy = {5, NI},
+          .WakuNx = {4, NI},
+          .TotalL = 10,
+          .TotalN = 87.77,
+          .TotalT = 50.68,
+          .FsT = N,
+          .fs = 1.02,
+          .C = 2,
+          .TanFai = 0.36397,
+          .Fai = 20,
+          .TotalN_Dash = 145.06,
+          .TotalT_Dash = 83.76,
+          .Fs_Dash = 0.86,
+          .Pr = 27.8};
+}
+
+// The same surcharge in the current state too: QP = 30 joins the weight of
+// the crest slice (46.77 + 30 = 76.77: 66.48 normal to the slip surface,
+// 38.39 along it) and lowers the current factor; the planned state stays.
+Expected StraightBothStates() {
+  Expected e = StraightPlannedOnly();
+  e.nn = {47.27, 66.48, N, N};
+  e.TT = {27.29, 38.39, N, N};
+  e.TotalN = 113.75;
+  e.TotalT = 65.68;
+  e.fs = 0.93;
+  return e;
+}
+
 const std::vector<ShapeCase>& ShapeCases() {
   static const std::vector<ShapeCase> cases = {
       {"straight, surcharge in the planned state only", 4, kKouhouFukituke, [] { return Straight(1); },
-       {.wt = {54.58, 46.77, N, N},
-        .ll = {6.54, 3.46, N, N},
-        .nn = {47.27, 40.5, N, N},
-        .TT = {27.29, 23.39, N, N},
-        .NN_Plan = {47.27, 66.48, N, N},
-        .TT_Plan = {27.29, 38.39, N, N},
-        .NN_Dash = {22.22, 9.09, N, N},
-        .TT_Dash = {12.83, 5.25, N, N},
-        .Wces = {51.32, N, N, N},
-        .Wces_Dash = {25.66, 10.5, N, N},
-        .Wcy = {12.96, N},
-        .Wcx = {14.69, N},
-        .Wc = {27.65, N},
-        .We = {11.42, N},
-        .Ws = {12.25, N},
-        .Wsk = {10.5, N},
-        .YukiRitu = {0.5, N},
-        .WakuNy = {5, NI},
-        .WakuNx = {4, NI},
-        .TotalL = 10,
-        .TotalN = 87.77,
-        .TotalT = 50.68,
-        .FsT = N,
-        .fs = 1.02,
-        .C = 2,
-        .TanFai = 0.36397,
-        .Fai = 20,
-        .TotalN_Dash = 145.06,
-        .TotalT_Dash = 83.76,
-        .Fs_Dash = 0.86,
-        .Pr = 27.8}},
-      {"straight, surcharge in both states", 5, kKouhouFukituke, [] { return Straight(0); },
-       {.wt = {54.58, 46.77, N, N},
-        .ll = {6.54, 3.46, N, N},
-        .nn = {47.27, 66.48, N, N},
-        .TT = {27.29, 38.39, N, N},
-        .NN_Plan = {47.27, 66.48, N, N},
-        .TT_Plan = {27.29, 38.39, N, N},
-        .NN_Dash = {22.22, 9.09, N, N},
-        .TT_Dash = {12.83, 5.25, N, N},
-        .Wces = {51.32, N, N, N},
-        .Wces_Dash = {25.66, 10.5, N, N},
-        .Wcy = {12.96, N},
-        .Wcx = {14.69, N},
-        .Wc = {27.65, N},
-        .We = {11.42, N},
-        .Ws = {12.25, N},
-        .Wsk = {10.5, N},
-        .YukiRitu = {0.5, N},
-        .WakuNy = {5, NI},
-        .WakuNx = {4, NI},
-        .TotalL = 10,
-        .TotalN = 113.75,
-        .TotalT = 65.68,
-        .FsT = N,
-        .fs = 0.93,
-        .C = 2,
-        .TanFai = 0.36397,
-        .Fai = 20,
-        .TotalN_Dash = 145.06,
-        .TotalT_Dash = 83.76,
-        .Fs_Dash = 0.86,
-        .Pr = 27.8}},
+       StraightPlannedOnly()},
+      {"straight, surcharge in both states", 5, kKouhouFukituke, [] { return Straight(0); }, StraightBothStates()},
       {"upper slope, tan phi back-calculated", 18, kKouhouFukituke, UpperSlope,
        {.wt = {93.86, 258.1, N, N},
         .ll = {4.04, 11.12, N, N},
@@ -602,7 +374,7 @@ TEST_F(RestraintForceTest, EveryShapeMatchesItsHandDerivation) {
     SCOPED_TRACE(c.what);
     KouhouType = c.kouhou;
     Inputs in = c.inputs();
-    Run(c.caseNo, in);
+    RunStage(c.caseNo, in);
     EXPECT_EQ(CalcDirtyFlags[c.caseNo][kDirtyYokusi], 0);
     ExpectResults(in.yokusi, c.expected);
   }
@@ -611,8 +383,8 @@ TEST_F(RestraintForceTest, EveryShapeMatchesItsHandDerivation) {
 TEST_F(RestraintForceTest, ASurchargeForThePlannedStateOnlyLeavesTheCurrentFactorAlone) {
   Inputs plannedOnly = Straight(1);
   Inputs both = Straight(0);
-  Run(4, plannedOnly);
-  Run(4, both);
+  RunStage(4, plannedOnly);
+  RunStage(4, both);
   const CDataYokusi& p = plannedOnly.yokusi;
   const CDataYokusi& b = both.yokusi;
   // QP = 10 * 3: in the crest slice of the planned state either way.
@@ -632,7 +404,7 @@ TEST_F(RestraintForceTest, ASurchargeForThePlannedStateOnlyLeavesTheCurrentFacto
 TEST_F(RestraintForceTest, ThePlannedStateUsesTheStoredTangent) {
   Inputs in = Straight(1);
   in.yokusi.TanFai = 0.5;
-  Run(4, in);
+  RunStage(4, in);
   EXPECT_EQ(in.yokusi.fs, 1.02);
   EXPECT_EQ(in.yokusi.Fs_Dash, 1.10);
   EXPECT_EQ(in.yokusi.Pr, 8.0);
@@ -642,14 +414,14 @@ TEST_F(RestraintForceTest, UpperSlopeCasesReplaceTheTerrainDepth) {
   for (int16_t caseNo : {18, 19}) {
     SCOPED_TRACE(caseNo);
     Inputs in = UpperSlope();
-    Run(caseNo, in);
+    RunStage(caseNo, in);
     EXPECT_EQ(in.tikei.L2, 9.627);
     EXPECT_EQ(in.yokusi.Wsk[0], 33.69);  // 9.627 * 1.0 * 1.0 * 3.5
     EXPECT_EQ(in.yokusi.Thita, 30) << "the slip surface of the bolts is the terrain's";
   }
   // A straight case keeps the depth it was given.
   Inputs in = Straight(1);
-  Run(4, in);
+  RunStage(4, in);
   EXPECT_EQ(in.tikei.L2, 3);
 }
 
@@ -672,14 +444,14 @@ TEST_F(RestraintForceTest, EachCaseNumberTakesItsShape) {
     SCOPED_TRACE(c.caseNo);
     KouhouType = c.kouhou;
     Inputs in = c.inputs();
-    Run(c.caseNo, in);
+    RunStage(c.caseNo, in);
     EXPECT_EQ(in.yokusi.Pr, c.pr);
   }
   // The wedge inputs read as shape B give another block (alpha1 unset in
   // shape A's data: no block at all).
   KouhouType = kKouhouFukituke;
   Inputs in = WedgeA();
-  Run(8, in);
+  RunStage(8, in);
   EXPECT_EQ(in.yokusi.Pr, kNoValue);
 }
 
@@ -689,7 +461,7 @@ TEST_F(RestraintForceTest, CasesWithoutARestraintForceAreLeftAlone) {
     Inputs in = Straight(1);
     FillYokusiResults(in.yokusi, 7.0);
     const std::vector<double> before = YokusiFields(in.yokusi);
-    Run(caseNo, in);
+    RunStage(caseNo, in);
     EXPECT_EQ(CalcDirtyFlags[caseNo][kDirtyYokusi], 0);
     EXPECT_EQ(YokusiFields(in.yokusi), before);
     EXPECT_EQ(in.tikei.L2, 3);
@@ -715,7 +487,7 @@ TEST_F(RestraintForceTest, TheStageRunsOnlyWhileItsFlagIsRaised) {
   }
   // Results current: a second call keeps what the objects hold.
   Inputs in = Straight(1);
-  Run(4, in);
+  RunStage(4, in);
   in.yokusi.Pr = 5;
   in.yokusi.Cal_Pr(in.tikei, in.waku, in.jyuuryo);
   EXPECT_EQ(in.yokusi.Pr, 5);
@@ -781,7 +553,7 @@ TEST_F(RestraintForceTest, IncompleteInputLeavesEveryResultBlank) {
     SCOPED_TRACE(c.what);
     Inputs in = c.inputs();
     FillYokusiResults(in.yokusi, 7.0);  // an earlier run
-    Run(c.caseNo, in);
+    RunStage(c.caseNo, in);
     ExpectBlank(in.yokusi);
     EXPECT_EQ(CalcDirtyFlags[c.caseNo][kDirtyYokusi], 0);
   }
@@ -927,7 +699,7 @@ TEST_F(RestraintForceTest, ZeroDivisorsLeaveTheirResultsBlank) {
     SCOPED_TRACE(c.what);
     Inputs in = c.inputs();
     FillYokusiResults(in.yokusi, 7.0);
-    Run(c.caseNo, in);
+    RunStage(c.caseNo, in);
     EXPECT_TRUE(AllFinite(in.yokusi));
     c.check(in.yokusi);
   }
@@ -979,7 +751,7 @@ TEST_F(RestraintForceTest, FrameAndFillWeightsOfEveryKindOfFrame) {
     KouhouType = c.kouhou;
     Inputs in = Straight(1);
     c.change(in);
-    Run(4, in);
+    RunStage(4, in);
     const CDataYokusi& y = in.yokusi;
     EXPECT_EQ(y.Wcy[0], c.wcy);
     EXPECT_EQ(y.Wcx[0], c.wcx);

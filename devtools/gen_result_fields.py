@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes devtools/result_fields.inc: a Print overload per data class that
+the calculation tool lists, putting every public data member in declaration
+order (the caller names the object). Run it again when a listed class gains or loses a member:
+    python3 devtools/gen_result_fields.py
+"""
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Class, header. Nested member classes must come before their owners.
+CLASSES = [
+    ("CDataYokusi", "core/data/data_yokusi.h"),
+    ("CDataKajyu", "core/data/data_kajyu.h"),
+    ("CDataMmtSdr", "core/data/data_mmtsdr.h"),
+    ("CDataSyousa", "core/data/data_syousa.h"),
+    ("CDataRockbolt", "core/data/data_rockbolt.h"),
+    ("CDataAnchor", "core/data/data_anchor.h"),
+    ("CDataTeityaku", "core/data/data_teityaku.h"),
+    ("CDataPlate", "core/data/data_plate.h"),
+    ("CDataAncBar", "core/data/data_ancbar.h"),
+    ("CDataKekkaTekkin", "core/data/data_kekka_tekkin.h"),
+    ("CDataTugite", "core/data/data_tugite.h"),
+    ("CDataKekkaLine", "core/data/data_kekka_line.h"),
+    ("CDataKekkaLineSeinou", "core/data/data_kekka_line_seinou.h"),
+    ("CDataKekkaKaniFukituke", "core/data/data_kekka_kani_fukituke.h"),
+    ("CDataKekka", "core/data/data_kekka.h"),
+    ("CDataSeinouKeisuu", "core/data/data_seinou_keisuu.h"),
+    ("CDataKentouKekka", "core/data/data_kentou_kekka.h"),
+    ("CDataKentou", "core/data/data_kentou.h"),
+    ("CDataGTFSyousa", "core/data/data_gtf_syousa.h"),
+    ("CDataGTFKekkaItem", "core/data/data_gtf_kekka_item.h"),
+]
+PLAIN = {"double", "int16_t", "int32_t", "std::string", "bool", "SpanCount", "MLength"}
+MEMBER = re.compile(r"^\s+([A-Za-z_:][A-Za-z0-9_:<>, ]*?)\s+([A-Za-z_][A-Za-z0-9_]*)\s*(=[^;]*|\{[^;]*\})?;")
+
+
+def class_body(text, name):
+    m = re.search(r"\nclass " + name + r"\b[^{;]*\{", text)
+    if not m:
+        raise SystemExit(name + " not found")
+    depth, i = 1, m.end()
+    while depth:
+        depth += {"{": 1, "}": -1}.get(text[i], 0)
+        i += 1
+    return text[m.end():i - 1]
+
+
+def members(body, known):
+    out, public, depth = [], False, 0
+    for line in body.split("\n"):
+        stripped = line.strip()
+        if depth == 0 and stripped in ("public:", "private:", "protected:"):
+            public = stripped == "public:"
+        code = line.split("//")[0]
+        if depth == 0 and public and "(" not in code and not stripped.startswith(("static", "using", "friend", "enum", "struct", "class")):
+            m = MEMBER.match(code)
+            if m:
+                typ, name = m.group(1).strip(), m.group(2)
+                arr = re.fullmatch(r"std::array<(.+),\s*(\w+)>", typ)
+                elem = arr.group(1).strip() if arr else typ
+                if elem in PLAIN or elem in known:
+                    out.append((name, bool(arr)))
+        depth += code.count("{") - code.count("}")
+    return out
+
+
+def main():
+    known = {c for c, _ in CLASSES}
+    lines = ["// Written by devtools/gen_result_fields.py from the data-class headers; do not edit.", ""]
+    for cls, _ in CLASSES:
+        lines.append(f"void Print(Out& out, const {cls}& d);")
+    lines.append("")
+    for cls, header in CLASSES:
+        with open(os.path.join(ROOT, header), encoding="utf-8") as f:
+            fields = members(class_body(f.read(), cls), known)
+        lines.append(f"void Print(Out& out, const {cls}& d) {{")
+        for name, is_array in fields:
+            if is_array:
+                lines.append(f'  for (std::size_t i = 0; i < d.{name}.size(); ++i) out.Put("{name}", i, d.{name}[i]);')
+            else:
+                lines.append(f'  out.Put("{name}", d.{name});')
+        lines.append("}")
+        lines.append("")
+    with open(os.path.join(ROOT, "devtools/result_fields.inc"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+main()

@@ -1,0 +1,272 @@
+// Documents that look like real projects, written by our own code: the
+// inputs an engineer would enter for each kind of design case, for the
+// document tests, the bad-input loop and the benchmarks. No test framework
+// here, so the benchmarks can use it too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/design_case.h"
+#include "core/noribase_list.h"
+#include "core/shared_state.h"
+#include "core/working_set.h"
+#include "shell/document_file.h"
+
+namespace samples {
+
+// Inputs every case has: site, frame, unit weights, strengths, factors and
+// a chosen member line.
+inline void FillCommon(CNoriBase& set, int16_t caseNo, int16_t method) {
+  const std::string tag = std::to_string(caseNo);
+  CDataGenba& genba = set.DataGenba();
+  genba.Tikumei = "県道" + tag + "号線 のり面対策";
+  genba.Sokusen = "No." + std::to_string(10 + caseNo) + "+5.0";
+  genba.Bikou = "工法 " + std::to_string(method);
+  genba.Memo[0] = "地質調査報告書による";
+
+  CDataNoriwaku& waku = set.DataNoriwaku();
+  waku.SpanY = 5;
+  waku.SpanX = 6;
+  waku.ly = 2.0;
+  waku.lx = 2.0;
+  waku.la = 0.5;
+  waku.lb = 0.5;
+  waku.lc = 0.5;
+  waku.ld = 0.5;
+  waku.Cal_TotalLy();
+  waku.Cal_TotalLx();
+  waku.by = 300;
+  waku.bx = 300;
+  waku.hy = 300;
+  waku.hx = 300;
+  waku.dy = 220;
+  waku.dx = 220;
+  waku.SuiheiAki = 40;
+  waku.MinKaburi = 40;
+  waku.Sinkaburiy = 60;
+  waku.Sinkaburix = 60;
+  waku.MaxTekkin = 4;
+
+  CDataJyuuryo& jyuuryo = set.DataJyuuryo();
+  jyuuryo.DokaiName = "礫混じり土";
+  jyuuryo.DokaiW = 18;
+  jyuuryo.WakuName = "モルタル";
+  jyuuryo.WakuW = 22;
+  jyuuryo.TumeName = "植生土";
+  jyuuryo.TumeW = 16;
+  jyuuryo.TumeH = 150;
+
+  CDataKyodo& kyodo = set.DataKyodo();
+  kyodo.Kyodo = 18;
+  kyodo.Assyuku = 6;
+  kyodo.Sendan = 0.36;
+  kyodo.futyaku = 1.2;
+  kyodo.Hippari = 180;
+
+  CDataSeinouKeisuu& k = set.DataSeinouKeisuu();
+  k.fck = 18;
+  k.Ec = 22;
+  k.Es = 200;
+  k.fyk = 345;
+  k.fwyk = 345;
+  k.Ganmai[1] = 1.2;
+  k.Ganmaf[1] = 1.2;
+  k.GanmaC[1] = 1.3;
+  k.Ganmaa[1] = 1;
+
+  CDataKekkaLine& line = set.DataKekka().TateInsKekkaLine;
+  line.TekkinNo = 1;
+  line.TekkinHonsuu = 2;
+}
+
+inline void FillFrameOnly(CNoriBase& set) {
+  CDataTikei& tikei = set.DataTikei();
+  tikei.senKoubai = 1;
+  tikei.koubaiHi = 0.8;
+  tikei.thita0 = 51.34;
+  tikei.senHL0 = 0;
+  tikei.H0 = 10;
+  tikei.L0 = 12.81;
+  tikei.senHL1 = 1;
+  tikei.H1 = 2.5;
+  tikei.L1 = 4;
+  tikei.L2 = 1.5;
+  tikei.Alpha = 40;
+  set.DataKajyu().deltaFs = 0.2;
+  CDataAncBar& bar = set.DataAncBar();
+  bar.IsAncBar = kTrue;
+  bar.Kouzai = "D16";
+  bar.Menseki = 198.6;
+  bar.Anzen = 1.5;
+  bar.KyoyouSendan = 80;
+}
+
+// Rock bolts (heiyou 0) or ground anchors (1) with their layout, the
+// restraint inputs, anchorage and bearing plate.
+inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
+  CDataTikei& tikei = set.DataTikei();
+  tikei.koubaiHi = 1.0;
+  tikei.thita0 = 45;
+  tikei.H0 = 15;
+  tikei.L0 = 21.21;
+  tikei.H1 = 4;
+  tikei.L1 = 6;
+  tikei.L2 = 2;
+  tikei.L3 = 3;
+  tikei.Alpha = 35;
+  if (caseNo >= 11 && caseNo <= 14) {
+    tikei.KoubaiHi1 = 1.2;
+    tikei.Thita1 = 39.81;
+    for (std::size_t k = 0; k < 2; ++k) {
+      tikei.HeiyouH[k] = 6.0 + 2 * k;
+      tikei.HeiyouB[k] = 1.5;
+      tikei.HeiyouHd[k] = 2.0;
+      tikei.HeiyouL[k] = 8.5 + k;
+    }
+    CDataNoriwaku& waku = set.DataNoriwaku();
+    waku.SpanY2 = 3;
+    waku.SpanX2 = 6;
+    waku.ly2 = 2.0;
+    waku.lx2 = 2.0;
+    waku.La2 = 0.5;
+    waku.lb2 = 0.5;
+    waku.lc2 = 0.5;
+    waku.ld2 = 0.5;
+  }
+  set.DataNoriwaku().Hakonuki = 100;
+
+  CDataHaiti& haiti = set.DataHaiti();
+  haiti.senHaiti = 0;
+  haiti.ny = 5;
+  haiti.nx = 6;
+  haiti.lpy = 2.0;
+  haiti.lpx = 2.0;
+  haiti.lpa = 0.5;
+  haiti.lpb = 0.5;
+  haiti.lpc = 0.5;
+  haiti.lpd = 0.5;
+
+  CDataYokusi& yokusi = set.DataYokusi();
+  yokusi.PFs = 1.2;
+  yokusi.senFs = 1;
+  yokusi.fs = 1.0;
+  yokusi.senCFai = 0;
+  yokusi.C = 10;
+  yokusi.Alpha = anchor ? 20 : 15;
+  yokusi.Suihei = 2.0;
+  yokusi.Dansuu = 5;
+
+  CDataTeityaku& teityaku = set.DataTeityaku();
+  teityaku.Sakkoukei = anchor ? 115 : 65;
+  teityaku.Masatu = anchor ? 0.4 : 0.2;
+  teityaku.futyaku = 1.6;
+  teityaku.fs = 2.5;
+  teityaku.LLa = anchor ? 4.5 : 3.0;
+  teityaku.LLf = anchor ? 6.0 : 2.0;
+
+  if (anchor) {
+    CDataAnchor& a = set.DataAnchor();
+    a.Kouzai = "PC鋼より線";
+    a.Kikaku = "1S12.7";
+    a.Tus = 183;
+    a.Tys = 156;
+    a.senTeigen = 1;
+    teityaku.Tyokkei = 40;
+  } else {
+    CDataRockbolt& bolt = set.DataRockbolt();
+    bolt.Kouzai = "D19";
+    bolt.Menseki = 286.5;
+    bolt.KyoyouSendan = 100;
+    bolt.KyoyouHippari = 180;
+    teityaku.Tyokkei = 19;
+  }
+
+  CDataPlate& plate = set.DataPlate();
+  plate.Haba = 150;
+  plate.KyoyouMage = 140;
+  plate.Atusa = 9;
+  set.DataKajyu().senPt = 0;
+}
+
+inline void FillGTFrame(CNoriBase& set) {
+  CDataGTFrame& gt = set.DataGTFrame();
+  CDataGTFHoukaiInf& houkai = gt.DataTikei().KeijyouType == 0 ? gt.DataTikei().NorikataHoukai : gt.DataTikei().EnkoHoukai;
+  houkai.SuberiL.SetM(6);
+  houkai.SuberiD.SetM(1.5);
+  houkai.NoriShita = 45;
+  houkai.NoriKoubaiHi = 1.0;
+  gt.DataWakuInf().WakuHaba.SetM(0.15);
+  gt.DataWakuInf().WakuTakasa.SetM(0.15);
+  gt.DataWakuInf().GTName = "ジオグリッド";
+  gt.DataWakuInf().GTKyoudo = 30;
+  gt.DataWakuInf().Nentyaku = 5;
+  gt.DataKeisuu().SuberiGamma = 18;
+  gt.DataKeisuu().WakuGamma = 22;
+  gt.DataKeisuu().SyokuseiGamma = 16;
+  gt.DataHaiti().TateSpan.SetM(1.5);
+  gt.DataHaiti().YokoSpan.SetM(1.5);
+}
+
+inline void FillKentou(CNoriBase& set) {
+  CDataKentou& k = set.DataKentou();
+  k.Thita = 45;
+  k.deltaFs = 0.2;
+  k.L3 = 2;
+  k.DokaiW = 18;
+  k.WakuW = 22;
+  k.TumeW = 16;
+  k.Assyuku = 6;
+  k.Hippari = 180;
+  k.L2[0] = 1.0;
+  k.L2[1] = 1.5;
+  k.L2[2] = 2.0;
+  k.L2[3] = 2.5;
+}
+
+// The inputs of design case caseNo under construction method `method`.
+inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) {
+  FillCommon(set, caseNo, method);
+  switch (MainModule2::CaseKind(caseNo)) {
+    case 1: FillCombined(set, caseNo, false); break;
+    case 2: FillCombined(set, caseNo, true); break;
+    case 3: FillGTFrame(set); break;
+    default:
+      if (caseNo == 17) FillKentou(set);
+      else FillFrameOnly(set);
+      break;
+  }
+}
+
+// The design cases a method offers: the RT frame has no combined cases any
+// more and the easy shelf no greening foundation.
+inline bool MethodHasCase(int16_t method, int16_t caseNo) {
+  if (method == kKouhouRTFrame && MainModule2::CaseKind(caseNo) != 0 && MainModule2::CaseKind(caseNo) != 3) return false;
+  if (method == kKouhouEasyShelf && caseNo == 0) return false;
+  return true;
+}
+
+// A new document (the design cases must exist) whose working set is the
+// method's; with allCases every case of every method list gets its inputs,
+// else only caseNo of that method. The current case is caseNo.
+inline void BuildDocument(int16_t caseNo, int16_t method, bool allCases) {
+  FileModule::NewDocument();
+  for (int16_t m = 0; m < kMethodCount; ++m) {
+    if (!allCases && m != method) continue;
+    CNoriBaseList& list = *KouhouLists[static_cast<std::size_t>(m + 1)];
+    for (int16_t c = 0; c < kCaseCount; ++c)
+      if (allCases || c == caseNo) FillPlausibleInputs(list.Item(static_cast<int16_t>(c + 1)), c, m);
+  }
+  KouhouType = method;
+  MainModule2::LoadWorkingSet(static_cast<int16_t>(method + 1));
+  CurNoriNo = caseNo;
+  CurSyousaType = static_cast<int16_t>(caseNo % 2);
+}
+
+// The file name of the sample document of a case and method.
+inline std::string SampleName(int16_t caseNo, int16_t method) {
+  return "case" + std::string(caseNo < 10 ? "0" : "") + std::to_string(caseNo) + "-method" + std::to_string(method) +
+         ".tv5";
+}
+
+}  // namespace samples
