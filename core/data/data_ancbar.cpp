@@ -54,7 +54,7 @@ void CDataAncBar::Cal_Sendan(const CDataKajyu& DataKajyu) {
   if (!DataKajyu.CheckDataKekkaYoko() || !CheckDataInput()) return;
   const double Q = DataKajyu.YokoQ;
   const double tau = loads::Calc({Q, Menseki, Anzen}, [&] { return Q * 1000 / Menseki * Anzen; });
-  Sendan = DesignRounding::Up(tau, 1);
+  Sendan = NoValueMath::Up(tau, 1);
 }
 
 int16_t CDataAncBar::Hantei_Sendan() const {

@@ -1,19 +1,11 @@
-#include "core/calc/design_rounding.h"
+#include "core/common/no_value_math.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 
-#include "core/common/type_module.h"
 #include "platform/text/vb_number.h"
 
-namespace DesignRounding {
-
-namespace {
-
-bool Usable(double x) { return Has(x) && std::isfinite(x); }
-
-}  // namespace
+namespace NoValueMath {
 
 double R(double x, int n) {
   if (!Usable(x)) return kNoValue;
@@ -21,8 +13,10 @@ double R(double x, int n) {
   return vb::RoundByPattern(x, pattern);
 }
 
+double RoundTo(double x, std::string_view pattern) { return Usable(x) ? vb::RoundByPattern(x, pattern) : kNoValue; }
+
 double Up(double x, int n) { return Usable(x) ? TypeModule::CeilDigits(x, static_cast<int16_t>(n)) : kNoValue; }
 
 double Down(double x, int n) { return Usable(x) ? TypeModule::FloorDigits(x, static_cast<int16_t>(n)) : kNoValue; }
 
-}  // namespace DesignRounding
+}  // namespace NoValueMath
