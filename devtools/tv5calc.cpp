@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cases/case_factory.h"
+#include "core/app_version.h"
 #include "core/calc/gt_frame_calc.h"
 #include "core/common/mlength.h"
 #include "core/design_case.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tv5calc FILE CASE [METHOD]   (CASE 0 to 23, METHOD 0 to 5)\n");
     return 2;
   }
-  AppTitle = "Tarvo Version5";
+  AppTitle = kAppTitle;
   Pi = 4.0 * std::atan(1.0);
   ProjectFormat::SetMLengthType(kMLengthM);
   IniModule::SetDefaultSettings();

@@ -44,8 +44,12 @@ inline void FillCommon(CNoriBase& set, int16_t caseNo, int16_t method) {
   waku.dx = 220;
   waku.SuiheiAki = 40;
   waku.MinKaburi = 40;
+  waku.l1Type = 1;
+  waku.l1y = 200;
+  waku.l1x = 200;
   waku.Sinkaburiy = 60;
   waku.Sinkaburix = 60;
+  waku.Ac = 0.09;  // the section area the catalogue frames give
   waku.MaxTekkin = 4;
 
   CDataJyuuryo& jyuuryo = set.DataJyuuryo();
@@ -86,13 +90,18 @@ inline void FillFrameOnly(CNoriBase& set) {
   tikei.koubaiHi = 0.8;
   tikei.thita0 = 51.34;
   tikei.senHL0 = 0;
-  tikei.H0 = 10;
-  tikei.L0 = 12.81;
+  tikei.H0 = 8.59;
+  tikei.L0 = 11;  // the frame covers the slope: 5 spans of 2 m and two ends of 0.5 m
   tikei.senHL1 = 1;
   tikei.H1 = 2.5;
   tikei.L1 = 4;
   tikei.L2 = 1.5;
+  tikei.L3 = 3;
   tikei.Alpha = 40;
+  tikei.beta = 20;
+  tikei.BetaHi = 2.75;
+  tikei.HeiyouB[0] = 1.5;
+  tikei.HeiyouHd[0] = 2.0;
   set.DataKajyu().deltaFs = 0.2;
   CDataAncBar& bar = set.DataAncBar();
   bar.IsAncBar = kTrue;
@@ -115,15 +124,23 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
   tikei.L2 = 2;
   tikei.L3 = 3;
   tikei.Alpha = 35;
+  tikei.beta = 20;
+  tikei.BetaHi = 2.75;
+  // The wedge shapes: slope height, crest width, depth and length of each stage.
+  for (std::size_t k = 0; k < 2; ++k) {
+    tikei.HeiyouH[k] = 6.0 + 2 * k;
+    tikei.HeiyouB[k] = 1.5;
+    tikei.HeiyouHd[k] = 2.0;
+    tikei.HeiyouL[k] = 8.5 + k;
+  }
+  tikei.HeiyouAlpha = {30, 35, 25};  // slip-surface angles of the wedge
+  if (caseNo == 15 || caseNo == 16) {  // free shape: the restraint force is entered
+    set.DataYokusi().Pr = 50;
+    set.DataYokusi().Thita = 35;
+  }
   if (caseNo >= 11 && caseNo <= 14) {
     tikei.KoubaiHi1 = 1.2;
     tikei.Thita1 = 39.81;
-    for (std::size_t k = 0; k < 2; ++k) {
-      tikei.HeiyouH[k] = 6.0 + 2 * k;
-      tikei.HeiyouB[k] = 1.5;
-      tikei.HeiyouHd[k] = 2.0;
-      tikei.HeiyouL[k] = 8.5 + k;
-    }
     CDataNoriwaku& waku = set.DataNoriwaku();
     waku.SpanY2 = 3;
     waku.SpanX2 = 6;
