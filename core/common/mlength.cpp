@@ -2,7 +2,7 @@
 
 #include "core/records/record_io.h"
 
-void MLength::Serialize(RecordIO& io, bool isLoad, int16_t /*docver*/) { io.Real(isLoad, mm_); }
+void MLength::Serialize(RecordIO& io, bool isLoad, int16_t /*docver*/) { io.Real(isLoad, mm_, "mm"); }
 
 double MLength::GetValue(int16_t type) {
   if (IsNull()) {

@@ -18,5 +18,5 @@ void CDataGTFKekkaList::Copy(const CDataGTFKekkaList& vData) {
 
 void CDataGTFKekkaList::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
   RecordList::Serialize(io, isLoad, docver);
-  io.Int16(isLoad, selectNo);
+  io.Int16(isLoad, selectNo, "selectNo");
 }

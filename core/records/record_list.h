@@ -82,13 +82,13 @@ class RecordList {
   void Serialize(RecordIO& io, bool isLoad, int16_t docver) {
     if (!isLoad) {
       int32_t count = static_cast<int32_t>(items_.size());
-      io.Int32(false, count);
+      io.Int32(false, count, "Count");
       for (auto& item : items_) item->Serialize(io, false, docver);
       return;
     }
     if (!Rules::kLoadAppends) Clear();
     int32_t count = 0;
-    io.Int32(true, count);
+    io.Int32(true, count, "Count");
     const std::size_t rest = io.Bytes().size() - io.Position();
     if (count < 0 || count > Rules::kMaxRecordCount - static_cast<int32_t>(items_.size()) ||
         static_cast<std::size_t>(count) > rest / Rules::kMinItemBytes)
