@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "core/common/no_value_math.h"
 #include "core/data/data_noriwaku.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
 
 namespace {
 
-bool Set(double v) { return v != kNoValue; }
-bool Set(int16_t v) { return v != kNoValueInt16; }
+using NoValueMath::Has;
 
 }  // namespace
 
@@ -155,8 +155,8 @@ void CDataHaiti::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
 namespace {
 
 bool LayoutComplete(int16_t ny, int16_t nx, double lpx, double lpy, double lpc, double lpd) {
-  if (!Set(ny) || !Set(nx) || !Set(lpx)) return false;
-  return ny == 1 ? Set(lpc) && Set(lpd) : Set(lpy);
+  if (!Has(ny) || !Has(nx) || !Has(lpx)) return false;
+  return ny == 1 ? Has(lpc) && Has(lpd) : Has(lpy);
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ int16_t CDataHaiti::Cal_Dansuu() const {
     case 2:
       return ny;
     case 1: {
-      if (!Set(ny)) return kNoValueInt16;
+      if (!Has(ny)) return kNoValueInt16;
       int32_t rows = 2 * ny - 1;
       if (Spanlpc > 0) ++rows;
       if (Spanlpd > 0) ++rows;
@@ -183,7 +183,7 @@ int16_t CDataHaiti::Cal_Dansuu() const {
 }
 
 int16_t CDataHaiti::Cal_Dansuu2() const {
-  if (!Set(ny) || !Set(ny2)) return kNoValueInt16;
+  if (!Has(ny) || !Has(ny2)) return kNoValueInt16;
   switch (senHaiti) {
     case 0:
     case 2:
@@ -200,7 +200,7 @@ int16_t CDataHaiti::Cal_Dansuu2() const {
 }
 
 int16_t CDataHaiti::Cal_WakuSpanSuu(int16_t n, int16_t spacingSpan, int16_t endSpan1, int16_t endSpan2) {
-  if (!Set(n) || !Set(spacingSpan) || !Set(endSpan1) || !Set(endSpan2)) return kNoValueInt16;
+  if (!Has(n) || !Has(spacingSpan) || !Has(endSpan1) || !Has(endSpan2)) return kNoValueInt16;
   const int32_t spans = (int32_t{n} - 1) * spacingSpan + endSpan1 + endSpan2;
   return vb::CInt(spans).value_or(kNoValueInt16);
 }
@@ -224,20 +224,20 @@ double CDataHaiti::Cal_WakuSpanL(double spacing, SpanCount& spanCount, int16_t n
   } else if (senHaiti == 1) {
     spanCount = SpanCount(2);
   }
-  if (!Set(spacing) || !spanCount.IsSet() || spanCount.Count() == 0) return kNoValue;
+  if (!Has(spacing) || !spanCount.IsSet() || spanCount.Count() == 0) return kNoValue;
   return vb::RoundByPattern(spacing / spanCount.Count(), "0.000");
 }
 
 double CDataHaiti::Cal_WakuHasi(double distance, SpanCount& spanCount, double& l, int16_t n) {
   if (senHaiti == 0) spanCount = SpanCount(0);
-  if (!Set(distance) || !spanCount.IsSet() || (!Set(l) && n != 1)) return kNoValue;
-  if (!Set(l)) l = 0;
+  if (!Has(distance) || !spanCount.IsSet() || (!Has(l) && n != 1)) return kNoValue;
+  if (!Has(l)) l = 0;
   return vb::RoundByPattern(distance - l * spanCount.Count(), "0.000");
 }
 
 bool CDataHaiti::CheckHaridasi(double distance, double width) {
-  if (!Set(distance)) return false;
-  if (!Set(width)) return true;
+  if (!Has(distance)) return false;
+  if (!Has(width)) return true;
   return distance > width / 2000;
 }
 

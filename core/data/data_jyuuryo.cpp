@@ -1,12 +1,13 @@
 #include "core/data/data_jyuuryo.h"
 
+#include "core/common/no_value_math.h"
 #include "core/shared_state.h"
 
 namespace {
 
 constexpr const char* kDefaultWakuzai = "モルタル";
 
-bool Set(double v) { return v != kNoValue; }
+using NoValueMath::Has;
 
 }  // namespace
 
@@ -99,14 +100,14 @@ void CDataJyuuryo::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
 namespace {
 
 bool CountedLoadsComplete(const CDataJyuuryo& d) {
-  if (d.senWaku == 1 && !Set(d.WakuW)) return false;
-  if (d.senTume == 1 && (!Set(d.TumeW) || !Set(d.TumeH))) return false;
-  if (d.senYuki == 1 && (!Set(d.YukiW) || !Set(d.YukiH))) return false;
+  if (d.senWaku == 1 && !Has(d.WakuW)) return false;
+  if (d.senTume == 1 && (!Has(d.TumeW) || !Has(d.TumeH))) return false;
+  if (d.senYuki == 1 && (!Has(d.YukiW) || !Has(d.YukiH))) return false;
   return true;
 }
 
 }  // namespace
 
-bool CDataJyuuryo::CheckDataInputTate() const { return Set(DokaiW) && CountedLoadsComplete(*this); }
+bool CDataJyuuryo::CheckDataInputTate() const { return Has(DokaiW) && CountedLoadsComplete(*this); }
 
 bool CDataJyuuryo::CheckDataInputYoko() const { return CountedLoadsComplete(*this); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/common/no_value_math.h"
 #include "core/catalogue/easy_shelf_catalogue.h"
 #include "core/catalogue/rtframe_catalogue.h"
 #include "core/catalogue/soil_crete_catalogue.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-bool Set(double v) { return v != kNoValue; }
-bool Set(int16_t v) { return v != kNoValueInt16; }
+using NoValueMath::Has;
 
 // An extra horizontal member at an end in y: always in frame-only cases,
 // only where the page's check box is set in combined cases.
@@ -21,8 +21,8 @@ bool IsHasiWaku(int16_t flag) { return !MainModule2::IsCurHeiyouCase() || flag =
 // End length e (m) longer than its allowance for width w (mm); an unset
 // width allows nothing.
 bool CheckHaridasi(double e, double w, bool extra) {
-  if (!Set(e)) return false;
-  if (!Set(w)) return true;
+  if (!Has(e)) return false;
+  if (!Has(w)) return true;
   const double limit = extra ? (w + w / 2) / 1000 : w / 2 / 1000;
   return e > limit;
 }
@@ -30,13 +30,13 @@ bool CheckHaridasi(double e, double w, bool extra) {
 // n spans of l with the two ends; an end within its allowance adds half a
 // width, and a further full width where it carries an extra member.
 double Cal_TotalL(int16_t n, double l, double e1, double e2, double w, bool chk1, bool chk2, bool f1, bool f2) {
-  if ((!Set(n) || !Set(l)) && !Set(e1) && !Set(e2)) return kNoValue;
-  const double half = Set(w) ? w / 2000 : 0;
-  const double full = Set(w) ? w / 1000 : 0;
-  double total = Set(n) && Set(l) ? n * l : 0;
+  if ((!Has(n) || !Has(l)) && !Has(e1) && !Has(e2)) return kNoValue;
+  const double half = Has(w) ? w / 2000 : 0;
+  const double full = Has(w) ? w / 1000 : 0;
+  double total = Has(n) && Has(l) ? n * l : 0;
   auto addEnd = [&](double e, bool chk, bool f) {
     if (chk) {
-      if (Set(e)) total += e;
+      if (Has(e)) total += e;
       return;
     }
     total += half;
@@ -48,7 +48,7 @@ double Cal_TotalL(int16_t n, double l, double e1, double e2, double w, bool chk1
 }
 
 // Members of n spans.
-int16_t Cal_WakuN(int16_t n) { return Set(n) ? vb::CInt(int32_t{n} + 1).value_or(kNoValueInt16) : kNoValueInt16; }
+int16_t Cal_WakuN(int16_t n) { return Has(n) ? vb::CInt(int32_t{n} + 1).value_or(kNoValueInt16) : kNoValueInt16; }
 
 }  // namespace
 
@@ -309,16 +309,16 @@ int16_t CDataNoriwaku::GetNx2() const { return Cal_WakuN(SpanX2); }
 int16_t CDataNoriwaku::GetTotalNy() const {
   const int16_t n1 = GetNy();
   const int16_t n2 = GetNy2();
-  if (!Set(n1) || !Set(n2)) return kNoValueInt16;
+  if (!Has(n1) || !Has(n2)) return kNoValueInt16;
   return vb::CInt(int32_t{n1} + n2).value_or(kNoValueInt16);
 }
 
 double CDataNoriwaku::Get_bx_m() const {
   const double b = Get_bx();
-  return Set(b) ? b / 1000 : kNoValue;
+  return Has(b) ? b / 1000 : kNoValue;
 }
 
-double CDataNoriwaku::Get_by_m() const { return Set(by) ? by / 1000 : kNoValue; }
+double CDataNoriwaku::Get_by_m() const { return Has(by) ? by / 1000 : kNoValue; }
 
 namespace {
 
@@ -338,13 +338,13 @@ bool CDataNoriwaku::Check_lc2() const { return CheckHaridasi(lc2, YokoWidth(*thi
 bool CDataNoriwaku::Check_ld2() const { return CheckHaridasi(ld2, YokoWidth(*this), IsHasiWaku(senWakuDown)); }
 
 bool CDataNoriwaku::CheckDataHaridasiErr(int16_t dan) const {
-  auto negative = [](double e) { return Set(e) && e < 0; };
+  auto negative = [](double e) { return Has(e) && e < 0; };
   if (negative(la) || negative(lb) || negative(lc) || negative(ld)) return true;
   return dan == 2 && (negative(La2) || negative(lb2) || negative(lc2) || negative(ld2));
 }
 
 bool CDataNoriwaku::CheckDataSpanErr(int16_t dan) const {
-  auto tooMany = [](int16_t n) { return Set(n) && n > 98; };
+  auto tooMany = [](int16_t n) { return Has(n) && n > 98; };
   if (tooMany(SpanY) || tooMany(SpanX)) return true;
   return dan == 2 && (tooMany(SpanY2) || tooMany(SpanX2));
 }
@@ -352,31 +352,31 @@ bool CDataNoriwaku::CheckDataSpanErr(int16_t dan) const {
 bool CDataNoriwaku::CheckDataInput() const {
   switch (KouhouType) {
     case kKouhouFukituke:
-      if (!Set(by) || !Set(hy) || !Set(dy)) return false;
-      if (senDanmen == 1 && (!Set(bx) || !Set(hx) || !Set(dx))) return false;
-      if (!Set(SpanY)) return false;
+      if (!Has(by) || !Has(hy) || !Has(dy)) return false;
+      if (senDanmen == 1 && (!Has(bx) || !Has(hx) || !Has(dx))) return false;
+      if (!Has(SpanY)) return false;
       // Without full spans the frame consists of its two end lengths.
-      if (SpanY != 0 ? !Set(ly) : !(Check_lc() && Check_ld())) return false;
-      return Set(SpanX) && Set(lx) && Set(SuiheiAki) && Set(MinKaburi) && CheckDataInputl1();
+      if (SpanY != 0 ? !Has(ly) : !(Check_lc() && Check_ld())) return false;
+      return Has(SpanX) && Has(lx) && Has(SuiheiAki) && Has(MinKaburi) && CheckDataInputl1();
     case kKouhouRTFrame:
-      if (!Set(RTFrameSelectIndex) || !Set(ly) || !Set(lx)) return false;
-      return !MainModule2::IsCurHeiyouCase() || Set(Hakonuki);
+      if (!Has(RTFrameSelectIndex) || !Has(ly) || !Has(lx)) return false;
+      return !MainModule2::IsCurHeiyouCase() || Has(Hakonuki);
     default:
-      if (!Set(by) || !Set(hy) || !Set(Ac) || !Set(SpanY)) return false;
-      if (SpanY != 0 && !Set(ly)) return false;
-      return Set(lx);
+      if (!Has(by) || !Has(hy) || !Has(Ac) || !Has(SpanY)) return false;
+      if (SpanY != 0 && !Has(ly)) return false;
+      return Has(lx);
   }
 }
 
 bool CDataNoriwaku::CheckDataInput2() const {
-  if (!Set(SpanY2)) return false;
-  if (SpanY2 == 0 ? !(Check_lc2() && Check_ld2()) : !Set(ly2)) return false;
-  return Set(SpanX2) && Set(lx2);
+  if (!Has(SpanY2)) return false;
+  if (SpanY2 == 0 ? !(Check_lc2() && Check_ld2()) : !Has(ly2)) return false;
+  return Has(SpanX2) && Has(lx2);
 }
 
 bool CDataNoriwaku::CheckDataInputl1() const {
-  if (l1Type == 1) return Set(l1y) && (senDanmen != 1 || Set(l1x));
-  return Set(Sinkaburiy) && (senDanmen != 1 || Set(Sinkaburix));
+  if (l1Type == 1) return Has(l1y) && (senDanmen != 1 || Has(l1x));
+  return Has(Sinkaburiy) && (senDanmen != 1 || Has(Sinkaburix));
 }
 
 // --- totals and counts -----------------------------------------------------
@@ -418,7 +418,7 @@ namespace {
 
 // n + 1 members, plus one at each end with a checked box and a long end.
 int16_t Cal_WakuNHasi(const CDataNoriwaku& w, int16_t n, bool c, bool d) {
-  if (!Set(n)) return kNoValueInt16;
+  if (!Has(n)) return kNoValueInt16;
   int32_t count = int32_t{n} + 1;
   if (w.senWakuUp == 1 && c) ++count;
   if (w.senWakuDown == 1 && d) ++count;
@@ -432,14 +432,14 @@ int16_t CDataNoriwaku::Cal_WakuNx2() const { return Cal_WakuNHasi(*this, SpanY2,
 
 int16_t CDataNoriwaku::Cal_HoukaiNx(int16_t HoukaiType, double L1, double L3, double SyoriL) const {
   const double w = YokoWidth(*this);
-  if (!Set(w) || !Set(SpanY) || (!Set(ly) && (!Set(lc) || !Set(ld))) || !Set(L1) ||
-      (HoukaiType == 0 && !Set(L3)))
+  if (!Has(w) || !Has(SpanY) || (!Has(ly) && (!Has(lc) || !Has(ld))) || !Has(L1) ||
+      (HoukaiType == 0 && !Has(L3)))
     return kNoValueInt16;
   // Without these the member positions are unknown.
-  if (!Set(SyoriL) || (SpanY > 0 && !Set(ly))) return kNoValueInt16;
+  if (!Has(SyoriL) || (SpanY > 0 && !Has(ly))) return kNoValueInt16;
   if (KouhouType == kKouhouFukituke) {
     // A sprayed frame's end length is either 0 or longer than 1.5 widths.
-    auto shortEnd = [&](double e) { return Set(e) && e != 0 && e * 1000 <= 1.5 * w; };
+    auto shortEnd = [&](double e) { return Has(e) && e != 0 && e * 1000 <= 1.5 * w; };
     if (shortEnd(lc) || shortEnd(ld)) return kNoValueInt16;
   }
 
@@ -451,7 +451,7 @@ int16_t CDataNoriwaku::Cal_HoukaiNx(int16_t HoukaiType, double L1, double L3, do
 
   double y = vb::Round(SyoriL + half, 4);
   int16_t count = inZone(y) ? 1 : 0;
-  if (Set(lc) && lc > 1.5 * full) {
+  if (Has(lc) && lc > 1.5 * full) {
     y = vb::Round(y + lc - half, 4);
     if (inZone(y)) ++count;
   }
@@ -459,7 +459,7 @@ int16_t CDataNoriwaku::Cal_HoukaiNx(int16_t HoukaiType, double L1, double L3, do
     y = vb::Round(y + ly, 4);
     if (inZone(y)) ++count;
   }
-  if (Set(ld) && ld > half) {
+  if (Has(ld) && ld > half) {
     y = vb::Round(y + ld - half, 4);
     if (inZone(y)) ++count;
   }
@@ -471,7 +471,7 @@ void CDataNoriwaku::Cal_Jiban_Shijiryoku(double dbllx, double dblly, double Pt) 
   q = kNoValue;
   const double bxm = Get_bx_m();
   const double bym = Get_by_m();
-  if (!Set(dbllx) || !Set(dblly) || !Set(bxm) || !Set(bym) || !Set(Pt)) return;
+  if (!Has(dbllx) || !Has(dblly) || !Has(bxm) || !Has(bym) || !Has(Pt)) return;
   A = bxm * dbllx + bym * (dblly - bxm);
   if (A != 0) q = TypeModule::CeilDigits(Pt / A, 0);
 }
@@ -547,14 +547,14 @@ double CDataNoriwaku::RTFrameb2() const {
 
 double CDataNoriwaku::RTFrameb0() const {
   const CDataRTFrameItem* item = SelectedRTFrame();
-  if (!item || !Set(item->b1) || !Set(item->b2)) return kNoValue;
+  if (!item || !Has(item->b1) || !Has(item->b2)) return kNoValue;
   return vb::RoundByPattern((item->b1 + item->b2) / 2, "0");
 }
 
 namespace MainModule2 {
 
 double Cal_l1(double b, double cover, double phi) {
-  if (!Set(b) || !Set(cover) || !Set(phi)) return kNoValue;
+  if (!Has(b) || !Has(cover) || !Has(phi)) return kNoValue;
   return vb::RoundByPattern(b - 2 * cover + phi, "0");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/common/no_value_math.h"
 #include "core/common/field_names.h"
 #include "core/common/type_module.h"
 #include "core/data/data_noriwaku.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-bool Set(double v) { return v != kNoValue; }
+using NoValueMath::Has;
 
 double Rad(double deg) { return TypeModule::DegToRad(deg); }
 
-double Rounded(double v, const char* pattern) { return Set(v) ? vb::RoundByPattern(v, pattern) : kNoValue; }
+double Rounded(double v, const char* pattern) { return NoValueMath::RoundTo(v, pattern); }
 
 // atan(y / x) in degrees rounded to the pattern; no value for x = 0.
 double AtanDeg(double y, double x, const char* pattern) {
@@ -24,9 +25,7 @@ double AtanDeg(double y, double x, const char* pattern) {
   return vb::RoundByPattern(TypeModule::RadToDeg(std::atan(y / x)), pattern);
 }
 
-bool AllSet(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), Set);
-}
+using NoValueMath::AllHave;
 
 }  // namespace
 
@@ -177,47 +176,47 @@ void CDataTikei::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
 
 namespace {
 
-bool SurchargeComplete(const CDataTikei& d) { return d.JyousaiOption != 1 || Set(d.JyousaiKajyuu); }
+bool SurchargeComplete(const CDataTikei& d) { return d.JyousaiOption != 1 || Has(d.JyousaiKajyuu); }
 
 }  // namespace
 
-bool CDataTikei::CheckDataInput() const { return AllSet({thita0, H0, L0, koubaiHi}); }
+bool CDataTikei::CheckDataInput() const { return AllHave({thita0, H0, L0, koubaiHi}); }
 
-bool CDataTikei::CheckDataInputEnko() const { return CheckDataInput() && AllSet({L1, L2, L3}); }
+bool CDataTikei::CheckDataInputEnko() const { return CheckDataInput() && AllHave({L1, L2, L3}); }
 
-bool CDataTikei::CheckDataInputKusabi() const { return CheckDataInput() && AllSet({Alpha, L1, L2, L3}); }
+bool CDataTikei::CheckDataInputKusabi() const { return CheckDataInput() && AllHave({Alpha, L1, L2, L3}); }
 
 bool CDataTikei::CheckDataInputNorikata() const {
-  return CheckDataInput() && AllSet({Alpha, H1, L1, L2}) && SurchargeComplete(*this);
+  return CheckDataInput() && AllHave({Alpha, H1, L1, L2}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputNorikataT() const {
-  return CheckDataInput() && AllSet({Alpha, H1, L1, HeiyouB[0], HeiyouHd[0]}) && SurchargeComplete(*this);
+  return CheckDataInput() && AllHave({Alpha, H1, L1, HeiyouB[0], HeiyouHd[0]}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputJyobuSyamen() const {
-  return CheckDataInput() && AllSet({Alpha, beta, H1, L1, BetaHi}) && SurchargeComplete(*this);
+  return CheckDataInput() && AllHave({Alpha, beta, H1, L1, BetaHi}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputJyobuSyamenT() const {
-  return CheckDataInput() && AllSet({Alpha, beta, H1, L1, BetaHi, HeiyouB[0], HeiyouHd[0]}) &&
+  return CheckDataInput() && AllHave({Alpha, beta, H1, L1, BetaHi, HeiyouB[0], HeiyouHd[0]}) &&
          SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputTyokusen() const {
-  return AllSet({koubaiHi, thita0, Alpha, H1, L1, L2}) && SurchargeComplete(*this);
+  return AllHave({koubaiHi, thita0, Alpha, H1, L1, L2}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputHeiyouJyobuSyamen() const {
-  return AllSet({koubaiHi, thita0, Alpha, H1, L1, beta}) && SurchargeComplete(*this);
+  return AllHave({koubaiHi, thita0, Alpha, H1, L1, beta}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputKusabi1() const {
-  return AllSet({koubaiHi, thita0, HeiyouH[0], HeiyouB[0], HeiyouHd[0], HeiyouL[0]}) && SurchargeComplete(*this);
+  return AllHave({koubaiHi, thita0, HeiyouH[0], HeiyouB[0], HeiyouHd[0], HeiyouL[0]}) && SurchargeComplete(*this);
 }
 
 bool CDataTikei::CheckDataInputKusabi2() const {
-  return AllSet({koubaiHi, thita0, HeiyouH[0], HeiyouB[0], HeiyouHd[0], HeiyouL[0], KoubaiHi1, Thita1,
+  return AllHave({koubaiHi, thita0, HeiyouH[0], HeiyouB[0], HeiyouHd[0], HeiyouL[0], KoubaiHi1, Thita1,
                  HeiyouH[1], HeiyouB[1], HeiyouHd[1], HeiyouL[1]}) &&
          SurchargeComplete(*this);
 }
@@ -227,11 +226,11 @@ bool CDataTikei::CheckDataInputKusabi2() const {
 void CDataTikei::Cal_Norimen(int16_t sen, double angle, double& height, double& length) {
   if (sen != 0) {
     height = kNoValue;
-    if (!Set(angle) || !Set(length)) return;
+    if (!Has(angle) || !Has(length)) return;
     height = vb::RoundByPattern(length * std::sin(Rad(angle)), "0.000");
   } else {
     length = kNoValue;
-    if (!Set(angle) || !Set(height)) return;
+    if (!Has(angle) || !Has(height)) return;
     const double s = std::sin(Rad(angle));
     if (s == 0) return;
     length = vb::RoundByPattern(height / s, "0.000");
@@ -244,13 +243,13 @@ void CDataTikei::Cal_L0() { Cal_Norimen(0, thita0, H0, L0); }
 void CDataTikei::Cal_Koubai(int16_t sen, double& ratio, double& angle) {
   if (sen == 1) {
     angle = kNoValue;
-    if (!Set(ratio)) return;
+    if (!Has(ratio)) return;
     const double a = AtanDeg(1.0, ratio, "#0.00");
-    if (!Set(a) || a > 89.99 || a < 0.01) return;
+    if (!Has(a) || a > 89.99 || a < 0.01) return;
     angle = a;
   } else {
     ratio = kNoValue;
-    if (!Set(angle)) return;
+    if (!Has(angle)) return;
     const double t = std::tan(Rad(angle));
     if (t == 0) return;
     const double r = vb::RoundByPattern(1.0 / t, "0.00");
@@ -269,19 +268,19 @@ void CDataTikei::Cal_L1() { Cal_Norimen(0, thita0, H1, L1); }
 
 void CDataTikei::Cal_L2() {
   L2 = kNoValue;
-  if (!Set(thita0) || !Set(Alpha) || !(thita0 > Alpha)) return;
+  if (!Has(thita0) || !Has(Alpha) || !(thita0 > Alpha)) return;
   const double th = Rad(thita0);
   const double a = Rad(Alpha);
   double v = kNoValue;
-  if (Set(beta) && Set(L1) && Alpha - beta > 0) {
+  if (Has(beta) && Has(L1) && Alpha - beta > 0) {
     const double b = Rad(beta);
     const double s = std::sin(a - b);
     if (s != 0) v = std::cos(b) * std::sin(th - a) / s * L1;
-  } else if (Set(H1)) {
+  } else if (Has(H1)) {
     const double ta = std::tan(a);
     const double tt = std::tan(th);
     if (ta != 0 && tt != 0) v = H1 / ta - H1 / tt;
-  } else if (Set(L1)) {
+  } else if (Has(L1)) {
     const double ta = std::tan(a);
     if (ta != 0) v = L1 * std::sin(th) / ta - L1 * std::cos(th);
   }
@@ -290,14 +289,14 @@ void CDataTikei::Cal_L2() {
 
 void CDataTikei::Cal_Hd1() {
   HeiyouHd[0] = kNoValue;
-  if (!AllSet({H1, L1, thita0, Alpha, HeiyouB[0]}) || !(thita0 > Alpha)) return;
+  if (!AllHave({H1, L1, thita0, Alpha, HeiyouB[0]}) || !(thita0 > Alpha)) return;
   HeiyouHd[0] =
       vb::RoundByPattern(H1 - (L1 * std::cos(Rad(thita0)) + HeiyouB[0]) * std::tan(Rad(Alpha)), "0.000");
 }
 
 void CDataTikei::Cal_Hd1_JyoubuSyamen() {
   HeiyouHd[0] = kNoValue;
-  if (!AllSet({H1, L1, thita0, Alpha, beta, HeiyouB[0]}) || !(thita0 > Alpha)) return;
+  if (!AllHave({H1, L1, thita0, Alpha, beta, HeiyouB[0]}) || !(thita0 > Alpha)) return;
   HeiyouHd[0] = vb::RoundByPattern(H1 - (L1 * std::cos(Rad(thita0)) + HeiyouB[0]) * std::tan(Rad(Alpha)) +
                                        HeiyouB[0] * std::tan(Rad(beta)),
                                    "0.000");
@@ -306,7 +305,7 @@ void CDataTikei::Cal_Hd1_JyoubuSyamen() {
 double CDataTikei::Cal_SyoriL(double h, int16_t k) const {
   if (senKataSyori == 0) return 0;
   const double thk = k != 0 ? Thita1 : thita0;
-  if (!Set(h) || !Set(thk)) return kNoValue;
+  if (!Has(h) || !Has(thk)) return kNoValue;
   const double t = std::tan(Rad(thk));
   if (t == 0) return kNoValue;
   return vb::RoundByPattern(h / 1000 / t, "0.000");
@@ -317,7 +316,7 @@ namespace {
 // The slope length less what a type-B shoulder cuts off.
 double LDash(const CDataTikei& d, double length, double syoriL) {
   if (d.senKataSyori == 0) return length;
-  if (d.senKataSyori != 1 || !Set(length) || !Set(syoriL)) return kNoValue;
+  if (d.senKataSyori != 1 || !Has(length) || !Has(syoriL)) return kNoValue;
   return vb::RoundByPattern(length - syoriL, "0.000");
 }
 
@@ -337,7 +336,7 @@ double CDataTikei::Cal_LDashUp(const CDataNoriwaku& DataNoriwaku) const {
 
 void CDataTikei::Cal_BetaHi() {
   BetaHi = kNoValue;
-  if (!Set(beta)) return;
+  if (!Has(beta)) return;
   const double t = std::tan(Rad(beta));
   if (t == 0) return;
   const double r = vb::RoundByPattern(1.0 / t, "0.00");
@@ -348,18 +347,18 @@ void CDataTikei::Cal_BetaHi() {
 double CDataTikei::Cal_Ch(int16_t caseNo) const {
   // Crest width times the slope of its slip surface plus the depth below it.
   auto crestDepth = [](double b, double alpha, double hd) {
-    if (!AllSet({b, alpha, hd})) return kNoValue;
+    if (!AllHave({b, alpha, hd})) return kNoValue;
     return vb::RoundByPattern(b * std::tan(Rad(alpha)) + hd, "#0.0");
   };
   double v = kNoValue;
   switch (caseNo) {
     case 4:
     case 5:
-      if (AllSet({L2, Alpha})) v = L2 * std::tan(Rad(Alpha));
+      if (AllHave({L2, Alpha})) v = L2 * std::tan(Rad(Alpha));
       break;
     case 6:
     case 7:
-      if (AllSet({HeiyouB[0], HeiyouAlpha[0], HeiyouHd[0]}))
+      if (AllHave({HeiyouB[0], HeiyouAlpha[0], HeiyouHd[0]}))
         v = HeiyouB[0] * std::tan(Rad(HeiyouAlpha[0])) + HeiyouHd[0];
       break;
     case 8:
@@ -378,7 +377,7 @@ double CDataTikei::Cal_Ch(int16_t caseNo) const {
       break;
     case 18:
     case 19:
-      if (AllSet({L1, thita0, Alpha})) {
+      if (AllHave({L1, thita0, Alpha})) {
         const double c = std::sin(Rad(90.0 + Alpha));
         if (c != 0) v = L1 * std::sin(Rad(thita0 - Alpha)) / c;
       }
@@ -397,17 +396,17 @@ void CDataTikei::Cal_Heiyou1_Alpha(int16_t suberi) {
   const double hd = HeiyouHd[0];
   HeiyouAlpha[0] = kNoValue;
   if (suberi != 0) {
-    if (!AllSet({h, b, hd, thita0}) || !(h > hd)) return;
+    if (!AllHave({h, b, hd, thita0}) || !(h > hd)) return;
     const double t = std::tan(Rad(thita0));
     if (t != 0) HeiyouAlpha[0] = AtanDeg(h - hd, h / t + b, "#0.00");
     return;
   }
   HeiyouAlpha[1] = kNoValue;
-  if (AllSet({h, hd, thita0}) && h > hd) {
+  if (AllHave({h, hd, thita0}) && h > hd) {
     const double t = std::tan(Rad(thita0));
     if (t != 0) HeiyouAlpha[0] = AtanDeg(h - hd, h / t, "#0.00");
   }
-  if (AllSet({hd, b})) HeiyouAlpha[1] = AtanDeg(hd, b, "#0.00");
+  if (AllHave({hd, b})) HeiyouAlpha[1] = AtanDeg(hd, b, "#0.00");
 }
 
 void CDataTikei::Cal_Heiyou2_L() {
@@ -424,51 +423,51 @@ void CDataTikei::Cal_Heiyou2_Alpha(int16_t suberi) {
   const double hdu = HeiyouHd[1];
 
   HeiyouAlpha[0] = kNoValue;
-  if (AllSet({hl, bl, hdl, thita0})) {
+  if (AllHave({hl, bl, hdl, thita0})) {
     const double t = std::tan(Rad(thita0));
     if (t != 0) HeiyouAlpha[0] = AtanDeg(hl - hdl, hl / t + bl, "#0.00");
   }
 
   HeiyouAlpha[1] = kNoValue;
   if (suberi == 0) HeiyouAlpha[2] = kNoValue;
-  if (AllSet({hu, hdl, hdu, Thita1}) && hu + hdl > hdu) {
+  if (AllHave({hu, hdl, hdu, Thita1}) && hu + hdl > hdu) {
     const double t = std::tan(Rad(Thita1));
     if (t != 0) {
       if (suberi != 0) {
-        if (Set(bu)) HeiyouAlpha[1] = AtanDeg(hu + hdl - hdu, hu / t + bu, "#0.00");
+        if (Has(bu)) HeiyouAlpha[1] = AtanDeg(hu + hdl - hdu, hu / t + bu, "#0.00");
       } else {
         HeiyouAlpha[1] = AtanDeg(hu + hdl - hdu, hu / t, "#0.00");
       }
     }
   }
-  if (suberi == 0 && AllSet({hdu, bu})) HeiyouAlpha[2] = AtanDeg(hdu, bu, "#0.00");
+  if (suberi == 0 && AllHave({hdu, bu})) HeiyouAlpha[2] = AtanDeg(hdu, bu, "#0.00");
 }
 
 void CDataTikei::Cal_Alpha() {
   Alpha = kNoValue;
-  if (!AllSet({H1, L2, koubaiHi})) return;
+  if (!AllHave({H1, L2, koubaiHi})) return;
   Alpha = AtanDeg(H1, L2 + koubaiHi * H1, "0.00");
 }
 
 void CDataTikei::Cal_Alpha_B1() {
   Alpha = kNoValue;
-  if (!AllSet({H1, HeiyouHd[0], L1, thita0, HeiyouB[0]})) return;
+  if (!AllHave({H1, HeiyouHd[0], L1, thita0, HeiyouB[0]})) return;
   Alpha = AtanDeg(H1 - HeiyouHd[0], L1 * std::cos(Rad(thita0)) + HeiyouB[0], "0.00");
 }
 
 void CDataTikei::Cal_Alpha_B1_JyoubuSyamen() {
   Alpha = kNoValue;
-  if (!AllSet({H1, HeiyouHd[0], L1, thita0, HeiyouB[0], beta})) return;
+  if (!AllHave({H1, HeiyouHd[0], L1, thita0, HeiyouB[0], beta})) return;
   Alpha = AtanDeg(H1 - HeiyouHd[0] + HeiyouB[0] * std::tan(Rad(beta)),
                   L1 * std::cos(Rad(thita0)) + HeiyouB[0], "0.00");
 }
 
 double CDataTikei::Cal_Fukasa() const {
-  if (!AllSet({L1, thita0, Alpha})) return kNoValue;
+  if (!AllHave({L1, thita0, Alpha})) return kNoValue;
   return vb::RoundByPattern(L1 * std::sin(Rad(thita0 - Alpha)), "##0.000");
 }
 
 double CDataTikei::Cal_L0_2Per3() const {
-  if (!Set(L0)) return kNoValue;
+  if (!Has(L0)) return kNoValue;
   return L0 - TypeModule::CeilDigits(L0 / 3, 3);
 }
