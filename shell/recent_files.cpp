@@ -1,5 +1,6 @@
 #include "shell/recent_files.h"
 
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "shell/document_file.h"
 
@@ -22,6 +23,7 @@ void UpdateRecentFiles() {
 void ClearRecentFiles() {
   UsedFileCount = 0;
   UsedFiles.fill("");
+  IniModule::SaveSettings();  // the cleared list survives a crash
 }
 
 }  // namespace FileModule

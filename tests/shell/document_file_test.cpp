@@ -11,7 +11,9 @@
 #include "core/app_version.h"
 #include "core/design_case.h"
 #include "core/noribase_list.h"
+#include "core/app_path.h"
 #include "core/records/record_io.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_service.h"
@@ -315,6 +317,29 @@ TEST(FileDialog, OffersTheFileTypesAndReturnsTheChosenPath) {
   EXPECT_EQ(DlgFilePath, "/x/b.tv5");
   EXPECT_EQ(dialogs.requests.size(), 2u);
   DlgFilePath.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecentFiles, ClearingWritesTheSettingsFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  AppPath = folder.path().toStdString();
+  IniModule::LoadSettings();  // no file yet: the built-in values, and the path
+  UsedFileCount = 2;
+  UsedFiles[1] = "/d/a.tv5";
+  UsedFiles[2] = "/d/b.tv5";
+  ASSERT_TRUE(IniModule::SaveSettings());
+  FileModule::ClearRecentFiles();
+
+  UsedFileCount = 5;
+  IniModule::LoadSettings();
+  EXPECT_EQ(UsedFileCount, 0);
+  EXPECT_EQ(UsedFiles[1], "");
+  AppPath.clear();
+  IniFilePath.clear();
 }
 
 }  // namespace
