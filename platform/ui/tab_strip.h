@@ -22,6 +22,11 @@ class TabStrip : public QTabBar {
   int SelectedIndex() const { return currentIndex() + 1; }
   void SetSelectedIndex(int index) { setCurrentIndex(index - 1); }
 
+  // Hides or shows tab `index` (1-based); the indices of the others stay.
+  // Hiding the selected tab selects the nearest visible one (Click fires).
+  void SetTabVisible(int index, bool visible);
+  bool TabVisible(int index) const { return isTabVisible(index - 1); }
+
   std::function<void()> onClick;
 };
 

@@ -1,0 +1,64 @@
+#include "platform/ui/label.h"
+
+#include <QMouseEvent>
+
+#include "platform/ui/vb_color.h"
+
+namespace ui {
+
+Label::Label(QWidget* parent) : Label(QString(), parent) {}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setTextFormat(Qt::PlainText);
+  ApplyPalette();
+}
+
+void Label::SetBold(bool bold) {
+  QFont f = font();
+  if (f.bold() == bold) return;
+  f.setBold(bold);
+  setFont(f);
+}
+
+void Label::SetForeColor(const QColor& color) {
+  foreColor_ = color;
+  ApplyPalette();
+}
+
+void Label::SetBackColor(const QColor& color) {
+  backColor_ = color;
+  ApplyPalette();
+}
+
+void Label::SetLinkCursor(bool link) {
+  if (link) setCursor(Qt::PointingHandCursor);
+  else unsetCursor();
+}
+
+void Label::ApplyPalette() {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, foreColor_.isValid() ? foreColor_ : VbColor(kWindowText));
+  if (backColor_.isValid()) p.setColor(QPalette::Window, backColor_);
+  setAutoFillBackground(backColor_.isValid());
+  setPalette(p);
+  update();
+}
+
+void Label::Click() {
+  if (isEnabled() && onClick) onClick();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (click) Click();
+}
+
+}  // namespace ui

@@ -1,0 +1,121 @@
+#include "shell/page_helpers.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <stdexcept>
+
+#include "core/common/im_text.h"
+#include "core/common/no_value.h"
+#include "platform/text/vb_number.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/spread.h"
+#include "shell/im_text_check.h"
+
+namespace page {
+
+ui::ImText* MakeBox(const BoxFacts& facts, QWidget* parent) {
+  auto* box = new ui::ImText(parent);
+  box->setObjectName(QString::fromUtf8(facts.name));
+  box->SetDisplayFormat(QString::fromUtf8(facts.display));
+  // Room for the largest value in the display pattern and a little more.
+  const QString widest = QString::fromStdString(vb::Format(facts.max, facts.display));
+  const QFontMetrics metrics(box->font());
+  box->setFixedWidth(metrics.horizontalAdvance(widest + QStringLiteral("00")) + 12);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return box;
+}
+
+Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mark) {
+  QWidget* parent = grid.parentWidget();
+  Row r;
+  r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
+  r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
+  r.symbol->setTextFormat(Qt::RichText);
+  r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  r.box = MakeBox(facts, parent);
+  r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);
+  grid.addWidget(r.caption, row, kCaptionColumn);
+  grid.addWidget(r.symbol, row, kSymbolColumn);
+  grid.addWidget(r.box, row, kBoxColumn);
+  grid.addWidget(r.unit, row, kUnitColumn);
+  if (!mark.isEmpty()) {
+    r.mark = new ui::Label(mark, parent);
+    r.mark->setObjectName(QString::fromUtf8(facts.name) + QStringLiteral("_mark"));
+    grid.addWidget(r.mark, row, kMarkColumn);
+  }
+  return r;
+}
+
+void FillBox(ui::ImText& box, const BoxFacts& facts, double value) {
+  box.SetText(QString::fromStdString(basImTextCheck::FormatImText(value, kNoValue, facts.display)));
+}
+
+Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, double& stored) {
+  if (!basImTextCheck::CheckImTextOrEmpty(facts.label, box, facts.min, facts.max, facts.check, 0)) {
+    FillBox(box, facts, stored);
+    return Leave::Refused;
+  }
+  const double value = basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue);
+  if (value == stored) return Leave::Unchanged;
+  stored = value;
+  return Leave::Changed;
+}
+
+bool Recheck(ui::ImText& box, const BoxFacts& facts) {
+  const std::string text = box.Text().toStdString();
+  if (text.empty()) return true;
+  if (basImTextCheck::CheckNumericText(facts.label, text, facts.min, facts.max, 0, facts.check) ==
+      basImTextCheck::kNumericOk)
+    return true;
+  box.SetFocus();
+  return false;
+}
+
+bool RecheckCell(ui::Spread& grid, int col, int row, const BoxFacts& facts) {
+  const std::string text = grid.GetText(col, row).toStdString();
+  if (text.empty()) return true;
+  if (basImTextCheck::CheckNumericText(facts.label, text, facts.min, facts.max, 0, facts.check) ==
+      basImTextCheck::kNumericOk)
+    return true;
+  grid.SetActiveCell(col, row);
+  grid.setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+double Clamp(double value, double min, double max) {
+  if (value == kNoValue || value < min || value > max) return kNoValue;
+  return value;
+}
+
+void ShowPairMarks(const std::array<ui::Label*, 2>& marks, int typed) {
+  for (int i = 0; i < 2; ++i)
+    if (marks[i]) marks[i]->SetBold(typed == i);
+}
+
+void Select(ui::OptionArray& options, int index) {
+  bool known = false;
+  try {
+    known = options.Button(index) != nullptr;
+  } catch (const std::out_of_range&) {
+  }
+  if (!known) {
+    if (const int selected = options.Selected(); selected >= 0) options.SetValue(selected, false);
+    return;
+  }
+  if (options.Value(index)) {
+    if (options.onClick) options.onClick(index);
+  } else {
+    options.SetValue(index, true);
+  }
+}
+
+void OnNumericKey(ui::ImText& box, std::function<void()> typed) {
+  box.onKeyDown = [typed = std::move(typed)](int16_t& keyCode, int16_t shift) {
+    if (basImTextCheck::IsNumericKey(keyCode, shift) && typed) typed();
+  };
+}
+
+}  // namespace page
