@@ -37,6 +37,8 @@
 #include "shell/document_file.h"
 #include "shell/frm_splash.h"
 #include "shell/main_frame.h"
+#include "shell/pages.h"
+#include "shell/register_pages.h"
 #include "tools/update_checker/brisnel_dlg.h"
 
 namespace {
@@ -65,7 +67,10 @@ std::unique_ptr<QWidget> BrisnelNotice(const char* serverVersion, const char* me
 }
 
 // The main window of one case and method, with one step current.
-Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t syousaType, int16_t step) {
+// A page form named shows in its page area (a placeholder until its page is
+// registered).
+Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t syousaType, int16_t step,
+                     const char* page = nullptr) {
   return {name,
           [=] {
             CurNoriNo = caseNo;
@@ -74,6 +79,7 @@ Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t s
             auto frame = std::make_unique<MainFrame>();
             frame->RefreshMainFrame();
             frame->EnableTreeItems(step);
+            if (page) shell::ShowPage(page);
             return std::unique_ptr<QWidget>(std::move(frame));
           },
           QSize(1000, 760)};
@@ -330,6 +336,7 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
+      MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmGenba"),
       {"BrisnelNotice", [] { return BrisnelNotice("5.5", "修正点:\n・計算書の表記を改善しました。\n\n詳しくはサポートページをご覧ください。", ""); }},
       {"BrisnelNotice_necessary", [] { return BrisnelNotice("5.5", "重要な修正があります。", "necessary"); }},
       {"BrisnelUpToDate", [] { return BrisnelNotice("5.4", "", ""); }},
@@ -368,6 +375,7 @@ int main(int argc, char** argv) {
   Pi = 4.0 * std::atan(1.0);
   IniModule::SetDefaultSettings();
   MainModule2::CreateDesignCases();
+  shell::RegisterPages();
   FileModule::NewDocument();
 
   bool ok = true;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -27,6 +29,7 @@
 #include "shell/dlg_version.h"
 #include "shell/document_file.h"
 #include "shell/install_settings.h"
+#include "shell/pages.h"
 #include "shell/recent_files.h"
 #include "shell/shell_helpers.h"
 
@@ -190,6 +193,7 @@ MainFrame::MainFrame() {
 }
 
 MainFrame::~MainFrame() {
+  shell::SetPageHost(nullptr);
   OnStepItemChanged = nullptr;
   FileModule::OnDocumentShown = nullptr;
 }
@@ -297,8 +301,23 @@ void MainFrame::BuildPane() {
     }
   }
 
+  // The page of the current step fills the area; a page larger than the
+  // area scrolls.
   pageArea_ = new QWidget;
   pageArea_->setObjectName("PageArea");
+  auto* areaLayout = new QVBoxLayout(pageArea_);
+  areaLayout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("PageScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* pageHost = new QWidget;
+  pageHost->setObjectName("PageHost");
+  auto* hostLayout = new QVBoxLayout(pageHost);
+  hostLayout->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(pageHost);
+  areaLayout->addWidget(scroll);
+  shell::SetPageHost(pageHost);
   splitter_->addWidget(PainPic);
   splitter_->addWidget(pageArea_);
   splitter_->setStretchFactor(1, 1);

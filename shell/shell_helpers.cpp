@@ -6,6 +6,7 @@
 #include "platform/ui/launcher.h"
 #include "shell/app_paths.h"
 #include "shell/install_settings.h"
+#include "shell/pages.h"
 
 namespace MainModule2 {
 
@@ -25,6 +26,9 @@ void StartBrisnel(bool fromUser) {
 
 void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
 
-void UnloadSubForms() { ui::UnloadFormsExcept("MainFrame"); }
+void UnloadSubForms() {
+  if (shell::PageRecorder* recorder = shell::PageRecorder::Current()) recorder->Record({"", "UnloadSubForms", {}, {}, {}});
+  ui::UnloadFormsExcept("MainFrame");
+}
 
 }  // namespace MainModule2

@@ -18,6 +18,7 @@
 #include "shell/frm_splash.h"
 #include "shell/install_settings.h"
 #include "shell/main_frame.h"
+#include "shell/register_pages.h"
 #include "shell/shell_helpers.h"
 
 namespace MainModule2 {
@@ -53,6 +54,7 @@ int Main(int argc, char** argv) {
   Pi = 4.0 * std::atan(1.0);
   IniModule::LoadSettings();
   CreateDesignCases();
+  shell::RegisterPages();
 
   const std::string commandLine = CommandLineText(QCoreApplication::arguments());
   if (commandLine.empty()) {

@@ -1,6 +1,9 @@
 #include "platform/ui/forms.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QLayout>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
@@ -26,6 +29,21 @@ class ExecRunner : public ModalRunner {
 
 ModalRunner* g_runner = nullptr;
 
+QHash<QString, FormFactory>& Factories() {
+  static QHash<QString, FormFactory> factories;
+  return factories;
+}
+
+QHash<QString, QPointer<QWidget>>& Loaded() {
+  static QHash<QString, QPointer<QWidget>> loaded;
+  return loaded;
+}
+
+QPointer<QWidget>& Host() {
+  static QPointer<QWidget> host;
+  return host;
+}
+
 }  // namespace
 
 void RegisterForm(QWidget* form) {
@@ -50,12 +68,92 @@ QWidget* FindForm(const QString& name) {
 }
 
 void UnloadFormsExcept(const QString& keepName) {
+  for (const QString& name : Loaded().keys())
+    if (name != keepName) UnloadForm(name);
   // Collected first: closing may delete a form.
   std::vector<QPointer<QWidget>> toClose;
   for (QWidget* w : Forms())
     if (w->objectName() != keepName) toClose.emplace_back(w);
   for (const auto& w : toClose)
     if (w) w->close();
+}
+
+void RegisterFormFactory(const QString& name, FormFactory factory) {
+  if (factory)
+    Factories().insert(name, std::move(factory));
+  else
+    Factories().remove(name);
+}
+
+bool HasFormFactory(const QString& name) { return Factories().contains(name); }
+
+void SetFormHost(QWidget* host) { Host() = host; }
+
+QWidget* FormHost() { return Host().data(); }
+
+QWidget* LoadedForm(const QString& name) {
+  auto it = Loaded().find(name);
+  if (it == Loaded().end()) return nullptr;
+  if (!it.value()) {  // destroyed behind our back (its parent went)
+    Loaded().erase(it);
+    return nullptr;
+  }
+  return it.value().data();
+}
+
+QWidget* LoadForm(const QString& name) {
+  if (QWidget* form = LoadedForm(name)) return form;
+  auto factory = Factories().find(name);
+  if (factory == Factories().end() || !factory.value()) return nullptr;
+  QWidget* form = factory.value()();
+  if (!form) return nullptr;
+  form->setObjectName(name);
+  form->hide();
+  Loaded().insert(name, form);
+  RegisterForm(form);
+  return form;
+}
+
+QWidget* ShowFormModeless(const QString& name) {
+  QWidget* form = LoadForm(name);
+  if (!form) return nullptr;
+  if (QWidget* host = FormHost()) {
+    if (form->parentWidget() != host) {
+      form->setParent(host);
+      if (QLayout* layout = host->layout()) layout->addWidget(form);
+    }
+  }
+  form->show();
+  form->raise();
+  if (form->isWindow()) form->activateWindow();
+  return form;
+}
+
+void HideForm(const QString& name) {
+  if (QWidget* form = LoadedForm(name)) form->hide();
+}
+
+void UnloadForm(const QString& name) {
+  QWidget* form = LoadedForm(name);
+  if (!form) return;
+  Loaded().remove(name);
+  // The handler runs as a close does; the form goes whatever it answers.
+  QCloseEvent unload;
+  QApplication::sendEvent(form, &unload);
+  form->hide();
+  if (QWidget* host = FormHost(); host && host->layout()) host->layout()->removeWidget(form);
+  // Later, not now: the call may come from one of the form's own handlers.
+  form->deleteLater();
+}
+
+bool FocusFormControl(const QString& name, const QString& control, int index) {
+  QWidget* form = LoadedForm(name);
+  if (!form) return false;
+  const QString objectName = index < 0 ? control : control + QString::number(index);
+  QWidget* target = form->objectName() == objectName ? form : form->findChild<QWidget*>(objectName);
+  if (!target) return false;
+  target->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void SetModalRunner(ModalRunner* runner) { g_runner = runner; }

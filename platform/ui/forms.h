@@ -1,7 +1,9 @@
 // The program's windows by name, so that every page and dialog can be
-// closed at once ("UnloadSubForms"), and modal dialogs that answer -1 for
-// OK. Tests put a ModalRecorder in place of the real modal loop, so no test
-// ever blocks on a dialog.
+// closed at once ("UnloadSubForms"), page forms that are created on first
+// touch from a factory registered under their name, shown without blocking
+// inside a host widget, hidden and unloaded, and modal dialogs that answer
+// -1 for OK. Tests put a ModalRecorder in place of the real modal loop, so
+// no test ever blocks on a dialog.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +23,38 @@ void RegisterForm(QWidget* form);
 QWidget* FindForm(const QString& name);
 // Registered forms and top windows (dialogs and main windows), each once.
 std::vector<QWidget*> Forms();
-// Closes every form but the one named keepName.
+// Closes every form but the one named keepName; loaded page forms are
+// unloaded (UnloadForm), other windows closed.
 void UnloadFormsExcept(const QString& keepName);
+
+// Page forms by name. A form is created by its factory the first time it is
+// touched (LoadForm) and lives until UnloadForm; in between it may be shown
+// and hidden any number of times and keeps its state.
+using FormFactory = std::function<QWidget*()>;
+// Replaces the factory of that name (none: removes it); the form made gets
+// name as objectName.
+void RegisterFormFactory(const QString& name, FormFactory factory);
+bool HasFormFactory(const QString& name);
+// Where shown forms are placed: a widget with a layout (the main window's
+// page area). Without a host a form shows as a window of its own.
+void SetFormHost(QWidget* host);
+QWidget* FormHost();
+// The loaded form of that name, created now when it is not loaded;
+// nullptr when no factory of that name exists.
+QWidget* LoadForm(const QString& name);
+// The loaded form of that name or nullptr; never creates one.
+QWidget* LoadedForm(const QString& name);
+// Shows the form without blocking (loading it first) in the host, raised
+// and given the space of the host.
+QWidget* ShowFormModeless(const QString& name);
+void HideForm(const QString& name);
+// Runs the form's close handler (its closeEvent) and destroys it; the next
+// LoadForm creates a fresh one. Nothing happens when it is not loaded.
+void UnloadForm(const QString& name);
+// Gives the focus to the control of the loaded form whose objectName is
+// control, or, for an element of a control array, control followed by the
+// index ("senHoukai1"); false when there is no such control.
+bool FocusFormControl(const QString& name, const QString& control, int index = -1);
 
 class ModalRunner {
  public:

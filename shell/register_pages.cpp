@@ -1,0 +1,9 @@
+#include "shell/register_pages.h"
+
+namespace shell {
+
+// Each page library adds its own registration call here (and links into
+// tarvo_app); forms not registered show their placeholder.
+void RegisterPages() {}
+
+}  // namespace shell
