@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cases/case_factory.h"
 #include "core/app_version.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "devtools/snap_scene.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/fonts.h"
@@ -43,11 +45,7 @@
 
 namespace {
 
-struct Scene {
-  const char* name;
-  std::function<std::unique_ptr<QWidget>()> build;
-  QSize size = {};  // empty: the window's own size hint
-};
+using Scene = SnapScene;
 
 // The update checker's notice for a server version against 5.4 here.
 std::unique_ptr<QWidget> BrisnelNotice(const char* serverVersion, const char* message, const char* type) {
@@ -378,8 +376,10 @@ int main(int argc, char** argv) {
   shell::RegisterPages();
   FileModule::NewDocument();
 
+  std::vector<Scene> scenes = Scenes();
+  for (Scene& scene : ReferenceScenes()) scenes.push_back(std::move(scene));
   bool ok = true;
-  for (const Scene& scene : Scenes()) {
+  for (const Scene& scene : scenes) {
     if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(scene.name))) continue;
     std::unique_ptr<QWidget> window = scene.build();
     ok &= Snapshot(*window, scene.size, out + "/" + scene.name + ".png");

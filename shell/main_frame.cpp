@@ -53,6 +53,11 @@ MainFrame::SelectionDialog& SelectionDialogHook() {
   return dialog;
 }
 
+QHash<QString, MainFrame::ToolHandler>& ToolHandlers() {
+  static QHash<QString, MainFrame::ToolHandler> handlers;
+  return handlers;
+}
+
 const char* const kKouhouText[kMethodCount] = {"【吹付枠工】", "【ソイルクリート工法】", "【イージーシェルフ工法】",
                                                 "【GTフレーム工法】", "【台形フレーム工法】", "【RTフレーム工法】"};
 
@@ -176,6 +181,11 @@ bool RefreshesPage(const QString& key) {
 }  // namespace
 
 void MainFrame::SetSelectionDialog(SelectionDialog dialog) { SelectionDialogHook() = std::move(dialog); }
+
+void MainFrame::SetToolHandler(const QString& key, ToolHandler handler) {
+  if (handler) ToolHandlers().insert(key, std::move(handler));
+  else ToolHandlers().remove(key);
+}
 
 MainFrame::MainFrame() {
   setObjectName("MainFrame");
@@ -517,8 +527,9 @@ void MainFrame::ToolClick(const QString& key) {
   } else if (key == "IDM_HELP_VERSION") {
     DlgVersion dialog(this);
     dialog.exec();
-  } else if (RefreshesPage(key)) {
-    RefreshPage();
+  } else {
+    if (const ToolHandler handler = ToolHandlers().value(key)) handler(*this);
+    if (RefreshesPage(key)) RefreshPage();
   }
 }
 

@@ -32,6 +32,10 @@ class MainFrame : public QMainWindow {
   using SelectionDialog = std::function<int16_t(int16_t& kouhouType, int16_t& syousaType, int16_t& noriNo,
                                                 int top, int left)>;
   static void SetSelectionDialog(SelectionDialog dialog);
+  // The command of a tool that a higher layer supplies (the reference-value
+  // dialogs), run after the page was committed; nullptr removes it.
+  using ToolHandler = std::function<void(MainFrame& frame)>;
+  static void SetToolHandler(const QString& key, ToolHandler handler);
 
   void RefreshMainFrame();
   void SelectDesignCase();

@@ -12,6 +12,7 @@
 #include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
+#include "reference/sankou_menu.h"
 #include "platform/ui/fonts.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
@@ -68,6 +69,7 @@ int Main(int argc, char** argv) {
   }
 
   splash.close();
+  SankouMenu::Install();
   MainFrame frame;
   frame.RefreshMainFrame();
   frame.show();

@@ -406,10 +406,13 @@ class SpreadView : public QTableView {
 
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
     if (editor == editor_) editor_ = nullptr;
+    // Closed on the way to another cell (an arrow key while editing), the
+    // move stays the user's.
     const bool moving = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-    userMove_ = moving;
+    const bool userMove = userMove_;
+    userMove_ = userMove || moving;
     QTableView::closeEditor(editor, hint);
-    userMove_ = false;
+    userMove_ = userMove;
   }
 
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {

@@ -245,6 +245,21 @@ TEST(Spread, LeavingACellReportsBothCellsAndMayBeCancelled) {
   g.Click(3, 4);
   EXPECT_EQ(events, (std::vector<std::string>{"change 22", "cell 22>34", "row 2>4", "click 34"}));
   EXPECT_EQ(g.grid.GetText(2, 2), "5");
+  // So does Up or Down (Left and Right move within the text).
+  struct Arrow {
+    int key;
+    std::vector<std::string> events;
+  };
+  const Arrow arrows[] = {
+      {Qt::Key_Up, {"change 34", "cell 34>33", "row 4>3"}},
+      {Qt::Key_Down, {"change 33", "cell 33>34", "row 3>4"}},
+  };
+  for (const auto& a : arrows) {
+    events.clear();
+    g.Type("6");
+    g.Key(a.key);
+    EXPECT_EQ(events, a.events);
+  }
 }
 
 TEST(Spread, AHandlerMayPutTheActiveCellBack) {

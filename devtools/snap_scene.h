@@ -1,0 +1,18 @@
+// A window the snapshot tool draws: its PNG name, how to build it and its
+// size (empty: the window's own size hint).
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct SnapScene {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> build;
+  QSize size = {};
+};
+
+// The reference-value dialogs, each in its modes (snap_reference.cpp).
+std::vector<SnapScene> ReferenceScenes();

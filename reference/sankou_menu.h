@@ -1,0 +1,9 @@
+// The main window's reference-value menu: each key opens its dialog in edit
+// mode. Installed at start-up, so the shell never needs to know the dialogs.
+#pragma once
+
+namespace SankouMenu {
+
+void Install();
+
+}  // namespace SankouMenu
