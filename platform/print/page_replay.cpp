@@ -1,0 +1,89 @@
+#include "platform/print/page_replay.h"
+
+#include <QFontMetricsF>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/fonts.h"
+#include "platform/ui/vb_color.h"
+
+namespace print {
+
+namespace {
+
+Qt::PenStyle QtPenStyle(int16_t style) {
+  switch (style) {
+    case kPenDash: return Qt::DashLine;
+    case kPenDot: return Qt::DotLine;
+    case kPenDashDot: return Qt::DashDotLine;
+    case kPenDashDotDot: return Qt::DashDotDotLine;
+    case kPenTransparent: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+QColor TextColor(uint32_t value) {
+  const QColor color = ui::VbColor(value);
+  return color.isValid() ? color : QColor(Qt::black);
+}
+
+struct Painter {
+  QPainter& painter;
+
+  void operator()(const TextOp& op) const {
+    const QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
+    painter.setFont(font);
+    painter.setPen(TextColor(op.color));
+    painter.drawText(QPointF(op.x, op.y + QFontMetricsF(font).ascent()), op.text);
+  }
+  void operator()(const LineOp& op) const {
+    QPen pen(QtPenStyle(op.penStyle));
+    pen.setColor(Qt::black);
+    pen.setCapStyle(Qt::FlatCap);
+    if (op.penWidth > 0) {
+      pen.setWidthF(op.penWidth);
+    } else {
+      pen.setWidth(0);  // cosmetic: one device pixel
+    }
+    painter.setPen(pen);
+    painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+  }
+  void operator()(const PictureOp& op) const {
+    if (op.picture) op.picture->Draw(painter, QRectF(op.x, op.y, op.width, op.height));
+  }
+};
+
+}  // namespace
+
+QFont TwipsFont(const QString& face, double points, bool bold, bool italic) {
+  QFont font = ui::DesignFont(face, points);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * kTwipsPerPoint))));
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+void ReplayPage(const RecordedPage& page, QPainter& painter) {
+  painter.save();
+  const Painter draw{painter};
+  for (const PageOp& op : page.ops) std::visit(draw, op);
+  painter.restore();
+}
+
+QImage RenderPage(const RecordingSurface& surface, int index, double dpi) {
+  const QSizeF paper = surface.PageSizeTwips();
+  const double scale = dpi / 1440.0;
+  QImage image(static_cast<int>(std::ceil(paper.width() * scale)), static_cast<int>(std::ceil(paper.height() * scale)),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (index < 0 || index >= static_cast<int>(surface.Pages().size())) return image;
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(scale, scale);
+  ReplayPage(surface.Pages()[static_cast<std::size_t>(index)], painter);
+  return image;
+}
+
+}  // namespace print
