@@ -1,0 +1,40 @@
+// The heading counters and heading texts both reports share, page
+// counting and centring.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CPrint;
+namespace report {
+class Form;
+}
+
+// The heading counters: set to 0 at the start of every report (printed:
+// CPrint::DrawCorrect; Word: its report class), counted up by the titles.
+inline int16_t ChapterNo = 0;
+inline int16_t SectionNo = 0;
+inline int16_t SubSectionNo = 0;
+
+namespace PrintModule {
+
+// "3 text": the next chapter; the section count starts again, the
+// sub-section count is left as it is.
+std::string ChapterTitle(std::string_view text);
+// "3.1 text"; the sub-section count starts again.
+std::string SectionTitle(std::string_view text);
+// "3.1.2 text".
+std::string SubSectionTitle(std::string_view text);
+// The decimal digits of the number, no sign, blanks or separators.
+std::string NumberText(int16_t number);
+// The script's (or engine's) CurPage plus 1.
+void CountPage(CPrint& prn);
+// The text after Int((width - 2 * characters) / 2) blanks, none when that
+// is not positive: the width counts two units a character.
+std::string CenterText(std::string_view text, int16_t width);
+void CountUp(int32_t& value);
+// The loaded form InsHyouAnzenTitle.
+report::Form* HyouAnzenTitleForm();
+
+}  // namespace PrintModule
