@@ -1,0 +1,26 @@
+#include "report/common/print_word_module6.h"
+
+#include <algorithm>
+
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "platform/text/vb_number.h"
+
+namespace PrintWordModule6 {
+
+std::string MakeYokoSpanText() {
+  const MLengthList& spans = CurNori().DataGTFrame().DataHaiti().YokoSpanList;
+  const int n = spans.Count();
+  int16_t metres = kMLengthM;
+  const std::string picture = ProjectFormat::MLength(metres, 0);
+  std::string text;
+  for (int i = 1; i <= std::min(n, 5); ++i) {
+    const MLength& span = spans.Item(static_cast<int16_t>(i));
+    if (i > 1) text += " , ";
+    text += std::to_string(i) + "段:" + (span.IsNull() ? std::string() : vb::Format(span.M(), picture));
+  }
+  if (n >= 6) text += " 　・・・";
+  return text;
+}
+
+}  // namespace PrintWordModule6

@@ -1,0 +1,54 @@
+#include "report/common/prn_common_tools.h"
+
+#include "core/shared_state.h"
+#include "platform/text/vb_number.h"
+
+std::string CPrnCommonTools::MakeDigitsAppearance(double value, int16_t spacesIntDigits, int16_t decimalDigits,
+                                                  int16_t leftSpaces) {
+  const std::string s =
+      decimalDigits < 1 ? vb::CStr(value) : vb::Format(value, "0." + std::string(static_cast<std::size_t>(decimalDigits), '0'));
+  const int columns = spacesIntDigits + leftSpaces;
+  const auto point = s.find('.');
+  const int blanks = point != std::string::npos ? columns + 1 - (static_cast<int>(point) + 1)
+                                                : columns - static_cast<int>(s.size());
+  return blanks >= 1 ? std::string(static_cast<std::size_t>(blanks), ' ') + s : s;
+}
+
+std::string CPrnCommonTools::HanteiToString(int32_t Hantei) {
+  return Hantei == 1 ? "OK" : Hantei == 0 ? "OUT" : "";
+}
+
+int16_t CPrnCommonTools::ToIndex(int32_t aWakuSideType) {
+  return aWakuSideType == 2 ? 0 : static_cast<int16_t>(aWakuSideType);
+}
+
+std::string CPrnCommonTools::WakuSideTypeToSymbol(int32_t aWakuSideType) {
+  switch (aWakuSideType) {
+    case 0: return "y";
+    case 1: return "x";
+    default: return "";
+  }
+}
+
+std::string CPrnCommonTools::WakuSideTypeToString(int32_t aWakuSideType) {
+  switch (aWakuSideType) {
+    case 0: return "縦枠";
+    case 1: return "横枠";
+    case 2: return CurNoriNo == 0 ? "横枠" : "縦横";
+    default: return "";
+  }
+}
+
+std::string CPrnCommonTools::WakuSideTypeToString2(int32_t aWakuSideType) {
+  switch (aWakuSideType) {
+    case 0: return "縦";
+    case 1: return "横";
+    case 2: return CurNoriNo == 0 ? "横" : "縦横";
+    default: return "";
+  }
+}
+
+std::string CPrnCommonTools::GetHanteiText(int32_t ahantei, std::string_view okText, std::string_view outText,
+                                           std::string_view errText) {
+  return std::string(ahantei == 1 ? okText : ahantei == 0 ? outText : errText);
+}
