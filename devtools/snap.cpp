@@ -20,6 +20,7 @@
 #include "core/app_version.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "devtools/report_page_sample.h"
 #include "devtools/snap_scene.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
@@ -318,6 +319,14 @@ class Demo : public QWidget {
   ui::CheckArray checks_;
 };
 
+// A printed page as the preview shows it at 100 %.
+std::unique_ptr<QWidget> ReportPage(const QImage& page) {
+  auto label = std::make_unique<QLabel>();
+  label->setPixmap(QPixmap::fromImage(page));
+  label->setStyleSheet(QStringLiteral("background: #808080; padding: 12px;"));
+  return label;
+}
+
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
       {"controls", [] { return std::make_unique<Demo>(); }},
@@ -338,6 +347,9 @@ const std::vector<Scene>& Scenes() {
       {"BrisnelNotice", [] { return BrisnelNotice("5.5", "修正点:\n・計算書の表記を改善しました。\n\n詳しくはサポートページをご覧ください。", ""); }},
       {"BrisnelNotice_necessary", [] { return BrisnelNotice("5.5", "重要な修正があります。", "necessary"); }},
       {"BrisnelUpToDate", [] { return BrisnelNotice("5.4", "", ""); }},
+      {"ReportPageSample", [] { return ReportPage(devtools::ReportPageSampleImage(96)); }},
+      // The upper part at 240 dpi, to read the letters and rules.
+      {"ReportPageSample_detail", [] { return ReportPage(devtools::ReportPageSampleImage(240).copy(120, 80, 1400, 1000)); }},
   };
   return scenes;
 }
