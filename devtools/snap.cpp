@@ -22,11 +22,14 @@
 #include "core/shared_state.h"
 #include "devtools/report_page_sample.h"
 #include "devtools/snap_scene.h"
+#include "pages/conditions/sen_nori_dlg.h"
+#include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/im_text.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/inferior_letter.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/power_fraction.h"
@@ -302,6 +305,33 @@ ui::Spread* Grid(QWidget* parent) {
   return grid;
 }
 
+// The selection dialog as it opens on a method, design method and case.
+Scene SenNoriScene(const char* name, int16_t method, int16_t syousaType, int16_t caseNo) {
+  return {name, [=] {
+            auto dlg = std::make_unique<SenNoriDlg>();
+            dlg->Form_Load(method, syousaType, caseNo);
+            return std::unique_ptr<QWidget>(std::move(dlg));
+          }};
+}
+
+// Every picture of an image list with its number, to look them over.
+Scene PictureSheet(const char* name, const QString& list, int count, int columns) {
+  return {name, [=] {
+            auto sheet = std::make_unique<QWidget>();
+            sheet->setWindowTitle(list);
+            auto* grid = new QGridLayout(sheet.get());
+            for (int i = 1; i <= count; ++i) {
+              auto* cell = new QVBoxLayout;
+              auto* picture = new QLabel(sheet.get());
+              picture->setPixmap(ui::ImageListPicture(list, i, QSize(240, 180)));
+              cell->addWidget(picture);
+              cell->addWidget(new QLabel(QString("%1").arg(i), sheet.get()), 0, Qt::AlignHCenter);
+              grid->addLayout(cell, (i - 1) / columns, (i - 1) % columns);
+            }
+            return sheet;
+          }};
+}
+
 class Demo : public QWidget {
  public:
   Demo() {
@@ -344,6 +374,15 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
       MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmGenba"),
+      SenNoriScene("SenNoriDlg", 0, 0, 22),
+      SenNoriScene("SenNoriDlg_soilcrete", 1, 1, 4),
+      SenNoriScene("SenNoriDlg_easyshelf", 2, 1, 1),
+      SenNoriScene("SenNoriDlg_gtframe", 3, 0, 20),
+      SenNoriScene("SenNoriDlg_daikei", 4, 0, 11),
+      SenNoriScene("SenNoriDlg_rtframe", 5, 0, 23),
+      SenNoriScene("SenNoriDlg_sankou", 0, 1, 17),
+      PictureSheet("SenNoriDlg_ImageList1", SenNori::kCasePictures, 24, 6),
+      PictureSheet("SenNoriDlg_ImageList2", SenNori::kCatalogPictures, 14, 5),
       {"BrisnelNotice", [] { return BrisnelNotice("5.5", "修正点:\n・計算書の表記を改善しました。\n\n詳しくはサポートページをご覧ください。", ""); }},
       {"BrisnelNotice_necessary", [] { return BrisnelNotice("5.5", "重要な修正があります。", "necessary"); }},
       {"BrisnelUpToDate", [] { return BrisnelNotice("5.4", "", ""); }},

@@ -12,6 +12,7 @@
 #include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
+#include "pages/conditions/sen_nori_dlg.h"
 #include "reference/sankou_menu.h"
 #include "platform/ui/fonts.h"
 #include "shell/app_paths.h"
@@ -70,6 +71,7 @@ int Main(int argc, char** argv) {
 
   splash.close();
   SankouMenu::Install();
+  SenNori::InstallSelectionDialog();
   MainFrame frame;
   frame.RefreshMainFrame();
   frame.show();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,17 @@ inline void PressKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers =
   QApplication::sendEvent(&target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(&target, &release);
+}
+
+// A left click (press and release) at the widget's centre.
+inline void Click(QWidget& widget) {
+  const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(&widget, &release);
 }
 
 // Types text into the widget with the focus, one key event a character.

@@ -11,15 +11,7 @@
 
 namespace {
 
-void Click(QWidget& widget) {
-  const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(&widget, &release);
-}
+using qt_test::Click;
 
 TEST(ShapeLabel, ClicksWhenEnabledAndLeavesTheFocusAlone) {
   QWidget window;
