@@ -16,3 +16,5 @@ struct SnapScene {
 
 // The reference-value dialogs, each in its modes (snap_reference.cpp).
 std::vector<SnapScene> ReferenceScenes();
+// The input pages in their method variants (snap_pages.cpp).
+std::vector<SnapScene> TerrainPageScenes();

@@ -1,0 +1,86 @@
+#include "devtools/snap_scene.h"
+
+#include "core/common/no_value.h"
+#include "core/shared_state.h"
+#include "pages/terrain/frm_tikei_enko.h"
+#include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/frm_tikei_ryokuka.h"
+
+namespace {
+
+constexpr QSize kPageSize(940, 640);
+
+CDataTikei Straight(int16_t shoulder, bool surcharge) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.koubaiHi = 0.5;
+  d.thita0 = 63.43;
+  d.H1 = 10;
+  d.L1 = 11.181;
+  d.L2 = 2;
+  d.Alpha = 55.01;
+  d.JyousaiOption = surcharge ? 1 : 0;
+  d.JyousaiKajyuu = surcharge ? 12.5 : kNoValue;
+  return d;
+}
+
+CDataTikei Arc(int16_t shoulder, double depth) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.senKoubai = 2;
+  d.thita0 = 50;
+  d.koubaiHi = 0.84;
+  d.H0 = 7;
+  d.L0 = 9.138;
+  d.L1 = 5;
+  d.L2 = depth;
+  d.L3 = 1.5;
+  return d;
+}
+
+CDataTikei Slope(int16_t shoulder) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.koubaiHi = 0.8;
+  d.thita0 = 51.34;
+  d.senHL0 = 1;
+  d.L0 = 12.806;
+  d.H0 = 10;
+  return d;
+}
+
+template <class Page, class Fill>
+SnapScene Scene(const char* name, int16_t method, Fill fill) {
+  return {name,
+          [=] {
+            KouhouType = method;
+            auto page = std::make_unique<Page>();
+            fill(*page);
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kPageSize};
+}
+
+}  // namespace
+
+std::vector<SnapScene> TerrainSnapScenes() {
+  const CDataTikei none;
+  return {
+      Scene<frmTikeiLine>("frmTikeiLine_A", 0, [=](frmTikeiLine& p) { p.SetData(0, Straight(0, false), none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_B", 0, [=](frmTikeiLine& p) { p.SetData(0, Straight(1, false), none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_q", 0, [=](frmTikeiLine& p) { p.SetData(1, Straight(0, true), none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_soilcrete", 1,
+                          [=](frmTikeiLine& p) { p.SetData(0, Straight(0, false), none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_soilcrete_q", 1,
+                          [=](frmTikeiLine& p) { p.SetData(0, Straight(0, true), none); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_A", 0, [](frmTikeiEnko& p) { p.SetData(Arc(0, 0.8)); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_B", 0, [](frmTikeiEnko& p) { p.SetData(Arc(1, 0.8)); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_deep", 0, [](frmTikeiEnko& p) { p.SetData(Arc(0, 1.2)); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_soilcrete", 1, [](frmTikeiEnko& p) { p.SetData(Arc(0, 0.8)); }),
+      Scene<frmTikeiRyokuka>("frmTikeiRyokuka", 0, [](frmTikeiRyokuka& p) { p.SetData(Slope(0)); }),
+      Scene<frmTikeiRyokuka>("frmTikeiRyokuka_easyshelf", 2, [](frmTikeiRyokuka& p) { p.SetData(Slope(0)); }),
+      Scene<frmTikeiFree>("frmTikeiFree", 0, [=](frmTikeiFree& p) { p.SetData(0, Slope(1), none); }),
+      Scene<frmTikeiFree>("frmTikeiFree_soilcrete", 1, [=](frmTikeiFree& p) { p.SetData(1, Slope(0), none); }),
+  };
+}

@@ -1,0 +1,47 @@
+// The terrain page of the circular-arc collapse inside the slope face
+// (case 1): slope gradient, height and length, and the length, depth and
+// position of the collapse, with the warning on a depth over 1.0 m.
+#pragma once
+
+#include <functional>
+
+#include "pages/terrain/terrain_page.h"
+
+class QPushButton;
+
+class frmTikeiEnko : public TerrainPage {
+ public:
+  explicit frmTikeiEnko(QWidget* parent = nullptr);
+
+  void SetData(const CDataTikei& vData);
+  void GetData(CDataTikei& vData);
+  bool CheckData();
+
+  ui::ImText* imL1;
+  ui::ImText* imL2;
+  ui::ImText* imL3;
+  QPushButton* CmdFukasa;
+  ui::FlatButton* CmdKaisetu1;
+
+  // The explanations the two buttons open (the collapse-shape limits, at a
+  // place in twips, and the small-collapse explanation); set by the program.
+  static inline std::function<void(int top, int left)> ShowFukasaSeigen;
+  static inline std::function<void()> ShowSoirCreteHoukaikibo;
+
+  void imL1_LostFocus();
+  void imL2_LostFocus();
+  void imL3_LostFocus();
+  void CmdFukasa_Click();
+  void CmdKaisetu1_Click();
+
+ protected:
+  void DrawPicture() override;
+  void ShoulderChanged() override;
+
+ private:
+  void Load();
+  // Colours the depth; false when the user withdrew a depth over 1.0 m.
+  bool CheckFukasa(bool ask);
+
+  double lastL2_ = -1e308;  // the last accepted collapse depth
+};

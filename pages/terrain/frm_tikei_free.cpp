@@ -1,0 +1,32 @@
+#include "pages/terrain/frm_tikei_free.h"
+
+#include "core/shared_state.h"
+#include "platform/ui/flat_button.h"
+
+frmTikeiFree::frmTikeiFree(QWidget* parent) : frmTikeiRyokuka("frmTikeiFree", "のり勾配と崩壊規模", parent) {
+  ShapeCopy->onClick = [this] { ShapeCopy_Click(); };
+  Load();
+}
+
+void frmTikeiFree::DrawPicture() {
+  if (KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei)
+    ShowPicture("ImageList1", DataTikei.senKataSyori + 1);
+  else
+    ShowPicture("ImageList1", 3);
+}
+
+void frmTikeiFree::SetData(int16_t heiyou, const CDataTikei& vData, const CDataTikei& vDataCopy) {
+  heiyou_ = heiyou;
+  DataTikeiCopy.Copy(vDataCopy);
+  DataTikei.Copy(vData);
+  Load();
+  ShapeCopy->setVisible(KouhouType == kKouhouFukituke);
+  FillPage();
+}
+
+void frmTikeiFree::ShapeCopy_Click() {
+  const std::string prompt = heiyou_ == 1
+                                 ? "ロックボルト工併用 [ フリー ] で入力してある地形データを取り込みます。よろしいですか？"
+                                 : "グラウンドアンカー工併用 [ フリー ] で入力してある地形データを取り込みます。よろしいですか？";
+  if (TakeCompanion(DataTikeiCopy.CheckDataInput(), prompt)) FillPage();
+}

@@ -1,0 +1,255 @@
+#include "pages/terrain/frm_tikei_line.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/common/no_value.h"
+#include "core/input_checks.h"
+#include "core/shared_state.h"
+#include "pages/terrain/uctrl_jyousai_frame.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/label.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/picture_box.h"
+#include "shell/document_file.h"
+#include "shell/im_text_check.h"
+
+using namespace terrain;
+
+namespace {
+
+constexpr page::BoxFacts kAlpha{"imAlpha", "すべり面勾配", "α =", "°", "崩壊の角度", 0.01f, 89.99f, "#0.00", "#0.00"};
+constexpr page::BoxFacts kH1{"imH1", "崩壊の高さ(のり高)", "H<sub>1</sub> =", "m", "崩壊の高さ",
+                             0.001f, 99.999f, "#0.000", "##0.000"};
+constexpr page::BoxFacts kL1{"imL1", "崩壊の長さ(のり長)", "L<sub>1</sub> =", "m", "崩壊の長さ",
+                             0.001f, 99.999f, "#0.000", "##0.000"};
+constexpr page::BoxFacts kL2{"imL2", "崩壊の深さ", "L<sub>2</sub> =", "m", "崩壊の深さ", 0.001f, 99.999f, "#0.000",
+                             "##0.000"};
+
+bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
+
+}  // namespace
+
+frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage("frmTikeiLine", "のり勾配と崩壊規模", parent) {
+  auto* inputs = new QWidget(this);
+  auto* grid = new QGridLayout(inputs);
+  grid->setContentsMargins(0, 0, 0, 0);
+  AddSlopeRows(*grid, 0);
+  imAlpha = page::AddRow(*grid, 2, kAlpha).box;
+  const auto h1 = page::AddRow(*grid, 3, kH1, "※2");
+  const auto l1 = page::AddRow(*grid, 4, kL1, "※2");
+  imH1 = h1.box;
+  imL1 = l1.box;
+  LabKome2 = {h1.mark, l1.mark};
+  imL2 = page::AddRow(*grid, 5, kL2).box;
+  grid->setColumnStretch(page::kRowColumns, 1);
+
+  FrameInput = new QGroupBox("入力方法", this);
+  auto* method = new QHBoxLayout(FrameInput);
+  method->addWidget(OptInput.Add(1, "すべり面勾配 α", FrameInput));
+  method->addWidget(OptInput.Add(0, "崩壊の深さ L2", FrameInput));
+  method->addStretch();
+
+  JyousaiFrame = new UCtrlJyousaiFrame(this);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(inputs);
+  left->addWidget(FrameInput);
+  left->addWidget(MakeShoulderBox());
+  left->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addWidget(MakePicture(), 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(JyousaiFrame);
+  bottom->addStretch();
+  bottom->addWidget(MakeCopyButton(), 0, Qt::AlignBottom);
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(top);
+  page->addLayout(bottom);
+  page->addWidget(MakeNote());
+
+  imH1->onLostFocus = [this] { imH1_LostFocus(); };
+  imL1->onLostFocus = [this] { imL1_LostFocus(); };
+  imAlpha->onLostFocus = [this] { imAlpha_LostFocus(); };
+  imL2->onLostFocus = [this] { imL2_LostFocus(); };
+  page::OnNumericKey(*imH1, [this] {
+    DataTikei.senHL1 = 0;
+    ShowCollapseMarks();
+  });
+  page::OnNumericKey(*imL1, [this] {
+    DataTikei.senHL1 = 1;
+    ShowCollapseMarks();
+  });
+  OptInput.onClick = [this](int index) { OptInput_Click(index); };
+  ShapeCopy->onClick = [this] { ShapeCopy_Click(); };
+  JyousaiFrame->ClickChkJyousai = [this] { JyousaiFrame_ClickChkJyousai(); };
+  JyousaiFrame->ChangeImtq = [this] { JyousaiFrame_ChangeImtq(); };
+  JyousaiFrame->ChangeOpFsType = [this] { JyousaiFrame_ChangeOpFsType(); };
+  Load();
+}
+
+void frmTikeiLine::Load() {
+  PicNorikataSyori->setVisible(MethodWithShoulder());
+  ShapeCopy->setVisible(MethodWithShoulder());
+  DrawPicture();
+}
+
+// --- recomputation --------------------------------------------------------------
+
+void frmTikeiLine::ShowCollapseMarks() { page::ShowPairMarks(LabKome2, DataTikei.senHL1); }
+
+void frmTikeiLine::SlopeChanged() { RecomputeCollapse(); }
+
+void frmTikeiLine::RecomputeCollapse() {
+  if (DataTikei.senHL1 == 0) {
+    DataTikei.Cal_L1();
+    DataTikei.L1 = page::Clamp(DataTikei.L1, 0.001, 999.999);
+    page::FillBox(*imL1, kL1, DataTikei.L1);
+  } else if (DataTikei.senHL1 == 1) {
+    DataTikei.Cal_H1();
+    DataTikei.H1 = page::Clamp(DataTikei.H1, 0.001, 999.999);
+    page::FillBox(*imH1, kH1, DataTikei.H1);
+  } else {
+    return;
+  }
+  RecomputeAlphaDepth();
+}
+
+void frmTikeiLine::RecomputeAlphaDepth() {
+  if (DataTikei.InputOption != 0) {
+    DataTikei.Cal_L2();
+    DataTikei.L2 = page::Clamp(DataTikei.L2, 0.001, 999.999);
+    page::FillBox(*imL2, kL2, DataTikei.L2);
+  } else {
+    DataTikei.Cal_Alpha();
+    DataTikei.Alpha = page::Clamp(DataTikei.Alpha, 0.01, 89.99);
+    page::FillBox(*imAlpha, kAlpha, DataTikei.Alpha);
+  }
+}
+
+// --- handlers ---------------------------------------------------------------------
+
+void frmTikeiLine::imH1_LostFocus() {
+  const page::Leave result = page::CheckOnLeave(*imH1, kH1, DataTikei.H1);
+  if (result == page::Leave::Refused) return;
+  if (result == page::Leave::Changed) {
+    DataTikei.senHL1 = 0;
+    ShowCollapseMarks();
+  }
+  RecomputeCollapse();
+}
+
+void frmTikeiLine::imL1_LostFocus() {
+  const page::Leave result = page::CheckOnLeave(*imL1, kL1, DataTikei.L1);
+  if (result == page::Leave::Refused) return;
+  if (result == page::Leave::Changed) {
+    DataTikei.senHL1 = 1;
+    ShowCollapseMarks();
+  }
+  RecomputeCollapse();
+  RecomputeAlphaDepth();
+}
+
+void frmTikeiLine::imAlpha_LostFocus() {
+  if (page::CheckOnLeave(*imAlpha, kAlpha, DataTikei.Alpha) == page::Leave::Refused) return;
+  DataTikei.Cal_L2();
+  DataTikei.L2 = page::Clamp(DataTikei.L2, 0.001, 999.999);
+  page::FillBox(*imL2, kL2, DataTikei.L2);
+}
+
+void frmTikeiLine::imL2_LostFocus() {
+  if (page::CheckOnLeave(*imL2, kL2, DataTikei.L2) == page::Leave::Refused) return;
+  RecomputeAlphaDepth();
+}
+
+void frmTikeiLine::OptInput_Click(int index) {
+  DataTikei.InputOption = static_cast<int16_t>(index);
+  imAlpha->SetReadOnlyLook(index == 0);
+  imL2->SetReadOnlyLook(index != 0);
+  RecomputeAlphaDepth();
+}
+
+void frmTikeiLine::JyousaiFrame_ClickChkJyousai() {
+  DataTikei.JyousaiOption = JyousaiFrame->JyousaiOption();
+  DrawPicture();
+}
+
+void frmTikeiLine::JyousaiFrame_ChangeImtq() { DataTikei.JyousaiKajyuu = JyousaiFrame->JyousaiKajyuu(); }
+
+void frmTikeiLine::JyousaiFrame_ChangeOpFsType() { DataTikei.JyousaiFsOption = JyousaiFrame->JyousaiFsOption(); }
+
+void frmTikeiLine::DrawPicture() {
+  if (MethodWithShoulder())
+    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
+  else
+    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+}
+
+// --- the page operations --------------------------------------------------------
+
+void frmTikeiLine::FillFromShoulderToInputMethod() {
+  SelectShoulder();
+  ShowSlopeMarks();
+  FillSlope();
+  ShowCollapseMarks();
+  page::FillBox(*imAlpha, kAlpha, DataTikei.Alpha);
+  page::FillBox(*imH1, kH1, DataTikei.H1);
+  page::FillBox(*imL1, kL1, DataTikei.L1);
+  page::FillBox(*imL2, kL2, DataTikei.L2);
+  page::Select(OptInput, DataTikei.InputOption);
+}
+
+void frmTikeiLine::SetData(int16_t heiyou, const CDataTikei& vData, const CDataTikei& vDataCopy) {
+  heiyou_ = heiyou;
+  DataTikei.Copy(vData);
+  DataTikeiCopy.Copy(vDataCopy);
+  Load();
+  FillFromShoulderToInputMethod();
+  JyousaiFrame->SetFormType(0);
+  JyousaiFrame->SetJyousaiOption(DataTikei.JyousaiOption);
+  JyousaiFrame->SetJyousaiKajyuu(DataTikei.JyousaiKajyuu);
+  JyousaiFrame->SetJyousaiFsOption(DataTikei.JyousaiFsOption);
+  JyousaiFrame->Refresh();
+}
+
+void frmTikeiLine::GetData(CDataTikei& vData) {
+  Commit(vData);
+  vData.L0 = vData.L1;
+  vData.H0 = vData.H1;
+}
+
+bool frmTikeiLine::CheckData() {
+  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+      {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
+      {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}};
+  for (const auto& [box, facts] : boxes)
+    if (!page::Recheck(*box, *facts)) return false;
+  const double thita = basImTextCheck::TextToDouble(imThita0->Text().toStdString(), kNoValue);
+  const double alpha = basImTextCheck::TextToDouble(imAlpha->Text().toStdString(), kNoValue);
+  if (ErrModule::ErrAlpha(thita, alpha)) {
+    ui::MsgBox("［すべり面勾配 α］が［のり勾配 θ］以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None,
+               AppTitle);
+    return false;
+  }
+  return true;
+}
+
+void frmTikeiLine::ShapeCopy_Click() {
+  const std::string prompt = heiyou_ == 1
+                                 ? "ロックボルト工併用 [ 直線 ] で入力してある地形データを取り込みます。よろしいですか？"
+                                 : "グラウンドアンカー工併用 [ 直線 ] で入力してある地形データを取り込みます。よろしいですか？";
+  if (!TakeCompanion(DataTikeiCopy.CheckDataInputTyokusen(), prompt)) return;
+  FillFromShoulderToInputMethod();
+  // The surcharge control shows the copied values at once, so that leaving
+  // its box cannot write the old q' over them.
+  JyousaiFrame->SetJyousaiOption(DataTikei.JyousaiOption);
+  JyousaiFrame->SetJyousaiKajyuu(DataTikei.JyousaiKajyuu);
+  JyousaiFrame->SetJyousaiFsOption(DataTikei.JyousaiFsOption);
+  JyousaiFrame->Refresh();
+  DrawPicture();
+}

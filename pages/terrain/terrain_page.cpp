@@ -1,0 +1,211 @@
+#include "pages/terrain/terrain_page.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/common/no_value.h"
+#include "core/shared_state.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/label.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/picture_box.h"
+#include "shell/document_file.h"
+
+using namespace terrain;
+
+TerrainPage::TerrainPage(const char* formName, const char* caption, QWidget* parent)
+    : QWidget(parent), caption_(QString::fromUtf8(caption)) {
+  setObjectName(QString::fromUtf8(formName));
+  senKataSyori.onClick = [this](int index) { senKataSyori_Click(index); };
+}
+
+// --- layout -----------------------------------------------------------------
+
+void TerrainPage::AddSlopeRows(QGridLayout& grid, int row) {
+  const auto ratio = page::AddRow(grid, row, kKoubaiHi, "※1");
+  const auto angle = page::AddRow(grid, row + 1, kThita0, "※1");
+  imKoubaiHi = ratio.box;
+  imThita0 = angle.box;
+  LabKome0 = {ratio.mark, angle.mark};
+  imKoubaiHi->onLostFocus = [this] { imKoubaiHi_LostFocus(); };
+  imThita0->onLostFocus = [this] { imThita0_LostFocus(); };
+  page::OnNumericKey(*imKoubaiHi, [this] {
+    DataTikei.senKoubai = kRatioTyped;
+    ShowSlopeMarks();
+  });
+  page::OnNumericKey(*imThita0, [this] {
+    DataTikei.senKoubai = kAngleTyped;
+    ShowSlopeMarks();
+  });
+}
+
+void TerrainPage::AddHeightLengthRow(QGridLayout& grid, int row, bool height) {
+  const auto r = page::AddRow(grid, row, height ? kH0 : kL0, "※2");
+  if (height) {
+    imH0 = r.box;
+    LabKome1[0] = r.mark;
+    imH0->onLostFocus = [this] { imH0_LostFocus(); };
+  } else {
+    imL0 = r.box;
+    LabKome1[1] = r.mark;
+    imL0->onLostFocus = [this] { imL0_LostFocus(); };
+  }
+  page::OnNumericKey(*r.box, [this, height] {
+    DataTikei.senHL0 = height ? 0 : 1;
+    ShowHeightLengthMarks();
+  });
+}
+
+QWidget* TerrainPage::MakeShoulderBox() {
+  PicNorikataSyori = new QWidget(this);
+  PicNorikataSyori->setObjectName("PicNorikataSyori");
+  auto* row = new QHBoxLayout(PicNorikataSyori);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(new QLabel("のり肩処理", PicNorikataSyori));
+  row->addWidget(senKataSyori.Add(0, "Aタイプ", PicNorikataSyori));
+  row->addWidget(senKataSyori.Add(1, "Bタイプ", PicNorikataSyori));
+  row->addStretch();
+  return PicNorikataSyori;
+}
+
+ui::FlatButton* TerrainPage::MakeCopyButton() {
+  ShapeCopy = new ui::FlatButton("地形のコピー", this);
+  ShapeCopy->setObjectName("ShapeCopy");
+  return ShapeCopy;
+}
+
+QLabel* TerrainPage::MakeNote() {
+  LabNote = new QLabel(page::kPairNote, this);
+  LabNote->setWordWrap(true);
+  return LabNote;
+}
+
+ui::PictureBox* TerrainPage::MakePicture() {
+  Image1 = new ui::PictureBox(this);
+  Image1->setObjectName("Image1");
+  Image1->SetPreferredSize({360, 300});
+  Image1->setMinimumSize(300, 250);
+  Image1->SetBackColor(Qt::white);
+  Image1->SetBorder(true);
+  return Image1;
+}
+
+// --- the slope pair ※1 ------------------------------------------------------
+
+void TerrainPage::ShowSlopeMarks() { page::ShowPairMarks(LabKome0, DataTikei.senKoubai == kRatioTyped ? 0 : 1); }
+
+void TerrainPage::RecomputeSlope() {
+  if (DataTikei.senKoubai == kRatioTyped) {
+    DataTikei.Cal_Thita0();
+    DataTikei.thita0 = page::Clamp(DataTikei.thita0, 0.01, 89.99);
+    page::FillBox(*imThita0, kThita0, DataTikei.thita0);
+  } else {
+    DataTikei.Cal_KoubaiHi();
+    DataTikei.koubaiHi = page::Clamp(DataTikei.koubaiHi, 0.01, 9.99);
+    page::FillBox(*imKoubaiHi, kKoubaiHi, DataTikei.koubaiHi);
+  }
+}
+
+void TerrainPage::FillSlope() {
+  page::FillBox(*imKoubaiHi, kKoubaiHi, DataTikei.koubaiHi);
+  page::FillBox(*imThita0, kThita0, DataTikei.thita0);
+}
+
+bool TerrainPage::LeaveSlopeBox(bool ratio) {
+  ui::ImText& box = ratio ? *imKoubaiHi : *imThita0;
+  double& stored = ratio ? DataTikei.koubaiHi : DataTikei.thita0;
+  const page::Leave result = page::CheckOnLeave(box, ratio ? kKoubaiHi : kThita0, stored);
+  if (result == page::Leave::Refused) return false;
+  if (result == page::Leave::Changed) {
+    DataTikei.senKoubai = ratio ? kRatioTyped : kAngleTyped;
+    ShowSlopeMarks();
+  }
+  RecomputeSlope();
+  return true;
+}
+
+void TerrainPage::imKoubaiHi_LostFocus() {
+  if (LeaveSlopeBox(true)) SlopeChanged();
+}
+
+void TerrainPage::imThita0_LostFocus() {
+  if (LeaveSlopeBox(false)) SlopeChanged();
+}
+
+// --- the slope height / length pair ※2 --------------------------------------
+
+void TerrainPage::ShowHeightLengthMarks() { page::ShowPairMarks(LabKome1, DataTikei.senHL0 == 0 ? 0 : 1); }
+
+void TerrainPage::RecomputeHeightLength() {
+  if (!imH0 || !imL0) return;
+  if (DataTikei.senHL0 == 0) {
+    DataTikei.Cal_L0();
+    DataTikei.L0 = page::Clamp(DataTikei.L0, 0.001, 999.999);
+    page::FillBox(*imL0, kL0, DataTikei.L0);
+  } else {
+    DataTikei.Cal_H0();
+    if (clampHeight_) DataTikei.H0 = page::Clamp(DataTikei.H0, 0.001, 999.999);
+    page::FillBox(*imH0, kH0, DataTikei.H0);
+  }
+}
+
+void TerrainPage::FillHeightLength() {
+  page::FillBox(*imL0, kL0, DataTikei.L0);
+  page::FillBox(*imH0, kH0, DataTikei.H0);
+}
+
+bool TerrainPage::LeaveHeightLengthBox(bool height) {
+  ui::ImText& box = height ? *imH0 : *imL0;
+  double& stored = height ? DataTikei.H0 : DataTikei.L0;
+  const page::Leave result = page::CheckOnLeave(box, height ? kH0 : kL0, stored);
+  if (result == page::Leave::Refused) return false;
+  if (result == page::Leave::Changed) {
+    DataTikei.senHL0 = height ? 0 : 1;
+    ShowHeightLengthMarks();
+  }
+  RecomputeHeightLength();
+  return true;
+}
+
+void TerrainPage::imH0_LostFocus() { LeaveHeightLengthBox(true); }
+void TerrainPage::imL0_LostFocus() { LeaveHeightLengthBox(false); }
+
+// --- shoulder, picture ---------------------------------------------------------
+
+void TerrainPage::senKataSyori_Click(int index) {
+  DataTikei.senKataSyori = static_cast<int16_t>(index);
+  ShoulderChanged();
+}
+
+void TerrainPage::SelectShoulder() {
+  page::Select(senKataSyori, DataTikei.senKataSyori);
+  // A stored value without an option still draws the picture it names.
+  if (senKataSyori.Selected() < 0) ShoulderChanged();
+}
+
+void TerrainPage::ShowPicture(const char* list, int index) {
+  Image1->SetImageListPicture(FormName() + QLatin1Char('/') + QString::fromUtf8(list), index);
+}
+
+// --- commit and copy -------------------------------------------------------------
+
+void TerrainPage::Commit(CDataTikei& vData) {
+  if (vData.CheckModify(DataTikei)) {
+    ModifyFlag = -1;
+    InsKekkaDirtyFlag = -1;
+  }
+  vData.Copy(DataTikei);
+}
+
+bool TerrainPage::TakeCompanion(bool complete, const std::string& prompt) {
+  if (!complete) {
+    ui::MsgBox("コピー元のデータが入力されていません。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
+    return false;
+  }
+  if (ui::MsgBox(prompt, ui::MsgButtons::YesNo, ui::MsgIcon::Information, AppTitle) != ui::MsgResult::Yes)
+    return false;
+  DataTikei.Copy(DataTikeiCopy);
+  return true;
+}
