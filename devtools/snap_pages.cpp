@@ -64,7 +64,7 @@ SnapScene Scene(const char* name, int16_t method, Fill fill) {
 
 }  // namespace
 
-std::vector<SnapScene> TerrainSnapScenes() {
+std::vector<SnapScene> TerrainPageScenes() {
   const CDataTikei none;
   return {
       Scene<frmTikeiLine>("frmTikeiLine_A", 0, [=](frmTikeiLine& p) { p.SetData(0, Straight(0, false), none); }),

@@ -60,7 +60,9 @@ TEST(frmTikeiFree, TheCopyTakesTheCompanionsSlope) {
     h.page->ShapeCopy->Click();
     EXPECT_EQ(h.Texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(h.page->imL0->Text(), c.l0);
-    if (*c.l0) EXPECT_TRUE(h.page->LabKome1[1]->Bold());
+    if (*c.l0) {
+      EXPECT_TRUE(h.page->LabKome1[1]->Bold());
+    }
   }
 }
 
