@@ -1,0 +1,251 @@
+#include "platform/print/print_control.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/print/page_replay.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/forms.h"
+
+namespace print {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr int kDeviceDpi = 1200;
+
+QPageLayout PaperLayout(const QSizeF& paperTwips) {
+  // Given as the paper lies; A4 in twips matches the named size.
+  const QSizeF points = paperTwips / kTwipsPerPoint;
+  const bool landscape = points.width() > points.height();
+  const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(),
+                       QPageSize::FuzzyMatch);
+  return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Point);
+}
+
+QSizeF DevicePaperTwips(const QPagedPaintDevice& device) {
+  return device.pageLayout().fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
+}
+
+// Paints the pages in [first, last] onto a paged device that has begun.
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const RecordingSurface& surface, int first,
+                int last, const QString& numberFormat) {
+  const QSizeF paper = DevicePaperTwips(device);
+  for (int i = first; i <= last; ++i) {
+    if (i > first) device.newPage();
+    painter.save();
+    painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
+    PaintPaper(painter, surface, i, paper, numberFormat);
+    painter.restore();
+  }
+}
+
+}  // namespace
+
+// The recording whose document end refreshes the preview.
+class PrintControl::Recording : public RecordingSurface {
+ public:
+  explicit Recording(PrintControl& control) : control_(control) {}
+  void StartDoc() override {
+    RecordingSurface::StartDoc();
+    control_.stale_ = true;
+  }
+  void NewPage() override {
+    RecordingSurface::NewPage();
+    control_.stale_ = true;
+  }
+  void EndDoc() override {
+    RecordingSurface::EndDoc();
+    control_.Refresh();
+  }
+
+ private:
+  PrintControl& control_;
+};
+
+void PaintPaper(QPainter& painter, const RecordingSurface& surface, int index, const QSizeF& paperTwips,
+                const QString& numberFormat) {
+  if (index < 0 || index >= static_cast<int>(surface.Pages().size())) return;
+  const QSizeF page = surface.PageSizeTwips();
+  const double scale = std::min((paperTwips.width() - 2 * kPaperInset) / page.width(),
+                                (paperTwips.height() - 2 * kPaperInset) / page.height());
+  painter.save();
+  painter.translate((paperTwips.width() - page.width() * scale) / 2, (paperTwips.height() - page.height() * scale) / 2);
+  painter.scale(scale, scale);
+  ReplayPage(surface.Pages()[static_cast<std::size_t>(index)], painter);
+  painter.restore();
+
+  if (numberFormat.isEmpty()) return;
+  const QString number = QString(numberFormat).replace(QStringLiteral("%d"), QString::number(index + 1));
+  const QFont font = TwipsFont(ui::kMinchoFace, kPageNumberPoints, false, false);
+  const QFontMetricsF metrics(font);
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF((paperTwips.width() - metrics.horizontalAdvance(number)) / 2,
+                           paperTwips.height() - kPageNumberBottom - metrics.descent()),
+                   number);
+  painter.restore();
+}
+
+bool HasPrinter(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+  return !printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+}
+
+PrintControl::PrintControl(QWidget* parent)
+    : QWidget(parent),
+      surface_(std::make_unique<Recording>(*this)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      previewPrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  setObjectName(QStringLiteral("vsPrint"));
+  // The preview's own printer only lays out pages; it never prints.
+  previewPrinter_->setOutputFormat(QPrinter::PdfFormat);
+  previewPrinter_->setFullPage(true);
+  previewPrinter_->setPageLayout(PaperLayout(surface_->PageSizeTwips()));
+  printer_->setFullPage(true);
+
+  preview_ = new QPrintPreviewWidget(previewPrinter_.get(), this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(preview_);
+  connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPreview(printer); });
+  connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this] { PreviewChanged(); });
+  ApplyZoomMode();
+}
+
+PrintControl::~PrintControl() = default;
+
+RecordingSurface& PrintControl::Surface() { return *surface_; }
+const RecordingSurface& PrintControl::Surface() const { return *surface_; }
+
+int16_t PrintControl::Orientation() const { return surface_->Orientation(); }
+
+void PrintControl::SetOrientation(int16_t orientation) {
+  surface_->SetOrientation(orientation == kPortrait ? kPortrait : kLandscape);
+  printer_->setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+void PrintControl::SetPageNumberFormat(const QString& format) {
+  if (format == numberFormat_) return;
+  numberFormat_ = format;
+  stale_ = true;
+}
+
+int PrintControl::PageCount() const { return std::max<int>(1, static_cast<int>(surface_->Pages().size())); }
+
+void PrintControl::SetPreviewPage(int page) {
+  page_ = std::clamp(page, 1, PageCount());
+  if (preview_->pageCount() >= page_ && preview_->currentPage() != page_) preview_->setCurrentPage(page_);
+}
+
+void PrintControl::SetZoomMode(ZoomMode mode) {
+  mode_ = mode;
+  ApplyZoomMode();
+}
+
+int PrintControl::Zoom() const {
+  if (mode_ == ZoomMode::Percent) return percent_;
+  return static_cast<int>(std::lround(preview_->zoomFactor() * 100));
+}
+
+void PrintControl::SetZoom(int percent) {
+  percent_ = std::max(1, percent);
+  mode_ = ZoomMode::Percent;
+  ApplyZoomMode();
+}
+
+void PrintControl::ApplyZoomMode() {
+  switch (mode_) {
+    case ZoomMode::Thumbnails:
+      preview_->setViewMode(QPrintPreviewWidget::AllPagesView);
+      break;
+    case ZoomMode::TwoPages:
+      preview_->setViewMode(QPrintPreviewWidget::FacingPagesView);
+      preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+      break;
+    case ZoomMode::WholePage:
+      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+      preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+      break;
+    case ZoomMode::PageWidth:
+      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+      preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+      break;
+    case ZoomMode::Percent:
+      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
+      preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+      preview_->setZoomFactor(percent_ / 100.0);
+      break;
+  }
+  if (preview_->pageCount() >= page_) preview_->setCurrentPage(page_);
+}
+
+void PrintControl::Refresh() {
+  stale_ = false;
+  preview_->updatePreview();
+  SetPreviewPage(1);
+  ApplyZoomMode();
+}
+
+void PrintControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) Refresh();
+}
+
+void PrintControl::PaintPreview(QPrinter* printer) {
+  QPainter painter(printer);
+  PaintPages(painter, *printer, printer->resolution(), *surface_, 0, PageCount() - 1, numberFormat_);
+}
+
+void PrintControl::PreviewChanged() {
+  if (preview_->pageCount() < 1) return;
+  const int shown = preview_->currentPage();
+  if (shown == page_ || shown < 1) return;
+  page_ = shown;
+  if (OnPage) OnPage(page_);
+}
+
+bool PrintControl::PrinterSetup(QWidget* owner) {
+  QPrintDialog dialog(printer_.get(), owner);
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  if (ui::ShowModal(dialog, owner) != -1) return false;
+  surface_->SetOrientation(printer_->pageLayout().orientation() == QPageLayout::Portrait ? kPortrait : kLandscape);
+  return true;
+}
+
+PrintResult PrintControl::PrintDoc(int page) {
+  if (!HasPrinter(*printer_)) return PrintResult::NoPrinter;
+  printer_->setFullPage(true);
+  printer_->setPageOrientation(Orientation() == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  const int first = page > 0 ? std::min(page, PageCount()) - 1 : 0;
+  const int last = page > 0 ? first : PageCount() - 1;
+  QPainter painter;
+  if (!painter.begin(printer_.get())) return PrintResult::Failed;
+  PaintPages(painter, *printer_, printer_->resolution(), *surface_, first, last, numberFormat_);
+  return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool PrintControl::SavePdf(const QString& path) const {
+  QPdfWriter writer(path);
+  writer.setResolution(kDeviceDpi);
+  writer.setCreator(QCoreApplication::applicationName());
+  writer.setPageLayout(PaperLayout(surface_->PageSizeTwips()));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  PaintPages(painter, writer, kDeviceDpi, *surface_, 0, PageCount() - 1, numberFormat_);
+  return painter.end();
+}
+
+}  // namespace print
