@@ -18,3 +18,5 @@ struct SnapScene {
 std::vector<SnapScene> ReferenceScenes();
 // The input pages in their method variants (snap_pages.cpp).
 std::vector<SnapScene> TerrainPageScenes();
+// The print preview window in its zoom entries (snap_preview.cpp).
+std::vector<SnapScene> PreviewScenes();

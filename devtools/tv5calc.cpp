@@ -19,6 +19,7 @@
 #include "core/shared_state.h"
 #include "core/working_set.h"
 #include "devtools/field_printer.h"
+#include "devtools/case_run.h"
 #include "platform/ui/message_service.h"
 #include "shell/document_file.h"
 
@@ -56,60 +57,24 @@ class Out {
 
 namespace {
 
-// The stages of the case in the order its pages reach them.
+// The stages of the case in the order its pages reach them, then what they computed.
 void Calculate(CNoriBase& nori, int16_t caseNo, Out& out) {
-  CDataTikei& tikei = nori.DataTikei();
+  devtools::RunResultStages(nori, caseNo);
   CDataNoriwaku& waku = nori.DataNoriwaku();
-  CDataJyuuryo& jyuuryo = nori.DataJyuuryo();
-  CDataHaiti& haiti = nori.DataHaiti();
-  CDataYokusi& yokusi = nori.DataYokusi();
-  CDataKajyu& kajyu = nori.DataKajyu();
-  CDataMmtSdr& mmtSdr = nori.DataMmtSdr();
-  CDataSyousa& syousa = nori.DataSyousa();
-  CDataKekka& kekka = nori.DataKekka();
   const int16_t kind = MainModule2::CaseKind(caseNo);
 
   if (caseNo == 17) {  // the reference study
-    for (CDataKentouKekka& frame : nori.DataKentou().KentouKekka) nori.DataKentou().Cal_KekkaLine(frame);
     out.Put("CDataKentou", nori.DataKentou());
     return;
   }
   if (kind == 3) {
-    basCalcGTFrame::CalcGTFrame(nori.DataGTFrame());
     const CDataGTFKekkaList& list = nori.DataGTFrame().DataKekkaList();
     for (int32_t i = 1; i <= list.Count(); ++i) out.Put("CDataGTFKekkaItem", static_cast<std::size_t>(i), list.Item(i));
     return;
   }
 
-  if (kind == 1 || kind == 2) {
-    const int16_t heiyou = kind == 1 ? 0 : 1;
-    yokusi.Cal_Pr(tikei, waku, jyuuryo);
-    if (kind == 1) MainModule2::Cal_RockboltTpa(nori.DataTeityaku(), nori.DataRockbolt(), yokusi);
-    kajyu.Cal_KajyuHeiyou(heiyou, tikei, waku, jyuuryo, haiti, yokusi);
-    if (kind == 1)
-      nori.DataRockbolt().Cal_Kyoyou(kajyu);
-    else
-      nori.DataAnchor().Cal_Kyoyou(kajyu);
-    nori.DataTeityaku().Cal_L(heiyou, kajyu);
-    MainModule2::Cal_JibanShijiryokuNori(nori);
-    mmtSdr.Cal_MmtSdrHeiyou(waku, haiti, kajyu, syousa);
-    nori.DataPlate().Cal_ShiatuOuryokudo(waku, kajyu, nori.DataKyodo(), nori.DataSeinouKeisuu());
-  } else {
-    kajyu.Cal_Kajyu(tikei, waku, jyuuryo);
-    mmtSdr.Cal_MmtSdr(tikei, waku, kajyu, syousa);
-    nori.DataAncBar().Cal_Sendan(kajyu);
-  }
-  kekka.Cal_Kekka(waku, mmtSdr, nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(), CurSyousaType);
-  if (kind == 0) {
-    if (KouhouType == kKouhouSoilCrete) kekka.Cal_KekkaSoilCrete(waku, mmtSdr);
-    if (KouhouType == kKouhouEasyShelf) kekka.Cal_KekkaEasyShelf(waku, mmtSdr);
-    if (KouhouType == kKouhouRTFrame)
-      kekka.Cal_KekkaRTFrame(waku, mmtSdr, nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(),
-                             CurSyousaType);
-  }
-
-  if (kind == 1 || kind == 2) out.Put("CDataYokusi", yokusi);
-  out.Put("CDataKajyu", kajyu);
+  if (kind == 1 || kind == 2) out.Put("CDataYokusi", nori.DataYokusi());
+  out.Put("CDataKajyu", nori.DataKajyu());
   if (kind == 1) out.Put("CDataRockbolt", nori.DataRockbolt());
   if (kind == 2) out.Put("CDataAnchor", nori.DataAnchor());
   if (kind == 1 || kind == 2) {
@@ -117,11 +82,11 @@ void Calculate(CNoriBase& nori, int16_t caseNo, Out& out) {
     out.Put("CDataNoriwaku.A", waku.A);
     out.Put("CDataNoriwaku.q", waku.q);
   }
-  out.Put("CDataSyousa", syousa);
-  out.Put("CDataMmtSdr", mmtSdr);
+  out.Put("CDataSyousa", nori.DataSyousa());
+  out.Put("CDataMmtSdr", nori.DataMmtSdr());
   if (kind == 1 || kind == 2) out.Put("CDataPlate", nori.DataPlate());
   if (kind == 0) out.Put("CDataAncBar", nori.DataAncBar());
-  out.Put("CDataKekka", kekka);
+  out.Put("CDataKekka", nori.DataKekka());
   out.Put("CDataSeinouKeisuu", nori.DataSeinouKeisuu());
 }
 
@@ -146,30 +111,17 @@ int Run(const std::string& path, int16_t caseNo, int16_t method) {
   return 0;
 }
 
-bool ParseNumber(const char* text, int low, int high, int16_t& value) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!*text || *end || v < low || v > high) return false;
-  value = static_cast<int16_t>(v);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   int16_t caseNo = 0, method = -1;
-  if ((argc != 3 && argc != 4) || !ParseNumber(argv[2], 0, kCaseCount - 1, caseNo) ||
-      (argc == 4 && !ParseNumber(argv[3], 0, kMethodCount - 1, method))) {
+  if ((argc != 3 && argc != 4) || !devtools::ParseNumber(argv[2], 0, kCaseCount - 1, caseNo) ||
+      (argc == 4 && !devtools::ParseNumber(argv[3], 0, kMethodCount - 1, method))) {
     std::fprintf(stderr, "usage: tv5calc FILE CASE [METHOD]   (CASE 0 to 23, METHOD 0 to 5)\n");
     return 2;
   }
-  AppTitle = kAppTitle;
-  Pi = 4.0 * std::atan(1.0);
-  ProjectFormat::SetMLengthType(kMLengthM);
-  IniModule::SetDefaultSettings();
-  MainModule2::CreateDesignCases();
-  FileModule::NewDocument();
+  devtools::StartAsProgram();
   const int result = Run(argv[1], caseNo, method);
-  MainModule2::ReleaseDesignCases();
+  devtools::EndProgram();
   return result;
 }

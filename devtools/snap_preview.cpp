@@ -1,0 +1,42 @@
+// The print preview window on a three-page stand-in report of case 1, in
+// its zoom entries.
+#include <QApplication>
+
+#include "core/shared_state.h"
+#include "devtools/snap_scene.h"
+#include "report/print/engine/preview_dlg.h"
+#include "report/print/prn_stand_in.h"
+
+namespace {
+
+SnapScene PreviewScene(const char* name, int comboIndex, int page) {
+  return {name,
+          [=] {
+            CurNoriNo = 1;
+            auto dlg = std::make_unique<PreviewDlg>();
+            dlg->setWindowState(Qt::WindowNoState);
+            CPrnStandIn script("CPrnArc", 3);
+            CurrentPrint = &script;
+            script.DrawReport(dlg->vsPrint->Surface(), 1, 0);
+            CurrentPrint = nullptr;
+            dlg->resize(1000, 760);
+            dlg->show();
+            QApplication::processEvents();
+            dlg->SSActiveToolBars1->ClickTool(PreviewDlg::kCombo, comboIndex);
+            for (int i = 1; i < page; ++i) dlg->SSActiveToolBars1->ClickTool(PreviewDlg::kNext);
+            return std::unique_ptr<QWidget>(std::move(dlg));
+          },
+          QSize(1000, 760)};
+}
+
+}  // namespace
+
+std::vector<SnapScene> PreviewScenes() {
+  return {
+      PreviewScene("PreviewDlg", 0, 1),
+      PreviewScene("PreviewDlg_pagewidth", 1, 2),
+      PreviewScene("PreviewDlg_twopages", 2, 1),
+      PreviewScene("PreviewDlg_thumbnails", 3, 3),
+      PreviewScene("PreviewDlg_100", 5, 1),
+  };
+}

@@ -1,0 +1,60 @@
+#include "report/print/print_driver.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+
+#include "core/shared_state.h"
+#include "platform/print/print_control.h"
+#include "platform/ui/forms.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/preview_dlg.h"
+#include "report/print/report_scripts.h"
+
+namespace PrintModule {
+
+namespace {
+
+// The end of a run on every way out, an error included: the main window's
+// cursor back, no script drawing, no form left filled for the next report.
+class ReportRun {
+ public:
+  explicit ReportRun(QWidget* mainFrame) : mainFrame_(mainFrame) {
+    // On the main window itself: an application-wide cursor would cover
+    // the preview window too.
+    if (mainFrame_) mainFrame_->setCursor(Qt::WaitCursor);
+  }
+  ~ReportRun() {
+    if (mainFrame_) mainFrame_->unsetCursor();
+    CurrentPrint = nullptr;
+    report::UnloadAll();
+  }
+  ReportRun(const ReportRun&) = delete;
+  ReportRun& operator=(const ReportRun&) = delete;
+
+  QWidget* MainFrame() const { return mainFrame_; }
+
+ private:
+  QPointer<QWidget> mainFrame_;
+};
+
+}  // namespace
+
+void ShowPrintPreview(int16_t InsFlg) {
+  if (!FindReportScript(CurNoriNo)) return;
+  PreviewDlg preview;
+  PrintReport(*preview.vsPrint, InsFlg);
+}
+
+void PrintReport(print::PrintControl& ctlVs, int16_t InsFlg) {
+  std::unique_ptr<CPrint> script = CreateReportScript(CurNoriNo);
+  if (!script) return;
+  const ReportRun run(ui::FindForm(QStringLiteral("MainFrame")));
+  ctlVs.SetOrientation(print::kPortrait);
+  CurrentPrint = script.get();
+  QCoreApplication::processEvents();
+  CurrentPrint->DrawReport(ctlVs.Surface(), InsFlg, 0);
+  if (auto* window = qobject_cast<QDialog*>(ctlVs.window())) ui::ShowModal(*window, run.MainFrame());
+}
+
+}  // namespace PrintModule

@@ -1,0 +1,83 @@
+#include "report/print/report_scripts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "report/print/prn_stand_in.h"
+
+namespace {
+
+// Until a case's own script is written, a stand-in keeps its place.
+#define TARVO_STAND_IN(Name) \
+  std::unique_ptr<CPrint> New##Name() { return std::make_unique<CPrnStandIn>(#Name); }
+TARVO_STAND_IN(CPrnFrameSide)
+TARVO_STAND_IN(CPrnArc)
+TARVO_STAND_IN(CPrnKusabi)
+TARVO_STAND_IN(CPrnWedge)
+TARVO_STAND_IN(CPrnRockboltS)
+TARVO_STAND_IN(CPrnAnchorS)
+TARVO_STAND_IN(CPrnRockboltA)
+TARVO_STAND_IN(CPrnAnchorA)
+TARVO_STAND_IN(CPrnRockboltB)
+TARVO_STAND_IN(CPrnAnchorB)
+TARVO_STAND_IN(CPrnJyoubu)
+TARVO_STAND_IN(CPrnRockbolt2A)
+TARVO_STAND_IN(CPrnAnchor2A)
+TARVO_STAND_IN(CPrnRockbolt2B)
+TARVO_STAND_IN(CPrnAnchor2B)
+TARVO_STAND_IN(CPrnRockbolt)
+TARVO_STAND_IN(CPrnAnchor)
+TARVO_STAND_IN(CPrnAnchorJyobu)
+TARVO_STAND_IN(CPrnRockboltJyobu)
+TARVO_STAND_IN(CPrnGTFrameEnko)
+TARVO_STAND_IN(CPrnGTFrameKusabi)
+#undef TARVO_STAND_IN
+
+constexpr std::array<ReportScriptRow, 23> kRows = {{
+    {0, "CPrnFrameSide", NewCPrnFrameSide},
+    {1, "CPrnArc", NewCPrnArc},
+    {2, "CPrnKusabi", NewCPrnKusabi},
+    {3, "CPrnWedge", NewCPrnWedge},
+    {4, "CPrnRockboltS", NewCPrnRockboltS},
+    {5, "CPrnAnchorS", NewCPrnAnchorS},
+    {6, "CPrnRockboltA", NewCPrnRockboltA},
+    {7, "CPrnAnchorA", NewCPrnAnchorA},
+    {8, "CPrnRockboltB", NewCPrnRockboltB},
+    {9, "CPrnAnchorB", NewCPrnAnchorB},
+    {10, "CPrnJyoubu", NewCPrnJyoubu},
+    {11, "CPrnRockbolt2A", NewCPrnRockbolt2A},
+    {12, "CPrnAnchor2A", NewCPrnAnchor2A},
+    {13, "CPrnRockbolt2B", NewCPrnRockbolt2B},
+    {14, "CPrnAnchor2B", NewCPrnAnchor2B},
+    {15, "CPrnRockbolt", NewCPrnRockbolt},
+    {16, "CPrnAnchor", NewCPrnAnchor},
+    {18, "CPrnAnchorJyobu", NewCPrnAnchorJyobu},
+    {19, "CPrnRockboltJyobu", NewCPrnRockboltJyobu},
+    {20, "CPrnGTFrameEnko", NewCPrnGTFrameEnko},
+    {21, "CPrnGTFrameKusabi", NewCPrnGTFrameKusabi},
+    {22, "CPrnWedge", NewCPrnWedge},
+    {23, "CPrnJyoubu", NewCPrnJyoubu},
+}};
+
+std::array<ReportScriptFactory, 24> g_overrides{};
+
+}  // namespace
+
+std::span<const ReportScriptRow> ReportScriptTable() { return kRows; }
+
+const ReportScriptRow* FindReportScript(int16_t caseNo) {
+  const auto row = std::find_if(kRows.begin(), kRows.end(), [caseNo](const ReportScriptRow& r) { return r.caseNo == caseNo; });
+  return row == kRows.end() ? nullptr : &*row;
+}
+
+std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) {
+  const ReportScriptRow* row = FindReportScript(caseNo);
+  if (!row) return nullptr;
+  const ReportScriptFactory override = g_overrides[static_cast<std::size_t>(caseNo)];
+  return override ? override() : row->create();
+}
+
+void OverrideReportScript(int16_t caseNo, ReportScriptFactory factory) {
+  if (caseNo >= 0 && caseNo < static_cast<int16_t>(g_overrides.size()))
+    g_overrides[static_cast<std::size_t>(caseNo)] = factory;
+}
