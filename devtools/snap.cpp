@@ -22,6 +22,7 @@
 #include "core/shared_state.h"
 #include "devtools/report_page_sample.h"
 #include "devtools/snap_scene.h"
+#include "core/data/data_genba.h"
 #include "pages/conditions/sen_nori_dlg.h"
 #include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/common_control.h"
@@ -305,6 +306,29 @@ ui::Spread* Grid(QWidget* parent) {
   return grid;
 }
 
+// The site page of a case in the main window, filled in.
+Scene GenbaScene(const char* name, int16_t caseNo, int16_t method) {
+  return {name,
+          [=] {
+            CurNoriNo = caseNo;
+            KouhouType = method;
+            CurSyousaType = 1;
+            auto frame = std::make_unique<MainFrame>();
+            frame->RefreshMainFrame();
+            frame->EnableTreeItems(0);
+            CDataGenba genba;
+            genba.Tikumei = "県道123号線 北山地区";
+            genba.Sokusen = "No.12+5.0 ～ No.15";
+            genba.Bikou = "切土のり面 2段目";
+            genba.Memo[0] = "平成7年度 設計条件による";
+            genba.Memo[4] = "地質調査報告書 第3章を参照";
+            shell::PageOf<shell::IfrmGenba>()->SetData(genba);
+            shell::ShowPage("frmGenba");
+            return std::unique_ptr<QWidget>(std::move(frame));
+          },
+          QSize(1100, 760)};
+}
+
 // The selection dialog as it opens on a method, design method and case.
 Scene SenNoriScene(const char* name, int16_t method, int16_t syousaType, int16_t caseNo) {
   return {name, [=] {
@@ -373,7 +397,9 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
-      MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmGenba"),
+      MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmTikeiNorikata"),
+      GenbaScene("frmGenba", 4, 0),
+      GenbaScene("frmGenba_soilcrete", 22, 1),
       SenNoriScene("SenNoriDlg", 0, 0, 22),
       SenNoriScene("SenNoriDlg_soilcrete", 1, 1, 4),
       SenNoriScene("SenNoriDlg_easyshelf", 2, 1, 1),

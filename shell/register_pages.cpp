@@ -1,9 +1,11 @@
 #include "shell/register_pages.h"
 
+#include "pages/conditions/register_conditions_pages.h"
+
 namespace shell {
 
 // Each page library adds its own registration call here (and links into
 // tarvo_app); forms not registered show their placeholder.
-void RegisterPages() {}
+void RegisterPages() { RegisterConditionsPages(); }
 
 }  // namespace shell

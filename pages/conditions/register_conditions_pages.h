@@ -1,0 +1,5 @@
+// The pages of the design conditions, materials and checks, registered by
+// form name at start-up.
+#pragma once
+
+void RegisterConditionsPages();
