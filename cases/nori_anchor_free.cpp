@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorFree::CNoriAnchorFree() { SetNoriName("グラウンドアンカー工併用 [ フリー ]"); }
+CNoriAnchorFree::CNoriAnchorFree() : CStepCase(16) { SetNoriName("グラウンドアンカー工併用 [ フリー ]"); }
 
 void CNoriAnchorFree::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorJyobuSyamen::CNoriAnchorJyobuSyamen() {
+CNoriAnchorJyobuSyamen::CNoriAnchorJyobuSyamen() : CStepCase(18) {
   SetNoriName("グラウンドアンカー工併用 ( 上部斜面 )[ 直線 ]");
 }
 

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorKusabi1::CNoriAnchorKusabi1() { SetNoriName("グラウンドアンカー工併用 [ くさびＢ ]"); }
+CNoriAnchorKusabi1::CNoriAnchorKusabi1() : CStepCase(9) { SetNoriName("グラウンドアンカー工併用 [ くさびＢ ]"); }
 
 void CNoriAnchorKusabi1::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

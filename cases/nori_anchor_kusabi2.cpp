@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorKusabi2::CNoriAnchorKusabi2() { SetNoriName("グラウンドアンカー工併用 [ ２段Ｂ ]"); }
+CNoriAnchorKusabi2::CNoriAnchorKusabi2() : CStepCase(14) { SetNoriName("グラウンドアンカー工併用 [ ２段Ｂ ]"); }
 
 void CNoriAnchorKusabi2::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorKusabiT1::CNoriAnchorKusabiT1() { SetNoriName("グラウンドアンカー工併用 [ くさびＡ ]"); }
+CNoriAnchorKusabiT1::CNoriAnchorKusabiT1() : CStepCase(7) { SetNoriName("グラウンドアンカー工併用 [ くさびＡ ]"); }
 
 void CNoriAnchorKusabiT1::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/design_case.h"
+#include "cases/step_engine.h"
 #include "core/records/record_io.h"
 
-class CNoriAnchorKusabiT1 : public CNoriBase {
+class CNoriAnchorKusabiT1 : public CStepCase {
  public:
   CNoriAnchorKusabiT1();
 

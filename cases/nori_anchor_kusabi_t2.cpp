@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorKusabiT2::CNoriAnchorKusabiT2() { SetNoriName("グラウンドアンカー工併用 [ ２段Ａ ]"); }
+CNoriAnchorKusabiT2::CNoriAnchorKusabiT2() : CStepCase(12) { SetNoriName("グラウンドアンカー工併用 [ ２段Ａ ]"); }
 
 void CNoriAnchorKusabiT2::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriAnchorLine::CNoriAnchorLine() { SetNoriName("グラウンドアンカー工併用 [ 直線 ]"); }
+CNoriAnchorLine::CNoriAnchorLine() : CStepCase(5) { SetNoriName("グラウンドアンカー工併用 [ 直線 ]"); }
 
 void CNoriAnchorLine::InitDataStarrap() {
   DataStarrap().IsStarrap = kTrue;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriEnko::CNoriEnko() { SetNoriName("のり中間崩壊 [ 円弧 ]"); }
+CNoriEnko::CNoriEnko() : CStepCase(1) { SetNoriName("のり中間崩壊 [ 円弧 ]"); }
 
 void CNoriEnko::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriGTFrameEnko::CNoriGTFrameEnko() { SetNoriName("のり中間崩壊 [円弧]"); }
+CNoriGTFrameEnko::CNoriGTFrameEnko() : CStepCase(20) { SetNoriName("のり中間崩壊 [円弧]"); }
 
 void CNoriGTFrameEnko::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriGTFrameKusabi::CNoriGTFrameKusabi() { SetNoriName("のり肩崩壊 [くさび]"); }
+CNoriGTFrameKusabi::CNoriGTFrameKusabi() : CStepCase(21) { SetNoriName("のり肩崩壊 [くさび]"); }
 
 void CNoriGTFrameKusabi::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

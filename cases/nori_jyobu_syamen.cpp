@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriJyobuSyamen::CNoriJyobuSyamen() { SetNoriName("のり肩崩壊＋上部斜面[ 直線 ]"); }
+CNoriJyobuSyamen::CNoriJyobuSyamen() : CStepCase(10) { SetNoriName("のり肩崩壊＋上部斜面[ 直線 ]"); }
 
 void CNoriJyobuSyamen::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/design_case.h"
+#include "cases/step_engine.h"
 #include "core/records/record_io.h"
 
-class CNoriJyobuSyamen : public CNoriBase {
+class CNoriJyobuSyamen : public CStepCase {
  public:
   CNoriJyobuSyamen();
 

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriJyobuSyamenT::CNoriJyobuSyamenT() { SetNoriName("のり肩崩壊＋上部斜面[ くさび ]"); }
+CNoriJyobuSyamenT::CNoriJyobuSyamenT() : CStepCase(23) { SetNoriName("のり肩崩壊＋上部斜面[ くさび ]"); }
 
 void CNoriJyobuSyamenT::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

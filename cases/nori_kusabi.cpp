@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriKusabi::CNoriKusabi() { SetNoriName("のり中間崩壊 [ くさび ]"); }
+CNoriKusabi::CNoriKusabi() : CStepCase(2) { SetNoriName("のり中間崩壊 [ くさび ]"); }
 
 void CNoriKusabi::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

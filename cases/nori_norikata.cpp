@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriNorikata::CNoriNorikata() { SetNoriName("のり肩崩壊 [ 直線 ]"); }
+CNoriNorikata::CNoriNorikata() : CStepCase(3) { SetNoriName("のり肩崩壊 [ 直線 ]"); }
 
 void CNoriNorikata::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriNorikataT::CNoriNorikataT() { SetNoriName("のり肩崩壊 [ くさび ]"); }
+CNoriNorikataT::CNoriNorikataT() : CStepCase(22) { SetNoriName("のり肩崩壊 [ くさび ]"); }
 
 void CNoriNorikataT::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriRockFree::CNoriRockFree() { SetNoriName("ロックボルト工併用 [ フリー ]"); }
+CNoriRockFree::CNoriRockFree() : CStepCase(15) { SetNoriName("ロックボルト工併用 [ フリー ]"); }
 
 void CNoriRockFree::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockJyobuSyamen::CNoriRockJyobuSyamen() { SetNoriName("ロックボルト工併用 ( 上部斜面 )[ 直線 ]"); }
+CNoriRockJyobuSyamen::CNoriRockJyobuSyamen() : CStepCase(19) { SetNoriName("ロックボルト工併用 ( 上部斜面 )[ 直線 ]"); }
 
 void CNoriRockJyobuSyamen::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

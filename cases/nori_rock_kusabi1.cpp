@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockKusabi1::CNoriRockKusabi1() { SetNoriName("ロックボルト工併用 [ くさびＢ ]"); }
+CNoriRockKusabi1::CNoriRockKusabi1() : CStepCase(8) { SetNoriName("ロックボルト工併用 [ くさびＢ ]"); }
 
 void CNoriRockKusabi1::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockKusabi2::CNoriRockKusabi2() { SetNoriName("ロックボルト工併用 [ ２段Ｂ ]"); }
+CNoriRockKusabi2::CNoriRockKusabi2() : CStepCase(13) { SetNoriName("ロックボルト工併用 [ ２段Ｂ ]"); }
 
 void CNoriRockKusabi2::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

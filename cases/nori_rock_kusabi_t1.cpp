@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockKusabiT1::CNoriRockKusabiT1() { SetNoriName("ロックボルト工併用 [ くさびＡ ]"); }
+CNoriRockKusabiT1::CNoriRockKusabiT1() : CStepCase(6) { SetNoriName("ロックボルト工併用 [ くさびＡ ]"); }
 
 void CNoriRockKusabiT1::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/design_case.h"
+#include "cases/step_engine.h"
 #include "core/records/record_io.h"
 
-class CNoriRockKusabiT1 : public CNoriBase {
+class CNoriRockKusabiT1 : public CStepCase {
  public:
   CNoriRockKusabiT1();
 

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockKusabiT2::CNoriRockKusabiT2() { SetNoriName("ロックボルト工併用 [ ２段Ａ ]"); }
+CNoriRockKusabiT2::CNoriRockKusabiT2() : CStepCase(11) { SetNoriName("ロックボルト工併用 [ ２段Ａ ]"); }
 
 void CNoriRockKusabiT2::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "core/design_case.h"
+#include "cases/step_engine.h"
 #include "core/records/record_io.h"
 
-class CNoriRockKusabiT2 : public CNoriBase {
+class CNoriRockKusabiT2 : public CStepCase {
  public:
   CNoriRockKusabiT2();
 

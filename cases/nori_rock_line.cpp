@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/step_tree.h"
 
-CNoriRockLine::CNoriRockLine() { SetNoriName("ロックボルト工併用 [ 直線 ]"); }
+CNoriRockLine::CNoriRockLine() : CStepCase(4) { SetNoriName("ロックボルト工併用 [ 直線 ]"); }
 
 void CNoriRockLine::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

@@ -3,7 +3,7 @@
 #include "core/common/no_value.h"
 #include "cases/step_captions.h"
 
-CNoriRyokuka::CNoriRyokuka() { SetNoriName("緑化基礎工"); }
+CNoriRyokuka::CNoriRyokuka() : CStepCase(0) { SetNoriName("緑化基礎工"); }
 
 void CNoriRyokuka::InitDataStarrap() {
   DataStarrap().IsStarrap = kFalse;

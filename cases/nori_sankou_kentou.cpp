@@ -1,7 +1,7 @@
 #include "cases/nori_sankou_kentou.h"
 #include "cases/step_captions.h"
 
-CNoriSankouKentou::CNoriSankouKentou() { SetNoriName("抑止可能な崩壊規模の算出"); }
+CNoriSankouKentou::CNoriSankouKentou() : CStepCase(17) { SetNoriName("抑止可能な崩壊規模の算出"); }
 
 // The study uses the stirrups as the user left them.
 void CNoriSankouKentou::InitDataStarrap() {}
