@@ -65,22 +65,21 @@ SnapScene Scene(const char* name, int16_t method, Fill fill) {
 }  // namespace
 
 std::vector<SnapScene> TerrainPageScenes() {
-  const CDataTikei none;
   return {
-      Scene<frmTikeiLine>("frmTikeiLine_A", 0, [=](frmTikeiLine& p) { p.SetData(0, Straight(0, false), none); }),
-      Scene<frmTikeiLine>("frmTikeiLine_B", 0, [=](frmTikeiLine& p) { p.SetData(0, Straight(1, false), none); }),
-      Scene<frmTikeiLine>("frmTikeiLine_q", 0, [=](frmTikeiLine& p) { p.SetData(1, Straight(0, true), none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_A", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(0, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_B", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(1, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiLine>("frmTikeiLine_q", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(0, true), none; p.SetData(1, d, none); }),
       Scene<frmTikeiLine>("frmTikeiLine_soilcrete", 1,
-                          [=](frmTikeiLine& p) { p.SetData(0, Straight(0, false), none); }),
+                          [](frmTikeiLine& p) { CDataTikei d = Straight(0, false), none; p.SetData(0, d, none); }),
       Scene<frmTikeiLine>("frmTikeiLine_soilcrete_q", 1,
-                          [=](frmTikeiLine& p) { p.SetData(0, Straight(0, true), none); }),
-      Scene<frmTikeiEnko>("frmTikeiEnko_A", 0, [](frmTikeiEnko& p) { p.SetData(Arc(0, 0.8)); }),
-      Scene<frmTikeiEnko>("frmTikeiEnko_B", 0, [](frmTikeiEnko& p) { p.SetData(Arc(1, 0.8)); }),
-      Scene<frmTikeiEnko>("frmTikeiEnko_deep", 0, [](frmTikeiEnko& p) { p.SetData(Arc(0, 1.2)); }),
-      Scene<frmTikeiEnko>("frmTikeiEnko_soilcrete", 1, [](frmTikeiEnko& p) { p.SetData(Arc(0, 0.8)); }),
-      Scene<frmTikeiRyokuka>("frmTikeiRyokuka", 0, [](frmTikeiRyokuka& p) { p.SetData(Slope(0)); }),
-      Scene<frmTikeiRyokuka>("frmTikeiRyokuka_easyshelf", 2, [](frmTikeiRyokuka& p) { p.SetData(Slope(0)); }),
-      Scene<frmTikeiFree>("frmTikeiFree", 0, [=](frmTikeiFree& p) { p.SetData(0, Slope(1), none); }),
-      Scene<frmTikeiFree>("frmTikeiFree_soilcrete", 1, [=](frmTikeiFree& p) { p.SetData(1, Slope(0), none); }),
+                          [](frmTikeiLine& p) { CDataTikei d = Straight(0, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_A", 0, [](frmTikeiEnko& p) { CDataTikei d = Arc(0, 0.8); p.SetData(d); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_B", 0, [](frmTikeiEnko& p) { CDataTikei d = Arc(1, 0.8); p.SetData(d); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_deep", 0, [](frmTikeiEnko& p) { CDataTikei d = Arc(0, 1.2); p.SetData(d); }),
+      Scene<frmTikeiEnko>("frmTikeiEnko_soilcrete", 1, [](frmTikeiEnko& p) { CDataTikei d = Arc(0, 0.8); p.SetData(d); }),
+      Scene<frmTikeiRyokuka>("frmTikeiRyokuka", 0, [](frmTikeiRyokuka& p) { CDataTikei d = Slope(0); p.SetData(d); }),
+      Scene<frmTikeiRyokuka>("frmTikeiRyokuka_easyshelf", 2, [](frmTikeiRyokuka& p) { CDataTikei d = Slope(0); p.SetData(d); }),
+      Scene<frmTikeiFree>("frmTikeiFree", 0, [](frmTikeiFree& p) { CDataTikei d = Slope(1), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiFree>("frmTikeiFree_soilcrete", 1, [](frmTikeiFree& p) { CDataTikei d = Slope(0), none; p.SetData(1, d, none); }),
   };
 }

@@ -1,11 +1,15 @@
 #include "shell/register_pages.h"
 
 #include "pages/conditions/register_conditions_pages.h"
+#include "pages/terrain/register_terrain_pages.h"
 
 namespace shell {
 
 // Each page library adds its own registration call here (and links into
 // tarvo_app); forms not registered show their placeholder.
-void RegisterPages() { RegisterConditionsPages(); }
+void RegisterPages() {
+  RegisterConditionsPages();
+  RegisterTerrainPages();
+}
 
 }  // namespace shell

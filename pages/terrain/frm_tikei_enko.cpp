@@ -37,7 +37,7 @@ void Refuse(const char* message) { ui::MsgBox(message, ui::MsgButtons::Ok, ui::M
 
 }  // namespace
 
-frmTikeiEnko::frmTikeiEnko(QWidget* parent) : TerrainPage("frmTikeiEnko", "のり勾配と崩壊規模", parent) {
+frmTikeiEnko::frmTikeiEnko(QWidget* parent) : TerrainPage(kFormName, "のり勾配と崩壊規模", parent) {
   auto* inputs = new QWidget(this);
   auto* grid = new QGridLayout(inputs);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +132,7 @@ void frmTikeiEnko::CmdKaisetu1_Click() {
   if (ShowSoirCreteHoukaikibo) ShowSoirCreteHoukaikibo();
 }
 
-void frmTikeiEnko::SetData(const CDataTikei& vData) {
+void frmTikeiEnko::SetData(CDataTikei& vData) {
   DataTikei.Copy(vData);
   Load();
   SelectShoulder();
@@ -150,31 +150,31 @@ void frmTikeiEnko::SetData(const CDataTikei& vData) {
 
 void frmTikeiEnko::GetData(CDataTikei& vData) { Commit(vData); }
 
-bool frmTikeiEnko::CheckData() {
+int16_t frmTikeiEnko::CheckData() {
   const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH0, &kH0}, {imL0, &kL0},
       {imL1, &kL1},             {imL2, &kL2},         {imL3, &kL3}};
   for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return false;
+    if (!page::Recheck(*box, *facts)) return 0;
   double l1 = BoxValue(*imL1);
   double l3 = BoxValue(*imL3);
   if (ErrModule::ErrL1L3(BoxValue(*imL0), l1, l3)) {
     Refuse("［崩壊の長さ L1］+［崩壊上端までの距離 L3］が［のり長 L］を超えています。");
-    return false;
+    return 0;
   }
   if (ErrModule::ErrL2(BoxValue(*imL1), BoxValue(*imL2))) {
     Refuse("［崩壊の深さ L2］が［円の半径（のり長 L1/2)］を超えています。");
-    return false;
+    return 0;
   }
-  if (KouhouType != kKouhouSoilCrete) return true;
+  if (KouhouType != kKouhouSoilCrete) return -1;
   const double limit = DataTikei.Cal_L0_2Per3();
   if (limit != kNoValue && DataTikei.L1 != kNoValue && limit < DataTikei.L1) {
     Refuse("［崩壊の長さ L1］が［のり長 L］の2/3を超えています。");
-    return false;
+    return 0;
   }
   if (DataTikei.L2 != kNoValue && DataTikei.L2 > kFukasaLimit) {
     Refuse("崩壊部分の深さが 1.0m をを超えています。");
-    return false;
+    return 0;
   }
-  return true;
+  return -1;
 }

@@ -6,16 +6,17 @@
 #include <functional>
 
 #include "pages/terrain/terrain_page.h"
+#include "shell/page_contract.h"
 
 class QPushButton;
 
-class frmTikeiEnko : public TerrainPage {
+class frmTikeiEnko : public TerrainPage, public shell::IfrmTikeiEnko {
  public:
   explicit frmTikeiEnko(QWidget* parent = nullptr);
 
-  void SetData(const CDataTikei& vData);
-  void GetData(CDataTikei& vData);
-  bool CheckData();
+  void SetData(CDataTikei& vData) override;
+  void GetData(CDataTikei& vData) override;
+  int16_t CheckData() override;
 
   ui::ImText* imL1;
   ui::ImText* imL2;

@@ -3,7 +3,7 @@
 #include "core/shared_state.h"
 #include "platform/ui/flat_button.h"
 
-frmTikeiFree::frmTikeiFree(QWidget* parent) : frmTikeiRyokuka("frmTikeiFree", "のり勾配と崩壊規模", parent) {
+frmTikeiFree::frmTikeiFree(QWidget* parent) : SlopePage(kFormName, "のり勾配と崩壊規模", parent) {
   ShapeCopy->onClick = [this] { ShapeCopy_Click(); };
   Load();
 }
@@ -15,7 +15,7 @@ void frmTikeiFree::DrawPicture() {
     ShowPicture("ImageList1", 3);
 }
 
-void frmTikeiFree::SetData(int16_t heiyou, const CDataTikei& vData, const CDataTikei& vDataCopy) {
+void frmTikeiFree::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
   heiyou_ = heiyou;
   DataTikeiCopy.Copy(vDataCopy);
   DataTikei.Copy(vData);
@@ -23,6 +23,10 @@ void frmTikeiFree::SetData(int16_t heiyou, const CDataTikei& vData, const CDataT
   ShapeCopy->setVisible(KouhouType == kKouhouFukituke);
   FillPage();
 }
+
+void frmTikeiFree::GetData(CDataTikei& vData) { Commit(vData); }
+
+int16_t frmTikeiFree::CheckData() { return CheckBoxes() ? -1 : 0; }
 
 void frmTikeiFree::ShapeCopy_Click() {
   const std::string prompt = heiyou_ == 1

@@ -34,7 +34,7 @@ bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType =
 
 }  // namespace
 
-frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage("frmTikeiLine", "のり勾配と崩壊規模", parent) {
+frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾配と崩壊規模", parent) {
   auto* inputs = new QWidget(this);
   auto* grid = new QGridLayout(inputs);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -204,7 +204,7 @@ void frmTikeiLine::FillFromShoulderToInputMethod() {
   page::Select(OptInput, DataTikei.InputOption);
 }
 
-void frmTikeiLine::SetData(int16_t heiyou, const CDataTikei& vData, const CDataTikei& vDataCopy) {
+void frmTikeiLine::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
   heiyou_ = heiyou;
   DataTikei.Copy(vData);
   DataTikeiCopy.Copy(vDataCopy);
@@ -223,20 +223,20 @@ void frmTikeiLine::GetData(CDataTikei& vData) {
   vData.H0 = vData.H1;
 }
 
-bool frmTikeiLine::CheckData() {
+int16_t frmTikeiLine::CheckData() {
   const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
       {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}};
   for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return false;
+    if (!page::Recheck(*box, *facts)) return 0;
   const double thita = basImTextCheck::TextToDouble(imThita0->Text().toStdString(), kNoValue);
   const double alpha = basImTextCheck::TextToDouble(imAlpha->Text().toStdString(), kNoValue);
   if (ErrModule::ErrAlpha(thita, alpha)) {
     ui::MsgBox("［すべり面勾配 α］が［のり勾配 θ］以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None,
                AppTitle);
-    return false;
+    return 0;
   }
-  return true;
+  return -1;
 }
 
 void frmTikeiLine::ShapeCopy_Click() {

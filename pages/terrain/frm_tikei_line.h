@@ -5,18 +5,19 @@
 #pragma once
 
 #include "pages/terrain/terrain_page.h"
+#include "shell/page_contract.h"
 
 class QGroupBox;
 class UCtrlJyousaiFrame;
 
-class frmTikeiLine : public TerrainPage {
+class frmTikeiLine : public TerrainPage, public shell::IfrmTikeiLine {
  public:
   explicit frmTikeiLine(QWidget* parent = nullptr);
 
   // heiyou 0 for case 4 (companion case 5), 1 for case 5 (companion 4).
-  void SetData(int16_t heiyou, const CDataTikei& vData, const CDataTikei& vDataCopy);
-  void GetData(CDataTikei& vData);
-  bool CheckData();
+  void SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) override;
+  void GetData(CDataTikei& vData) override;
+  int16_t CheckData() override;
 
   ui::ImText* imAlpha;
   ui::ImText* imH1;

@@ -1,72 +1,15 @@
 #include "pages/terrain/frm_tikei_ryokuka.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "core/shared_state.h"
-#include "platform/ui/flat_button.h"
-#include "platform/ui/im_text.h"
-#include "platform/ui/picture_box.h"
 
-using namespace terrain;
-
-frmTikeiRyokuka::frmTikeiRyokuka(QWidget* parent) : frmTikeiRyokuka("frmTikeiRyokuka", "のり勾配と形状", parent) {
-  Load();
-}
-
-frmTikeiRyokuka::frmTikeiRyokuka(const char* formName, const char* caption, QWidget* parent)
-    : TerrainPage(formName, caption, parent) {
-  // The slope length may be typed beyond what its height keeps in range:
-  // the height is shown as computed.
-  clampHeight_ = false;
-  auto* inputs = new QWidget(this);
-  auto* grid = new QGridLayout(inputs);
-  grid->setContentsMargins(0, 0, 0, 0);
-  AddSlopeRows(*grid, 0);
-  AddHeightLengthRow(*grid, 2, false);
-  AddHeightLengthRow(*grid, 3, true);
-  grid->setColumnStretch(page::kRowColumns, 1);
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(inputs);
-  left->addWidget(MakeShoulderBox());
-  left->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addLayout(left);
-  top->addWidget(MakePicture(), 1);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(MakeCopyButton());
-  auto* page = new QVBoxLayout(this);
-  page->addLayout(top);
-  page->addLayout(bottom);
-  page->addWidget(MakeNote());
-  ShapeCopy->hide();
-  // The form's own picture, kept by the methods that draw none.
-  ShowPicture("ImageList1", 1);
-}
-
-void frmTikeiRyokuka::Load() {
-  PicNorikataSyori->setVisible(KouhouType == kKouhouFukituke);
-  DrawPicture();
-}
+frmTikeiRyokuka::frmTikeiRyokuka(QWidget* parent) : SlopePage(kFormName, "のり勾配と形状", parent) { Load(); }
 
 void frmTikeiRyokuka::DrawPicture() {
   if (KouhouType == kKouhouFukituke) ShowPicture("ImageList1", DataTikei.senKataSyori + 1);
   else if (KouhouType == kKouhouEasyShelf) ShowPicture("ImageList1", 3);
 }
 
-void frmTikeiRyokuka::FillPage() {
-  SelectShoulder();
-  ShowSlopeMarks();
-  FillSlope();
-  ShowHeightLengthMarks();
-  FillHeightLength();
-}
-
-void frmTikeiRyokuka::SetData(const CDataTikei& vData) {
+void frmTikeiRyokuka::SetData(CDataTikei& vData) {
   DataTikei.Copy(vData);
   Load();
   FillPage();
@@ -74,7 +17,4 @@ void frmTikeiRyokuka::SetData(const CDataTikei& vData) {
 
 void frmTikeiRyokuka::GetData(CDataTikei& vData) { Commit(vData); }
 
-bool frmTikeiRyokuka::CheckData() {
-  return page::Recheck(*imKoubaiHi, kKoubaiHi) && page::Recheck(*imThita0, kThita0) && page::Recheck(*imL0, kL0) &&
-         page::Recheck(*imH0, kH0);
-}
+int16_t frmTikeiRyokuka::CheckData() { return CheckBoxes() ? -1 : 0; }

@@ -2,19 +2,17 @@
 // alone, its gradient, length and height.
 #pragma once
 
-#include "pages/terrain/terrain_page.h"
+#include "pages/terrain/slope_page.h"
+#include "shell/page_contract.h"
 
-class frmTikeiRyokuka : public TerrainPage {
+class frmTikeiRyokuka : public SlopePage, public shell::IfrmTikeiRyokuka {
  public:
   explicit frmTikeiRyokuka(QWidget* parent = nullptr);
 
-  void SetData(const CDataTikei& vData);
-  void GetData(CDataTikei& vData);
-  bool CheckData();
+  void SetData(CDataTikei& vData) override;
+  void GetData(CDataTikei& vData) override;
+  int16_t CheckData() override;
 
  protected:
-  frmTikeiRyokuka(const char* formName, const char* caption, QWidget* parent);
   void DrawPicture() override;
-  void Load();
-  void FillPage();
 };

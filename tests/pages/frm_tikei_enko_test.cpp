@@ -21,7 +21,7 @@ using Host = PageHost<frmTikeiEnko>;
 TEST(frmTikeiEnko, TheSlopeLengthFollowsTheHeightAndTheMarksFollowTheTypedBox) {
   Host h;
   ASSERT_TRUE(h.ready);
-  h.page->SetData(CDataTikei());
+  h.page->SetData(Keep(CDataTikei()));
   h.Leave(h.page->imThita0, "50");
   h.Leave(h.page->imH0, "7");
   EXPECT_EQ(h.page->imKoubaiHi->Text(), "0.84");
@@ -49,7 +49,7 @@ TEST(frmTikeiEnko, ADepthOverOneMetreIsConfirmedOrWithdrawn) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     Host h;
     ASSERT_TRUE(h.ready);
-    h.page->SetData(CDataTikei());
+    h.page->SetData(Keep(CDataTikei()));
     h.Leave(h.page->imL2, "0.8");
     EXPECT_TRUE(h.messages.Shown().empty());
     h.messages.Answer(c.answer);
@@ -66,7 +66,7 @@ TEST(frmTikeiEnko, ADepthOverOneMetreIsConfirmedOrWithdrawn) {
   // 1.000 is not over the limit; the soil-crete method never asks.
   for (const int16_t method : {kKouhouFukituke, kKouhouSoilCrete}) {
     Host h(method);
-    h.page->SetData(CDataTikei());
+    h.page->SetData(Keep(CDataTikei()));
     h.Leave(h.page->imL2, method == kKouhouFukituke ? "1.000" : "1.2");
     EXPECT_TRUE(h.messages.Shown().empty()) << method;
   }
@@ -98,14 +98,14 @@ TEST(frmTikeiEnko, CheckDataRefusesACollapseBeyondTheSlope) {
     SCOPED_TRACE(std::string(c.l0) + " " + c.l1 + " " + c.l2 + " " + c.l3);
     Host h(c.method);
     ASSERT_TRUE(h.ready);
-    h.page->SetData(CDataTikei());
+    h.page->SetData(Keep(CDataTikei()));
     h.messages.Answer(ui::MsgResult::Ok);
     h.Leave(h.page->imL0, c.l0);
     h.Leave(h.page->imL1, c.l1);
     h.Leave(h.page->imL2, c.l2);
     h.Leave(h.page->imL3, c.l3);
     h.messages.Clear();
-    EXPECT_EQ(h.page->CheckData(), *c.message == '\0');
+    EXPECT_EQ(h.page->CheckData(), *c.message ? 0 : -1);
     if (*c.message) {
       ASSERT_EQ(h.messages.Shown().size(), 1u);
       EXPECT_EQ(h.messages.Shown()[0].text, c.message);

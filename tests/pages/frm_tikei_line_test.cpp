@@ -23,7 +23,7 @@ CDataTikei Empty() { return CDataTikei(); }
 TEST(frmTikeiLine, TheSlopePairComputesTheOtherMemberAndBoldsTheTypedOne) {
   Host h;
   ASSERT_TRUE(h.ready);
-  h.page->SetData(0, Empty(), Empty());
+  h.page->SetData(0, Keep(Empty()), Keep(Empty()));
   h.Leave(h.page->imKoubaiHi, "0.5");
   EXPECT_EQ(h.page->imKoubaiHi->Text(), "0.50");
   EXPECT_EQ(h.page->imThita0->Text(), "63.43");
@@ -51,7 +51,7 @@ TEST(frmTikeiLine, TheSlopePairComputesTheOtherMemberAndBoldsTheTypedOne) {
 TEST(frmTikeiLine, ClearingTheTypedRatioEmptiesWhatDependsOnIt) {
   Host h;
   ASSERT_TRUE(h.ready);
-  h.page->SetData(0, Empty(), Empty());
+  h.page->SetData(0, Keep(Empty()), Keep(Empty()));
   h.Leave(h.page->imKoubaiHi, "0.5");
   h.Leave(h.page->imH1, "10");
   h.Leave(h.page->imL2, "2");
@@ -67,7 +67,7 @@ TEST(frmTikeiLine, ClearingTheTypedRatioEmptiesWhatDependsOnIt) {
 TEST(frmTikeiLine, TheInputMethodSwitchesWhichOfAlphaAndDepthIsComputed) {
   Host h;
   ASSERT_TRUE(h.ready);
-  h.page->SetData(0, Empty(), Empty());
+  h.page->SetData(0, Keep(Empty()), Keep(Empty()));
   h.Leave(h.page->imKoubaiHi, "0.50");
   h.Leave(h.page->imH1, "10");
   h.Leave(h.page->imL2, "2");
@@ -95,7 +95,7 @@ TEST(frmTikeiLine, AlphaNotBelowThetaEmptiesTheDepthAndIsRefusedOnLeaving) {
   Host h;
   ASSERT_TRUE(h.ready);
   AppTitle = "Tarvo Version5";
-  h.page->SetData(0, Empty(), Empty());
+  h.page->SetData(0, Keep(Empty()), Keep(Empty()));
   h.page->OptInput[1].click();
   h.Leave(h.page->imKoubaiHi, "0.5");
   h.Leave(h.page->imH1, "10");
@@ -132,7 +132,7 @@ TEST(frmTikeiLine, CheckDataNamesABoxThatHoldsAValueThatCouldNotBeTyped) {
     SCOPED_TRACE(c.what);
     Host h;
     ASSERT_TRUE(h.ready);
-    h.page->SetData(0, c.data, Empty());
+    h.page->SetData(0, Keep(c.data), Keep(Empty()));
     if (std::string(c.what) == "computed L1") {
       h.Leave(h.page->imH1, "99.999");
       EXPECT_EQ(h.page->imL1->Text(), "111.807");
@@ -154,7 +154,7 @@ TEST(frmTikeiLine, TheSurchargeReachesTheTerrainAndPicksThePicture) {
   ASSERT_TRUE(h.ready);
   CDataTikei data;
   data.senKataSyori = 1;
-  h.page->SetData(0, data, Empty());
+  h.page->SetData(0, data, Keep(Empty()));
   EXPECT_EQ(h.page->Image1->ImageList(), "frmTikeiLine/ImageList1");
   EXPECT_EQ(h.page->Image1->ImageIndex(), 2);
   UCtrlJyousaiFrame& q = *h.page->JyousaiFrame;
@@ -188,7 +188,7 @@ TEST(frmTikeiLine, OtherMethodsHaveNoShoulderNorCopyAndTheCataloguePicture) {
     ASSERT_TRUE(h.ready);
     CDataTikei data;
     data.senKataSyori = 1;
-    h.page->SetData(0, data, Empty());
+    h.page->SetData(0, data, Keep(Empty()));
     EXPECT_FALSE(h.page->PicNorikataSyori->isVisible());
     EXPECT_FALSE(h.page->ShapeCopy->isVisible());
     EXPECT_EQ(h.page->Image1->ImageList(), "frmTikeiLine/ImageListKani");
@@ -197,7 +197,7 @@ TEST(frmTikeiLine, OtherMethodsHaveNoShoulderNorCopyAndTheCataloguePicture) {
     EXPECT_EQ(h.page->Image1->ImageIndex(), 2);
   }
   Host trapezoid(kKouhouDaikei);
-  trapezoid.page->SetData(0, Empty(), Empty());
+  trapezoid.page->SetData(0, Keep(Empty()), Keep(Empty()));
   EXPECT_TRUE(trapezoid.page->PicNorikataSyori->isVisible());
   EXPECT_TRUE(trapezoid.page->ShapeCopy->isVisible());
 }
@@ -279,7 +279,7 @@ TEST(frmTikeiLine, GetDataMarksOnlyAChangeButAlwaysSetsTheSlopeFromTheCollapse) 
     CurNoriNo = 4;
     CDataTikei caseData;
     caseData.Copy(stored);
-    h.page->SetData(0, caseData, Empty());
+    h.page->SetData(0, caseData, Keep(Empty()));
     if (edit) h.Leave(h.page->imH1, "12");
     h.page->GetData(caseData);
     const int16_t mark = edit ? -1 : 0;
@@ -303,7 +303,7 @@ TEST(frmTikeiLine, BadInputAndDamagedDocumentsChangeNothingAndNeverCrash) {
   damaged.JyousaiFsOption = 4;
   damaged.koubaiHi = 1e6;
   damaged.H1 = -5;
-  h.page->SetData(0, damaged, Empty());
+  h.page->SetData(0, damaged, Keep(Empty()));
   EXPECT_EQ(h.page->imKoubaiHi->Text().isEmpty(), false);
   h.page->DataTikei.koubaiHi = 0.5;
   h.page->imKoubaiHi->SetText("0.50");

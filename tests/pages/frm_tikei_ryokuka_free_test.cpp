@@ -14,7 +14,7 @@ namespace {
 TEST(frmTikeiFree, TheSlopeLengthIsKeptInRangeAndTheHeightShownAsComputed) {
   PageHost<frmTikeiFree> h;
   ASSERT_TRUE(h.ready);
-  h.page->SetData(0, CDataTikei(), CDataTikei());
+  h.page->SetData(0, Keep(CDataTikei()), Keep(CDataTikei()));
   EXPECT_TRUE(h.page->CheckData()) << "an empty page passes";
   h.Leave(h.page->imThita0, "30");
   h.Leave(h.page->imH0, "600");
@@ -55,7 +55,7 @@ TEST(frmTikeiFree, TheCopyTakesTheCompanionsSlope) {
     PageHost<frmTikeiFree> h;
     ASSERT_TRUE(h.ready);
     h.messages.Answer(c.answer);
-    h.page->SetData(c.heiyou, CDataTikei(), c.complete ? companion : CDataTikei());
+    h.page->SetData(c.heiyou, Keep(CDataTikei()), Keep(c.complete ? companion : CDataTikei()));
     ASSERT_TRUE(h.page->ShapeCopy->isVisible());
     h.page->ShapeCopy->Click();
     EXPECT_EQ(h.Texts(), std::vector<std::string>{c.message});
@@ -89,7 +89,7 @@ TEST(frmTikeiRyokuka, TheMethodChoosesShoulderAndPicture) {
     EXPECT_EQ(h.page->Image1->ImageIndex(), c.image);
   }
   PageHost<frmTikeiFree> free(kKouhouSoilCrete);
-  free.page->SetData(0, CDataTikei(), CDataTikei());
+  free.page->SetData(0, Keep(CDataTikei()), Keep(CDataTikei()));
   EXPECT_FALSE(free.page->ShapeCopy->isVisible());
   EXPECT_EQ(free.page->Image1->ImageIndex(), 3);
 }

@@ -6,13 +6,23 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
+#include <deque>
 #include <memory>
 
+#include "core/data/data_tikei.h"
 #include "core/shared_state.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/message_service.h"
 #include "tests/platform/qt_test_util.h"
+
+// A terrain object that lives to the end of the test program, for pages
+// that take the case's object by reference.
+inline CDataTikei& Keep(const CDataTikei& data) {
+  static std::deque<CDataTikei> kept;
+  kept.emplace_back().Copy(data);
+  return kept.back();
+}
 
 template <class Page>
 struct PageHost {
