@@ -20,3 +20,5 @@ std::vector<SnapScene> ReferenceScenes();
 std::vector<SnapScene> TerrainPageScenes();
 // The print preview window in its zoom entries (snap_preview.cpp).
 std::vector<SnapScene> PreviewScenes();
+// The explanation windows, each in its variants (snap_explain.cpp).
+std::vector<SnapScene> ExplainScenes();
