@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -57,14 +56,6 @@ void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const 
 class PrintControl::Recording : public RecordingSurface {
  public:
   explicit Recording(PrintControl& control) : control_(control) {}
-  void StartDoc() override {
-    RecordingSurface::StartDoc();
-    control_.stale_ = true;
-  }
-  void NewPage() override {
-    RecordingSurface::NewPage();
-    control_.stale_ = true;
-  }
   void EndDoc() override {
     RecordingSurface::EndDoc();
     control_.Refresh();
@@ -107,22 +98,17 @@ bool HasPrinter(const QPrinter& printer) {
 PrintControl::PrintControl(QWidget* parent)
     : QWidget(parent),
       surface_(std::make_unique<Recording>(*this)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      previewPrinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("vsPrint"));
-  // The preview's own printer only lays out pages; it never prints.
-  previewPrinter_->setOutputFormat(QPrinter::PdfFormat);
-  previewPrinter_->setFullPage(true);
-  previewPrinter_->setPageLayout(PaperLayout(surface_->PageSizeTwips()));
   printer_->setFullPage(true);
-
-  preview_ = new QPrintPreviewWidget(previewPrinter_.get(), this);
+  view_ = new PagesView(*surface_, [this] { return PageCount(); }, [this] { return numberFormat_; }, this);
+  view_->OnPageScrolled = [this](int page) {
+    if (OnPage) OnPage(page);
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(preview_);
-  connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPreview(printer); });
-  connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this] { PreviewChanged(); });
-  ApplyZoomMode();
+  layout->addWidget(view_);
+  view_->SetMode(mode_, percent_);
 }
 
 PrintControl::~PrintControl() = default;
@@ -138,83 +124,33 @@ void PrintControl::SetOrientation(int16_t orientation) {
 }
 
 void PrintControl::SetPageNumberFormat(const QString& format) {
-  if (format == numberFormat_) return;
   numberFormat_ = format;
-  stale_ = true;
+  view_->viewport()->update();
 }
 
 int PrintControl::PageCount() const { return std::max<int>(1, static_cast<int>(surface_->Pages().size())); }
 
-void PrintControl::SetPreviewPage(int page) {
-  page_ = std::clamp(page, 1, PageCount());
-  if (preview_->pageCount() >= page_ && preview_->currentPage() != page_) preview_->setCurrentPage(page_);
-}
+void PrintControl::SetPreviewPage(int page) { view_->ShowPage(page); }
 
 void PrintControl::SetZoomMode(ZoomMode mode) {
   mode_ = mode;
-  ApplyZoomMode();
+  view_->SetMode(mode_, percent_);
 }
 
 int PrintControl::Zoom() const {
   if (mode_ == ZoomMode::Percent) return percent_;
-  return static_cast<int>(std::lround(preview_->zoomFactor() * 100));
+  return static_cast<int>(std::lround(view_->Zoom() * 100));
 }
 
 void PrintControl::SetZoom(int percent) {
   percent_ = std::max(1, percent);
   mode_ = ZoomMode::Percent;
-  ApplyZoomMode();
-}
-
-void PrintControl::ApplyZoomMode() {
-  switch (mode_) {
-    case ZoomMode::Thumbnails:
-      preview_->setViewMode(QPrintPreviewWidget::AllPagesView);
-      break;
-    case ZoomMode::TwoPages:
-      preview_->setViewMode(QPrintPreviewWidget::FacingPagesView);
-      preview_->setZoomMode(QPrintPreviewWidget::FitInView);
-      break;
-    case ZoomMode::WholePage:
-      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
-      preview_->setZoomMode(QPrintPreviewWidget::FitInView);
-      break;
-    case ZoomMode::PageWidth:
-      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
-      preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-      break;
-    case ZoomMode::Percent:
-      preview_->setViewMode(QPrintPreviewWidget::SinglePageView);
-      preview_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-      preview_->setZoomFactor(percent_ / 100.0);
-      break;
-  }
-  if (preview_->pageCount() >= page_) preview_->setCurrentPage(page_);
+  view_->SetMode(mode_, percent_);
 }
 
 void PrintControl::Refresh() {
-  stale_ = false;
-  preview_->updatePreview();
-  SetPreviewPage(1);
-  ApplyZoomMode();
-}
-
-void PrintControl::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (stale_) Refresh();
-}
-
-void PrintControl::PaintPreview(QPrinter* printer) {
-  QPainter painter(printer);
-  PaintPages(painter, *printer, printer->resolution(), *surface_, 0, PageCount() - 1, numberFormat_);
-}
-
-void PrintControl::PreviewChanged() {
-  if (preview_->pageCount() < 1) return;
-  const int shown = preview_->currentPage();
-  if (shown == page_ || shown < 1) return;
-  page_ = shown;
-  if (OnPage) OnPage(page_);
+  view_->ShowPage(1);
+  view_->Relayout();
 }
 
 bool PrintControl::PrinterSetup(QWidget* owner) {

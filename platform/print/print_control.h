@@ -13,9 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/print/pages_view.h"
 #include "platform/print/recording_surface.h"
-
-class QPrintPreviewWidget;
 
 namespace print {
 
@@ -27,8 +26,6 @@ inline constexpr double kPaperInset = 300;
 // The page number: 9 pt Mincho, centred, 350 twips above the paper's bottom edge.
 inline constexpr double kPageNumberPoints = 9;
 inline constexpr double kPageNumberBottom = 350;
-
-enum class ZoomMode : int16_t { Percent = 0, Thumbnails = 1, TwoPages = 2, WholePage = 3, PageWidth = 4 };
 
 enum class PrintResult { Printed, NoPrinter, Failed };
 
@@ -62,7 +59,7 @@ class PrintControl : public QWidget {
   // Recorded pages; a document without pages shows one empty page.
   int PageCount() const;
   // The page shown, from 1.
-  int PreviewPage() const { return page_; }
+  int PreviewPage() const { return view_->CurrentPage(); }
   void SetPreviewPage(int page);
 
   ZoomMode Mode() const { return mode_; }
@@ -83,30 +80,21 @@ class PrintControl : public QWidget {
   // The printer chosen in the set-up: the default printer until then.
   QPrinter& Printer() { return *printer_; }
 
-  // Builds the preview of the recorded pages again.
+  // Shows the recorded pages again from page 1 (the end of a document does).
   void Refresh();
 
-  // Raised with the page number when the page shown changes.
+  // Raised with the page number when the user scrolls to another page.
   std::function<void(int page)> OnPage;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   class Recording;
-  void PaintPreview(QPrinter* printer);
-  void ApplyZoomMode();
-  void PreviewChanged();
 
   std::unique_ptr<Recording> surface_;
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QPrinter> previewPrinter_;
-  QPrintPreviewWidget* preview_ = nullptr;
+  PagesView* view_ = nullptr;
   QString numberFormat_;
   ZoomMode mode_ = ZoomMode::WholePage;
   int percent_ = 100;
-  int page_ = 1;
-  bool stale_ = true;
 };
 
 }  // namespace print

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -139,6 +140,22 @@ TEST_F(Preview, PageStatusFollowsThePageShown) {
     EXPECT_EQ(one.SSActiveToolBars1->ToolEnabled(PreviewDlg::kNext), c.next);
     EXPECT_EQ(one.SSActiveToolBars1->ToolText(PreviewDlg::kPageText), QString::fromUtf8(c.text));
   }
+}
+
+TEST_F(Preview, ScrollingToAnotherPageUpdatesTheStatus) {
+  Compose(3);
+  Show();
+  auto* view = dlg.vsPrint->findChild<print::PagesView*>();
+  ASSERT_NE(view, nullptr);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  EXPECT_EQ(Status(), QStringLiteral("3/3"));
+  EXPECT_TRUE(Enabled(PreviewDlg::kBack));
+  EXPECT_FALSE(Enabled(PreviewDlg::kNext));
+  Click(PreviewDlg::kBack);
+  EXPECT_EQ(Status(), QStringLiteral("2/3"));
+  view->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(Status(), QStringLiteral("1/3"));
+  EXPECT_EQ(dlg.vsPrint->PreviewPage(), 1);
 }
 
 TEST_F(Preview, ZoomStepsByTenBetweenTenAndTwoHundred) {

@@ -1,0 +1,153 @@
+#include "platform/print/pages_view.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/print/print_control.h"
+
+namespace print {
+
+namespace {
+
+constexpr double kGap = 12;  // pixels around and between the pages
+
+}  // namespace
+
+PagesView::PagesView(const RecordingSurface& surface, std::function<int()> pageCount,
+                     std::function<QString()> numberFormat, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      surface_(surface),
+      pageCount_(std::move(pageCount)),
+      numberFormat_(std::move(numberFormat)) {
+  // Always there, so fitting a page never shows or hides it.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  viewport()->setAutoFillBackground(false);
+}
+
+QSizeF PagesView::PaperPixels() const { return surface_.PageSizeTwips() / 1440.0 * logicalDpiX(); }
+
+void PagesView::SetMode(ZoomMode mode, int percent) {
+  mode_ = mode;
+  percent_ = percent;
+  Relayout();
+}
+
+void PagesView::Relayout() {
+  const int count = std::max(1, pageCount_());
+  const QSizeF paper = PaperPixels();
+  const double width = viewport()->width();
+  const double height = viewport()->height();
+  auto fit = [&](int columns) {
+    const int rows = (count + columns - 1) / columns;
+    return std::min((width - (columns + 1) * kGap) / (columns * paper.width()),
+                    (height - (rows + 1) * kGap) / (rows * paper.height()));
+  };
+  switch (mode_) {
+    case ZoomMode::Percent:
+      columns_ = 1;
+      zoom_ = percent_ / 100.0;
+      break;
+    case ZoomMode::WholePage:
+      columns_ = 1;
+      zoom_ = std::min((width - 2 * kGap) / paper.width(), (height - 2 * kGap) / paper.height());
+      break;
+    case ZoomMode::PageWidth:
+      columns_ = 1;
+      zoom_ = (width - 2 * kGap) / paper.width();
+      break;
+    case ZoomMode::TwoPages:
+      columns_ = std::min(2, count);
+      zoom_ = std::min((width - (columns_ + 1) * kGap) / (columns_ * paper.width()), (height - 2 * kGap) / paper.height());
+      break;
+    case ZoomMode::Thumbnails:
+      columns_ = 1;
+      zoom_ = fit(1);
+      for (int c = 2; c <= count; ++c)
+        if (fit(c) > zoom_) {
+          zoom_ = fit(c);
+          columns_ = c;
+        }
+      break;
+  }
+  zoom_ = std::max(zoom_, 0.01);
+  const int rows = (count + columns_ - 1) / columns_;
+  const double contentWidth = columns_ * paper.width() * zoom_ + (columns_ + 1) * kGap;
+  const double contentHeight = rows * paper.height() * zoom_ + (rows + 1) * kGap;
+  offsetX_ = std::max(0.0, (width - contentWidth) / 2);
+  // New ranges move the bars; the page shown stays.
+  showing_ = true;
+  horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(contentWidth - width - 0.5))));
+  horizontalScrollBar()->setPageStep(static_cast<int>(width));
+  verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(contentHeight - height - 0.5))));
+  verticalScrollBar()->setPageStep(static_cast<int>(height));
+  verticalScrollBar()->setSingleStep(static_cast<int>(paper.height() * zoom_ / 20) + 1);
+  ShowPage(current_);
+  viewport()->update();
+}
+
+QRectF PagesView::PageRect(int index) const {
+  const QSizeF page = PaperPixels() * zoom_;
+  const int column = index % columns_;
+  const int row = index / columns_;
+  return {offsetX_ + kGap + column * (page.width() + kGap), kGap + row * (page.height() + kGap), page.width(),
+          page.height()};
+}
+
+void PagesView::ShowPage(int page) {
+  current_ = std::clamp(page, 1, std::max(1, pageCount_()));
+  showing_ = true;
+  verticalScrollBar()->setValue(static_cast<int>(PageRect(current_ - 1).top() - kGap));
+  showing_ = false;
+  viewport()->update();
+}
+
+int PagesView::PageAtTop() const {
+  const double top = verticalScrollBar()->value() + kGap;
+  const double rowHeight = PaperPixels().height() * zoom_ + kGap;
+  const int row = static_cast<int>((top - kGap + rowHeight / 3) / rowHeight);
+  return std::clamp(row * columns_ + 1, 1, std::max(1, pageCount_()));
+}
+
+void PagesView::scrollContentsBy(int dx, int dy) {
+  QAbstractScrollArea::scrollContentsBy(dx, dy);
+  viewport()->update();
+  if (showing_) return;
+  const int page = PageAtTop();
+  // Within the row shown the page stays (the right one of two pages).
+  if ((page - 1) / columns_ == (current_ - 1) / columns_) return;
+  current_ = page;
+  if (OnPageScrolled) OnPageScrolled(current_);
+}
+
+void PagesView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  Relayout();
+}
+
+void PagesView::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), QColor(160, 160, 164));
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  const QRectF visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                       viewport()->height());
+  const QSizeF paperTwips = surface_.PageSizeTwips();
+  const double twipsScale = zoom_ * logicalDpiX() / 1440.0;
+  const int count = std::max(1, pageCount_());
+  for (int i = 0; i < count; ++i) {
+    const QRectF page = PageRect(i);
+    if (!page.intersects(visible)) continue;
+    painter.fillRect(page.translated(3, 3), QColor(64, 64, 64));
+    painter.fillRect(page, Qt::white);
+    painter.save();
+    painter.setClipRect(page);
+    painter.translate(page.topLeft());
+    painter.scale(twipsScale, twipsScale);
+    PaintPaper(painter, surface_, i, paperTwips, numberFormat_());
+    painter.restore();
+  }
+}
+
+}  // namespace print
