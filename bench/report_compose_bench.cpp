@@ -91,6 +91,20 @@ void BM_WriteFullReportPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFullReportPdf)->Unit(benchmark::kMillisecond);
 
+// Drawing the preview window's page area: the whole page, and all 80
+// pages as thumbnails.
+void BM_PaintPreview(benchmark::State& state) {
+  print::PrintControl control;
+  control.SetPageNumberFormat(QStringLiteral("%d"));
+  Compose(control);
+  control.resize(1000, 740);
+  control.SetZoomMode(state.range(0) ? print::ZoomMode::Thumbnails : print::ZoomMode::WholePage);
+  control.show();
+  QApplication::processEvents();
+  for (auto _ : state) benchmark::DoNotOptimize(control.grab());
+}
+BENCHMARK(BM_PaintPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
