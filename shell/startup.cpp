@@ -40,6 +40,12 @@ void ShutdownApplication() {
   IniModule::SaveSettings();
 }
 
+void ShowMainWindow(MainFrame& frame, const std::string& commandLine) {
+  frame.RefreshMainFrame();
+  frame.show();
+  if (CheckKidouValue == 1 && commandLine.empty()) frame.SelectDesignCase();
+}
+
 int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
@@ -73,9 +79,7 @@ int Main(int argc, char** argv) {
   SankouMenu::Install();
   SenNori::InstallSelectionDialog();
   MainFrame frame;
-  frame.RefreshMainFrame();
-  frame.show();
-  if (CheckKidouValue == 1 && commandLine.empty()) frame.SelectDesignCase();
+  ShowMainWindow(frame, commandLine);
   const int exitCode = QApplication::exec();
   ShutdownApplication();
   return exitCode;
