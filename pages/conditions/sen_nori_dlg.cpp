@@ -19,6 +19,7 @@
 #include "platform/ui/shape_label.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
+#include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
 #include "shell/install_settings.h"
 #include "shell/main_frame.h"
@@ -573,7 +574,8 @@ void SenNoriDlg::PicImage_Click(int index) {
   OptTikei.SetValue(index, true);
 }
 
-void SenNoriDlg::CmdKaisetu_Click(int index) { (void)index; }
+// Buttons 0 and 2 explain the single-slope shapes, 1 and 3 the compound ones.
+void SenNoriDlg::CmdKaisetu_Click(int index) { DlgKaisetuKeijyou::ShowFrom(static_cast<int16_t>(index), method_, this); }
 
 void SenNoriDlg::OpenTechInfo(const char* question, const char* relativePath) {
   if (ui::MsgBox(question, ui::MsgButtons::YesNo, ui::MsgIcon::Information, AppTitle) != ui::MsgResult::Yes) return;

@@ -298,6 +298,28 @@ TEST_F(SelectionDialog, WebButtonsAskFirstTheMakerLinkOpensAtOnce) {
   EXPECT_EQ(launches_.opened, (std::vector<std::string>{Base() + "EasyShelf/index.htm#お問い合わせ"}));
 }
 
+TEST_F(SelectionDialog, ExplanationButtonsOpenTheShapesExplanation) {
+  struct Case {
+    int16_t method;
+    int button;
+  };
+  const Case cases[] = {{0, 0}, {0, 1}, {4, 1}, {1, 2}, {1, 3}, {5, 3}, {2, 2}};
+  for (const Case& c : cases) {
+    SenNoriDlg d;
+    d.Form_Load(c.method, 0, 3);
+    const std::size_t before = modal_.shown.size();
+    d.CmdKaisetu[static_cast<std::size_t>(c.button)]->Click();
+    ASSERT_EQ(modal_.shown.size(), before + 1) << c.method << "/" << c.button;
+    EXPECT_EQ(modal_.shown.back().name, "DlgKaisetuKeijyou");
+    EXPECT_EQ(modal_.shown.back().title, "のり面形状について");
+  }
+  // Easy shelf: no compound-slope explanation.
+  SenNoriDlg d;
+  d.Form_Load(2, 1, 3);
+  EXPECT_FALSE(Shown(*d.CmdKaisetu[3], d));
+  EXPECT_TRUE(Shown(*d.CmdKaisetu[2], d));
+}
+
 TEST_F(SelectionDialog, OkStoresTheStartUpSettingCancelLeavesEverything) {
   struct Case {
     int16_t before;
