@@ -22,6 +22,26 @@ void ComboBox::AddItem(const QString& item) {
   quiet_ = false;
 }
 
+void ComboBox::AddItem(const QString& item, int32_t itemData) {
+  AddItem(item);
+  setItemData(count() - 1, itemData);
+}
+
+int32_t ComboBox::ItemData(int index) const {
+  if (index < 0 || index >= count()) return 0;
+  return itemData(index).toInt();
+}
+
+void ComboBox::SetItemData(int index, int32_t value) {
+  if (index >= 0 && index < count()) setItemData(index, value);
+}
+
+int ComboBox::FindItemData(int32_t value) const {
+  for (int i = 0; i < count(); ++i)
+    if (ItemData(i) == value) return i;
+  return -1;
+}
+
 void ComboBox::Clear() {
   quiet_ = true;
   clear();

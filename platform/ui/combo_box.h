@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace ui {
@@ -16,9 +17,17 @@ class ComboBox : public QComboBox {
   explicit ComboBox(QWidget* parent = nullptr);
 
   void AddItem(const QString& item);
+  // An entry with its item value (the code a page stores for it).
+  void AddItem(const QString& item, int32_t itemData);
   void Clear();
   int ListCount() const { return count(); }
   QString List(int index) const { return itemText(index); }
+  // The item value of an entry; 0 for an entry added without one and for an
+  // index outside the list.
+  int32_t ItemData(int index) const;
+  void SetItemData(int index, int32_t value);
+  // The first entry with that item value, -1 when none has it.
+  int FindItemData(int32_t value) const;
 
   int ListIndex() const { return currentIndex(); }
   // An index outside the list chooses none.

@@ -45,3 +45,31 @@ TEST(ComboBox, ClickFiresOnEveryIndexChangeByCodeOrUser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboBox, EntriesCarryItemValues) {
+  ui::ComboBox box;
+  std::vector<int32_t> chosen;
+  box.onClick = [&] { chosen.push_back(box.ItemData(box.ListIndex())); };
+  box.AddItem("D10", 10);
+  box.AddItem("D13", 13);
+  box.AddItem("なし");
+  struct Case {
+    int index;
+    int32_t value;
+  };
+  for (const Case c : {Case{0, 10}, Case{1, 13}, Case{2, 0}, Case{-1, 0}, Case{3, 0}}) {
+    EXPECT_EQ(box.ItemData(c.index), c.value) << c.index;
+  }
+  box.SetItemData(2, -1);
+  box.SetItemData(9, 5);  // outside: nothing
+  EXPECT_EQ(box.ItemData(2), -1);
+  EXPECT_EQ(box.FindItemData(13), 1);
+  EXPECT_EQ(box.FindItemData(99), -1);
+  box.SetListIndex(box.FindItemData(13));
+  box.SetListIndex(0);
+  EXPECT_EQ(chosen, (std::vector<int32_t>{13, 10}));
+}
+
+}  // namespace
