@@ -439,6 +439,9 @@ void MainFrame::RefreshPage() { CurNori().ShowForm(CurStepNo, CurStepNo, CurSyou
 
 void MainFrame::ShapeL_Sen_Click(int16_t index) {
   if (index == CurStepNo) return;
+  // The step buttons take no focus: move it here so that the box being
+  // edited runs its check and stores its value before the page is left.
+  Pic_SenNori->setFocus(Qt::OtherFocusReason);
   if (CurNori().CheckFormData(CurStepNo, CurSyousaType) == 0) return;
   CurNori().ShowForm(CurStepNo, index, CurSyousaType, CurSyousaType, -1);
   EnableTreeItems(index);

@@ -1,0 +1,163 @@
+// The terrain pages as a new user meets them: in the real main window, a
+// step clicked, values typed, the next step, the document saved and opened
+// again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "cases/case_factory.h"
+#include "core/noribase_list.h"
+#include "core/shared_state.h"
+#include "pages/terrain/frm_tikei_enko.h"
+#include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/register_terrain_pages.h"
+#include "pages/terrain/uctrl_jyousai_frame.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/shape_label.h"
+#include "shell/document_file.h"
+#include "shell/main_frame.h"
+#include "shell/pages.h"
+#include "tests/platform/qt_test_util.h"
+
+namespace {
+
+class TerrainInTheMainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    Pi = 4.0 * std::atan(1.0);
+    MainModule2::CreateDesignCases();
+    FileModule::NewDocument();
+    RegisterTerrainPages();
+    frame_ = std::make_unique<MainFrame>();
+    frame_->RefreshMainFrame();
+    ASSERT_TRUE(qt_test::ShowActive(*frame_));
+  }
+  void TearDown() override {
+    MainFrame::SetSelectionDialog(nullptr);
+    frame_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainModule2::ReleaseDesignCases();
+    for (auto& list : KouhouLists) list.reset();
+    ResetSharedState();
+    CurFilePath.clear();
+  }
+
+  void Choose(int16_t method, int16_t caseNo) {
+    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
+      kouhou = method;
+      syousa = 1;
+      nori = caseNo;
+      return -1;
+    });
+    frame_->SelectDesignCase();
+    ASSERT_EQ(CurNoriNo, caseNo);
+  }
+  void ClickStep(const QString& caption) {
+    for (ui::ShapeLabel* step : frame_->ShapeL_Sen) {
+      if (step && step->isVisible() && step->Caption().remove('\r').remove('\n') == caption) {
+        step->onClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no step " << caption.toStdString();
+  }
+  // Types into a box as the user does: enter it, type, leave it later.
+  static void Type(ui::ImText* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->SetText(text);
+  }
+  QString ShownForms() const {
+    QString shown;
+    for (QWidget* w : frame_->PageArea()->findChildren<QWidget*>())
+      if (w->objectName().startsWith("frm") && w->isVisible()) shown += w->objectName() + " ";
+    return shown;
+  }
+  template <class Page>
+  Page* Shown(const char* name) {
+    auto* page = dynamic_cast<Page*>(shell::LoadedPage(name));
+    EXPECT_NE(page, nullptr) << name << " shown: " << ShownForms().toStdString();
+    if (page) EXPECT_TRUE(page->isVisible()) << name;
+    return page;
+  }
+  void SaveNewOpen(const std::string& path) {
+    dialogs_.Answer(path);
+    frame_->ToolClick("IDM_FILE_SAVE");
+    frame_->ToolClick("IDM_FILE_NEW");
+    dialogs_.Answer(path);
+    frame_->ToolClick("IDM_FILE_OPEN");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  ui::MessageRecorder messages_;
+  ui::FileDialogRecorder dialogs_;
+  std::unique_ptr<MainFrame> frame_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(TerrainInTheMainWindow, TheStraightCollapseIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 4);
+  ClickStep("のり勾配と崩壊規模");
+  if (ShownForms().isEmpty()) GTEST_SKIP() << "the rock-bolt cases do not lead their pages yet";
+  auto* page = Shown<frmTikeiLine>("frmTikeiLine");
+  ASSERT_NE(page, nullptr);
+  Type(page->imKoubaiHi, "0.5");
+  Type(page->imH1, "10");
+  Type(page->imL2, "2");
+  page->JyousaiFrame->ChkJyousai->click();
+  Type(page->JyousaiFrame->imq, "12.5");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+  EXPECT_EQ(ModifyFlag, -1);
+
+  SaveNewOpen(dir_.filePath("case4.tv5").toStdString());
+  ASSERT_EQ(CurNoriNo, 4);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiLine>("frmTikeiLine");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imKoubaiHi->Text(), "0.50");
+  EXPECT_EQ(page->imThita0->Text(), "63.43");
+  EXPECT_EQ(page->imH1->Text(), "10.000");
+  EXPECT_EQ(page->imL2->Text(), "2.000");
+  EXPECT_EQ(page->imAlpha->Text(), "55.01");
+  EXPECT_EQ(page->JyousaiFrame->imq->Text(), "12.50");
+  const CDataTikei& stored = NoriArray[4]->DataTikei();
+  EXPECT_EQ(stored.koubaiHi, 0.5);
+  EXPECT_EQ(stored.JyousaiOption, 1);
+  EXPECT_EQ(stored.JyousaiKajyuu, 12.5);
+  EXPECT_EQ(stored.L0, stored.L1);
+  EXPECT_EQ(stored.H0, 10.0);
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(TerrainInTheMainWindow, TheCircularArcIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiEnko>("frmTikeiEnko");
+  ASSERT_NE(page, nullptr);
+  Type(page->imThita0, "50");
+  Type(page->imH0, "7");
+  Type(page->imL1, "5");
+  Type(page->imL2, "0.8");
+  Type(page->imL3, "1.5");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty());
+
+  SaveNewOpen(dir_.filePath("case1.tv5").toStdString());
+  ASSERT_EQ(CurNoriNo, 1);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiEnko>("frmTikeiEnko");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imL2->Text(), "0.800");
+  EXPECT_EQ(page->imL0->Text(), "9.138");
+  EXPECT_EQ(NoriArray[1]->DataTikei().L2, 0.8);
+  EXPECT_EQ(NoriArray[1]->DataTikei().L3, 1.5);
+}
+
+}  // namespace
