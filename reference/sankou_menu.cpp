@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "core/common/no_value.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
+#include "reference/explain/explain_dialogs.h"
 #include "shell/main_frame.h"
 
 namespace SankouMenu {
@@ -24,6 +26,11 @@ MainFrame::ToolHandler EditWith(Sub... sub) {
 
 void Install() {
   MainFrame::SetToolHandler("IDM_SANKOU_MASATU_ROCKBOLT", EditWith<DlgSankouMasatuRockbolt>());
+  // An explanation table: it hands nothing back.
+  MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_HIBIHABA", [](MainFrame& frame) {
+    double keisuu = kNoValue;
+    DlgSankouHibiwarehabaKeisuu::ShowForm(-1, keisuu, &frame);
+  });
 }
 
 }  // namespace SankouMenu
