@@ -217,7 +217,10 @@ void ExplainWindow::AddItem(const QString& kind, const QStringList& args, QStrin
     stack.push_back(inner);
   } else if (kind == QStringLiteral("end")) {
     if (stack.size() > 1) {
-      stack.pop_back();  // the layout reparented the box's widgets into it
+      // Side by side items keep to the left (the layout reparented the
+      // widgets of a framed box into it).
+      if (QBoxLayout* row = stack.back(); row->direction() == QBoxLayout::LeftToRight) row->addStretch();
+      stack.pop_back();
     } else {
       problems_ << QStringLiteral("%1: @end without @row or @frame").arg(name_);
     }
