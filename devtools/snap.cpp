@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -419,12 +420,30 @@ const std::vector<Scene>& Scenes() {
   return scenes;
 }
 
+// Offscreen windows have no frame: a caption bar is drawn above the grab so
+// that the PNG shows the window's title as well.
+QImage WithTitleBar(const QWidget& window, const QPixmap& grab) {
+  if (window.windowTitle().isEmpty()) return grab.toImage();
+  const int bar = 26;
+  QImage image(grab.width(), grab.height() + bar, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.fillRect(QRect(0, 0, grab.width(), bar), QColor(0, 84, 166));
+  QFont font = QApplication::font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(8, 0, grab.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+  painter.drawPixmap(0, bar, grab);
+  return image;
+}
+
 bool Snapshot(QWidget& window, QSize size, const QString& file) {
   // Not adjustSize: it keeps a window within the (small) offscreen screen.
   window.resize(size.isEmpty() ? window.sizeHint().expandedTo(window.minimumSizeHint()) : size);
   window.show();
   QApplication::processEvents();
-  const bool ok = window.grab().save(file);
+  const bool ok = WithTitleBar(window, window.grab()).save(file);
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
   window.close();
   return ok;

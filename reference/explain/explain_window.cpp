@@ -306,7 +306,9 @@ void ExplainWindow::Arrange(int textHeightTwips, int bottomTwips) {
   const int margin = ui::TwipsToPixels(kMarginTwips);
   QSize text = fraText->sizeHint().expandedTo(fraText->minimumSizeHint());
   if (textHeightTwips > 0) text.setHeight(ui::TwipsToPixels(textHeightTwips));
-  text.setWidth(std::max(text.width(), ui::TwipsToPixels(3000)));
+  // Wide enough for the caption on the title bar as well.
+  const int caption = QFontMetrics(font()).horizontalAdvance(windowTitle()) + ui::TwipsToPixels(1500);
+  text.setWidth(std::max({text.width(), ui::TwipsToPixels(3000), caption}));
   fraText->setGeometry(margin, margin, text.width(), text.height());
   const QSize button = cmdClose->sizeHint().expandedTo(QSize(ui::TwipsToPixels(1200), ui::TwipsToPixels(375)));
   const int buttonTop = fraText->geometry().bottom() + 1 + ui::TwipsToPixels(kButtonGapTwips);
