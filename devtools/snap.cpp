@@ -24,6 +24,7 @@
 #include "devtools/report_page_sample.h"
 #include "devtools/snap_scene.h"
 #include "core/data/data_genba.h"
+#include "docout/err_msg_form.h"
 #include "pages/conditions/sen_nori_dlg.h"
 #include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/common_control.h"
@@ -394,6 +395,7 @@ const std::vector<Scene>& Scenes() {
        }},
       {"frmSplash", [] { return std::make_unique<frmSplash>(); }},
       {"DlgVersion", [] { return std::make_unique<DlgVersion>(); }},
+      {"ErrMsgForm", [] { return std::make_unique<docout::ErrMsgForm>(); }},
       MainFrameScene("MainFrame_case3", 3, 0, 0, 0),
       MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),

@@ -22,6 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/register_pages.h"
 #include "shell/shell_helpers.h"
+#include "shell/word_out_host.h"
 
 namespace MainModule2 {
 
@@ -50,6 +51,7 @@ int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
   shell::SetProgramFolder(QCoreApplication::applicationDirPath());
+  shell::InstallWordOutHost();
 
   frmSplash splash;
   splash.show();

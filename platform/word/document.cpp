@@ -25,7 +25,7 @@ std::string Serialize(const pugi::xml_document& doc) {
   // Our own parts get the usual declaration; parsed ones keep theirs.
   if (doc.first_child().type() != pugi::node_declaration)
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-  doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+  doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
   return out.str();
 }
 
@@ -96,7 +96,7 @@ const char* const kBaseStyles =
 
 const char* const kBaseSettings =
     R"(<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-    R"(<w:zoom w:percent="100"/><w:defaultTabStop w:val="840"/><w:compat>)"
+    R"(<w:zoom w:percent="100"/><w:defaultTabStop w:val="840"/><w:compat><w:doNotExpandShiftReturn/>)"
     R"(<w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/>)"
     R"(</w:compat></w:settings>)";
 

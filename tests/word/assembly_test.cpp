@@ -15,11 +15,7 @@ using word_fixture::Files;
 using word_fixture::P;
 using word_fixture::WithBody;
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using word_fixture::Count;
 
 word::Picture SmallPng(int w, int h, int dpi) {
   QImage image(w, h, QImage::Format_RGB32);

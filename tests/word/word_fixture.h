@@ -53,6 +53,13 @@ inline std::string P(const std::string& runs) {
   return xml + "</w:p>";
 }
 
+// How often `what` stands in `text`.
+inline int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 inline std::string Cell(const std::string& runs) { return "<w:tc>" + P(runs) + "</w:tc>"; }
 
 class Files : public testing::Test {
