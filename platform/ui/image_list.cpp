@@ -1,6 +1,7 @@
 #include "platform/ui/image_list.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -24,6 +25,23 @@ QPixmap RenderSvg(const QString& path, QSize size) {
 }
 
 }  // namespace
+
+QSize ImageListPictureSize(const QString& list, int index) {
+  static QHash<QString, QSize> sizes;
+  const QString key = list + QLatin1Char('/') + QString::number(index);
+  if (const auto found = sizes.constFind(key); found != sizes.constEnd()) return *found;
+  QSize size;
+  const QString svg = PicturePath(list, index, "svg");
+  if (QFile::exists(svg)) {
+    QSvgRenderer renderer(svg);
+    if (renderer.isValid()) size = renderer.defaultSize();
+  } else {
+    const QPixmap png(PicturePath(list, index, "png"));
+    if (!png.isNull()) size = png.size();
+  }
+  sizes.insert(key, size);
+  return size;
+}
 
 QPixmap ImageListPicture(const QString& list, int index) { return ImageListPicture(list, index, QSize()); }
 

@@ -13,18 +13,18 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::SetImageListPicture(const QString& list, int index) {
-  const QPixmap natural = ImageListPicture(list, index);
+  if (!list_.isEmpty() && list == list_ && index == index_) return;
+  const QSize natural = ImageListPictureSize(list, index);
   source_ = QPixmap();
-  if (natural.isNull()) {
+  rendered_ = QPixmap();
+  if (!natural.isValid()) {
     list_.clear();
     index_ = 0;
     naturalSize_ = QSize();
-    rendered_ = QPixmap();
   } else {
     list_ = list;
     index_ = index;
-    naturalSize_ = natural.size();
-    Render();
+    naturalSize_ = natural;
   }
   updateGeometry();
   update();
@@ -43,8 +43,9 @@ void PictureBox::SetPicture(const QPixmap& picture) {
 void PictureBox::ClearPicture() { SetPicture(QPixmap()); }
 
 QPixmap PictureBox::Picture() const {
-  if (!list_.isEmpty()) return rendered_;
-  return source_;
+  if (list_.isEmpty()) return source_;
+  Render();
+  return rendered_;
 }
 
 void PictureBox::SetBackColor(const QColor& color) {
@@ -75,7 +76,7 @@ QRect PictureBox::PictureRect(const QSize& pictureSize) const {
                fitted.width(), fitted.height());
 }
 
-void PictureBox::Render() {
+void PictureBox::Render() const {
   if (list_.isEmpty()) return;
   const QRect target = PictureRect(naturalSize_);
   if (target.isEmpty()) {
@@ -83,18 +84,21 @@ void PictureBox::Render() {
     return;
   }
   const qreal ratio = devicePixelRatioF();
-  rendered_ = ImageListPicture(list_, index_, target.size() * ratio);
+  const QSize pixels = target.size() * ratio;
+  if (!rendered_.isNull() && rendered_.size() == pixels) return;
+  rendered_ = ImageListPicture(list_, index_, pixels);
   rendered_.setDevicePixelRatio(ratio);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  Render();
+  update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
+  Render();
   const QPixmap& picture = list_.isEmpty() ? source_ : rendered_;
   if (!picture.isNull()) {
     const QRect target = PictureRect(list_.isEmpty() ? picture.size() : naturalSize_);

@@ -48,12 +48,13 @@ class PictureBox : public QWidget {
 
  private:
   QRect PictureRect(const QSize& pictureSize) const;
-  void Render();
+  // Draws the list picture at the box's size when that size changed.
+  void Render() const;
 
   QString list_;
   int index_ = 0;
   QPixmap source_;    // a picture given directly
-  QPixmap rendered_;  // the list picture at the box's size
+  mutable QPixmap rendered_;  // the list picture at the box's size, drawn when first needed
   QSize naturalSize_;
   QSize preferred_ = {320, 240};
   QColor backColor_;
