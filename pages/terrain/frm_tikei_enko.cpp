@@ -10,10 +10,12 @@
 #include "core/input_checks.h"
 #include "core/shared_state.h"
 #include "platform/ui/control_color.h"
+#include "reference/explain/explain_dialogs.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
@@ -123,14 +125,14 @@ void frmTikeiEnko::imL2_LostFocus() {
 }
 
 void frmTikeiEnko::CmdFukasa_Click() {
-  if (!ShowFukasaSeigen) return;
-  // Beside the inputs, at the button's height (twips, from the main window).
-  ShowFukasaSeigen(2500 + CmdFukasa->y() * 15, 6000);
+  // Beside the inputs, at the button's height, from the main window's place.
+  QWidget* mainWindow = window();
+  const int buttonTop = ui::PixelsToTwips(CmdFukasa->mapTo(this, QPoint(0, 0)).y());
+  DlgKaisetuFukasaSeigen::ShowForm(static_cast<float>(ui::PixelsToTwips(mainWindow->y()) + 2500 + buttonTop),
+                                   static_cast<float>(ui::PixelsToTwips(mainWindow->x()) + 6000), mainWindow);
 }
 
-void frmTikeiEnko::CmdKaisetu1_Click() {
-  if (ShowSoirCreteHoukaikibo) ShowSoirCreteHoukaikibo();
-}
+void frmTikeiEnko::CmdKaisetu1_Click() { DlgKaisetuSoirCreteHoukaikibo::Show(window()); }
 
 void frmTikeiEnko::SetData(CDataTikei& vData) {
   DataTikei.Copy(vData);

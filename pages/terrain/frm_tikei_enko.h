@@ -3,8 +3,6 @@
 // position of the collapse, with the warning on a depth over 1.0 m.
 #pragma once
 
-#include <functional>
-
 #include "pages/terrain/terrain_page.h"
 #include "shell/page_contract.h"
 
@@ -23,11 +21,6 @@ class frmTikeiEnko : public TerrainPage, public shell::IfrmTikeiEnko {
   ui::ImText* imL3;
   QPushButton* CmdFukasa;
   ui::FlatButton* CmdKaisetu1;
-
-  // The explanations the two buttons open (the collapse-shape limits, at a
-  // place in twips, and the small-collapse explanation); set by the program.
-  static inline std::function<void(int top, int left)> ShowFukasaSeigen;
-  static inline std::function<void()> ShowSoirCreteHoukaikibo;
 
   void imL1_LostFocus();
   void imL2_LostFocus();

@@ -147,3 +147,19 @@ TEST(frmTikeiEnko, TheMethodChoosesShoulderExplanationAndPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(frmTikeiEnko, TheButtonsOpenTheirExplanations) {
+  PageHost<frmTikeiEnko> h(kKouhouSoilCrete);
+  ASSERT_TRUE(h.ready);
+  h.page->SetData(Keep(CDataTikei()));
+  ui::ModalRecorder dialogs;
+  h.page->CmdFukasa->click();
+  h.page->CmdKaisetu1->Click();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].name, "DlgKaisetuFukasaSeigen");
+  EXPECT_EQ(dialogs.shown[1].name, "DlgKaisetuSoirCreteHoukaikibo");
+}
+
+}  // namespace
