@@ -161,18 +161,32 @@ void Document::AppendBody(Document& other, bool resetIndents) {
   // The blocks, with their relationships and drawing ids renewed.
   TakeBaseParagraph();
   std::vector<pugi::xml_node> mine = Blocks();
+  int bookmarkId = 0;
+  for (pugi::xpath_node bm : Body().select_nodes(".//w:bookmarkStart"))
+    bookmarkId = std::max(bookmarkId, bm.node().attribute("w:id").as_int() + 1);
   pugi::xml_node sect = FinalSectPr();
   std::vector<pugi::xml_node> added;
   for (pugi::xml_node b : other.Blocks()) added.push_back(Body().insert_copy_before(b, sect));
 
   std::map<std::string, std::string> relIds;
   int drawingId = NextDrawingId();
-  std::set<int> used;
+  // Bookmark ids must stay unique too; paragraph ids are the word
+  // processor's own and are made again.
+  std::map<std::string, std::string> bookmarkIds;
   for (pugi::xml_node b : added) {
     renumber(b);
     ForEachElement(b, [&](pugi::xml_node n) {
+      n.remove_attribute("w14:paraId");
+      n.remove_attribute("w14:textId");
       if (Is(n, "wp:docPr")) {
         ooxml::Set(n, "id", std::to_string(drawingId++));
+        return;
+      }
+      if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
+        const std::string old = n.attribute("w:id").value();
+        auto [at, isNew] = bookmarkIds.try_emplace(old, std::to_string(bookmarkId));
+        if (isNew) ++bookmarkId;
+        ooxml::Set(n, "w:id", at->second);
         return;
       }
       if (Is(n, "w:sectPr")) {  // a section of the other document: its headers stay there

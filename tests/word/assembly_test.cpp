@@ -78,6 +78,18 @@ TEST_F(Assembly, StylesNumberingMediaAndIdsAreRenewed) {
   EXPECT_EQ(out->PlainText(), "first\nitem\n\nitem\n\n");
 }
 
+TEST_F(Assembly, BookmarkIdsStayUnique) {
+  auto section = WithBody(
+      "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"a\"/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id=\"0\"/></w:p>");
+  auto main = word::Document::NewFromBase();
+  main->AppendBody(*section, false);
+  main->AppendBody(*section, false);
+  const std::string xml = main->RawPart(main->MainPart());
+  EXPECT_EQ(Count(xml, "<w:bookmarkStart w:id=\"0\""), 1);
+  EXPECT_EQ(Count(xml, "<w:bookmarkStart w:id=\"1\""), 1);
+  EXPECT_EQ(Count(xml, "<w:bookmarkEnd w:id=\"1\"/>"), 1);
+}
+
 TEST_F(Assembly, BreaksAndTheSeam) {
   auto a = WithBody(P("A"));
   auto b = WithBody(P("B"));
