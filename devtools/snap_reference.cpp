@@ -2,26 +2,94 @@
 // (and in each of its sub-tables), filled from the built-in tables.
 #include <memory>
 
+#include "core/common/no_value.h"
+#include "core/reference/reference_tables.h"
 #include "devtools/snap_scene.h"
+#include "platform/ui/forms.h"
+#include "reference/dlg_sankou_anzen_keisuu.h"
+#include "reference/dlg_sankou_futyaku_anchor.h"
+#include "reference/dlg_sankou_futyaku_rockbolt.h"
+#include "reference/dlg_sankou_hiki_anzen.h"
+#include "reference/dlg_sankou_jibanshiji.h"
+#include "reference/dlg_sankou_masatu_anchor.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
+#include "reference/dlg_sankou_ouryoku.h"
+#include "reference/dlg_sankou_ouryoku_bunken.h"
+#include "reference/dlg_sankou_plate_mage.h"
+#include "reference/dlg_sankou_zai_ouryoku.h"
 
 namespace {
 
 // A dialog of the SetSankouMode family, loaded in a mode.
-template <typename Dialog, typename... Sub>
-SnapScene Sankou(const char* name, Sub... sub) {
+template <typename Dialog, typename... Args>
+SnapScene Sankou(const char* name, Args... args) {
   return {name, [=] {
             auto dialog = std::make_unique<Dialog>();
-            dialog->SetSankouMode(sub...);
+            dialog->SetSankouMode(args...);
             return std::unique_ptr<QWidget>(std::move(dialog));
           }};
+}
+
+// Dialogs with their own ShowForm load inside the modal show: a runner
+// that lets the show return at once keeps the loaded dialog for the picture.
+class KeepOpen : public ui::ModalRunner {
+ public:
+  int Run(QDialog&) override { return QDialog::Rejected; }
+};
+
+template <typename Dialog, typename Show>
+SnapScene Shown(const char* name, Show show) {
+  return {name, [=] {
+            auto dialog = std::make_unique<Dialog>();
+            KeepOpen runner;
+            ui::SetModalRunner(&runner);
+            show(*dialog);
+            ui::SetModalRunner(nullptr);
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
+SnapScene Jibanshiji(const char* name, int16_t mode) {
+  return Shown<DlgSankouJibanshiji>(name, [mode](DlgSankouJibanshiji& d) {
+    double value = kNoValue;
+    d.ShowForm(mode, value);
+  });
+}
+
+SnapScene AnzenKeisuu(const char* name, int16_t mode) {
+  return Shown<DlgSankouAnzenKeisuu>(name, [mode](DlgSankouAnzenKeisuu& d) {
+    AnzenKeisuuRec factors = SankouAnzenKeisuu[1];
+    d.ShowForm(mode, factors);
+  });
 }
 
 }  // namespace
 
 std::vector<SnapScene> ReferenceScenes() {
+  constexpr int16_t kEdit = -1, kSelect = 0;
   return {
-      Sankou<DlgSankouMasatuRockbolt>("DlgSankouMasatuRockbolt", int16_t{-1}),
-      Sankou<DlgSankouMasatuRockbolt>("DlgSankouMasatuRockbolt_select", int16_t{0}),
+      Sankou<DlgSankouMasatuRockbolt>("DlgSankouMasatuRockbolt", kEdit),
+      Sankou<DlgSankouMasatuRockbolt>("DlgSankouMasatuRockbolt_select", kSelect),
+      Sankou<DlgSankouMasatuAnchor>("DlgSankouMasatuAnchor", kEdit),
+      Sankou<DlgSankouMasatuAnchor>("DlgSankouMasatuAnchor_select", kSelect),
+      Sankou<DlgSankouFutyakuRockbolt>("DlgSankouFutyakuRockbolt", kEdit),
+      Sankou<DlgSankouFutyakuRockbolt>("DlgSankouFutyakuRockbolt_select", kSelect),
+      Sankou<DlgSankouFutyakuAnchor>("DlgSankouFutyakuAnchor", kEdit),
+      Sankou<DlgSankouFutyakuAnchor>("DlgSankouFutyakuAnchor_select", kSelect),
+      Sankou<DlgSankouHikiAnzen>("DlgSankouHikiAnzen_rockbolt", int16_t{0}, kEdit),
+      Sankou<DlgSankouHikiAnzen>("DlgSankouHikiAnzen_anchor", int16_t{1}, kEdit),
+      Sankou<DlgSankouHikiAnzen>("DlgSankouHikiAnzen_anchor_select", int16_t{1}, kSelect),
+      Sankou<DlgSankouPlateMage>("DlgSankouPlateMage", kEdit),
+      Sankou<DlgSankouPlateMage>("DlgSankouPlateMage_select", kSelect),
+      Jibanshiji("DlgSankouJibanshiji", kEdit),
+      Jibanshiji("DlgSankouJibanshiji_select", kSelect),
+      AnzenKeisuu("DlgSankouAnzenKeisuu", kEdit),
+      AnzenKeisuu("DlgSankouAnzenKeisuu_select", kSelect),
+      Sankou<DlgSankouOuryoku>("DlgSankouOuryoku", kEdit),
+      Sankou<DlgSankouOuryoku>("DlgSankouOuryoku_select", kSelect),
+      {"DlgSankouOuryokuBunken", [] { return std::make_unique<DlgSankouOuryokuBunken>(); }},
+      Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_anchor", int16_t{0}, kEdit),
+      Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_rockbolt", int16_t{1}, kEdit),
+      Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_rockbolt_select", int16_t{1}, kSelect),
   };
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/common_control.h"
 #include "platform/ui/ctrl_module.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui/shape_label.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
@@ -102,8 +103,9 @@ bool DlgSankouBase::CheckCellText(int col, int row, const SankouCellCheck& check
   return true;
 }
 
-void DlgSankouBase::FitGrid() {
+void DlgSankouBase::FitGrid(std::initializer_list<std::pair<int, int>> fixedWidths) {
   vaSpread1->FitColWidths();
+  for (const auto& [col, pixels] : fixedWidths) vaSpread1->SetColWidth(col, pixels);
   vaSpread1->setFixedSize(vaSpread1->sizeHint());
 }
 
@@ -124,6 +126,11 @@ void DlgSankouBase::cmdOK_Click() {
   if (!AcceptOK()) return;
   bOKCancel = -1;
   accept();
+}
+
+bool DlgSankouBase::RefuseSelection(const char* message) {
+  ui::MsgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kSelectErrorTitle);
+  return false;
 }
 
 void DlgSankouBase::reject() {

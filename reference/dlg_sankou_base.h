@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -84,8 +85,9 @@ class DlgSankouBase : public QDialog {
   // themselves.
   bool CheckCellText(int col, int row, const SankouCellCheck& check, QString& kept);
 
-  // Sizes the grid to its content, so the dialog shows it whole.
-  void FitGrid();
+  // Sizes the grid to its content, so the dialog shows it whole; columns of
+  // free texts keep the widths given (col, pixels), whatever is typed.
+  void FitGrid(std::initializer_list<std::pair<int, int>> fixedWidths = {});
 
   // The user left a cell (edit and select mode). By default the checked
   // cell left is checked in edit mode.
@@ -96,6 +98,8 @@ class DlgSankouBase : public QDialog {
   // the table back (edit mode) or takes the selection (select mode); false
   // keeps the dialog open (after its message).
   virtual bool AcceptOK() = 0;
+  // The refusal of a selection under "選択エラー"; false, for AcceptOK.
+  static bool RefuseSelection(const char* message);
   // キャンセル (the button, Esc or the window's close), before the dialog
   // closes.
   virtual void CancelEdits() {}

@@ -1,7 +1,6 @@
 #include "reference/dlg_sankou_masatu_rockbolt.h"
 
 #include "core/reference/reference_tables.h"
-#include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
 #include "reference/sankou_grids.h"
 
@@ -21,7 +20,6 @@ DlgSankouMasatuRockbolt::DlgSankouMasatuRockbolt(QWidget* parent) : DlgSankouBas
   grid.SetText(1, ui::kSpreadHeader, QStringLiteral("極限周面摩擦抵抗\n(N/mm2)"));
   for (int row = 1; row <= kValueRows; ++row) AddCheckedCell(1, row, kMasatu);
   sankou_grids::SetFixedText(grid, 1, kClayRow, QStringLiteral("0.8×c"));
-  grid.SetColWidth(1, 150);
 }
 
 void DlgSankouMasatuRockbolt::SetSankouMode(int16_t mode) {
@@ -45,10 +43,7 @@ bool DlgSankouMasatuRockbolt::AcceptOK() {
     return true;
   }
   const int row = vaSpread1->ActiveRow();
-  if (row == kClayRow) {
-    ui::MsgBox("粘性土は選択することができません。", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, kSelectErrorTitle);
-    return false;
-  }
+  if (row == kClayRow) return RefuseSelection(sankou_grids::kClayRefused);
   selectNo = static_cast<int16_t>(row - 1);
   return true;
 }

@@ -12,6 +12,11 @@ void SetFixedText(ui::Spread& grid, int col, int row, const QString& text) {
   grid.SetText(col, row, text);
 }
 
+void SetRowNumbers(ui::Spread& grid) {
+  grid.SetRowHeaderCols(1);
+  for (int row = 1; row <= grid.MaxRows(); ++row) grid.SetText(ui::kSpreadHeader, row, QString::number(row));
+}
+
 void SetGroundTypeHeaders(ui::Spread& grid, const QString& claySubType) {
   constexpr int kGroup = ui::kSpreadHeader, kSub = ui::kSpreadHeader + 1, kN = ui::kSpreadHeader + 2;
   grid.SetColHeaderRows(1);

@@ -9,8 +9,14 @@ class Spread;
 
 namespace sankou_grids {
 
+// The refusal of the clay row, whose friction is a formula of c.
+inline constexpr const char* kClayRefused = "粘性土は選択することができません。";
+
 // A cell that shows a fixed text ("0.8×c", "～", "－"), centred.
 void SetFixedText(ui::Spread& grid, int col, int row, const QString& text);
+
+// One header column numbering the data rows 1, 2, ...
+void SetRowNumbers(ui::Spread& grid);
 
 // The 15 ground types of the skin-friction tables in three header columns
 // under the corner "地盤の種類", with one header row above the data: rock

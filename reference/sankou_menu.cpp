@@ -3,16 +3,29 @@
 #include <QString>
 
 #include "core/common/no_value.h"
+#include "core/reference/reference_tables.h"
+#include "core/reference/settings_file.h"
+#include "platform/ui/message_service.h"
+#include "reference/dlg_sankou_anzen_keisuu.h"
+#include "reference/dlg_sankou_futyaku_anchor.h"
+#include "reference/dlg_sankou_futyaku_rockbolt.h"
+#include "reference/dlg_sankou_hiki_anzen.h"
+#include "reference/dlg_sankou_jibanshiji.h"
+#include "reference/dlg_sankou_masatu_anchor.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
+#include "reference/dlg_sankou_ouryoku.h"
+#include "reference/dlg_sankou_plate_mage.h"
+#include "reference/dlg_sankou_zai_ouryoku.h"
 #include "reference/explain/explain_dialogs.h"
+#include "shell/document_file.h"
 #include "shell/main_frame.h"
 
 namespace SankouMenu {
 
 namespace {
 
-// A dialog of the SetSankouMode family opened for editing; its result is
-// not read.
+// A dialog of the SetSankouMode family opened for editing (of sub-table
+// sub); its result is not read.
 template <typename Dialog, typename... Sub>
 MainFrame::ToolHandler EditWith(Sub... sub) {
   return [=](MainFrame& frame) {
@@ -20,6 +33,23 @@ MainFrame::ToolHandler EditWith(Sub... sub) {
     dialog.SetSankouMode(sub..., DlgSankouBase::kEditMode);
     dialog.Show();
   };
+}
+
+void EditJibanshiji(MainFrame& frame) {
+  DlgSankouJibanshiji dialog(&frame);
+  double value = kNoValue;
+  dialog.ShowForm(DlgSankouBase::kEditMode, value);
+}
+
+// The safety factors go to the settings file at once.
+void EditAnzenKeisuu(MainFrame& frame) {
+  AnzenKeisuuRec factors = SankouAnzenKeisuu[1];
+  DlgSankouAnzenKeisuu dialog(&frame);
+  if (dialog.ShowForm(DlgSankouBase::kEditMode, factors) != -1) return;
+  SankouAnzenKeisuu[1] = factors;
+  if (!IniModule::SaveSettings())
+    ui::MsgBox("ファイルに書き込めません。 :" + std::string(IniModule::kSettingsFileName), ui::MsgButtons::Ok,
+               ui::MsgIcon::Exclamation, AppTitle);
 }
 
 }  // namespace
@@ -31,6 +61,17 @@ void Install() {
     double keisuu = kNoValue;
     DlgSankouHibiwarehabaKeisuu::ShowForm(-1, keisuu, &frame);
   });
+  MainFrame::SetToolHandler("IDM_SANKOU_MASATU_ANCHOR", EditWith<DlgSankouMasatuAnchor>());
+  MainFrame::SetToolHandler("IDM_SANKOU_FUTYAKU_ROCKBOLT", EditWith<DlgSankouFutyakuRockbolt>());
+  MainFrame::SetToolHandler("IDM_SANKOU_FUTYAKU_ANCHOR", EditWith<DlgSankouFutyakuAnchor>());
+  MainFrame::SetToolHandler("IDM_SANKOU_HIKI_ANZEN_ROCKBOLT", EditWith<DlgSankouHikiAnzen>(int16_t{0}));
+  MainFrame::SetToolHandler("IDM_SANKOU_HIKI_ANZEN_ANCHOR", EditWith<DlgSankouHikiAnzen>(int16_t{1}));
+  MainFrame::SetToolHandler("IDM_SANKOU_PLATE_MAGE", EditWith<DlgSankouPlateMage>());
+  MainFrame::SetToolHandler("IDM_SANKOU_JIBANSHIJI", EditJibanshiji);
+  MainFrame::SetToolHandler("IDM_SANKOU_OURYOKU", EditWith<DlgSankouOuryoku>());
+  MainFrame::SetToolHandler("IDM_SANKOU_ZAI_OURYOKU_SYU_ANCHOR", EditWith<DlgSankouZaiOuryoku>(int16_t{0}));
+  MainFrame::SetToolHandler("IDM_SANKOU_ZAI_OURYOKU_ROCKBOLT", EditWith<DlgSankouZaiOuryoku>(int16_t{1}));
+  MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_ANZENKEISUU", EditAnzenKeisuu);
 }
 
 }  // namespace SankouMenu
