@@ -45,16 +45,30 @@ const std::array<DlgSankouAnzenKeisuu::FieldCell, 14> DlgSankouAnzenKeisuu::kFie
 
 double& DlgSankouAnzenKeisuu::Field(AnzenKeisuuRec& rec, int field) {
   switch (field) {
-    case 0: return rec.GanmaC[1];
-    case 1: return rec.GanmaC[2];
-    case 2: return rec.GanmaS;
-    case 3: case 4: case 5: case 6: case 7: return rec.Ganmab[static_cast<size_t>(field - 2)];
-    case 8: return rec.Ganmaf[1];
-    case 9: return rec.Ganmaf[2];
-    case 10: return rec.Ganmai[1];
-    case 11: return rec.Ganmai[2];
-    case 12: return rec.Ganmaa[1];
-    default: return rec.Ganmaa[2];
+    case 0:
+      return rec.GanmaC[1];
+    case 1:
+      return rec.GanmaC[2];
+    case 2:
+      return rec.GanmaS;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return rec.Ganmab[static_cast<size_t>(field - 2)];
+    case 8:
+      return rec.Ganmaf[1];
+    case 9:
+      return rec.Ganmaf[2];
+    case 10:
+      return rec.Ganmai[1];
+    case 11:
+      return rec.Ganmai[2];
+    case 12:
+      return rec.Ganmaa[1];
+    default:
+      return rec.Ganmaa[2];
   }
 }
 
@@ -110,7 +124,8 @@ DlgSankouAnzenKeisuu::DlgSankouAnzenKeisuu(QWidget* parent) : DlgSankouBase("Dlg
 }
 
 int16_t DlgSankouAnzenKeisuu::ShowForm(int16_t IsEdit, AnzenKeisuuRec& factors) {
-  for (int set = 0; set < kAnzenKeisuuCount; ++set) work_[static_cast<size_t>(set)] = SankouAnzenKeisuu[static_cast<size_t>(set + 1)];
+  for (int set = 0; set < kAnzenKeisuuCount; ++set)
+    work_[static_cast<size_t>(set)] = SankouAnzenKeisuu[static_cast<size_t>(set + 1)];
   bOKCancel = 0;
   shown_ = 0;
   factors_ = factors;

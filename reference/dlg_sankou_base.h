@@ -72,6 +72,18 @@ class DlgSankouBase : public QDialog {
   void LoadFrame(int16_t mode, bool rowSelect);
   void SetHeading(const QString& caption);  // lines separated by "\n"
 
+  // The select-mode call of a SetSankouMode dialog: loads it (for
+  // sub-table sub), shows it over owner and, after OK, lets take read the
+  // choice; -1 after OK, else 0.
+  template <typename Dialog, typename Take, typename... Sub>
+  static int16_t SelectWith(QWidget* owner, Take take, Sub... sub) {
+    Dialog dialog(owner);
+    dialog.SetSankouMode(sub..., int16_t{0});
+    dialog.Show();
+    if (dialog.bOKCancel == -1) take(dialog);
+    return dialog.bOKCancel;
+  }
+
   // A checked number cell: a right-aligned text cell.
   void AddCheckedCell(int col, int row, const SankouCellCheck& check);
   // Writes a value into a checked cell and keeps its text.

@@ -11,7 +11,9 @@ constexpr const char* kStrengths[kSize] = {"18", "24", "30", "40以上"};
 constexpr const char* kStrands = "PC鋼線\nPC鋼棒\nPC鋼より線\n多重PC　〃";
 constexpr const char* kKinds[kSize] = {kStrands, "異形PC鋼棒", kStrands, "異形PC鋼棒"};
 
-double& Entry(int col, int row) { return SankouFutyakuAnchor[static_cast<size_t>(col - 1)][static_cast<size_t>(row - 1)]; }
+double& Entry(int col, int row) {
+  return SankouFutyakuAnchor[static_cast<size_t>(col - 1)][static_cast<size_t>(row - 1)];
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ DlgSankouFutyakuAnchor::DlgSankouFutyakuAnchor(QWidget* parent) : DlgSankouBase(
   grid.AddCellSpan(kKind, ui::kSpreadHeader, 1, 2);
   grid.SetText(1, ui::kSpreadHeader, QStringLiteral("グラウトの設計基準強度(N/mm2)"));
   grid.AddCellSpan(1, ui::kSpreadHeader, kSize, 1);
-  for (int col = 1; col <= kSize; ++col) grid.SetText(col, ui::kSpreadHeader + 1, QString::fromUtf8(kStrengths[col - 1]));
+  for (int col = 1; col <= kSize; ++col)
+    grid.SetText(col, ui::kSpreadHeader + 1, QString::fromUtf8(kStrengths[col - 1]));
   grid.SetText(kUse, 1, QStringLiteral("仮設"));
   grid.AddCellSpan(kUse, 1, 1, 2);
   grid.SetText(kUse, 3, QStringLiteral("永久"));
@@ -51,14 +54,10 @@ void DlgSankouFutyakuAnchor::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouFutyakuAnchor::Select(QWidget* owner, int16_t& selectRow, int16_t& selectCol) {
-  DlgSankouFutyakuAnchor dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) {
-    selectRow = dialog.SelectRow;
-    selectCol = dialog.SelectCol;
-  }
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouFutyakuAnchor>(owner, [&](DlgSankouFutyakuAnchor& d) {
+    selectRow = d.SelectRow;
+    selectCol = d.SelectCol;
+  });
 }
 
 bool DlgSankouFutyakuAnchor::AcceptOK() {

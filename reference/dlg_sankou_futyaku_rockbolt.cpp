@@ -42,11 +42,7 @@ void DlgSankouFutyakuRockbolt::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouFutyakuRockbolt::Select(QWidget* owner, int16_t& selectNo) {
-  DlgSankouFutyakuRockbolt dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) selectNo = dialog.selectNo;
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouFutyakuRockbolt>(owner, [&](DlgSankouFutyakuRockbolt& d) { selectNo = d.selectNo; });
 }
 
 void DlgSankouFutyakuRockbolt::MarkColumn(int col, bool chosen) {

@@ -38,11 +38,8 @@ void DlgSankouHikiAnzen::SetSankouMode(int16_t sen, int16_t mode) {
 }
 
 int16_t DlgSankouHikiAnzen::Select(QWidget* owner, int16_t sen, int16_t& selectNo) {
-  DlgSankouHikiAnzen dialog(owner);
-  dialog.SetSankouMode(sen, 0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) selectNo = dialog.selectNo;
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouHikiAnzen>(
+      owner, [&](DlgSankouHikiAnzen& d) { selectNo = d.selectNo; }, sen);
 }
 
 bool DlgSankouHikiAnzen::AcceptOK() {

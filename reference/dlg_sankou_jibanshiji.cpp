@@ -20,10 +20,9 @@ struct Group {
   const char* name;
 };
 constexpr Group kGroups[] = {{1, 3, "岩盤"}, {4, 2, "れき層"}, {6, 2, "砂質\n地盤"}, {8, 3, "粘性土地盤"}};
-constexpr const char* kGrounds[kRows] = {"亀裂の少ない均一な硬岩", "亀裂の多い硬岩", "軟岩・土丹",
-                                         "密実なもの",             "密実でないもの", "密なもの",
-                                         "中位なもの",             "非常に硬いもの", "硬いもの",
-                                         "中位のもの"};
+constexpr const char* kGrounds[kRows] = {
+    "亀裂の少ない均一な硬岩", "亀裂の多い硬岩", "軟岩・土丹", "密実なもの", "密実でないもの", "密なもの", "中位なもの",
+    "非常に硬いもの",         "硬いもの",       "中位のもの"};
 
 JibanshijiRow& Entry(int row) { return SankouJibanshiji[static_cast<size_t>(row - 1)]; }
 

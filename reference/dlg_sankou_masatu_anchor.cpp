@@ -41,14 +41,10 @@ void DlgSankouMasatuAnchor::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouMasatuAnchor::Select(QWidget* owner, int16_t& selectRow, int16_t& selectCol) {
-  DlgSankouMasatuAnchor dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) {
-    selectRow = dialog.SelectRow;
-    selectCol = dialog.SelectCol;
-  }
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouMasatuAnchor>(owner, [&](DlgSankouMasatuAnchor& d) {
+    selectRow = d.SelectRow;
+    selectCol = d.SelectCol;
+  });
 }
 
 bool DlgSankouMasatuAnchor::AcceptOK() {

@@ -30,11 +30,7 @@ void DlgSankouMasatuRockbolt::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouMasatuRockbolt::Select(QWidget* owner, int16_t& selectNo) {
-  DlgSankouMasatuRockbolt dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) selectNo = dialog.selectNo;
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouMasatuRockbolt>(owner, [&](DlgSankouMasatuRockbolt& d) { selectNo = d.selectNo; });
 }
 
 bool DlgSankouMasatuRockbolt::AcceptOK() {

@@ -16,18 +16,14 @@
 namespace {
 
 constexpr SankouCellCheck kChecks[5] = {
-    {"設計基準強度", 1.0f, 99.0f, "#0", 0},
-    {"許容圧縮応力度", 0.1f, 99.9f, "#0.0", 1},
-    {"許容せん断応力度", 0.01f, 0.99f, "0.00", 2},
-    {"許容付着応力度", 0.1f, 9.9f, "0.0", 1},
+    {"設計基準強度", 1.0f, 99.0f, "#0", 0},        {"許容圧縮応力度", 0.1f, 99.9f, "#0.0", 1},
+    {"許容せん断応力度", 0.01f, 0.99f, "0.00", 2}, {"許容付着応力度", 0.1f, 9.9f, "0.0", 1},
     {"許容引張応力度", 1.0f, 999.0f, "##0", 0},
 };
 constexpr int kRemarkCol = 6;
 constexpr int kRows = kOuryokuRowCount;
 
-OuryokuRow& Entry(int set, int row) {
-  return SankouOuryoku[static_cast<size_t>(set)][static_cast<size_t>(row - 1)];
-}
+OuryokuRow& Entry(int set, int row) { return SankouOuryoku[static_cast<size_t>(set)][static_cast<size_t>(row - 1)]; }
 
 double Value(const OuryokuRow& r, int col) {
   const double values[] = {r.Sigmack, r.Sigmaca, r.Taua, r.Tauoa, r.Sigmasa};
@@ -92,14 +88,10 @@ void DlgSankouOuryoku::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouOuryoku::Select(QWidget* owner, int16_t& selectBunken, int16_t& selectNo) {
-  DlgSankouOuryoku dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) {
-    selectBunken = dialog.selectBunken;
-    selectNo = dialog.selectNo;
-  }
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouOuryoku>(owner, [&](DlgSankouOuryoku& d) {
+    selectBunken = d.selectBunken;
+    selectNo = d.selectNo;
+  });
 }
 
 void DlgSankouOuryoku::FillList() {
@@ -112,7 +104,8 @@ void DlgSankouOuryoku::KeepSet(int set) {
   for (int row = 1; row <= kRows; ++row) {
     const OuryokuRow& entry = Entry(set, row);
     auto& kept = kept_[static_cast<size_t>(set)][static_cast<size_t>(row - 1)];
-    for (int col = 1; col <= 5; ++col) kept[static_cast<size_t>(col - 1)] = FormatValue(Value(entry, col), kChecks[col - 1].decimals);
+    for (int col = 1; col <= 5; ++col)
+      kept[static_cast<size_t>(col - 1)] = FormatValue(Value(entry, col), kChecks[col - 1].decimals);
     kept[kRemarkCol - 1] = QString::fromStdString(entry.Bikou);
   }
 }
@@ -128,7 +121,8 @@ void DlgSankouOuryoku::ComboBunken_Click() {
   KeepSet(set);
   for (int row = 1; row <= kRows; ++row)
     for (int col = 1; col <= kCols; ++col)
-      vaSpread1->SetText(col, row, kept_[static_cast<size_t>(set)][static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)]);
+      vaSpread1->SetText(col, row,
+                         kept_[static_cast<size_t>(set)][static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)]);
 }
 
 void DlgSankouOuryoku::CommandBunken_Click() {
@@ -162,7 +156,9 @@ bool DlgSankouOuryoku::AcceptOK() {
   for (int set = 0; set < kOuryokuSetCount; ++set)
     for (int row = 1; row <= kRows; ++row) {
       const auto& kept = kept_[static_cast<size_t>(set)][static_cast<size_t>(row - 1)];
-      auto value = [&](int col) { return basImTextCheck::TextToDouble(kept[static_cast<size_t>(col - 1)].toStdString(), kNoValue); };
+      auto value = [&](int col) {
+        return basImTextCheck::TextToDouble(kept[static_cast<size_t>(col - 1)].toStdString(), kNoValue);
+      };
       Entry(set, row) = {value(1), value(2), value(3), value(4), value(5), kept[kRemarkCol - 1].toStdString()};
     }
   return true;

@@ -35,7 +35,7 @@ class DlgSankouOuryoku : public DlgSankouBase {
   QLabel* Label1;  // "文献"
   ui::ComboBox* ComboBunken;
   QPushButton* CommandBunken;  // "変更"
-  QLabel* Label2;  // "単位"
+  QLabel* Label2;              // "単位"
   ui::NperMM2UnitLabel* UnitLabel1;
 
  protected:
@@ -53,5 +53,5 @@ class DlgSankouOuryoku : public DlgSankouBase {
   // [set][row][col - 1]: the values in their displays, then the remark.
   std::array<std::array<std::array<QString, kCols>, kOuryokuRowCount>, kOuryokuSetCount> kept_;
   std::array<std::string, kOuryokuSetCount> names_;  // as loaded, for キャンセル
-  int shown_ = -1;  // the set in the grid
+  int shown_ = -1;                                   // the set in the grid
 };

@@ -36,11 +36,7 @@ void DlgSankouPlateMage::SetSankouMode(int16_t mode) {
 }
 
 int16_t DlgSankouPlateMage::Select(QWidget* owner, int16_t& selectNo) {
-  DlgSankouPlateMage dialog(owner);
-  dialog.SetSankouMode(0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) selectNo = dialog.selectNo;
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouPlateMage>(owner, [&](DlgSankouPlateMage& d) { selectNo = d.selectNo; });
 }
 
 bool DlgSankouPlateMage::AcceptOK() {

@@ -47,11 +47,8 @@ void DlgSankouZaiOuryoku::SetSankouMode(int16_t sen, int16_t mode) {
 }
 
 int16_t DlgSankouZaiOuryoku::Select(QWidget* owner, int16_t sen, int16_t& selectNo) {
-  DlgSankouZaiOuryoku dialog(owner);
-  dialog.SetSankouMode(sen, 0);
-  dialog.Show();
-  if (dialog.bOKCancel == -1) selectNo = dialog.selectNo;
-  return dialog.bOKCancel;
+  return SelectWith<DlgSankouZaiOuryoku>(
+      owner, [&](DlgSankouZaiOuryoku& d) { selectNo = d.selectNo; }, sen);
 }
 
 bool DlgSankouZaiOuryoku::AcceptOK() {

@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 #include "core/reference/reference_tables.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
 #include "reference/dlg_sankou_base.h"
@@ -61,6 +63,25 @@ inline void Enter(ui::Spread& grid, int col, int row, const QString& text) {
   Goto(grid, col, row);
   Type(grid, text);
   Key(grid, row < grid.MaxRows() ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Empties a cell as a user does (types over it, rubs it out) and leaves it.
+inline void Empty(ui::Spread& grid, int col, int row) {
+  Goto(grid, col, row);
+  Type(grid, "0");
+  Key(grid, Qt::Key_Backspace);
+  Key(grid, row < grid.MaxRows() ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Answers the next modal show of a Dialog with a scripted user, who finds
+// it shown and the grid focused.
+template <typename Dialog>
+void Answer(ui::ModalRecorder& modal, std::function<void(Dialog&)> user) {
+  modal.Answer([user = std::move(user)](QDialog& d) {
+    auto& dialog = static_cast<Dialog&>(d);
+    ASSERT_TRUE(Open(dialog, *dialog.vaSpread1));
+    user(dialog);
+  });
 }
 
 // Every test starts and ends with the built-in tables.

@@ -5,6 +5,7 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "platform/ui/forms.h"
+#include "reference/dlg_sankou_masatu_anchor.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
 #include "tests/reference/dialog_driver.h"
 
@@ -53,10 +54,7 @@ TEST_F(MasatuRockbolt, EditChecksAnEntryOnLeavingAndKeepsTheLastAcceptedText) {
     }
   }
   // An emptied cell is a legal entry: the no-value.
-  reference_test::Goto(grid, 1, 2);
-  Type(grid, "1");
-  reference_test::Key(grid, Qt::Key_Backspace);
-  reference_test::Key(grid, Qt::Key_Down);
+  reference_test::Empty(grid, 1, 2);
   EXPECT_EQ(grid.GetText(1, 2), "");
 
   // A value typed just before OK, without leaving its cell, counts.
@@ -133,6 +131,63 @@ TEST_F(MasatuRockbolt, SelectRefusesClayAndHandsBackTheRow) {
   EXPECT_EQ(messages.Shown()[0].text, "粘性土は選択することができません。");
   EXPECT_EQ(messages.Shown()[0].title, "選択エラー");
   EXPECT_EQ(messages.Shown()[0].icon, ui::MsgIcon::Exclamation);
+}
+
+class MasatuAnchor : public reference_test::DialogTest {};
+
+TEST_F(MasatuAnchor, EditWritesBothColumnsBackFromTheirKeptTexts) {
+  DlgSankouMasatuAnchor dialog;
+  dialog.SetSankouMode(-1);
+  ASSERT_TRUE(Open(dialog, *dialog.vaSpread1));
+  ui::Spread& grid = *dialog.vaSpread1;
+  EXPECT_EQ(grid.GetText(2, 1), "～");
+  EXPECT_EQ(grid.GetText(1, 15), "1.0×c");
+  Enter(grid, 3, 2, "1.7");
+  Enter(grid, 1, 2, "15");  // refused: the kept text stays
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(grid.GetText(3, 2), "1.70");
+  dialog.cmdOK->click();
+  EXPECT_EQ(SankouMasatuAnchor[1][0], 1.0);
+  EXPECT_EQ(SankouMasatuAnchor[1][1], 1.7);
+  EXPECT_EQ(SankouMasatuAnchor[14][0], kNoValue);
+}
+
+TEST_F(MasatuAnchor, SelectTakesALowerOrUpperValueAndRefusesTheTildeAndClay) {
+  struct Case {
+    int col, row;
+    const char* refusal;  // empty: chosen
+    int16_t selectRow, selectCol;
+  };
+  const Case cases[] = {
+      {3, 7, "", 6, 1},
+      {1, 7, "", 6, 0},
+      {1, 14, "", 13, 0},
+      {2, 7, "参考値が選択されていません。", 99, 99},
+      {1, 15, "粘性土は選択することができません。", 99, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
+    messages.Clear();
+    ui::ModalRecorder modal;
+    modal.Answer([&](QDialog& d) {
+      auto& dialog = static_cast<DlgSankouMasatuAnchor&>(d);
+      ASSERT_TRUE(Open(dialog, *dialog.vaSpread1));
+      Click(*dialog.vaSpread1, c.col, c.row);
+      dialog.cmdOK->click();
+      if (dialog.isVisible()) dialog.cmdCancel->click();
+    });
+    int16_t row = 99, col = 99;
+    EXPECT_EQ(DlgSankouMasatuAnchor::Select(nullptr, row, col), *c.refusal ? 0 : -1);
+    EXPECT_EQ(row, c.selectRow);
+    EXPECT_EQ(col, c.selectCol);
+    if (*c.refusal) {
+      ASSERT_EQ(messages.Shown().size(), 1u);
+      EXPECT_EQ(messages.Shown()[0].text, c.refusal);
+      EXPECT_EQ(messages.Shown()[0].title, "選択エラー");
+    } else {
+      EXPECT_TRUE(messages.Shown().empty());
+    }
+  }
 }
 
 }  // namespace
