@@ -58,17 +58,7 @@ frmTikeiEnko::frmTikeiEnko(QWidget* parent) : TerrainPage(kFormName, "のり勾�
   CmdKaisetu1 = new ui::FlatButton("解説", this);
   CmdKaisetu1->setObjectName("CmdKaisetu1");
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(inputs);
-  left->addWidget(MakeShoulderBox());
-  auto* explain = new QHBoxLayout;
-  explain->addWidget(CmdKaisetu1);
-  explain->addStretch();
-  left->addLayout(explain);
-  left->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addLayout(left);
-  top->addWidget(MakePicture(), 1);
+  QHBoxLayout* top = BesidePicture({inputs, MakeShoulderBox(), CmdKaisetu1});
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addWidget(MakeNote());

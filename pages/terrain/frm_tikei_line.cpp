@@ -56,14 +56,7 @@ frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾�
 
   JyousaiFrame = new UCtrlJyousaiFrame(this);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(inputs);
-  left->addWidget(FrameInput);
-  left->addWidget(MakeShoulderBox());
-  left->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addLayout(left);
-  top->addWidget(MakePicture(), 1);
+  QHBoxLayout* top = BesidePicture({inputs, FrameInput, MakeShoulderBox()});
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(JyousaiFrame);
   bottom->addStretch();

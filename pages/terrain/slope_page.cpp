@@ -25,13 +25,7 @@ SlopePage::SlopePage(const char* formName, const char* caption, QWidget* parent)
   AddHeightLengthRow(*grid, 3, true);
   grid->setColumnStretch(page::kRowColumns, 1);
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(inputs);
-  left->addWidget(MakeShoulderBox());
-  left->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addLayout(left);
-  top->addWidget(MakePicture(), 1);
+  QHBoxLayout* top = BesidePicture({inputs, MakeShoulderBox()});
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(MakeCopyButton());

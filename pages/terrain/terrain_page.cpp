@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
@@ -90,6 +91,16 @@ ui::PictureBox* TerrainPage::MakePicture() {
   Image1->SetBackColor(Qt::white);
   Image1->SetBorder(true);
   return Image1;
+}
+
+QHBoxLayout* TerrainPage::BesidePicture(std::initializer_list<QWidget*> column) {
+  auto* left = new QVBoxLayout;
+  for (QWidget* w : column) left->addWidget(w, 0, Qt::AlignLeft);
+  left->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addWidget(MakePicture(), 1);
+  return top;
 }
 
 // --- the slope pair ※1 ------------------------------------------------------

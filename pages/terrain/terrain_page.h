@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "core/data/data_tikei.h"
@@ -19,6 +20,7 @@
 #include "shell/page_helpers.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 namespace ui {
 class FlatButton;
@@ -76,6 +78,8 @@ class TerrainPage : public QWidget {
   ui::FlatButton* MakeCopyButton();
   QLabel* MakeNote();
   ui::PictureBox* MakePicture();
+  // The page's inputs in a column, top to bottom, with the picture beside them.
+  QHBoxLayout* BesidePicture(std::initializer_list<QWidget*> column);
 
   // The page's own continuation after the slope pair changed (the pairs
   // that depend on θ).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/no_value.h"
+#include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 #include "platform/ui/flat_button.h"
@@ -92,6 +93,41 @@ TEST(frmTikeiRyokuka, TheMethodChoosesShoulderAndPicture) {
   free.page->SetData(0, Keep(CDataTikei()), Keep(CDataTikei()));
   EXPECT_FALSE(free.page->ShapeCopy->isVisible());
   EXPECT_EQ(free.page->Image1->ImageIndex(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored values no box could hold, and selectors no option has: every page
+// opens, shows what it can and stays usable.
+TEST(TerrainPages, DamagedDocumentValuesOpenEveryPage) {
+  CDataTikei damaged;
+  damaged.senKataSyori = 9;
+  damaged.senKoubai = -32768;
+  damaged.senHL0 = 7;
+  damaged.koubaiHi = 1e9;
+  damaged.thita0 = -400;
+  damaged.H0 = 1e6;
+  damaged.L0 = -1;
+  damaged.L2 = 5e4;
+  for (const int16_t method : {kKouhouFukituke, kKouhouSoilCrete, kKouhouEasyShelf}) {
+    SCOPED_TRACE(method);
+    PageHost<frmTikeiRyokuka> greening(method);
+    greening.page->SetData(Keep(damaged));
+    EXPECT_FALSE(greening.page->imKoubaiHi->Text().isEmpty());
+    PageHost<frmTikeiFree> free(method);
+    free.page->SetData(1, Keep(damaged), Keep(damaged));
+    // The first box holds a value it refuses: it keeps the focus until mended.
+    free.Leave(free.page->imKoubaiHi, "0.5");
+    free.Leave(free.page->imThita0, "30");
+    EXPECT_EQ(free.page->imKoubaiHi->Text(), "1.73");
+    PageHost<frmTikeiEnko> arc(method);
+    arc.page->SetData(Keep(damaged));
+    arc.messages.Clear();
+    EXPECT_EQ(arc.page->CheckData(), 0);
+    EXPECT_EQ(arc.messages.Shown().size(), 1u) << "never refused without a word";
+  }
 }
 
 }  // namespace

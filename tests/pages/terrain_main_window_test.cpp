@@ -83,7 +83,9 @@ class TerrainInTheMainWindow : public testing::Test {
   Page* Shown(const char* name) {
     auto* page = dynamic_cast<Page*>(shell::LoadedPage(name));
     EXPECT_NE(page, nullptr) << name << " shown: " << ShownForms().toStdString();
-    if (page) EXPECT_TRUE(page->isVisible()) << name;
+    if (page) {
+      EXPECT_TRUE(page->isVisible()) << name;
+    }
     return page;
   }
   void SaveNewOpen(const std::string& path) {
