@@ -12,10 +12,12 @@
 #include "core/shared_state.h"
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/frm_tikei_ryokuka.h"
 #include "pages/terrain/register_terrain_pages.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/im_text.h"
+#include "platform/ui/label.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/shape_label.h"
@@ -160,6 +162,29 @@ TEST_F(TerrainInTheMainWindow, TheCircularArcIsTypedSavedAndOpenedAgain) {
   EXPECT_EQ(page->imL0->Text(), "9.138");
   EXPECT_EQ(NoriArray[1]->DataTikei().L2, 0.8);
   EXPECT_EQ(NoriArray[1]->DataTikei().L3, 1.5);
+}
+
+TEST_F(TerrainInTheMainWindow, TheGreeningSlopeIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 0);
+  ClickStep("のり勾配と形状");
+  auto* page = Shown<frmTikeiRyokuka>("frmTikeiRyokuka");
+  ASSERT_NE(page, nullptr);
+  page->senKataSyori[1].click();
+  Type(page->imKoubaiHi, "0.8");
+  Type(page->imL0, "12.806");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty());
+
+  SaveNewOpen(dir_.filePath("case0.tv5").toStdString());
+  ASSERT_EQ(CurNoriNo, 0);
+  ClickStep("のり勾配と形状");
+  page = Shown<frmTikeiRyokuka>("frmTikeiRyokuka");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imThita0->Text(), "51.34");
+  EXPECT_EQ(page->imH0->Text(), "10.000");
+  EXPECT_TRUE(page->senKataSyori.Value(1));
+  EXPECT_TRUE(page->LabKome1[1]->Bold()) << "the typed length stays the typed member";
+  EXPECT_EQ(NoriArray[0]->DataTikei().senKataSyori, 1);
 }
 
 }  // namespace
