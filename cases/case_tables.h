@@ -7,3 +7,4 @@
 #include "cases/step_table.h"
 
 std::vector<CaseTable> FrameOnlyTables();
+std::vector<CaseTable> RockBoltTables();

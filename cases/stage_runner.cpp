@@ -33,6 +33,31 @@ void CalcStageRunner::Run(Stage stage, CNoriBase& n, int16_t syousaType) {
       n.DataKekka().Cal_KekkaRTFrame(n.DataNoriwaku(), n.DataMmtSdr(), n.DataSeinouKeisuu(), n.DataStarrap(),
                                      n.DataKyodo(), syousaType);
       break;
+    case Stage::Cal_Pr:
+      n.DataYokusi().Cal_Pr(n.DataTikei(), n.DataNoriwaku(), n.DataJyuuryo());
+      break;
+    case Stage::Cal_RockboltTpa:
+      MainModule2::Cal_RockboltTpa(n.DataTeityaku(), n.DataRockbolt(), n.DataYokusi());
+      break;
+    case Stage::Cal_KajyuHeiyouRock:
+      n.DataKajyu().Cal_KajyuHeiyou(0, n.DataTikei(), n.DataNoriwaku(), n.DataJyuuryo(), n.DataHaiti(),
+                                    n.DataYokusi());
+      break;
+    case Stage::Cal_RockboltKyoyou:
+      n.DataRockbolt().Cal_Kyoyou(n.DataKajyu());
+      break;
+    case Stage::Cal_LRock:
+      n.DataTeityaku().Cal_L(0, n.DataKajyu());
+      break;
+    case Stage::Cal_JibanShijiryokuNori:
+      MainModule2::Cal_JibanShijiryokuNori(n);
+      break;
+    case Stage::Cal_MmtSdrHeiyou:
+      n.DataMmtSdr().Cal_MmtSdrHeiyou(n.DataNoriwaku(), n.DataHaiti(), n.DataKajyu(), n.DataSyousa());
+      break;
+    case Stage::Cal_ShiatuOuryokudo:
+      n.DataPlate().Cal_ShiatuOuryokudo(n.DataNoriwaku(), n.DataKajyu(), n.DataKyodo(), n.DataSeinouKeisuu());
+      break;
   }
 }
 
@@ -52,6 +77,14 @@ const char* StageName(Stage stage) {
     case Stage::Cal_KekkaSoilCrete: return "Cal_KekkaSoilCrete";
     case Stage::Cal_KekkaEasyShelf: return "Cal_KekkaEasyShelf";
     case Stage::Cal_KekkaRTFrame: return "Cal_KekkaRTFrame";
+    case Stage::Cal_Pr: return "Cal_Pr";
+    case Stage::Cal_RockboltTpa: return "Cal_RockboltTpa";
+    case Stage::Cal_KajyuHeiyouRock: return "Cal_KajyuHeiyou(0)";
+    case Stage::Cal_RockboltKyoyou: return "Cal_Kyoyou";
+    case Stage::Cal_LRock: return "Cal_L(0)";
+    case Stage::Cal_JibanShijiryokuNori: return "Cal_JibanShijiryokuNori";
+    case Stage::Cal_MmtSdrHeiyou: return "Cal_MmtSdrHeiyou";
+    case Stage::Cal_ShiatuOuryokudo: return "Cal_ShiatuOuryokudo";
   }
   return "?";
 }

@@ -15,28 +15,35 @@ namespace {
 
 QString Name(const PageForm& form) { return QString::fromLatin1(form.form); }
 
-void Leave(const CaseTable& table, const StepRow& row, CNoriBase& nori, int16_t oldNum, int16_t newNum,
-           int16_t oldSyousaType, int16_t getFlag) {
+// stay: the step commits to itself and keeps its form open.
+void Leave(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool stay, int16_t oldSyousaType,
+           int16_t getFlag) {
   const PageForm& form = row.Form(oldSyousaType);
   // Only an open page is read back: a page loaded now would write its
   // empty boxes over the case's values.
   const bool open = shell::LoadedPage(Name(form)) != nullptr;
-  if (getFlag != 0 && open) PageCalls::GetData(form, nori, table.caseNo);
-  if (oldNum == newNum) return;
+  if (getFlag != 0 && open) {
+    auto readBack = [&] { PageCalls::GetData(form, nori, table.caseNo); };
+    if (row.aroundGet)
+      row.aroundGet(nori, table.caseNo, readBack);
+    else
+      readBack();
+  }
+  if (stay) return;
   if (table.family == Family::Unloading)
     shell::UnloadPage(Name(form));
   else
     shell::HidePage(Name(form));
 }
 
-void Enter(const CaseTable& table, const StepRow& row, CNoriBase& nori, int16_t oldNum, int16_t newNum,
+void Enter(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool stay, int16_t oldNum, int16_t newNum,
            int16_t newSyousaType) {
   const PageForm& form = row.Form(newSyousaType);
   // A commit refills the page that is open and opens none.
-  if (oldNum == newNum && !shell::LoadedPage(Name(form))) return;
+  if (stay && !shell::LoadedPage(Name(form))) return;
   for (Stage stage : row.stages) CurrentStageRunner().Run(stage, nori, newSyousaType);
   PageCalls::SetData(form, nori, table.caseNo);
-  if (oldNum == newNum) return;
+  if (stay) return;
   shell::ShowPage(Name(form));
   if (newNum == 0 && oldNum == -1 && table.focusControl) {
     const int index = table.focusByHoukai ? nori.DataKentou().senHoukai : -1;
@@ -63,8 +70,15 @@ void ShowForm(CNoriBase& nori, int16_t caseNo, int16_t oldNum, int16_t newNum, i
   const CaseTable* table = FindCaseTable(caseNo);
   const PageList* list = table ? table->ListFor(KouhouType) : nullptr;
   if (list) {
-    if (const StepRow* old = list->Row(oldNum)) Leave(*table, *old, nori, oldNum, newNum, oldSyousaType, getFlag);
-    if (const StepRow* row = list->Row(newNum)) Enter(*table, *row, nori, oldNum, newNum, newSyousaType);
+    const StepRow* old = list->Row(oldNum);
+    const StepRow* row = list->Row(newNum);
+    // A step to itself stays on its form unless the design method changes
+    // the step's form (strengths or limit-state factors): then the old
+    // form is left and the new one entered like another step.
+    const bool stay = oldNum == newNum && old &&
+                      Name(old->Form(oldSyousaType)) == Name(old->Form(newSyousaType));
+    if (old) Leave(*table, *old, nori, stay, oldSyousaType, getFlag);
+    if (row) Enter(*table, *row, nori, stay, oldNum, newNum, newSyousaType);
   }
   if (newNum == -1) {
     CloseAll(table, list);

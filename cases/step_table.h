@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ enum class Stage : uint8_t {
   Cal_KekkaSoilCrete,  // soil-crete frame check, CDataKekka (E)
   Cal_KekkaEasyShelf,  // easy-shelf frame check, CDataKekka (F)
   Cal_KekkaRTFrame,    // RT-frame check, CDataKekka (G)
+  // The combined cases. The stages that take the combination flag are
+  // named for it: the rock-bolt ones pass heiyou 0.
+  Cal_Pr,                   // restraint force, CDataYokusi
+  Cal_RockboltTpa,          // anchorage, allowable bolt forces, safety factor
+  Cal_KajyuHeiyouRock,      // loads of a rock-bolt case, CDataKajyu
+  Cal_RockboltKyoyou,       // bolt steel stresses, CDataRockbolt
+  Cal_LRock,                // anchorage length of a rock bolt, CDataTeityaku
+  Cal_JibanShijiryokuNori,  // ground bearing under the frame, the case itself
+  Cal_MmtSdrHeiyou,         // member forces from the bolt forces, CDataMmtSdr
+  Cal_ShiatuOuryokudo,      // bearing and plate, CDataPlate
 };
 const char* StageName(Stage stage);
 
@@ -83,12 +94,19 @@ struct PageForm {
 };
 inline const std::optional<Args> kNoCall = std::nullopt;
 
+class CNoriBase;
+
+// Runs `readBack` (the page's GetData) for a case that must see what it
+// changed, e.g. to derive a value from the terrain read back.
+using ReadBackHook = void (*)(CNoriBase& nori, int16_t caseNo, const std::function<void()>& readBack);
+
 struct StepRow {
   int16_t step;
   PageForm page;                        // the form, or the allowable-stress one of a pair
   std::optional<PageForm> limitState;  // the limit-state form of a pair (SyousaType 0)
   std::vector<Stage> stages;            // run in order before SetData
   bool check = false;                   // CheckData guards leaving
+  ReadBackHook aroundGet = nullptr;     // wraps the GetData of leaving
   // The form for a design method: the pair's limit-state form for 0.
   const PageForm& Form(int16_t syousaType) const {
     return limitState && syousaType == 0 ? *limitState : page;

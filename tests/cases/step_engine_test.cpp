@@ -18,84 +18,23 @@
 #include "shell/document_file.h"
 #include "shell/pages.h"
 #include "shell/shell_helpers.h"
+#include "tests/cases/step_fixture.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using steptest::Log;
 
 // Stages by the letters of the frame-only tables, with the design method
 // the member design is given.
-class RecordingStages : public StageRunner {
- public:
-  explicit RecordingStages(Log& log) : log_(log) { SetStageRunner(this); }
-  ~RecordingStages() override { SetStageRunner(nullptr); }
-  void Run(Stage stage, CNoriBase&, int16_t syousaType) override {
-    std::string s(1, static_cast<char>('A' + static_cast<int>(stage)));
-    if (stage == Stage::Cal_Kekka || stage == Stage::Cal_KekkaRTFrame) s += std::to_string(syousaType);
-    log_.push_back(s);
-  }
+std::string Letter(Stage stage, int16_t syousaType) {
+  std::string s(1, static_cast<char>('A' + static_cast<int>(stage)));
+  if (stage == Stage::Cal_Kekka || stage == Stage::Cal_KekkaRTFrame) s += std::to_string(syousaType);
+  return s;
+}
 
- private:
-  Log& log_;
-};
-
-class Steps : public testing::Test {
+class Steps : public steptest::StepFixture {
  protected:
-  void SetUp() override {
-    ResetSharedState();
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    pages_.listener = [this](const shell::PageCall& c) { log_.push_back(Text(c)); };
-    pages_.checkAnswer = [](const std::string&) { return int16_t{0}; };
-  }
-  void TearDown() override {
-    MainModule2::UnloadSubForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-  }
-
-  // Case n current under a method; the log starts empty.
-  CNoriBase& Use(int16_t caseNo, int16_t method) {
-    CurNoriNo = caseNo;
-    KouhouType = method;
-    log_.clear();
-    return *NoriArray[static_cast<std::size_t>(caseNo)];
-  }
-  // Goes to a step from no page and forgets what that did.
-  void OpenStep(CNoriBase& nori, int16_t step, int16_t st = 0) {
-    nori.ShowForm(-1, step, st, st, -1);
-    log_.clear();
-  }
-
-  std::string Name(const void* p) const {
-    if (!p) return "none";
-    const CNoriBase& n = CurNori();
-    const std::map<const void*, std::string> names = {
-        {&n.DataGenba(), "Genba"},      {&n.DataTikei(), "Tikei"},       {&n.DataNoriwaku(), "Noriwaku"},
-        {&n.DataJyuuryo(), "Jyuuryo"},  {&n.DataHaiti(), "Haiti"},       {&n.DataYokusi(), "Yokusi"},
-        {&n.DataKajyu(), "Kajyu"},      {&n.DataSyousa(), "Syousa"},     {&n.DataMmtSdr(), "MmtSdr"},
-        {&n.DataKyodo(), "Kyodo"},      {&n.DataAncBar(), "AncBar"},     {&n.DataKekka(), "Kekka"},
-        {&n.DataStarrap(), "Starrap"},  {&n.DataSeinouKeisuu(), "Seinou"},
-        {&n.DataKekka().KekkaKaniFukituke, "KaniFukituke"}};
-    auto it = names.find(p);
-    return it == names.end() ? "?" : it->second;
-  }
-  std::string Text(const shell::PageCall& c) const {
-    if (c.op == "SetData" || c.op == "GetData") {
-      std::string s = c.form + "." + c.op + "(";
-      for (int f : c.flags) s += std::to_string(f) + ", ";
-      for (std::size_t i = 0; i < c.objects.size(); ++i) s += (i ? ", " : "") + Name(c.objects[i]);
-      return s + ")";
-    }
-    if (c.op == "Focus") return "Focus " + c.form + "." + c.control;
-    return c.op + (c.form.empty() ? "" : " " + c.form);
-  }
-
-  Log log_;
-  shell::PageRecorder pages_;
-  RecordingStages stages_{log_};
+  steptest::RecordingStages stages_{log_, &Letter};
 };
 
 TEST_F(Steps, OpeningTheCaseFillsShowsAndFocusesTheSitePage) {
