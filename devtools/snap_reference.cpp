@@ -4,11 +4,15 @@
 
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
+#include "core/shared_state.h"
 #include "devtools/snap_scene.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/forms.h"
 #include "reference/dlg_sankou_anzen_keisuu.h"
+#include "reference/dlg_sankou_danmen.h"
 #include "reference/dlg_sankou_futyaku_anchor.h"
 #include "reference/dlg_sankou_futyaku_rockbolt.h"
+#include "reference/dlg_sankou_hakonuki.h"
 #include "reference/dlg_sankou_hiki_anzen.h"
 #include "reference/dlg_sankou_jibanshiji.h"
 #include "reference/dlg_sankou_masatu_anchor.h"
@@ -63,6 +67,20 @@ SnapScene AnzenKeisuu(const char* name, int16_t mode) {
   });
 }
 
+// The box-out sizes picked from the RT-frame page: kind `kind` under an RT
+// index.
+SnapScene HakonukiRT(const char* name, int16_t rtIndex, int kind) {
+  return {name, [=] {
+            const int16_t kouhou = KouhouType;
+            KouhouType = kKouhouRTFrame;
+            auto dialog = std::make_unique<DlgSankouHakonuki>();
+            dialog->SetSankouMode(0, rtIndex);
+            dialog->CmbTypeHakonuki->SetListIndex(kind);
+            KouhouType = kouhou;
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
 }  // namespace
 
 std::vector<SnapScene> ReferenceScenes() {
@@ -91,5 +109,12 @@ std::vector<SnapScene> ReferenceScenes() {
       Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_anchor", int16_t{0}, kEdit),
       Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_rockbolt", int16_t{1}, kEdit),
       Sankou<DlgSankouZaiOuryoku>("DlgSankouZaiOuryoku_rockbolt_select", int16_t{1}, kSelect),
+      Sankou<DlgSankouDanmen>("DlgSankouDanmen", kEdit),
+      Sankou<DlgSankouDanmen>("DlgSankouDanmen_select", kSelect),
+      Sankou<DlgSankouHakonuki>("DlgSankouHakonuki", kEdit, int16_t{0}),
+      Sankou<DlgSankouHakonuki>("DlgSankouHakonuki_select", kSelect, int16_t{0}),
+      HakonukiRT("DlgSankouHakonuki_RT2_VU", 2, 0),
+      HakonukiRT("DlgSankouHakonuki_RT4_void", 4, 2),
+      HakonukiRT("DlgSankouHakonuki_RT1", 1, 0),
   };
 }

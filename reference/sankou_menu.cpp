@@ -7,8 +7,10 @@
 #include "core/reference/settings_file.h"
 #include "platform/ui/message_service.h"
 #include "reference/dlg_sankou_anzen_keisuu.h"
+#include "reference/dlg_sankou_danmen.h"
 #include "reference/dlg_sankou_futyaku_anchor.h"
 #include "reference/dlg_sankou_futyaku_rockbolt.h"
+#include "reference/dlg_sankou_hakonuki.h"
 #include "reference/dlg_sankou_hiki_anzen.h"
 #include "reference/dlg_sankou_jibanshiji.h"
 #include "reference/dlg_sankou_masatu_anchor.h"
@@ -72,6 +74,8 @@ void Install() {
   MainFrame::SetToolHandler("IDM_SANKOU_ZAI_OURYOKU_SYU_ANCHOR", EditWith<DlgSankouZaiOuryoku>(int16_t{0}));
   MainFrame::SetToolHandler("IDM_SANKOU_ZAI_OURYOKU_ROCKBOLT", EditWith<DlgSankouZaiOuryoku>(int16_t{1}));
   MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_ANZENKEISUU", EditAnzenKeisuu);
+  MainFrame::SetToolHandler("IDM_SANKOU_DANMEN", [](MainFrame& f) { int16_t n = 0; DlgSankouDanmen(&f).ShowForm(-1, n); });
+  MainFrame::SetToolHandler("IDM_SANKOU_HAKONUKI", [](MainFrame& f) { int16_t k = 0; DlgSankouHakonuki(&f).ShowForm(-1, k, 0); });
 }
 
 }  // namespace SankouMenu

@@ -10,6 +10,8 @@ QString GetSpreadText(const ui::Spread& grid, int col, int row) { return grid.Ge
 
 int16_t GetSpreadInt(ui::Spread& grid, int col, int row) {
   grid.SetActiveCell(col, row);
+  // A list cell with no entry chosen is empty, not index -1.
+  if (grid.GetCellType(col, row).kind == ui::CellKind::ComboBox && grid.ComboIndex(col, row) < 0) return -32768;
   const QString value = grid.Value(col, row);
   if (value.isEmpty()) return -32768;
   return vb::CInt(std::string_view(value.toStdString())).value_or(-32768);

@@ -10,8 +10,8 @@ namespace CtrlModule {
 
 QString GetSpreadText(const ui::Spread& grid, int col, int row);
 // Makes (col, row) the active cell and returns its value (a combo cell's
-// chosen index) as a 16-bit integer; -32768 for an empty cell or one that
-// holds no such number.
+// chosen index) as a 16-bit integer; -32768 for an empty cell, a combo
+// cell with no entry chosen, or one that holds no such number.
 int16_t GetSpreadInt(ui::Spread& grid, int col, int row);
 void SetSpreadForeColor(ui::Spread& grid, int col, int row, uint32_t color);
 void SetSpreadLock(ui::Spread& grid, int col, int row, bool lock);

@@ -127,6 +127,9 @@ TEST(CtrlModule, GetSpreadIntReadsTheValue) {
   grid.SetMaxCols(2);
   grid.SetMaxRows(3);
   grid.SetCellType({2, 1}, ui::CellType::Combo("a\tb\tc"));
+  grid.SetCellType({2, 2}, ui::CellType::Combo("a\tb\tc"));
+  grid.SetCellType({2, 3}, ui::CellType::Combo("a\tb\tc"));
+  grid.SetComboIndex(2, 3, 12);  // outside the list: nothing chosen
   CommonControl::SetSpreadText(grid, 12.0, 1, 1);
   CommonControl::SetSpreadText(grid, "abc", 1, 2);
   CommonControl::SetSpreadTextColor(grid, "2", 2, 1, 0x808080);
@@ -136,7 +139,7 @@ TEST(CtrlModule, GetSpreadIntReadsTheValue) {
     int col, row;
     int16_t value;
   };
-  const Case cases[] = {{1, 1, 12}, {1, 2, -32768}, {1, 3, -32768}, {2, 1, 2}};
+  const Case cases[] = {{1, 1, 12}, {1, 2, -32768}, {1, 3, -32768}, {2, 1, 2}, {2, 2, -32768}, {2, 3, -32768}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.col) + "," + std::to_string(c.row));
     EXPECT_EQ(CtrlModule::GetSpreadInt(grid, c.col, c.row), c.value);

@@ -85,6 +85,8 @@ TEST_F(SankouMenuTest, EachKeyCommitsThePageOnceAndOpensItsDialogForEditing) {
       {"IDM_SANKOU_ZAI_OURYOKU_SYU_ANCHOR", "DlgSankouZaiOuryoku", "参考値の編集", "主アンカー"},
       {"IDM_SANKOU_ZAI_OURYOKU_ROCKBOLT", "DlgSankouZaiOuryoku", "参考値の編集", "ロックボルト"},
       {"IDM_SANKOU_SEINOU_ANZENKEISUU", "DlgSankouAnzenKeisuu", "参考値 編集"},
+      {"IDM_SANKOU_DANMEN", "DlgSankouDanmen", "参考値の編集", "標準枠断面"},
+      {"IDM_SANKOU_HAKONUKI", "DlgSankouHakonuki", "参考値の編集", "箱抜き径"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
