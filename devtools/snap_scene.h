@@ -22,3 +22,5 @@ std::vector<SnapScene> TerrainPageScenes();
 std::vector<SnapScene> PreviewScenes();
 // The explanation windows, each in its variants (snap_explain.cpp).
 std::vector<SnapScene> ExplainScenes();
+// The coefficient pickers and the vertical-layout aids (snap_aids.cpp).
+std::vector<SnapScene> AidScenes();

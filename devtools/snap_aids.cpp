@@ -1,0 +1,74 @@
+// Scenes of the coefficient pickers and the vertical-layout aids: each aid
+// once per picture it can show, each picker per figure and mode.
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "core/common/no_value.h"
+#include "devtools/snap_scene.h"
+#include "reference/dlg_hojyo_tatehari.h"
+
+namespace {
+
+const char* Keep(std::string name) {
+  static std::deque<std::string> names;
+  names.push_back(std::move(name));
+  return names.back().c_str();
+}
+
+struct Layout {
+  int16_t kata, wakuUp, wakuDown;
+  double up, down;
+};
+
+// The arrangement behind picture `index` of the aid's list.
+Layout FrameLayout(int index) {
+  const int type = (index - 1) % 3;
+  const double up = type == 1 ? 0.0 : 1.85, down = type == 0 ? 0.0 : (type == 1 ? 1.85 : 1.0);
+  return {static_cast<int16_t>(index > 3 ? 1 : 0), -1, -1, type == 2 ? 0.85 : up, down};
+}
+
+Layout BoltLayout(int index, int16_t kata) {
+  switch (index) {
+    case 1: return {kata, -1, -1, 1.85, 0};
+    case 2: return {kata, 0, -1, 1.85, 0};
+    case 3: return {kata, -1, -1, 0, 1.85};
+    case 4: return {kata, -1, 0, 0, 1.85};
+    case 5: return {kata, -1, -1, 1.0, 1.0};
+    case 6: return {kata, -1, 0, 1.0, 1.0};
+    case 7: return {kata, 0, -1, 1.0, 1.0};
+    default: return {kata, 0, 0, 1.0, 1.0};
+  }
+}
+
+template <typename Dlg>
+SnapScene Aid(const char* name, Layout s, bool bolts) {
+  return {name, [=] {
+            auto d = std::make_unique<Dlg>();
+            int16_t kata = s.kata, n = 9, wakuUp = s.wakuUp, wakuDown = s.wakuDown, senHaiti = 0;
+            double l = 20.0, total = kNoValue, bx = 300, p = 2.0, up = s.up, down = s.down;
+            if constexpr (std::is_same_v<Dlg, DlgHojyoTatehari>) {
+              d->SetData(kata, l, total, bx, n, p, up, down, wakuUp, wakuDown);
+            } else {
+              d->SetData(kata, l, total, bx, n, p, up, down, wakuUp, wakuDown, senHaiti);
+            }
+            (void)bolts;
+            return std::unique_ptr<QWidget>(std::move(d));
+          }};
+}
+
+}  // namespace
+
+std::vector<SnapScene> AidScenes() {
+  std::vector<SnapScene> scenes;
+  for (int i = 1; i <= 6; ++i)
+    scenes.push_back(Aid<DlgHojyoTatehari>(Keep("DlgHojyoTatehari_" + std::to_string(i)), FrameLayout(i), false));
+  for (int16_t kata : {int16_t{0}, int16_t{1}}) {
+    for (int i = 1; i <= 8; ++i) {
+      const std::string tail = std::string(kata ? "_kata_" : "_") + std::to_string(i);
+      scenes.push_back(Aid<DlgHojyoTatehariRock>(Keep("DlgHojyoTatehariRock" + tail), BoltLayout(i, kata), true));
+      scenes.push_back(Aid<DlgHojyoTatehariAnchor>(Keep("DlgHojyoTatehariAnchor" + tail), BoltLayout(i, kata), true));
+    }
+  }
+  return scenes;
+}
