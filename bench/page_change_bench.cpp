@@ -58,26 +58,29 @@ struct Program {
   MainFrame frame;
 };
 
-// Case 4 (straight collapse with rock bolts) where its controller leads its
-// pages, else case 1 (circular arc): terrain is step 1, frame sections step 2.
-void BM_TerrainToFrameAndBack(benchmark::State& state) {
+// Terrain is step 1, frame sections step 2. Two changes an iteration: the
+// time shown is for both.
+void TerrainToFrameAndBack(benchmark::State& state, int16_t caseNo, const char* form) {
   Program program;
-  int16_t caseNo = 4;
   program.Choose(caseNo);
   program.Step(1);
-  if (!shell::LoadedPage("frmTikeiLine")) {
-    caseNo = 1;
-    program.Choose(caseNo);
-    program.Step(1);
+  if (!shell::LoadedPage(form)) {
+    state.SkipWithError("the case does not show its terrain page");
+    return;
   }
-  // Two changes an iteration: the time shown is for both.
-  state.SetLabel(caseNo == 4 ? "case 4, there and back" : "case 1, there and back");
   for (auto _ : state) {
     program.Step(2);
     program.Step(1);
   }
 }
-BENCHMARK(BM_TerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
+
+// Case 4: straight collapse with rock bolts.
+void BM_StraightTerrainToFrameAndBack(benchmark::State& state) { TerrainToFrameAndBack(state, 4, "frmTikeiLine"); }
+BENCHMARK(BM_StraightTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
+
+// Case 1: circular arc, frames alone.
+void BM_ArcTerrainToFrameAndBack(benchmark::State& state) { TerrainToFrameAndBack(state, 1, "frmTikeiEnko"); }
+BENCHMARK(BM_ArcTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -108,7 +108,6 @@ class TerrainInTheMainWindow : public testing::Test {
 TEST_F(TerrainInTheMainWindow, TheStraightCollapseIsTypedSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 4);
   ClickStep("のり勾配と崩壊規模");
-  if (ShownForms().isEmpty()) GTEST_SKIP() << "the rock-bolt cases do not lead their pages yet";
   auto* page = Shown<frmTikeiLine>("frmTikeiLine");
   ASSERT_NE(page, nullptr);
   Type(page->imKoubaiHi, "0.5");
