@@ -90,6 +90,23 @@ Scene MainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t s
           QSize(1000, 760)};
 }
 
+// The main window after the step buttons led the case from step 0 to
+// `step` through its controller.
+Scene WalkedMainFrameScene(const char* name, int16_t caseNo, int16_t method, int16_t syousaType, int16_t step) {
+  return {name,
+          [=] {
+            CurNoriNo = caseNo;
+            KouhouType = method;
+            CurSyousaType = syousaType;
+            auto frame = std::make_unique<MainFrame>();
+            frame->RefreshMainFrame();
+            for (int16_t s = 1; s <= step; ++s) frame->ShapeL_Sen[static_cast<std::size_t>(s)]->onClick();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return std::unique_ptr<QWidget>(std::move(frame));
+          },
+          QSize(1000, 760)};
+}
+
 QLabel* Caption(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
 // Input boxes in the looks the pages give them.
@@ -399,6 +416,8 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case3", 3, 0, 0, 0),
       MainFrameScene("MainFrame_case4", 4, 0, 1, 5),
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
+      WalkedMainFrameScene("MainFrame_case4_terrain", 4, 0, 1, 1),
+      WalkedMainFrameScene("MainFrame_case15_terrain_soilcrete", 15, 1, 1, 1),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
       MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmTikeiNorikata"),
       GenbaScene("frmGenba", 4, 0),
