@@ -26,6 +26,7 @@ namespace {
 
 struct Walk {
   int16_t caseNo, method, syousaType;
+  bool twinFilled = true;  // false: the twin's terrain is still empty
 };
 
 void PrintTo(const Walk& w, std::ostream* os) {
@@ -75,7 +76,7 @@ class RockBoltInTheMainWindow : public testing::TestWithParam<Walk> {
 
 TEST_P(RockBoltInTheMainWindow, WalksEveryStepAndBackSavesAndOpensAgain) {
   const Walk w = GetParam();
-  samples::BuildDocument(w.caseNo, w.method, true);
+  samples::BuildDocument(w.caseNo, w.method, w.twinFilled);
   CurSyousaType = w.syousaType;
   frame_ = std::make_unique<MainFrame>();
   frame_->RefreshMainFrame();
@@ -123,6 +124,7 @@ TEST_P(RockBoltInTheMainWindow, WalksEveryStepAndBackSavesAndOpensAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, RockBoltInTheMainWindow,
                          testing::Values(Walk{4, 0, 1}, Walk{4, 0, 0}, Walk{15, 0, 1}, Walk{15, 1, 1},
-                                         Walk{6, 4, 0}, Walk{11, 1, 1}));
+                                         Walk{6, 4, 0}, Walk{11, 1, 1},
+                                         Walk{4, 0, 1, false}, Walk{15, 1, 0, false}));
 
 }  // namespace
