@@ -11,11 +11,13 @@
 #include "core/noribase_list.h"
 #include "core/shared_state.h"
 #include "pages/terrain/frm_tikei_enko.h"
+#include "pages/terrain/frm_tikei_free.h"
 #include "pages/terrain/frm_tikei_line.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 #include "pages/terrain/register_terrain_pages.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/message_service.h"
@@ -184,6 +186,31 @@ TEST_F(TerrainInTheMainWindow, TheGreeningSlopeIsTypedSavedAndOpenedAgain) {
   EXPECT_TRUE(page->senKataSyori.Value(1));
   EXPECT_TRUE(page->LabKome1[1]->Bold()) << "the typed length stays the typed member";
   EXPECT_EQ(NoriArray[0]->DataTikei().senKataSyori, 1);
+}
+
+TEST_F(TerrainInTheMainWindow, TheFreeShapeTakesItsTwinsTerrain) {
+  // The ground-anchor twin, case 16, as a document holds it.
+  CDataTikei& twin = NoriArray[16]->DataTikei();
+  twin.senKoubai = 2;
+  twin.thita0 = 60;
+  twin.koubaiHi = 0.58;
+  twin.H0 = 8;
+  twin.L0 = 9.238;
+
+  Choose(kKouhouFukituke, 15);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiFree>("frmTikeiFree");
+  ASSERT_NE(page, nullptr);
+  messages_.Answer(ui::MsgResult::Yes);
+  page->ShapeCopy->Click();
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].text,
+            "グラウンドアンカー工併用 [ フリー ] で入力してある地形データを取り込みます。よろしいですか？");
+  EXPECT_EQ(page->imKoubaiHi->Text(), "0.58");
+  EXPECT_EQ(page->imL0->Text(), "9.238");
+  ClickStep("のり枠の設定");
+  EXPECT_EQ(NoriArray[15]->DataTikei().H0, 8.0);
+  EXPECT_EQ(NoriArray[15]->DataTikei().thita0, 60.0);
 }
 
 }  // namespace
