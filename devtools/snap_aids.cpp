@@ -7,6 +7,8 @@
 #include "core/common/no_value.h"
 #include "devtools/snap_scene.h"
 #include "reference/dlg_hojyo_tatehari.h"
+#include "reference/dlg_sankou_alpha.h"
+#include "reference/dlg_sankou_ch.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ Layout BoltLayout(int index, int16_t kata) {
 }
 
 template <typename Dlg>
-SnapScene Aid(const char* name, Layout s, bool bolts) {
+SnapScene Aid(const char* name, Layout s) {
   return {name, [=] {
             auto d = std::make_unique<Dlg>();
             int16_t kata = s.kata, n = 9, wakuUp = s.wakuUp, wakuDown = s.wakuDown, senHaiti = 0;
@@ -52,7 +54,6 @@ SnapScene Aid(const char* name, Layout s, bool bolts) {
             } else {
               d->SetData(kata, l, total, bx, n, p, up, down, wakuUp, wakuDown, senHaiti);
             }
-            (void)bolts;
             return std::unique_ptr<QWidget>(std::move(d));
           }};
 }
@@ -62,13 +63,34 @@ SnapScene Aid(const char* name, Layout s, bool bolts) {
 std::vector<SnapScene> AidScenes() {
   std::vector<SnapScene> scenes;
   for (int i = 1; i <= 6; ++i)
-    scenes.push_back(Aid<DlgHojyoTatehari>(Keep("DlgHojyoTatehari_" + std::to_string(i)), FrameLayout(i), false));
+    scenes.push_back(Aid<DlgHojyoTatehari>(Keep("DlgHojyoTatehari_" + std::to_string(i)), FrameLayout(i)));
   for (int16_t kata : {int16_t{0}, int16_t{1}}) {
     for (int i = 1; i <= 8; ++i) {
       const std::string tail = std::string(kata ? "_kata_" : "_") + std::to_string(i);
-      scenes.push_back(Aid<DlgHojyoTatehariRock>(Keep("DlgHojyoTatehariRock" + tail), BoltLayout(i, kata), true));
-      scenes.push_back(Aid<DlgHojyoTatehariAnchor>(Keep("DlgHojyoTatehariAnchor" + tail), BoltLayout(i, kata), true));
+      scenes.push_back(Aid<DlgHojyoTatehariRock>(Keep("DlgHojyoTatehariRock" + tail), BoltLayout(i, kata)));
+      scenes.push_back(Aid<DlgHojyoTatehariAnchor>(Keep("DlgHojyoTatehariAnchor" + tail), BoltLayout(i, kata)));
     }
   }
+  for (const int16_t sen : {int16_t{8}, int16_t{13}, int16_t{6}, int16_t{11}}) {
+    const std::string name = "DlgSankouAlpha_" + std::to_string(DlgSankouAlpha::FigureOf(sen));
+    scenes.push_back({Keep(name), [sen] {
+                        auto d = std::make_unique<DlgSankouAlpha>();
+                        d->SetData(sen, 32.47, sen == 6 || sen == 11 ? 90.0 : 41.2, sen == 13 ? 24.5 : kNoValue);
+                        return std::unique_ptr<QWidget>(std::move(d));
+                      }});
+  }
+  for (const int16_t sen : {int16_t{4}, int16_t{8}, int16_t{13}, int16_t{6}, int16_t{11}, int16_t{18}}) {
+    const std::string name = "DlgSankouCh_" + std::to_string(DlgSankouCh::FigureOf(sen));
+    scenes.push_back({Keep(name), [sen] {
+                        auto d = std::make_unique<DlgSankouCh>();
+                        d->SetData(sen, 2.35);
+                        return std::unique_ptr<QWidget>(std::move(d));
+                      }});
+  }
+  scenes.push_back({"DlgSankouCh_unset", [] {
+                      auto d = std::make_unique<DlgSankouCh>();
+                      d->SetData(8, kNoValue);
+                      return std::unique_ptr<QWidget>(std::move(d));
+                    }});
   return scenes;
 }
