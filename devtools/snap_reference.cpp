@@ -15,11 +15,14 @@
 #include "reference/dlg_sankou_hakonuki.h"
 #include "reference/dlg_sankou_hiki_anzen.h"
 #include "reference/dlg_sankou_jibanshiji.h"
+#include "reference/dlg_sankou_jyuuryo.h"
 #include "reference/dlg_sankou_masatu_anchor.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
 #include "reference/dlg_sankou_ouryoku.h"
 #include "reference/dlg_sankou_ouryoku_bunken.h"
 #include "reference/dlg_sankou_plate_mage.h"
+#include "reference/dlg_sankou_rock_sakkou.h"
+#include "reference/dlg_sankou_span.h"
 #include "reference/dlg_sankou_zai_ouryoku.h"
 
 namespace {
@@ -81,6 +84,16 @@ SnapScene HakonukiRT(const char* name, int16_t rtIndex, int kind) {
           }};
 }
 
+// The drilling guide showing one of its sources.
+SnapScene RockSakkou(const char* name, int source) {
+  return {name, [=] {
+            auto dialog = std::make_unique<DlgSankouRockSakkou>();
+            dialog->Load();
+            dialog->ComboSakkou->SetListIndex(source);
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
 }  // namespace
 
 std::vector<SnapScene> ReferenceScenes() {
@@ -116,5 +129,18 @@ std::vector<SnapScene> ReferenceScenes() {
       HakonukiRT("DlgSankouHakonuki_RT2_VU", 2, 0),
       HakonukiRT("DlgSankouHakonuki_RT4_void", 4, 2),
       HakonukiRT("DlgSankouHakonuki_RT1", 1, 0),
+      Sankou<DlgSankouSpan>("DlgSankouSpan", kEdit),
+      Sankou<DlgSankouSpan>("DlgSankouSpan_select", kSelect),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_dokai", int16_t{0}, kEdit, int16_t{0}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_noriwaku", int16_t{1}, kEdit, int16_t{0}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_nakatume", int16_t{2}, kEdit, int16_t{0}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_yuki", int16_t{3}, kEdit, int16_t{0}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_gtframe", int16_t{1}, kEdit, int16_t{1}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_dokai_select", int16_t{0}, kSelect, int16_t{0}),
+      Sankou<DlgSankouJyuuryo>("DlgSankouJyuuryo_yuki_select", int16_t{3}, kSelect, int16_t{0}),
+      RockSakkou("DlgSankouRockSakkou", 0),
+      RockSakkou("DlgSankouRockSakkou_flow", 1),
+      RockSakkou("DlgSankouRockSakkou_ranges", 2),
+      RockSakkou("DlgSankouRockSakkou_diameters", 3),
   };
 }

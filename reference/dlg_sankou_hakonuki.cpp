@@ -79,8 +79,10 @@ void DlgSankouHakonuki::SetSankouMode(int16_t Mode, int16_t rtIndex) {
   const bool rtNote = KouhouType == kKouhouRTFrame && !IsEditMode();
   LblRTFrame->setVisible(rtNote);
   CmdRTFrame->setVisible(rtNote);
+  loading_ = true;
   if (CmbTypeHakonuki->ListIndex() == 0) ShowKind();
   CmbTypeHakonuki->SetListIndex(0);
+  loading_ = false;
   FitGrid();
 }
 
@@ -101,11 +103,9 @@ int16_t DlgSankouHakonuki::Select(QWidget* owner, int16_t& Hakonuki, int16_t rtI
 }
 
 void DlgSankouHakonuki::CmbTypeHakonuki_Click() {
-  // An edit in progress belongs to the kind shown until now.
-  if (ssHakonuki->IsEditing()) {
-    ssHakonuki->EndEdit();
-    if (IsEditMode()) CheckLeftCell(ssHakonuki->ActiveCol(), ssHakonuki->ActiveRow());
-  }
+  // The active cell's text belongs to the kind shown until now.
+  ssHakonuki->EndEdit();
+  if (IsEditMode() && !loading_) CheckLeftCell(ssHakonuki->ActiveCol(), ssHakonuki->ActiveRow());
   ShowKind();
 }
 

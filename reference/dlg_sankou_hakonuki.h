@@ -59,4 +59,5 @@ class DlgSankouHakonuki : public DlgSankouBase {
 
   // [row][kind][column]: the texts of the last accepted values.
   std::array<std::array<std::array<QString, 3>, kHakonukiGroupCount>, kHakonukiRowCount> kept_;
+  bool loading_ = false;  // the list filled by the load, not chosen
 };

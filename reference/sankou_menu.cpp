@@ -13,10 +13,12 @@
 #include "reference/dlg_sankou_hakonuki.h"
 #include "reference/dlg_sankou_hiki_anzen.h"
 #include "reference/dlg_sankou_jibanshiji.h"
+#include "reference/dlg_sankou_jyuuryo.h"
 #include "reference/dlg_sankou_masatu_anchor.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
 #include "reference/dlg_sankou_ouryoku.h"
 #include "reference/dlg_sankou_plate_mage.h"
+#include "reference/dlg_sankou_span.h"
 #include "reference/dlg_sankou_zai_ouryoku.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
@@ -76,6 +78,12 @@ void Install() {
   MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_ANZENKEISUU", EditAnzenKeisuu);
   MainFrame::SetToolHandler("IDM_SANKOU_DANMEN", [](MainFrame& f) { int16_t n = 0; DlgSankouDanmen(&f).ShowForm(-1, n); });
   MainFrame::SetToolHandler("IDM_SANKOU_HAKONUKI", [](MainFrame& f) { int16_t k = 0; DlgSankouHakonuki(&f).ShowForm(-1, k, 0); });
+  MainFrame::SetToolHandler("IDM_SANKOU_SPAN", EditWith<DlgSankouSpan>());
+  MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_DOKAI", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 0, 0); });
+  MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_NORIWAKU", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 1, 0); });
+  MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_NAKATUME", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 2, 0); });
+  MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_YUKI", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 3, 0); });
+  MainFrame::SetToolHandler("IDM_SANKOU_GTF_GAMMA", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 1, 1); });
 }
 
 }  // namespace SankouMenu

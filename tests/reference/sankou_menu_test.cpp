@@ -23,6 +23,8 @@
 #include "core/working_set.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "reference/dlg_sankou_hakonuki.h"
+#include "reference/dlg_sankou_jyuuryo.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "reference/dlg_sankou_anzen_keisuu.h"
@@ -87,6 +89,12 @@ TEST_F(SankouMenuTest, EachKeyCommitsThePageOnceAndOpensItsDialogForEditing) {
       {"IDM_SANKOU_SEINOU_ANZENKEISUU", "DlgSankouAnzenKeisuu", "参考値 編集"},
       {"IDM_SANKOU_DANMEN", "DlgSankouDanmen", "参考値の編集", "標準枠断面"},
       {"IDM_SANKOU_HAKONUKI", "DlgSankouHakonuki", "参考値の編集", "箱抜き径"},
+      {"IDM_SANKOU_SPAN", "DlgSankouSpan", "参考値の編集", "標準枠スパン"},
+      {"IDM_SANKOU_WEIGHT_DOKAI", "DlgSankouJyuuryo", "参考値の編集", "移動土塊"},
+      {"IDM_SANKOU_WEIGHT_NORIWAKU", "DlgSankouJyuuryo", "参考値の編集", "のり枠"},
+      {"IDM_SANKOU_WEIGHT_NAKATUME", "DlgSankouJyuuryo", "参考値の編集", "中詰め材"},
+      {"IDM_SANKOU_WEIGHT_YUKI", "DlgSankouJyuuryo", "参考値の編集", "積雪"},
+      {"IDM_SANKOU_GTF_GAMMA", "DlgSankouJyuuryo", "参考値の編集", "のり枠"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -198,6 +206,40 @@ TEST_F(SafetyFactorsMenu, AFrictionEditedThroughTheMenuSurvivesARestart) {
   EXPECT_EQ(SankouMasatuRockbolt[0], 1.2);
   IniModule::LoadSettings();
   EXPECT_EQ(SankouMasatuRockbolt[0], 0.8);
+}
+
+// The keys that open one dialog for several tables pass their kind, RT
+// index or method flag.
+TEST_F(SankouMenuTest, KeysPassTheirKindRtIndexOrMethodFlag) {
+  struct Case {
+    const char* key;
+    int16_t sen, kousyu;  // unit weights; -1: the box-out dialog
+  };
+  const Case cases[] = {
+      {"IDM_SANKOU_WEIGHT_DOKAI", 0, 0}, {"IDM_SANKOU_WEIGHT_NORIWAKU", 1, 0}, {"IDM_SANKOU_WEIGHT_NAKATUME", 2, 0},
+      {"IDM_SANKOU_WEIGHT_YUKI", 3, 0},  {"IDM_SANKOU_GTF_GAMMA", 1, 1},       {"IDM_SANKOU_HAKONUKI", -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    recording_->calls.clear();
+    ui::ModalRecorder modal;
+    modal.Answer([&](QDialog& d) {
+      if (c.sen < 0) {
+        auto& dialog = static_cast<DlgSankouHakonuki&>(d);
+        EXPECT_EQ(dialog.RTIndex, 0);
+        EXPECT_TRUE(dialog.IsEditMode());
+      } else {
+        auto& dialog = static_cast<DlgSankouJyuuryo&>(d);
+        EXPECT_EQ(dialog.Sen(), c.sen);
+        EXPECT_EQ(dialog.Kousyu(), c.kousyu);
+        EXPECT_TRUE(dialog.IsEditMode());
+      }
+      d.reject();
+    });
+    frame_->ToolClick(c.key);
+    EXPECT_EQ(recording_->calls, (std::vector<std::string>{"Check 2 0", "Show 2 2 0 0 -1"}));
+    EXPECT_EQ(modal.shown.size(), 1u);
+  }
 }
 
 }  // namespace
