@@ -19,13 +19,6 @@ using reference_test::Type;
 
 class Danmen : public reference_test::DialogTest {};
 
-// Types over a cell, rubs the text out and leaves it.
-void EmptyCell(ui::Spread& grid, int col, int row) {
-  reference_test::Goto(grid, col, row);
-  Type(grid, "1");
-  Key(grid, Qt::Key_Backspace);
-  Key(grid, Qt::Key_Down);
-}
 
 TEST_F(Danmen, SelectReadsDaiNyuAndHandsBackTheRow) {
   struct Case {
@@ -94,7 +87,7 @@ TEST_F(Danmen, EditStoresEmptiedCellsAsNoValueAndZeroPlacementAsNotPlaced) {
   EXPECT_EQ(grid.GetText(1, 4), "400");
   EXPECT_EQ(grid.GetText(9, 4), "1");
   EXPECT_EQ(grid.GetText(9, 1), "0");
-  EmptyCell(grid, 11, 4);
+  reference_test::Empty(grid, 11, 4);
   Enter(grid, 9, 4, "0");
   Enter(grid, 1, 4, "450");
   // Delete empties the active cell.

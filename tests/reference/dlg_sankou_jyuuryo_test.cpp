@@ -21,13 +21,6 @@ using reference_test::Type;
 
 class Jyuuryo : public reference_test::DialogTest {};
 
-// Types over a cell, rubs the text out and leaves it.
-void EmptyCell(ui::Spread& grid, int col, int row) {
-  reference_test::Goto(grid, col, row);
-  Type(grid, "1");
-  reference_test::Key(grid, Qt::Key_Backspace);
-  reference_test::Key(grid, Qt::Key_Down);
-}
 
 TEST_F(Jyuuryo, HeadingAndLiteratureByKind) {
   struct Case {
@@ -130,7 +123,7 @@ TEST_F(Jyuuryo, EditKeepsEachSetAndWritesAllBack) {
   dialog.ComboBunken->SetListIndex(0);
   EXPECT_EQ(grid.GetText(2, 1), "20.0");
   EXPECT_EQ(grid.GetText(1, 6), "軟岩");
-  EmptyCell(grid, 2, 2);
+  reference_test::Empty(grid, 2, 2);
   dialog.ComboBunken->SetListIndex(1);
   EXPECT_EQ(grid.GetText(1, 6), "まさ土");
   dialog.ComboBunken->SetListIndex(0);

@@ -23,6 +23,7 @@
 #include "core/working_set.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "reference/dlg_sankou_danmen.h"
 #include "reference/dlg_sankou_hakonuki.h"
 #include "reference/dlg_sankou_jyuuryo.h"
 #include "shell/document_file.h"
@@ -240,6 +241,33 @@ TEST_F(SankouMenuTest, KeysPassTheirKindRtIndexOrMethodFlag) {
     EXPECT_EQ(recording_->calls, (std::vector<std::string>{"Check 2 0", "Show 2 2 0 0 -1"}));
     EXPECT_EQ(modal.shown.size(), 1u);
   }
+}
+
+// Through the menu as a user: an edit confirmed with OK is there when the
+// dialog is opened again; the snow and GT-frame keys show their own tables.
+TEST_F(SankouMenuTest, MenuEditsAreKeptWhenTheDialogIsOpenedAgain) {
+  ui::ModalRecorder modal;
+  reference_test::Answer<DlgSankouDanmen>(modal, [](DlgSankouDanmen& d) {
+    reference_test::Enter(*d.SprdDanmenList, 1, 2, "250");
+    d.cmdOK->click();
+  });
+  frame_->ToolClick("IDM_SANKOU_DANMEN");
+  QString width;
+  reference_test::Answer<DlgSankouDanmen>(modal, [&](DlgSankouDanmen& d) { width = d.SprdDanmenList->GetText(1, 2); });
+  frame_->ToolClick("IDM_SANKOU_DANMEN");
+  EXPECT_EQ(width, "250");
+
+  bool compact = false;
+  reference_test::Answer<DlgSankouJyuuryo>(modal, [&](DlgSankouJyuuryo& d) {
+    compact = d.ssJyuuryo->ColHidden(3) && !d.ComboBunken->isVisible();
+  });
+  frame_->ToolClick("IDM_SANKOU_WEIGHT_YUKI");
+  EXPECT_TRUE(compact);
+  int literature = 0;
+  reference_test::Answer<DlgSankouJyuuryo>(modal, [&](DlgSankouJyuuryo& d) { literature = d.ComboBunken->ListCount(); });
+  frame_->ToolClick("IDM_SANKOU_GTF_GAMMA");
+  EXPECT_EQ(literature, 1);
+  EXPECT_EQ(modal.shown.size(), 4u);
 }
 
 }  // namespace
