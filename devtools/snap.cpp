@@ -496,6 +496,7 @@ int main(int argc, char** argv) {
   std::vector<Scene> scenes = Scenes();
   for (Scene& scene : ReferenceScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : TerrainPageScenes()) scenes.push_back(std::move(scene));
+  for (Scene& scene : FramePageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : PreviewScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ExplainScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : AidScenes()) scenes.push_back(std::move(scene));

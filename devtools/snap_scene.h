@@ -18,6 +18,8 @@ struct SnapScene {
 std::vector<SnapScene> ReferenceScenes();
 // The input pages in their method variants (snap_pages.cpp).
 std::vector<SnapScene> TerrainPageScenes();
+// The frame-section pages (snap_frame_pages.cpp).
+std::vector<SnapScene> FramePageScenes();
 // The print preview window in its zoom entries (snap_preview.cpp).
 std::vector<SnapScene> PreviewScenes();
 // The explanation windows, each in its variants (snap_explain.cpp).

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/common/im_text.h"
@@ -15,6 +16,13 @@
 #include "shell/im_text_check.h"
 
 namespace page {
+
+namespace {
+// A checked whole number back into its 16-bit property.
+int16_t IntegerOf(double value) {
+  return value == kNoValue ? kNoValueInt16 : static_cast<int16_t>(std::lround(value));
+}
+}  // namespace
 
 ui::ImText* MakeBox(const BoxFacts& facts, QWidget* parent) {
   auto* box = new ui::ImText(parent);
@@ -62,6 +70,39 @@ Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, double& stored) {
   if (value == stored) return Leave::Unchanged;
   stored = value;
   return Leave::Changed;
+}
+
+Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, int16_t& stored) {
+  double value = IntValue(stored);
+  const Leave result = CheckOnLeave(box, facts, value);
+  if (result == Leave::Changed) stored = IntegerOf(value);
+  return result;
+}
+
+double IntValue(int16_t value) { return value == kNoValueInt16 ? kNoValue : value; }
+
+void FillCell(ui::Spread& grid, int col, int row, const BoxFacts& facts, double value) {
+  grid.SetText(col, row, QString::fromStdString(basImTextCheck::FormatImText(value, kNoValue, facts.display)));
+}
+
+Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts, double& stored) {
+  const std::string text = grid.GetText(col, row).toStdString();
+  if (!basImTextCheck::CheckNumericTextOrEmpty(facts.label, text, facts.min, facts.max, facts.check, 0)) {
+    FillCell(grid, col, row, facts, stored);
+    return Leave::Refused;
+  }
+  const double value = basImTextCheck::TextToDouble(text, kNoValue);
+  FillCell(grid, col, row, facts, value);
+  if (value == stored) return Leave::Unchanged;
+  stored = value;
+  return Leave::Changed;
+}
+
+Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts, int16_t& stored) {
+  double value = IntValue(stored);
+  const Leave result = CheckCellOnLeave(grid, col, row, facts, value);
+  if (result == Leave::Changed) stored = IntegerOf(value);
+  return result;
 }
 
 bool Recheck(ui::ImText& box, const BoxFacts& facts) {

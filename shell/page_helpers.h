@@ -73,6 +73,17 @@ enum class Leave {
 // and keeps the focus in the box; a pass rewrites the text in the check
 // pattern and stores the value.
 Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, double& stored);
+// The same for a 16-bit property (no-value -32768).
+Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, int16_t& stored);
+
+// Grid cells, as boxes: the fill in the display pattern (empty for the
+// no-value) and the check on leaving, which on a refusal writes the stored
+// value back into the cell.
+void FillCell(ui::Spread& grid, int col, int row, const BoxFacts& facts, double value);
+Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts, double& stored);
+Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts, int16_t& stored);
+// A 16-bit property as the double the fills take (-32768 -> no-value).
+double IntValue(int16_t value);
 
 // The re-check of a box when the page is to be left (CheckData). An empty
 // box passes. A text that would be refused on leaving (a computed value

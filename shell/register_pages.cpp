@@ -1,6 +1,7 @@
 #include "shell/register_pages.h"
 
 #include "pages/conditions/register_conditions_pages.h"
+#include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
 
 namespace shell {
@@ -9,6 +10,7 @@ namespace shell {
 // tarvo_app); forms not registered show their placeholder.
 void RegisterPages() {
   RegisterConditionsPages();
+  RegisterFramePages();
   RegisterTerrainPages();
 }
 

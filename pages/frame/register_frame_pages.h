@@ -1,0 +1,4 @@
+// Puts the frame pages in place of their placeholders.
+#pragma once
+
+void RegisterFramePages();
