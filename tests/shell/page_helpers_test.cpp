@@ -229,3 +229,45 @@ TEST(PageHelpers, SelectRunsTheClickAlsoForTheSelectedOptionAndIgnoresUnknownOne
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageHelpers, LeavingACellStoresOrWritesTheStoredValueBack) {
+  constexpr page::BoxFacts kWidth{"", "枠幅", "b (mm)", "", "枠幅", 1, 1000, "###0", "###0"};
+  struct Case {
+    const char* typed;
+    page::Leave result;
+    double stored;
+    const char* shown;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"300", page::Leave::Unchanged, 300, "300", ""},
+      {"250", page::Leave::Changed, 250, "250", ""},
+      {"", page::Leave::Changed, kNoValue, "", ""},
+      {"1200", page::Leave::Refused, 300, "300", "枠幅に範囲外の数値が入力されました。\r入力範囲：　1 ～ 1000"},
+      {"12.5", page::Leave::Refused, 300, "300", "枠幅に有効桁以上の数値が入力されました。\r有効桁数：　整数"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui::MessageRecorder messages;
+    ui::Spread grid;
+    grid.SetMaxCols(1);
+    grid.SetMaxRows(1);
+    grid.SetText(1, 1, c.typed);
+    double stored = 300;
+    EXPECT_EQ(page::CheckCellOnLeave(grid, 1, 1, kWidth, stored), c.result);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(grid.GetText(1, 1), c.shown);
+    ASSERT_EQ(messages.Shown().size(), *c.message ? 1u : 0u);
+    if (*c.message) EXPECT_EQ(messages.Shown()[0].text, c.message);
+
+    // A 16-bit property: the no-value is -32768.
+    int16_t count = 300;
+    grid.SetText(1, 1, c.typed);
+    EXPECT_EQ(page::CheckCellOnLeave(grid, 1, 1, kWidth, count), c.result);
+    EXPECT_EQ(count, c.stored == kNoValue ? kNoValueInt16 : static_cast<int16_t>(c.stored));
+  }
+}
+
+}  // namespace
