@@ -16,7 +16,26 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/spread.h"
+#include "reference/dlg_hojyo_tatehari.h"
 #include "shell/document_file.h"
+
+namespace frame {
+
+std::function<int16_t(QWidget*, HojyoTatehariValues&)> HojyoTatehariShow = [](QWidget* owner,
+                                                                              HojyoTatehariValues& v) -> int16_t {
+  DlgHojyoTatehari dialog(owner);
+  dialog.SetData(v.senKataSyori, v.LDash, v.totalLy, v.b, v.SpanY, v.ly, v.lc, v.ld, v.topFrame, v.bottomFrame);
+  dialog.Show(owner);
+  if (dialog.bOKCancel == kTrue) {
+    v.ResultSpanY = dialog.SpanY;
+    v.Pitch = dialog.Pitch;
+    v.HariUp = dialog.HariUp;
+    v.HariDown = dialog.HariDown;
+  }
+  return dialog.bOKCancel;
+};
+
+}  // namespace frame
 
 namespace {
 

@@ -34,9 +34,9 @@ struct HojyoTatehariValues {
   double HariUp = kNoValue;
   double HariDown = kNoValue;
 };
-// Shows the input aid modally; its bOKCancel (-1 after OK). Empty: the
-// button only reports what is missing.
-inline std::function<int16_t(QWidget* owner, HojyoTatehariValues& values)> HojyoTatehariShow;
+// Shows the input aid modally; its bOKCancel (-1 after OK). Tests put
+// their own answers here.
+extern std::function<int16_t(QWidget* owner, HojyoTatehariValues& values)> HojyoTatehariShow;
 
 }  // namespace frame
 

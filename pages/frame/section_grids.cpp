@@ -23,10 +23,30 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
+#include "reference/dlg_sankou_danmen.h"
+#include "reference/dlg_sankou_hakonuki.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
 
 using namespace frame;
+
+namespace frame {
+
+std::function<int16_t(QWidget*, int16_t, int16_t&)> SankouDanmenShowForm = [](QWidget* owner, int16_t mode,
+                                                                              int16_t& row) -> int16_t {
+  if (mode != 0) {
+    DlgSankouDanmen dialog(owner);
+    return dialog.ShowForm(mode, row);
+  }
+  return DlgSankouDanmen::Select(owner, row);
+};
+
+std::function<int16_t(QWidget*, int16_t, int16_t&, int16_t)> SankouHakonukiShowForm =
+    [](QWidget* owner, int16_t, int16_t& diameter, int16_t rtIndex) -> int16_t {
+  return DlgSankouHakonuki::Select(owner, diameter, rtIndex);
+};
+
+}  // namespace frame
 
 namespace {
 

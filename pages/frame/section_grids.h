@@ -31,14 +31,13 @@ class Spread;
 
 namespace frame {
 
-// The dialogs the section pages open that other parts of the program
-// provide; an empty function leaves the button without effect.
-// DlgSankouDanmen.ShowForm(mode, row): -1 after OK with the chosen 0-based
-// row of the standard sections.
-inline std::function<int16_t(QWidget* owner, int16_t mode, int16_t& row)> SankouDanmenShowForm;
-// DlgSankouHakonuki.ShowForm(mode, diameter, rtIndex): -1 after OK with the
-// chosen inner diameter (mm).
-inline std::function<int16_t(QWidget* owner, int16_t mode, int16_t& diameter, int16_t rtIndex)>
+// The pickers the section pages open (tests put their own answers here).
+// The standard sections (DlgSankouDanmen), mode 0 selects: -1 after OK with
+// the chosen 0-based row of the standard sections.
+extern std::function<int16_t(QWidget* owner, int16_t mode, int16_t& row)> SankouDanmenShowForm;
+// The box-out pipes (DlgSankouHakonuki): -1 after OK with the chosen
+// diameter (mm).
+extern std::function<int16_t(QWidget* owner, int16_t mode, int16_t& diameter, int16_t rtIndex)>
     SankouHakonukiShowForm;
 
 // Section grid rows and stirrup grid columns.

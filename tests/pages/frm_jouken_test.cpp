@@ -8,6 +8,8 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "platform/ui/flat_button.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
 #include "shell/document_file.h"
@@ -221,6 +223,7 @@ TEST(frmJouken, TheStandardSectionFillsTheActiveColumnAndTheStirrups) {
   SankouDanmenJouken.Kaburi = 35.5;
   SankouDanmenJouken.Marume = 10;
   int16_t answer = kTrue;
+  const auto dialog = frame::SankouDanmenShowForm;
   frame::SankouDanmenShowForm = [&](QWidget*, int16_t mode, int16_t& row) {
     EXPECT_EQ(mode, 0);
     row = 3;
@@ -251,8 +254,25 @@ TEST(frmJouken, TheStandardSectionFillsTheActiveColumnAndTheStirrups) {
   EXPECT_EQ(p.ssStirrup->ComboIndex(1, 1), 1);
   EXPECT_EQ(p.ssStirrup->GetText(4, 1), "250");
   EXPECT_EQ(p.DataStarrap.Marume, 10);
-  frame::SankouDanmenShowForm = nullptr;
+  frame::SankouDanmenShowForm = dialog;
   IniModule::SetDefaultSettings();
+}
+
+TEST(frmJouken, TheButtonsOpenTheirDialogsAndACancelChangesNothing) {
+  ui::ModalRecorder modal;
+  modal.AnswerCancel();
+  modal.AnswerCancel();
+  modal.AnswerCancel();
+  Filled f;
+  f.h.page->CmdDanmen->click();
+  f.h.page->CommandHakonuki->click();
+  f.h.page->CmdKaisetu->click();
+  ASSERT_EQ(modal.shown.size(), 3u);
+  EXPECT_EQ(modal.shown[0].name, "DlgSankouDanmen");
+  EXPECT_EQ(modal.shown[1].name, "DlgSankouHakonuki");
+  EXPECT_EQ(modal.shown[2].name, "DlgKaisetuStirrup");
+  EXPECT_EQ(f.h.page->DataNoriwaku.by, 300);
+  EXPECT_EQ(f.h.page->imHakonuki->Text(), "");
 }
 
 TEST(frmJouken, GetDataCommitsWhatChangedAndNothingElse) {

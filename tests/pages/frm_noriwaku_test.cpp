@@ -8,6 +8,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/vb_color.h"
 #include "tests/pages/frame_page_fixture.h"
@@ -153,6 +154,7 @@ TEST(frmNoriwaku, ChangingTheSectionsRecomputesBothTotalsAtOnce) {
 TEST(frmNoriwaku, TheInputAidReportsWhatIsMissingAndTakesTheLayoutOnOK) {
   int calls = 0;
   int16_t answer = 0;
+  const auto dialog = frame::HojyoTatehariShow;
   frame::HojyoTatehariShow = [&](QWidget*, frame::HojyoTatehariValues& v) {
     ++calls;
     EXPECT_EQ(v.LDash, 10.0);
@@ -191,7 +193,15 @@ TEST(frmNoriwaku, TheInputAidReportsWhatIsMissingAndTakesTheLayoutOnOK) {
   EXPECT_EQ(f.h.page->DataNoriwaku.totalLy, 10.0);
   EXPECT_EQ(f.Colour(1, 5), 0u);
   EXPECT_EQ(calls, 2);
-  frame::HojyoTatehariShow = nullptr;
+  frame::HojyoTatehariShow = dialog;
+
+  // The real input aid, cancelled.
+  ui::ModalRecorder modal;
+  modal.AnswerCancel();
+  f.h.page->CommandInputTate->click();
+  ASSERT_EQ(modal.shown.size(), 1u);
+  EXPECT_EQ(modal.shown[0].name, "DlgHojyoTatehari");
+  EXPECT_EQ(f.h.page->DataNoriwaku.ly, 2.2);
 }
 
 TEST(frmNoriwaku, LeavingRechecksTheLayoutAndTheSectionsAndCommitsOnlyChanges) {
