@@ -142,3 +142,9 @@ struct CaseTable {
 const CaseTable* FindCaseTable(int16_t caseNo);
 // The rows of the tables of this program, for the table tests.
 std::vector<const CaseTable*> AllCaseTables();
+
+// Whether the selection dialog offers the case under the construction
+// method, and the design method (0 limit state, else allowable stress)
+// with it.
+bool CaseOffered(int16_t method, int16_t caseNo);
+bool DesignOffered(int16_t method, int16_t syousaType, int16_t caseNo);

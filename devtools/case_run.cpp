@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 #include "cases/case_factory.h"
+#include "cases/stage_runner.h"
+#include "cases/step_table.h"
 #include "core/app_version.h"
 #include "core/calc/gt_frame_calc.h"
+#include "core/catalogue/easy_shelf_catalogue.h"
+#include "core/catalogue/gtframe_setting_files.h"
+#include "core/catalogue/rtframe_catalogue.h"
+#include "core/catalogue/soil_crete_catalogue.h"
 #include "core/common/mlength.h"
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
@@ -26,7 +32,16 @@ void StartAsProgram() {
   AppTitle = kAppTitle;
   Pi = 4.0 * std::atan(1.0);
   ProjectFormat::SetMLengthType(kMLengthM);
+  // The settings and every catalogue as a fresh installation has them, so
+  // what a tool prints does not depend on the files of the machine.
   IniModule::SetDefaultSettings();
+  IniFile::SetDefaultSoilCrete();
+  IniFile::SetDefaultEasyShelf();
+  IniFile::SetDefaultRTFrame();
+  IniFile::SetDefaultWaku();
+  IniFile::SetDefaultGTFormGeoGrid();
+  IniFile::SetDefaultFukitukeAtu();
+  IniFile::SetDefaultAnzenKeisuu();
   MainModule2::CreateDesignCases();
   FileModule::NewDocument();
 }
@@ -34,18 +49,16 @@ void StartAsProgram() {
 void EndProgram() { MainModule2::ReleaseDesignCases(); }
 
 void RunResultStages(CNoriBase& nori, int16_t caseNo) {
-  CDataTikei& tikei = nori.DataTikei();
-  CDataNoriwaku& waku = nori.DataNoriwaku();
-  CDataJyuuryo& jyuuryo = nori.DataJyuuryo();
-  CDataHaiti& haiti = nori.DataHaiti();
-  CDataYokusi& yokusi = nori.DataYokusi();
-  CDataKajyu& kajyu = nori.DataKajyu();
-  CDataMmtSdr& mmtSdr = nori.DataMmtSdr();
-  CDataSyousa& syousa = nori.DataSyousa();
-  CDataKekka& kekka = nori.DataKekka();
+  if (const CaseTable* table = FindCaseTable(caseNo)) {
+    if (const PageList* list = table->ListFor(KouhouType)) {
+      for (Stage stage : list->rows.back().stages) CurrentStageRunner().Run(stage, nori, CurSyousaType);
+      return;
+    }
+  }
+  // The reference study and the GT-frame cases compute in their result
+  // pages; the combined cases run their chain here until their tables land.
   const int16_t kind = MainModule2::CaseKind(caseNo);
-
-  if (caseNo == 17) {  // the reference study
+  if (caseNo == 17) {
     for (CDataKentouKekka& frame : nori.DataKentou().KentouKekka) nori.DataKentou().Cal_KekkaLine(frame);
     return;
   }
@@ -53,33 +66,25 @@ void RunResultStages(CNoriBase& nori, int16_t caseNo) {
     basCalcGTFrame::CalcGTFrame(nori.DataGTFrame());
     return;
   }
-
-  if (kind == 1 || kind == 2) {
-    const int16_t heiyou = kind == 1 ? 0 : 1;
-    yokusi.Cal_Pr(tikei, waku, jyuuryo);
-    if (kind == 1) MainModule2::Cal_RockboltTpa(nori.DataTeityaku(), nori.DataRockbolt(), yokusi);
-    kajyu.Cal_KajyuHeiyou(heiyou, tikei, waku, jyuuryo, haiti, yokusi);
-    if (kind == 1)
-      nori.DataRockbolt().Cal_Kyoyou(kajyu);
-    else
-      nori.DataAnchor().Cal_Kyoyou(kajyu);
-    nori.DataTeityaku().Cal_L(heiyou, kajyu);
-    MainModule2::Cal_JibanShijiryokuNori(nori);
-    mmtSdr.Cal_MmtSdrHeiyou(waku, haiti, kajyu, syousa);
-    nori.DataPlate().Cal_ShiatuOuryokudo(waku, kajyu, nori.DataKyodo(), nori.DataSeinouKeisuu());
-  } else {
-    kajyu.Cal_Kajyu(tikei, waku, jyuuryo);
-    mmtSdr.Cal_MmtSdr(tikei, waku, kajyu, syousa);
-    nori.DataAncBar().Cal_Sendan(kajyu);
-  }
-  kekka.Cal_Kekka(waku, mmtSdr, nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(), CurSyousaType);
-  if (kind == 0) {
-    if (KouhouType == kKouhouSoilCrete) kekka.Cal_KekkaSoilCrete(waku, mmtSdr);
-    if (KouhouType == kKouhouEasyShelf) kekka.Cal_KekkaEasyShelf(waku, mmtSdr);
-    if (KouhouType == kKouhouRTFrame)
-      kekka.Cal_KekkaRTFrame(waku, mmtSdr, nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(),
+  if (kind != 1 && kind != 2) return;
+  CDataTikei& tikei = nori.DataTikei();
+  CDataNoriwaku& waku = nori.DataNoriwaku();
+  CDataKajyu& kajyu = nori.DataKajyu();
+  CDataYokusi& yokusi = nori.DataYokusi();
+  const int16_t heiyou = kind == 1 ? 0 : 1;
+  yokusi.Cal_Pr(tikei, waku, nori.DataJyuuryo());
+  if (kind == 1) MainModule2::Cal_RockboltTpa(nori.DataTeityaku(), nori.DataRockbolt(), yokusi);
+  kajyu.Cal_KajyuHeiyou(heiyou, tikei, waku, nori.DataJyuuryo(), nori.DataHaiti(), yokusi);
+  if (kind == 1)
+    nori.DataRockbolt().Cal_Kyoyou(kajyu);
+  else
+    nori.DataAnchor().Cal_Kyoyou(kajyu);
+  nori.DataTeityaku().Cal_L(heiyou, kajyu);
+  MainModule2::Cal_JibanShijiryokuNori(nori);
+  nori.DataMmtSdr().Cal_MmtSdrHeiyou(waku, nori.DataHaiti(), kajyu, nori.DataSyousa());
+  nori.DataPlate().Cal_ShiatuOuryokudo(waku, kajyu, nori.DataKyodo(), nori.DataSeinouKeisuu());
+  nori.DataKekka().Cal_Kekka(waku, nori.DataMmtSdr(), nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(),
                              CurSyousaType);
-  }
 }
 
 }  // namespace devtools

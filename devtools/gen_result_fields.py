@@ -47,7 +47,22 @@ def class_body(text, name):
     return text[m.end():i - 1]
 
 
+# Member functions listed with the fields: the judgements the result pages
+# show ("name", "call").
+EXTRA = {
+    "CDataRockbolt": [("Hantei_Sendan", "Hantei_Sendan()"), ("Hantei_Hippari", "Hantei_Hippari()")],
+    "CDataPlate": [("Hantei_Siatu", "Hantei_Siatu()"), ("Hantei_SiatuSeinou", "Hantei_SiatuSeinou()")],
+    "CDataAncBar": [("Hantei_Sendan", "Hantei_Sendan()")],
+}
+ALIAS = re.compile(r"^\s+using\s+(\w+)\s*=\s*(std::array<[^;]+>)\s*;")
+
+
 def members(body, known):
+    aliases = {}
+    for line in body.split("\n"):
+        m = ALIAS.match(line)
+        if m:
+            aliases[m.group(1)] = m.group(2)
     out, public, depth = [], False, 0
     for line in body.split("\n"):
         stripped = line.strip()
@@ -58,6 +73,7 @@ def members(body, known):
             m = MEMBER.match(code)
             if m:
                 typ, name = m.group(1).strip(), m.group(2)
+                typ = aliases.get(typ, typ)
                 arr = re.fullmatch(r"std::array<(.+),\s*(\w+)>", typ)
                 elem = arr.group(1).strip() if arr else typ
                 if elem in PLAIN or elem in known:
@@ -81,6 +97,8 @@ def main():
                 lines.append(f'  for (std::size_t i = 0; i < d.{name}.size(); ++i) out.Put("{name}", i, d.{name}[i]);')
             else:
                 lines.append(f'  out.Put("{name}", d.{name});')
+        for name, call in EXTRA.get(cls, []):
+            lines.append(f'  out.Put("{name}", d.{call});')
         lines.append("}")
         lines.append("")
     with open(os.path.join(ROOT, "devtools/result_fields.inc"), "w", encoding="utf-8") as f:

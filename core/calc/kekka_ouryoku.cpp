@@ -62,13 +62,18 @@ int16_t CDataKekka::Cal_MaxHonsuuSeinou(double l1, double h, double d, double ke
   return static_cast<int16_t>(a);
 }
 
+// The frame-only and greening cases have no box-out in their members: the
+// wedge-shaped shoulder cases 22 and 23 included, whose frame page has no
+// box-out input at all.
 int16_t CDataKekka::GetHakonuki(int16_t Nuki, int16_t Aki) {
   switch (CurNoriNo) {
     case 0:
     case 1:
     case 2:
     case 3:
-    case 10: return Aki;
+    case 10:
+    case 22:
+    case 23: return Aki;
     default: return Nuki;
   }
 }

@@ -295,3 +295,22 @@ TEST_F(Steps, TheResultStepIsTheLastStepOfTheCaptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A case has a page list exactly for the methods the selection offers it.
+TEST(CaseTables, ListTheMethodsTheSelectionOffers) {
+  for (const CaseTable* table : AllCaseTables()) {
+    for (int16_t method = -1; method <= 6; ++method) {
+      SCOPED_TRACE("case " + std::to_string(table->caseNo) + " method " + std::to_string(method));
+      EXPECT_EQ(table->ListFor(method) != nullptr, CaseOffered(method, table->caseNo));
+    }
+  }
+  EXPECT_TRUE(DesignOffered(2, 1, 3));
+  EXPECT_FALSE(DesignOffered(2, 0, 3));
+  EXPECT_FALSE(DesignOffered(5, 1, 22));
+  EXPECT_FALSE(DesignOffered(0, 0, 17));
+  EXPECT_FALSE(DesignOffered(2, 1, 2));
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ TEST_F(AllowableStressTest, FreeWidthIsTheClearSpacingInTheCasesWithoutBoxOuts) 
     int16_t caseNo;
     int16_t expected;
   };
-  const Case cases[] = {{0, 40}, {1, 40}, {3, 40}, {10, 40}, {4, 65}, {5, 65}, {22, 65}};
+  const Case cases[] = {{0, 40}, {1, 40}, {2, 40}, {3, 40}, {10, 40}, {22, 40}, {23, 40}, {4, 65}, {5, 65}, {17, 65}};
   for (const auto& c : cases) {
     CurNoriNo = c.caseNo;
     EXPECT_EQ(CDataKekka::GetHakonuki(65, 40), c.expected) << c.caseNo;
