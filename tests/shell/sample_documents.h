@@ -74,17 +74,27 @@ inline void FillCommon(CNoriBase& set, int16_t caseNo, int16_t method) {
   k.Es = 200;
   k.fyk = 345;
   k.fwyk = 345;
-  k.Ganmai[1] = 1.2;
-  k.Ganmaf[1] = 1.2;
-  k.GanmaC[1] = 1.3;
-  k.Ganmaa[1] = 1;
+  k.TekkinZai = "SD345";
+  k.StirrupZai = "SD345";
+  // The guideline's partial factors, both limit states.
+  k.GanmaC = {kNoValue, 1.3, 1.0};
+  k.GanmaS = 1.0;
+  k.Ganmab = {kNoValue, 1.15, 1.3, 1.1, 1.3, 1.0};
+  k.Ganmaf = {kNoValue, 1.2, 1.0};
+  k.Ganmai = {kNoValue, 1.2, 1.0};
+  k.Ganmaa = {kNoValue, 1.0, 1.0};
 
-  CDataKekkaLine& line = set.DataKekka().TateInsKekkaLine;
-  line.TekkinNo = 1;
-  line.TekkinHonsuu = 2;
+  // The allowable-stress member lines chosen on the result page: D13 twice,
+  // in both directions.
+  CDataKekka& kekka = set.DataKekka();
+  for (CDataKekkaLine* line : {&kekka.TateInsKekkaLine, &kekka.YokoInsKekkaLine}) {
+    line->TekkinNo = 1;
+    line->TekkinHonsuu = 2;
+  }
+
 }
 
-inline void FillFrameOnly(CNoriBase& set) {
+inline void FillFrameOnly(CNoriBase& set, int16_t method) {
   CDataTikei& tikei = set.DataTikei();
   tikei.senKoubai = 1;
   tikei.koubaiHi = 0.8;
@@ -95,7 +105,8 @@ inline void FillFrameOnly(CNoriBase& set) {
   tikei.senHL1 = 1;
   tikei.H1 = 2.5;
   tikei.L1 = 4;
-  tikei.L2 = 1.5;
+  // The soil-crete method takes collapses up to 1.0 m deep (circular arc).
+  tikei.L2 = method == kKouhouSoilCrete ? 1.0 : 1.5;
   tikei.L3 = 3;
   tikei.Alpha = 40;
   tikei.beta = 20;
@@ -138,6 +149,8 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
     set.DataYokusi().Pr = 50;
     set.DataYokusi().Thita = 35;
   }
+  // Wedge and two-stage shapes: θ picked from the slip-surface angles.
+  if (caseNo >= 6 && caseNo <= 14 && caseNo != 10) set.DataYokusi().Thita = 30;
   if (caseNo >= 11 && caseNo <= 14) {
     tikei.KoubaiHi1 = 1.2;
     tikei.Thita1 = 39.81;
@@ -250,8 +263,20 @@ inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) 
     case 3: FillGTFrame(set); break;
     default:
       if (caseNo == 17) FillKentou(set);
-      else FillFrameOnly(set);
+      else FillFrameOnly(set, method);
       break;
+  }
+}
+
+// The limit-state member lines chosen on the result page (the older
+// documents, written without them, leave them unchosen).
+inline void FillChosenLimitStateLines(CNoriBase& set) {
+  CDataKekka& kekka = set.DataKekka();
+  for (CDataKekkaLineSeinou* line : {&kekka.TateInsKekkaLineSeinou, &kekka.YokoInsKekkaLineSeinou}) {
+    line->Tekkin.TekkinNo = 1;
+    line->Tekkin.Honsuu = 2;
+    const CDataKekkaTekkin chosen = line->Tekkin;
+    line->Tekkin.Copy(chosen);  // the record keeps the area, as a saved document does
   }
 }
 
@@ -272,7 +297,10 @@ inline void BuildDocument(int16_t caseNo, int16_t method, bool allCases) {
     if (!allCases && m != method) continue;
     CNoriBaseList& list = *KouhouLists[static_cast<std::size_t>(m + 1)];
     for (int16_t c = 0; c < kCaseCount; ++c)
-      if (allCases || c == caseNo) FillPlausibleInputs(list.Item(static_cast<int16_t>(c + 1)), c, m);
+      if (allCases || c == caseNo) {
+        FillPlausibleInputs(list.Item(static_cast<int16_t>(c + 1)), c, m);
+        FillChosenLimitStateLines(list.Item(static_cast<int16_t>(c + 1)));
+      }
   }
   KouhouType = method;
   MainModule2::LoadWorkingSet(static_cast<int16_t>(method + 1));
