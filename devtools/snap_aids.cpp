@@ -9,6 +9,8 @@
 #include "reference/dlg_hojyo_tatehari.h"
 #include "reference/dlg_sankou_alpha.h"
 #include "reference/dlg_sankou_ch.h"
+#include "reference/dlg_sankou_anc_bar_anzen.h"
+#include "reference/dlg_sankou_zouka_anzen.h"
 
 namespace {
 
@@ -92,5 +94,7 @@ std::vector<SnapScene> AidScenes() {
                       d->SetData(8, kNoValue);
                       return std::unique_ptr<QWidget>(std::move(d));
                     }});
+  scenes.push_back({"DlgSankouZoukaAnzen", [] { return std::make_unique<DlgSankouZoukaAnzen>(); }});
+  scenes.push_back({"DlgSankouAncBarAnzen", [] { return std::make_unique<DlgSankouAncBarAnzen>(); }});
   return scenes;
 }
