@@ -11,6 +11,9 @@
 #include "reference/dlg_sankou_ch.h"
 #include "reference/dlg_sankou_anc_bar_anzen.h"
 #include "reference/dlg_sankou_zouka_anzen.h"
+#include "reference/dlg_sankou_tekkin_keisuu.h"
+#include "reference/dlg_sankou_waku_zai_keisuu.h"
+#include "platform/ui/forms.h"
 
 namespace {
 
@@ -60,6 +63,25 @@ SnapScene Aid(const char* name, Layout s) {
           }};
 }
 
+// The table dialogs load inside their modal show: a runner that returns at
+// once keeps the loaded dialog for the picture.
+class KeepLoaded : public ui::ModalRunner {
+ public:
+  int Run(QDialog&) override { return QDialog::Rejected; }
+};
+
+template <typename Dlg, typename Show>
+SnapScene Table(const char* name, Show show) {
+  return {name, [=] {
+            auto d = std::make_unique<Dlg>();
+            KeepLoaded runner;
+            ui::SetModalRunner(&runner);
+            show(*d);
+            ui::SetModalRunner(nullptr);
+            return std::unique_ptr<QWidget>(std::move(d));
+          }};
+}
+
 }  // namespace
 
 std::vector<SnapScene> AidScenes() {
@@ -96,5 +118,18 @@ std::vector<SnapScene> AidScenes() {
                     }});
   scenes.push_back({"DlgSankouZoukaAnzen", [] { return std::make_unique<DlgSankouZoukaAnzen>(); }});
   scenes.push_back({"DlgSankouAncBarAnzen", [] { return std::make_unique<DlgSankouAncBarAnzen>(); }});
+  for (const int16_t mode : {int16_t{-1}, int16_t{0}}) {
+    scenes.push_back(Table<DlgSankouTekkinKeisuu>(mode ? "DlgSankouTekkinKeisuu" : "DlgSankouTekkinKeisuu_select",
+                                                  [mode](DlgSankouTekkinKeisuu& d) {
+                                                    double a = 0, b = 0, c = 0;
+                                                    std::string n;
+                                                    d.ShowForm(mode, a, b, c, n);
+                                                  }));
+    scenes.push_back(Table<DlgSankouWakuZaiKeisuu>(mode ? "DlgSankouWakuZaiKeisuu" : "DlgSankouWakuZaiKeisuu_select",
+                                                   [mode](DlgSankouWakuZaiKeisuu& d) {
+                                                     double a = 0, b = 0;
+                                                     d.ShowForm(mode, a, b);
+                                                   }));
+  }
   return scenes;
 }

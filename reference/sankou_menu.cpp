@@ -20,6 +20,8 @@
 #include "reference/dlg_sankou_plate_mage.h"
 #include "reference/dlg_sankou_span.h"
 #include "reference/dlg_sankou_zai_ouryoku.h"
+#include "reference/dlg_sankou_tekkin_keisuu.h"
+#include "reference/dlg_sankou_waku_zai_keisuu.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
@@ -84,6 +86,15 @@ void Install() {
   MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_NAKATUME", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 2, 0); });
   MainFrame::SetToolHandler("IDM_SANKOU_WEIGHT_YUKI", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 3, 0); });
   MainFrame::SetToolHandler("IDM_SANKOU_GTF_GAMMA", [](MainFrame& f) { DlgSankouJyuuryo::Edit(&f, 1, 1); });
+  MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_TEKKIN", [](MainFrame& frame) {
+    double fyk = kNoValue, fwyk = kNoValue, es = kNoValue;
+    std::string name;
+    DlgSankouTekkinKeisuu(&frame).ShowForm(DlgSankouBase::kEditMode, fyk, fwyk, es, name);
+  });
+  MainFrame::SetToolHandler("IDM_SANKOU_SEINOU_WAKU", [](MainFrame& frame) {
+    double fck = kNoValue, ec = kNoValue;
+    DlgSankouWakuZaiKeisuu(&frame).ShowForm(DlgSankouBase::kEditMode, fck, ec);
+  });
 }
 
 }  // namespace SankouMenu

@@ -88,6 +88,8 @@ TEST_F(SankouMenuTest, EachKeyCommitsThePageOnceAndOpensItsDialogForEditing) {
       {"IDM_SANKOU_ZAI_OURYOKU_SYU_ANCHOR", "DlgSankouZaiOuryoku", "参考値の編集", "主アンカー"},
       {"IDM_SANKOU_ZAI_OURYOKU_ROCKBOLT", "DlgSankouZaiOuryoku", "参考値の編集", "ロックボルト"},
       {"IDM_SANKOU_SEINOU_ANZENKEISUU", "DlgSankouAnzenKeisuu", "参考値 編集"},
+      {"IDM_SANKOU_SEINOU_TEKKIN", "DlgSankouTekkinKeisuu", "参考値 編集", "鉄筋の照査条件"},
+      {"IDM_SANKOU_SEINOU_WAKU", "DlgSankouWakuZaiKeisuu", "参考値 編集", "モルタル/コンクリート"},
       {"IDM_SANKOU_DANMEN", "DlgSankouDanmen", "参考値の編集", "標準枠断面"},
       {"IDM_SANKOU_HAKONUKI", "DlgSankouHakonuki", "参考値の編集", "箱抜き径"},
       {"IDM_SANKOU_SPAN", "DlgSankouSpan", "参考値の編集", "標準枠スパン"},
