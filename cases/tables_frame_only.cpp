@@ -22,7 +22,7 @@ PageList SprayedList(const char* terrain, int16_t method) {
               trapezoid ? StepRow{2, {"frmNoriwakuDaikei", kNoCall, kNoCall}, {}, {}, false}
                         : StepRow{2, {"frmNoriwaku", Args{Noriwaku, Starrap}, Args{Noriwaku, Tikei, Starrap}}, {}, {},
                                   true},
-              {3, {"frmGanma", Args{Jyuuryo, None}, Args{Jyuuryo, None}}, {}, {}, true},
+              {3, {"frmGanma", Args{Jyuuryo, None}, Args{Jyuuryo, None, Noriwaku}}, {}, {}, true},
               {4,
                {"frmSyousa", Args{Kajyu, Syousa, MmtSdr}, Args{Kajyu, Syousa, Tikei, Noriwaku, Jyuuryo, MmtSdr}},
                {},
@@ -54,7 +54,7 @@ PageList SoilCreteList(const char* terrain, bool checkFrame) {
                {},
                {},
                checkFrame},
-              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu}}, {}, {}, false},
+              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu, Noriwaku}}, {}, {}, false},
               {4, {"frmKekkaSoilCrete", kNoCall, kCatalogueResultArgs}, {}, {Cal_Kajyu, Cal_MmtSdr, Cal_KekkaSoilCrete}, false},
           }};
 }
@@ -70,7 +70,7 @@ PageList EasyShelfList(const char* terrain, std::vector<Stage> anchorBarStages) 
                {},
                {},
                false},
-              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu}}, {}, {}, false},
+              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu, Noriwaku}}, {}, {}, false},
               {4, {"frmAncBar", Args{AncBar}, Args{AncBar, Kajyu}}, {}, std::move(anchorBarStages), false},
               {5,
                {"frmKekkaEasyShelf", kNoCall, kCatalogueResultArgs},
@@ -92,7 +92,7 @@ PageList RTFrameList(const char* terrain) {
                {},
                {},
                true},
-              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu}}, {}, {}, true},
+              {3, {"frmGanma", Args{Jyuuryo, Kajyu}, Args{Jyuuryo, Kajyu, Noriwaku}}, {}, {}, true},
               {4,
                {"frmSeinouKeisuu", Args{SeinouKeisuu}, Args{Lit(0), SeinouKeisuu, Starrap}},
                {},

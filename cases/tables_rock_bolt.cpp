@@ -47,7 +47,7 @@ StepRow FrameKani() {
   return {2, {"frmNoriwakuKani", Args{Noriwaku, Haiti, Yokusi}, Args{Noriwaku, Tikei, Haiti, Yokusi}}, {}, {}, true};
 }
 
-StepRow Ganma(bool check) { return {3, {"frmGanma", Args{Jyuuryo, None}, Args{Jyuuryo, None}}, {}, {}, check}; }
+StepRow Ganma(bool check) { return {3, {"frmGanma", Args{Jyuuryo, None}, Args{Jyuuryo, None, Noriwaku}}, {}, {}, check}; }
 
 StepRow Layout(const RockCase& c, bool check) {
   return {4,

@@ -26,3 +26,6 @@ std::vector<SnapScene> PreviewScenes();
 std::vector<SnapScene> ExplainScenes();
 // The coefficient pickers and the vertical-layout aids (snap_aids.cpp).
 std::vector<SnapScene> AidScenes();
+// The unit-weight, strength, limit-state factor and reference-study pages
+// (snap_materials.cpp).
+std::vector<SnapScene> MaterialPageScenes();

@@ -352,11 +352,12 @@ class IfrmGenba {
 };
 
 // frmGanma: unit weights, filling, snow; the load object may be absent.
+// The frame is only read (its height bounds the fill thickness).
 class IfrmGanma {
  public:
   static constexpr const char* kFormName = "frmGanma";
   virtual ~IfrmGanma() = default;
-  virtual void SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) = 0;
+  virtual void SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu, CDataNoriwaku& DataNoriwaku) = 0;
   virtual void GetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) = 0;
   virtual int16_t CheckData() = 0;
 };

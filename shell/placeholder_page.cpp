@@ -57,7 +57,7 @@ void PlaceholderPage::SetData(CDataGTFKeisuu& DataGTFKeisuu) { Record("SetData",
 void PlaceholderPage::GetData(CDataGTFKeisuu& DataGTFKeisuu) { Record("GetData", {&DataGTFKeisuu}, {}); }
 void PlaceholderPage::SetData(CDataGTFHaiti& DataGTFHaiti, int16_t shapeKind, CDataGTFHoukaiInf& houkaiInf, const MLength& wakuHaba) { Record("SetData", {&DataGTFHaiti, &houkaiInf, &wakuHaba}, {shapeKind}); }
 void PlaceholderPage::GetData(CDataGTFHaiti& DataGTFHaiti) { Record("GetData", {&DataGTFHaiti}, {}); }
-void PlaceholderPage::SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) { Record("SetData", {&DataJyuuryo, DataKajyu}, {}); }
+void PlaceholderPage::SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu, CDataNoriwaku& DataNoriwaku) { Record("SetData", {&DataJyuuryo, DataKajyu, &DataNoriwaku}, {}); }
 void PlaceholderPage::GetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) { Record("GetData", {&DataJyuuryo, DataKajyu}, {}); }
 void PlaceholderPage::SetData(int16_t heiyou, CDataKajyu& DataKajyu, CDataHaiti& DataHaiti) { Record("SetData", {&DataKajyu, &DataHaiti}, {heiyou}); }
 void PlaceholderPage::GetData(CDataKajyu& DataKajyu) { Record("GetData", {&DataKajyu}, {}); }

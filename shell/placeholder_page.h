@@ -89,7 +89,7 @@ class PlaceholderPage : public QWidget,
   void GetData(CDataGTFKeisuu& DataGTFKeisuu) override;
   void SetData(CDataGTFHaiti& DataGTFHaiti, int16_t shapeKind, CDataGTFHoukaiInf& houkaiInf, const MLength& wakuHaba) override;
   void GetData(CDataGTFHaiti& DataGTFHaiti) override;
-  void SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) override;
+  void SetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu, CDataNoriwaku& DataNoriwaku) override;
   void GetData(CDataJyuuryo& DataJyuuryo, CDataKajyu* DataKajyu) override;
   void SetData(int16_t heiyou, CDataKajyu& DataKajyu, CDataHaiti& DataHaiti) override;
   void GetData(CDataKajyu& DataKajyu) override;

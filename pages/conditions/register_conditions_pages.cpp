@@ -1,6 +1,16 @@
 #include "pages/conditions/register_conditions_pages.h"
 
+#include "pages/conditions/frm_ganma.h"
 #include "pages/conditions/frm_genba.h"
+#include "pages/conditions/frm_kentou_jouken.h"
+#include "pages/conditions/frm_kyodo.h"
+#include "pages/conditions/frm_seinou_keisuu.h"
 #include "shell/pages.h"
 
-void RegisterConditionsPages() { shell::RegisterPage<frmGenba>(); }
+void RegisterConditionsPages() {
+  shell::RegisterPage<frmGenba>();
+  shell::RegisterPage<frmGanma>();
+  shell::RegisterPage<frmKyodo>();
+  shell::RegisterPage<frmSeinouKeisuu>();
+  shell::RegisterPage<frmKentouJouken>();
+}

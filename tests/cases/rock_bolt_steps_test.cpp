@@ -79,7 +79,7 @@ TEST_F(RockSteps, StraightCaseSprayedFrameRunsEachPagesChainAndFillsIt) {
        "frmTikeiLine.GetData(Tikei)"},
       {2, 0, {"Load frmJouken", "frmJouken.SetData(0, Noriwaku, Starrap)", "Show frmJouken"},
        "frmJouken.GetData(Noriwaku, Starrap)"},
-      {3, 0, {"Load frmGanma", "frmGanma.SetData(Jyuuryo, none)", "Show frmGanma"},
+      {3, 0, {"Load frmGanma", "frmGanma.SetData(Jyuuryo, none, Noriwaku)", "Show frmGanma"},
        "frmGanma.GetData(Jyuuryo, none)"},
       {4, 0, {"Load frmHaiti2", "frmHaiti2.SetData(0, Noriwaku, Haiti, Yokusi, Kajyu, Tikei)", "Show frmHaiti2"},
        "frmHaiti2.GetData(Noriwaku, Haiti, Yokusi)"},
@@ -121,7 +121,7 @@ TEST_F(RockSteps, StraightCaseSoilCreteHasEightStepsAndAResultNeverReadBack) {
       {2, 0,
        {"Load frmNoriwakuKani", "frmNoriwakuKani.SetData(Noriwaku, Tikei, Haiti, Yokusi)", "Show frmNoriwakuKani"},
        "frmNoriwakuKani.GetData(Noriwaku, Haiti, Yokusi)"},
-      {3, 0, {"Load frmGanma", "frmGanma.SetData(Jyuuryo, none)", "Show frmGanma"},
+      {3, 0, {"Load frmGanma", "frmGanma.SetData(Jyuuryo, none, Noriwaku)", "Show frmGanma"},
        "frmGanma.GetData(Jyuuryo, none)"},
       {4, 0,
        {"1", "2", "3", "Load frmAnteiKeisan",
@@ -270,7 +270,7 @@ TEST_F(RockSteps, TrapezoidFrameStepTwoIsOnlyShownAndUnloaded) {
     nori.ShowForm(2, 2, 0, 0, -1);
     nori.ShowForm(2, 3, 0, 0, -1);
     EXPECT_EQ(log_, (Log{form + ".GetData(Tikei)", "Unload " + form, "Load frmNoriwakuDaikei", "Show frmNoriwakuDaikei",
-                         "Unload frmNoriwakuDaikei", "Load frmGanma", "frmGanma.SetData(Jyuuryo, none)",
+                         "Unload frmNoriwakuDaikei", "Load frmGanma", "frmGanma.SetData(Jyuuryo, none, Noriwaku)",
                          "Show frmGanma"}));
     MainModule2::UnloadSubForms();
   }

@@ -1,5 +1,5 @@
 // A fresh document whose placeholder pages record every page call into
-// one log, as text ("frmGanma.SetData(Jyuuryo, none)"); each test file
+// one log, as text ("frmGanma.SetData(Jyuuryo, none, Noriwaku)"); each test file
 // adds its stages to the same log with a recording stage runner.
 #pragma once
 

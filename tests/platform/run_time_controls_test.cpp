@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <vector>
 
+#include "platform/ui/fraction_label.h"
 #include "platform/ui/label.h"
 #include "platform/ui/line.h"
 #include "platform/ui/picture_box.h"
@@ -157,6 +158,25 @@ TEST(TabStrip, HiddenTabsKeepTheirIndices) {
   }
   EXPECT_EQ(tabs.Caption(3), "縦横");  // still 3 while 2 is hidden
   EXPECT_EQ(clicks, (std::vector<int>{2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FractionLabel, EitherPartClicksAnEnabledFraction) {
+  ui::FractionLabel formula("τca・b・d", "2");
+  EXPECT_EQ(formula.Numerator()->Caption(), "τca・b・d");
+  EXPECT_EQ(formula.Denominator()->Caption(), "2");
+  EXPECT_EQ(formula.focusPolicy(), Qt::NoFocus);
+  int clicks = 0;
+  formula.onClick = [&] { ++clicks; };
+  formula.Numerator()->Click();
+  formula.Denominator()->Click();
+  EXPECT_EQ(clicks, 2);
+  formula.setEnabled(false);
+  formula.Numerator()->Click();
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(Pages, PlaceholderReportsItsCallsWithObjectsAndFlags) {
   CDataJyuuryo jyuuryo;
   CDataSeinouKeisuu seinou;
   CDataStarrap starrap;
-  shell::PageOf<shell::IfrmGanma>()->SetData(jyuuryo, nullptr);
+  CDataNoriwaku noriwaku;
+  shell::PageOf<shell::IfrmGanma>()->SetData(jyuuryo, nullptr, noriwaku);
   shell::PageOf<shell::IfrmSeinouKeisuu>()->SetData(0, seinou, starrap);
   EXPECT_EQ(shell::PageOf<shell::IfrmGanma>()->CheckData(), 0);
   EXPECT_EQ(shell::PageOf<shell::IfrmSeinouKeisuu>()->CheckData(), -1);
@@ -114,7 +115,7 @@ TEST_F(Pages, PlaceholderReportsItsCallsWithObjectsAndFlags) {
   using Row = std::tuple<std::string, std::string, std::vector<const void*>, std::vector<int>>;
   const std::vector<Row> expected = {
       {"frmGanma", "Load", {}, {}},
-      {"frmGanma", "SetData", {&jyuuryo, nullptr}, {}},
+      {"frmGanma", "SetData", {&jyuuryo, nullptr, &noriwaku}, {}},
       {"frmSeinouKeisuu", "Load", {}, {}},
       {"frmSeinouKeisuu", "SetData", {&seinou, &starrap}, {0}},
       {"frmGanma", "CheckData", {}, {}},
