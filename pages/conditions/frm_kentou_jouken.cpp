@@ -16,6 +16,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
 #include "shell/im_text_check.h"
+#include "reference/dlg_sankou_ouryoku.h"
 #include "shell/page_helpers.h"
 
 namespace {
@@ -48,6 +49,7 @@ int16_t ToInteger(double v) { return v == kNoValue ? kNoValueInt16 : static_cast
 frmKentouJouken::frmKentouJouken(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("設定条件");
+  pickOuryoku = &DlgSankouOuryoku::Select;
 
   // One labelled row per box, in a grid of its frame.
   auto addRow = [this](QGridLayout& grid, int row, Box b) {

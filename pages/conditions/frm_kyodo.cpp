@@ -13,6 +13,7 @@
 #include "platform/ui/common_control.h"
 #include "platform/ui/fraction_label.h"
 #include "platform/ui/spread.h"
+#include "reference/dlg_sankou_ouryoku.h"
 #include "shell/page_helpers.h"
 
 namespace {
@@ -62,6 +63,7 @@ QWidget* LegendLine(QWidget* parent, const char* smaxOver, const char* scOver) {
 frmKyodo::frmKyodo(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("設計基準強度");
+  pickOuryoku = &DlgSankouOuryoku::Select;
 
   ssOuryoku = new ui::Spread(this);
   ssOuryoku->setObjectName("ssOuryoku");

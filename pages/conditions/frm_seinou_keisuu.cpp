@@ -20,6 +20,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/vb_color.h"
+#include "reference/dlg_sankou_anzen_keisuu.h"
 #include "shell/page_helpers.h"
 
 namespace {
@@ -114,6 +115,7 @@ ui::ImText* TextBox(const char* name, QWidget* parent) {
 frmSeinouKeisuu::frmSeinouKeisuu(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("性能照査の設定");
+  pickAnzenKeisuu = &DlgSankouAnzenKeisuu::Select;
 
   SSTab = new ui::TabStrip(this);
   SSTab->setObjectName("SSTab");

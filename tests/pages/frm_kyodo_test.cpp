@@ -7,7 +7,9 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "platform/ui/fraction_label.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/label.h"
+#include "reference/dlg_sankou_ouryoku.h"
 #include "tests/pages/material_page_fixture.h"
 
 namespace {
@@ -109,6 +111,29 @@ TEST(frmKyodo, AReferenceSetFillsAllFiveCellsAndACancelChangesNothing) {
   for (int col = 1; col <= 5; ++col) EXPECT_EQ(grid.GetText(col, 1), expected[col - 1]) << col;
   EXPECT_EQ(h.page->DataKyodo.futyaku, kNoValue);
   IniModule::SetDefaultSettings();
+}
+
+TEST(frmKyodo, TheReferenceButtonPicksARowOfTheAllowableStressTable) {
+  IniModule::SetDefaultSettings();
+  Host h;
+  ASSERT_TRUE(h.ready);
+  CDataKyodo data;
+  h.page->SetData(data);
+  ui::ModalRecorder modal;
+  modal.Answer([](QDialog& d) {
+    auto& dialog = static_cast<DlgSankouOuryoku&>(d);
+    ASSERT_TRUE(reference_test::Open(dialog, *dialog.ssOuryoku));
+    reference_test::Click(*dialog.ssOuryoku, 2, 3);
+    dialog.cmdOK->click();
+  });
+  reference_test::Click(*h.page->ssOuryoku, 6, 1);
+  ASSERT_EQ(modal.shown.size(), 1u);
+  EXPECT_EQ(modal.shown[0].name, "DlgSankouOuryoku");
+  const OuryokuRow& row = SankouOuryoku[0][2];
+  ASSERT_NE(row.Sigmaca, kNoValue);
+  EXPECT_EQ(h.page->DataKyodo.Assyuku, row.Sigmaca);
+  EXPECT_EQ(h.page->DataKyodo.Hippari, row.Sigmasa);
+  EXPECT_EQ(h.page->ssOuryoku->GetText(2, 1).toDouble(), row.Sigmaca);
 }
 
 TEST(frmKyodo, ClickingAFormulaSelectsItsOption) {

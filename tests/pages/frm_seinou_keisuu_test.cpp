@@ -11,7 +11,9 @@
 
 #include "core/common/no_value.h"
 #include "core/data/data_starrap.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/flat_button.h"
+#include "reference/dlg_sankou_anzen_keisuu.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/tab_strip.h"
 #include "tests/pages/material_page_fixture.h"
@@ -233,6 +235,25 @@ TEST(frmSeinouKeisuu, TheReferenceFactorsFillTheGridOnlyAfterOK) {
   h.page->GetData(data);
   EXPECT_EQ(data.Ganmai[1], 1.2);
   EXPECT_EQ(data.Ganmab[4], 1.3);
+}
+
+TEST(frmSeinouKeisuu, TheFactorDialogOffersTheGuidelineSetAndACancelChangesNothing) {
+  IniModule::SetDefaultSettings();
+  Host h;
+  ASSERT_TRUE(h.ready);
+  CDataSeinouKeisuu data;
+  CDataStarrap st = Stirrups(true);
+  h.page->SetData(2, data, st);
+  ui::ModalRecorder modal;
+  modal.AnswerCancel();
+  h.page->CmdAnzenKeisuu->click();
+  EXPECT_EQ(h.page->SprdAnzenKeisuu->GetText(1, 1), "");
+  modal.Answer([](QDialog& d) { static_cast<DlgSankouAnzenKeisuu&>(d).cmdOK->click(); });
+  h.page->CmdAnzenKeisuu->click();
+  ASSERT_EQ(modal.shown.size(), 2u);
+  EXPECT_EQ(modal.shown[0].name, "DlgSankouAnzenKeisuu");
+  EXPECT_EQ(h.page->SprdAnzenKeisuu->GetText(1, 1), "1.30");
+  EXPECT_EQ(h.page->SprdAnzenKeisuu->GetText(7, 5), "1.00");
 }
 
 TEST(frmSeinouKeisuu, TheExplanationsOpenModally) {
