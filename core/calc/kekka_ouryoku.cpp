@@ -302,3 +302,30 @@ void CDataKekka::Cal_KekkaOuryokuYoko(const CDataNoriwaku& DataNoriwaku, const C
   DesignOuryokuLines(YokoKekkaLine, YokoInsKekkaLine, s, Mmax, Smax, YokoAs, TekkinEvenNum == 1 ? 2 : 1, DataKyodo,
                      DataStarrap);
 }
+
+// --- One line from the result page -----------------------------------------
+
+void CDataKekka::RecalcKekkaLine(bool isYoko, CDataKekkaLine& line, const CDataNoriwaku& DataNoriwaku,
+                                 const CDataMmtSdr& DataMmtSdr, const CDataKyodo& DataKyodo,
+                                 const CDataStarrap& DataStarrap) {
+  const KekkaSection s = isYoko ? KekkaSection::Yoko(DataNoriwaku) : KekkaSection::Tate(DataNoriwaku);
+  const bool own = DataNoriwaku.senDanmen != 0;
+  double Mmax = DataMmtSdr.YokoMmax;
+  double Smax = DataMmtSdr.YokoSmax;
+  if (!isYoko) {
+    Mmax = own ? DataMmtSdr.TateMmax : DataMmtSdr.Mmax;
+    Smax = own ? DataMmtSdr.TateSmax : DataMmtSdr.Smax;
+  }
+  Mmax = Scaled(Mmax, 1e6);
+  Smax = Scaled(Smax, 1e3);
+
+  const TekkinKikaku* bar = KekkaSection::Bar(line.TekkinNo);
+  const double phi = bar ? bar->Kei : kNoValue;
+  const double l1 = s.L1For(phi);
+  line.MaxHonsuu = Cal_MaxHonsuuSeinou(l1, s.h, s.d, phi, s.Nuki, s.Aki, s.kaburi);
+
+  CDataStarrap starrap = DataStarrap;
+  if (line.StarrapNo != kNoValueInt16) starrap.StarrapNo = line.StarrapNo;
+  if (line.StarrapHonsuu != kNoValueInt16) starrap.Honsuu = line.StarrapHonsuu;
+  Cal_KekkaLine(line, l1, s.b, s.h, s.d, s.Nuki, Mmax, Smax, DataKyodo, starrap, s.Aki, s.kaburi, kTrue);
+}

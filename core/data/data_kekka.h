@@ -71,6 +71,14 @@ class CDataKekka {
   static void Cal_KekkaLine(CDataKekkaLine& KekkaLine, double l1, double b, double h, double d, int16_t Nuki,
                             double Mmax, double Smax, const CDataKyodo& DataKyodo, const CDataStarrap& DataStarrap,
                             int16_t Aki, int16_t kaburi, int16_t calMaxHonsuuFlag);
+  // One line again after the user changed its bars, count or stirrups, on
+  // the section, forces and l1 rule the design of that direction used
+  // (isYoko: horizontal members). The line's own stirrup, when it has one,
+  // replaces the case's stirrup setting, so the spacing belongs to it.
+  // Nothing else changes: no other line, no flag.
+  static void RecalcKekkaLine(bool isYoko, CDataKekkaLine& line, const CDataNoriwaku& DataNoriwaku,
+                              const CDataMmtSdr& DataMmtSdr, const CDataKyodo& DataKyodo,
+                              const CDataStarrap& DataStarrap);
   // -1 when the line passes the stress, shear and bond checks against the
   // required area As1, else 0. A check value without a value fails.
   static int16_t Check_KekkaLine(const CDataKekkaLine& KekkaLine, double As1, const CDataKyodo& DataKyodo,
