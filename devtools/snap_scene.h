@@ -29,3 +29,5 @@ std::vector<SnapScene> AidScenes();
 // The unit-weight, strength, limit-state factor and reference-study pages
 // (snap_materials.cpp).
 std::vector<SnapScene> MaterialPageScenes();
+// The result screens (snap_results.cpp).
+std::vector<SnapScene> ResultScenes();

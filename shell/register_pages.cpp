@@ -3,6 +3,7 @@
 #include "pages/conditions/register_conditions_pages.h"
 #include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
+#include "results/register_result_pages.h"
 
 namespace shell {
 
@@ -12,6 +13,7 @@ void RegisterPages() {
   RegisterConditionsPages();
   RegisterFramePages();
   RegisterTerrainPages();
+  RegisterResultPages();
 }
 
 }  // namespace shell

@@ -1,0 +1,108 @@
+// The result screens on a plausible frame design: case 0, one section,
+// separate sections on both tabs, with and without stirrups.
+#include <deque>
+
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "devtools/snap_scene.h"
+#include "platform/ui/tab_strip.h"
+#include "results/frm_kekka.h"
+#include "results/uctrl_kekka_ouryoku.h"
+
+namespace {
+
+constexpr QSize kPageSize(900, 760);
+
+struct Design {
+  int16_t caseNo = 3;
+  bool separate = false;
+  bool stirrups = true;
+};
+
+// Kept to the end: the page holds references to the case's objects.
+CNoriBase& DesignedCase(const Design& d) {
+  static std::deque<CNoriBase> kept;
+  CNoriBase& nori = kept.emplace_back();
+  CurNoriNo = d.caseNo;
+  CurSyousaType = 1;
+  CDataNoriwaku& w = nori.DataNoriwaku();
+  w.by = w.hy = 300;
+  w.dy = 235;
+  w.SpanY = w.SpanX = 2;
+  w.ly = w.lx = 2.0;
+  w.SuiheiAki = 40;
+  w.MinKaburi = 40;
+  w.l1Type = 1;
+  w.l1y = 200;
+  w.Hakonuki = 40;
+  w.Ac = 0.09;  // the trapezoid frame's section area
+  if (d.separate) {
+    w.senDanmen = 1;
+    w.bx = 400;
+    w.hx = 350;
+    w.dx = 285;
+    w.l1x = 260;
+    w.Sinkaburix = 65;
+  }
+  CDataMmtSdr& f = nori.DataMmtSdr();
+  f.Mmax = 20;
+  f.TateMmax = 25;
+  f.TateSmax = f.Smax = 40;
+  f.YokoMmax = 10;
+  f.YokoSmax = 20;
+  CDataKyodo& a = nori.DataKyodo();
+  a.Kyodo = 18;
+  a.Hippari = 180;
+  a.Assyuku = 8;
+  a.Sendan = 0.39;
+  a.futyaku = 1.6;
+  CDataStarrap& s = nori.DataStarrap();
+  s.IsStarrap = d.stirrups ? kTrue : kFalse;
+  s.StarrapNo = 0;
+  s.Honsuu = 2;
+  s.KankakuMin = 100;
+  s.KankakuMax = 300;
+  s.IsMaxd = kFalse;
+  s.Marume = 25;
+  MainModule2::MarkKekkaOuryokuDirty(CurNoriNo);
+  CDataKekka& k = nori.DataKekka();
+  k.Cal_Kekka(w, f, nori.DataSeinouKeisuu(), s, a, 1);
+  // Print targets as a user picks them; the vertical one with a D25
+  // stirrup that cannot be placed.
+  if (d.caseNo != 0) {
+    k.TateInsKekkaLine.Copy(k.TateKekkaLine[2]);
+    if (d.stirrups) {
+      k.TateInsKekkaLine.StarrapNo = 5;
+      CDataKekka::RecalcKekkaLine(false, k.TateInsKekkaLine, w, f, a, s);
+    }
+  }
+  if (d.caseNo == 0 || d.separate) k.YokoInsKekkaLine.Copy(k.YokoKekkaLine[1]);
+  return nori;
+}
+
+SnapScene Kekka(const char* name, int16_t method, Design d, int tab = 1) {
+  return {name,
+          [=] {
+            KouhouType = method;
+            CNoriBase& nori = DesignedCase(d);
+            auto page = std::make_unique<frmKekka>();
+            page->SetData(nori.DataKekka(), nori.DataNoriwaku(), nori.DataStarrap(), nori.DataMmtSdr(),
+                          nori.DataSeinouKeisuu(), nori.DataKyodo());
+            page->UCtrlKekkaOuryoku1->TabKekka2->SetSelectedIndex(tab);
+            page->UCtrlKekkaOuryoku1->TabKekka2_Click();
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kPageSize};
+}
+
+}  // namespace
+
+std::vector<SnapScene> ResultScenes() {
+  return {
+      Kekka("frmKekka_case0", 0, {0, false, true}),
+      Kekka("frmKekka_one_section", 0, {3, false, true}),
+      Kekka("frmKekka_no_stirrups", 0, {3, false, false}),
+      Kekka("frmKekka_separate_tate", 4, {4, true, true}, 1),
+      Kekka("frmKekka_separate_yoko", 4, {4, true, true}, 2),
+  };
+}

@@ -1,0 +1,6 @@
+#include "results/register_result_pages.h"
+
+#include "results/frm_kekka.h"
+#include "shell/pages.h"
+
+void RegisterResultPages() { shell::RegisterPage<frmKekka>(); }

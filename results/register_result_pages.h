@@ -1,0 +1,4 @@
+// The result screens, registered by form name at start-up.
+#pragma once
+
+void RegisterResultPages();

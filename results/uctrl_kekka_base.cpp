@@ -1,0 +1,229 @@
+#include "results/uctrl_kekka_base.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/common/im_text.h"
+#include "core/data/data_kekka.h"
+#include "core/data/data_noriwaku.h"
+#include "core/shared_state.h"
+#include "platform/ui/common_control.h"
+#include "platform/ui/label.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/vb_color.h"
+
+namespace {
+
+constexpr uint32_t kGreen = 0x8000;
+
+ui::TabStrip* MakeTabs(QWidget* parent, const char* name, std::initializer_list<const char*> captions) {
+  auto* tabs = new ui::TabStrip(parent);
+  tabs->setObjectName(name);
+  for (const char* c : captions) tabs->AddTab(QString::fromUtf8(c));
+  tabs->setVisible(false);
+  return tabs;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, bool visible) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(name);
+  b->setVisible(visible);
+  return b;
+}
+
+QString Mm(double v) { return QString::fromStdString(basImTextCheck::FormatImText(v, kNoValue, "###0")); }
+
+}  // namespace
+
+UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
+  TabKekka1 = MakeTabs(this, "TabKekka1", {"縦・横枠"});
+  TabKekka2 = MakeTabs(this, "TabKekka2", {"縦枠", "横枠"});
+  TabKekka3 = MakeTabs(this, "TabKekka3", {"横枠"});
+  TabKekka2->onClick = [this] { TabKekka2_Click(); };
+
+  PictureTab = new QWidget(this);
+  PictureTab->setObjectName("PictureTab");
+  LabelDanmen = new ui::Label(PictureTab);
+  LabelDanmen->setObjectName("LabelDanmen");
+  ssKekka = new ui::Spread(PictureTab);
+  ssKekka->setObjectName("ssKekka");
+  ssKekka->onButtonClicked = [this](int col, int row, int) { ssKekka_ButtonClicked(col, row); };
+
+  auto* note1 = new ui::Label("※スターラップ間隔の[ ]内の値は計算上の最大値を表示しています。", PictureTab);
+  auto* note2 = new ui::Label("※対象欄の▽ボタンをクリックすると下の印刷対象にデータが設定されます。", PictureTab);
+  // The green word stands in the gap of its sentence.
+  auto* note3a = new ui::Label("※τcの値が", PictureTab);
+  auto* green = new ui::Label("緑色", PictureTab);
+  green->setObjectName("LabelGreen");
+  green->SetForeColor(ui::VbColor(kGreen));
+  auto* note3b = new ui::Label("の場合はスターラップで補強されていることを表しています。", PictureTab);
+  auto* senCaption = new ui::Label("印刷対象", PictureTab);
+  senCaption->setObjectName("LabelInsatu");
+
+  // The chosen grid sits in a holder without a layout so that the nudge
+  // can move it.
+  senHolder_ = new QWidget(PictureTab);
+  ssSenKekka = new ui::Spread(senHolder_);
+  ssSenKekka->setObjectName("ssSenKekka");
+
+  ChkTekkinEvenNum = new ui::CheckBox("主鉄筋本数を偶数本に設定する", this);
+  ChkTekkinEvenNum->setObjectName("ChkTekkinEvenNum");
+  ChkTekkinEvenNum->onClick = [this] { ChkTekkinEvenNum_Click(); };
+  CommandCalc = MakeButton(this, "CommandCalc", "初期計算値に戻す", true);
+  connect(CommandCalc, &QPushButton::clicked, this, [this] { CommandCalc_Click(); });
+  CmdPrint = MakeButton(this, "CmdPrint", "計算書印刷", false);
+  CmdWord = MakeButton(this, "CmdWord", "Word出力", false);
+  CmdCad = MakeButton(this, "CmdCad", "作図", false);
+  CmdSyousa = MakeButton(this, "CmdSyousa", "他の照査方法", false);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(kNudgeIntervalMs);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+  auto* panel = new QVBoxLayout(PictureTab);
+  panel->addWidget(LabelDanmen);
+  panel->addWidget(ssKekka);
+  panel->addWidget(note1);
+  panel->addWidget(note2);
+  auto* note3 = new QHBoxLayout;
+  note3->setSpacing(0);
+  note3->addWidget(note3a);
+  note3->addWidget(green);
+  note3->addWidget(note3b);
+  note3->addStretch(1);
+  panel->addLayout(note3);
+  panel->addSpacing(6);
+  panel->addWidget(senCaption);
+  panel->addWidget(senHolder_);
+  panel->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ChkTekkinEvenNum);
+  buttons->addStretch(1);
+  buttons->addWidget(CommandCalc);
+  buttons->addWidget(CmdSyousa);
+  buttons->addWidget(CmdCad);
+  buttons->addWidget(CmdWord);
+  buttons->addWidget(CmdPrint);
+
+  auto* top = new QVBoxLayout(this);
+  top->setSpacing(0);
+  top->addWidget(TabKekka1, 0, Qt::AlignLeft);
+  top->addWidget(TabKekka2, 0, Qt::AlignLeft);
+  top->addWidget(TabKekka3, 0, Qt::AlignLeft);
+  top->addWidget(PictureTab);
+  top->addSpacing(6);
+  top->addLayout(buttons);
+  top->addStretch(1);
+}
+
+bool UCtrlKekkaBase::HasData() const {
+  return DataKekka && DataNoriwaku && DataStarrap && DataMmtSdr && DataKyodo && DataSeinouKeisuu;
+}
+
+bool UCtrlKekkaBase::IsYokoView() const {
+  if (CurNoriNo == 0) return true;
+  return DataNoriwaku && DataNoriwaku->senDanmen != 0 && TabKekka2->SelectedIndex() != 1;
+}
+
+QString UCtrlKekkaBase::DanmenCaption() const {
+  if (!DataNoriwaku) return {};
+  const bool yoko = IsYokoView();
+  const double b = yoko ? DataNoriwaku->Get_bx() : DataNoriwaku->Get_by();
+  const double h = yoko ? DataNoriwaku->Get_hx() : DataNoriwaku->Get_hy();
+  return QString("枠断面  B%1 × H%2 mm").arg(Mm(b), Mm(h));
+}
+
+void UCtrlKekkaBase::ShowForm() {
+  CommonControl::SetSpreadColor(*ssKekka);
+  CommonControl::SetSpreadColor(*ssSenKekka);
+  Timer1->stop();
+  nudgeTick_ = 0;
+  ssSenKekka->move(0, 0);
+  savedSenPos_ = ssSenKekka->pos();
+  const bool caseZero = CurNoriNo == 0;
+  const bool common = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen == 0;
+  ssSenKekka->SetRowHidden(1, caseZero);
+  ssSenKekka->SetRowHidden(2, common);
+  CmdSyousa->setVisible(false);  // shown with its action
+  ChkTekkinEvenNum->setEnabled(IsCmdSyousa);
+  SetKekkaView();
+  // The holder keeps the grid's size, with room for the nudge.
+  const QSize size = ssSenKekka->sizeHint();
+  ssSenKekka->resize(size);
+  senHolder_->setFixedSize(size.width(), size.height() + ui::TwipsToPixels(kNudgeTwips) + 1);
+}
+
+void UCtrlKekkaBase::SetKekkaView() {
+  const bool caseZero = CurNoriNo == 0;
+  const bool separate = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen != 0;
+  TabKekka1->setVisible(!caseZero && !separate);
+  TabKekka2->setVisible(separate);
+  TabKekka3->setVisible(caseZero);
+  ssSenKekka->SetText(1, 1, caseZero ? QString() : separate ? QString("縦") : QString());
+  ssSenKekka->SetText(1, 2, caseZero || separate ? QString("横") : QString());
+  ChkTekkinEvenNum->SetValue(DataKekka && DataKekka->TekkinEvenNum == 1 ? ui::kChecked : ui::kUnchecked);
+  SetTekkinCombo();
+  SetSpreadKekka();
+  SetSpreadSenKekka();
+}
+
+void UCtrlKekkaBase::CopyResultsTo(CDataKekka& kekka) const {
+  if (DataKekka && DataKekka != &kekka) kekka.Copy(*DataKekka);
+}
+
+void UCtrlKekkaBase::TabKekka2_Click() {
+  if (HasData()) SetSpreadKekka();
+}
+
+void UCtrlKekkaBase::ssKekka_ButtonClicked(int col, int row) {
+  if (col != 1) return;
+  SelectKekkaLine(col, row);
+  // The nudge makes the chosen grid redraw at once.
+  nudgeTick_ = 0;
+  Timer1->start();
+}
+
+void UCtrlKekkaBase::SelectKekkaLine(int col, int row) {
+  if (col != 1 || row < 1 || row > CDataKekka::kLineCount || !HasData()) return;
+  CopyToChosenLine(IsYokoView(), row - 1);
+  ModifyFlag = -1;  // the print target is stored with the document
+  SetSpreadSenKekka();
+  SetSpreadKekka();
+}
+
+void UCtrlKekkaBase::CommandCalc_Click() {
+  if (!HasData()) return;
+  RedoDesign();
+  SetSpreadKekka();
+}
+
+void UCtrlKekkaBase::ChkTekkinEvenNum_Click() {
+  if (!HasData()) return;
+  const int16_t even = ChkTekkinEvenNum->Value() == ui::kChecked ? 1 : 0;
+  if (even == DataKekka->TekkinEvenNum) return;  // a refill, not the user
+  DataKekka->TekkinEvenNum = even;
+  ModifyFlag = -1;  // the option is stored with the document
+  RedoDesign();
+  SetSpreadKekka();
+}
+
+bool UCtrlKekkaBase::NudgeRunning() const { return Timer1->isActive(); }
+
+void UCtrlKekkaBase::Timer1_Timer() {
+  if (nudgeTick_ > 1) {
+    nudgeTick_ = 0;
+    Timer1->stop();
+    return;
+  }
+  if (nudgeTick_ == 0)
+    ssSenKekka->move(savedSenPos_.x(), savedSenPos_.y() + ui::TwipsToPixels(kNudgeTwips));
+  else
+    ssSenKekka->move(savedSenPos_);
+  ++nudgeTick_;
+}
