@@ -52,6 +52,8 @@ ui::FlatButton* Kaisetu(QWidget* parent) {
 }  // namespace
 
 frmGanma::frmGanma(QWidget* parent) : QWidget(parent) {
+  pickJyuuryo = &conditions::PickJyuuryo;
+  pickZoukaAnzen = &conditions::PickZoukaAnzen;
   setObjectName(kFormName);
   setWindowTitle("単位体積重量");
 

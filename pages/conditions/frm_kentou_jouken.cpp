@@ -50,6 +50,8 @@ frmKentouJouken::frmKentouJouken(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("設定条件");
   pickOuryoku = &DlgSankouOuryoku::Select;
+  pickJyuuryo = &conditions::PickJyuuryo;
+  pickZoukaAnzen = &conditions::PickZoukaAnzen;
 
   // One labelled row per box, in a grid of its frame.
   auto addRow = [this](QGridLayout& grid, int row, Box b) {

@@ -116,6 +116,8 @@ frmSeinouKeisuu::frmSeinouKeisuu(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("性能照査の設定");
   pickAnzenKeisuu = &DlgSankouAnzenKeisuu::Select;
+  pickWakuZai = &conditions::PickWakuZai;
+  pickTekkin = &conditions::PickTekkin;
 
   SSTab = new ui::TabStrip(this);
   SSTab->setObjectName("SSTab");

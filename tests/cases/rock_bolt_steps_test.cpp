@@ -244,8 +244,12 @@ TEST_F(RockSteps, EachCaseHandsItsPagesItsTwinCollapseCodeAndFlags) {
       const bool layoutPage = method != 1 || c.caseNo == 15;
       const shell::PageCall* layout = SetDataOf(c.layout);
       EXPECT_EQ(layout != nullptr, layoutPage);
-      if (layout) EXPECT_EQ(layout->flags, (std::vector<int>{0}));
-      if (const shell::PageCall* loads = SetDataOf("frmKajyu")) EXPECT_EQ(loads->flags, (std::vector<int>{0}));
+      if (layout) {
+        EXPECT_EQ(layout->flags, (std::vector<int>{0}));
+      }
+      if (const shell::PageCall* loads = SetDataOf("frmKajyu")) {
+        EXPECT_EQ(loads->flags, (std::vector<int>{0}));
+      }
       if (method == 0) {
         EXPECT_EQ(SetDataOf("frmJouken")->flags, (std::vector<int>{0}));
       }

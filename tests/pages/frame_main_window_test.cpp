@@ -72,7 +72,9 @@ class FrameInTheMainWindow : public testing::Test {
   template <class Page>
   Page* Shown(const char* name) {
     auto* page = dynamic_cast<Page*>(shell::LoadedPage(name));
-    if (page) EXPECT_TRUE(page->isVisible()) << name;
+    if (page) {
+      EXPECT_TRUE(page->isVisible()) << name;
+    }
     return page;
   }
   void SaveNewOpen(const std::string& path) {

@@ -273,3 +273,28 @@ TEST(frmSeinouKeisuu, TheExplanationsOpenModally) {
 }
 
 }  // namespace
+
+namespace {
+
+// The material buttons open the program's own pickers in select mode; a
+// cancelled picker leaves the page as it was.
+TEST(frmSeinouKeisuu, TheMaterialButtonsOpenTheirPickers) {
+  IniModule::SetDefaultSettings();
+  Host h;
+  ASSERT_TRUE(h.ready);
+  CDataSeinouKeisuu data;
+  CDataStarrap st = Stirrups(true);
+  h.page->SetData(2, data, st);
+  ui::ModalRecorder modal;
+  modal.AnswerCancel();
+  h.page->CmdWakuzai->click();
+  h.page->CmdTekkin[0]->click();
+  ASSERT_EQ(modal.shown.size(), 2u);
+  EXPECT_EQ(modal.shown[0].name, "DlgSankouWakuZaiKeisuu");
+  EXPECT_EQ(modal.shown[1].name, "DlgSankouTekkinKeisuu");
+  CDataSeinouKeisuu back;
+  h.page->GetData(back);
+  EXPECT_EQ(back.fck, data.fck);
+}
+
+}  // namespace

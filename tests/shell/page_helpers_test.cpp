@@ -260,7 +260,9 @@ TEST(PageHelpers, LeavingACellStoresOrWritesTheStoredValueBack) {
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(grid.GetText(1, 1), c.shown);
     ASSERT_EQ(messages.Shown().size(), *c.message ? 1u : 0u);
-    if (*c.message) EXPECT_EQ(messages.Shown()[0].text, c.message);
+    if (*c.message) {
+      EXPECT_EQ(messages.Shown()[0].text, c.message);
+    }
 
     // A 16-bit property: the no-value is -32768.
     int16_t count = 300;
