@@ -37,10 +37,6 @@ QString Fmt(double v, const char* pattern) { return QString::fromStdString(basIm
 QString Fmt(int16_t v, const char* pattern) {
   return QString::fromStdString(basImTextCheck::FormatImText(static_cast<int32_t>(v), static_cast<int32_t>(kNoValueInt16), pattern));
 }
-QString BarName(int16_t no) {
-  if (no < 0 || no >= kTekkinCount) return {};
-  return QString::fromStdString(KikakuTekkin[static_cast<std::size_t>(no)].Name);
-}
 // A value above its allowable one is red; a missing one is not judged.
 uint32_t Over(double allowable, double value) {
   return Has(allowable) && Has(value) && allowable < value ? kRed : kBlack;

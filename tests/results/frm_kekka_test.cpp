@@ -381,7 +381,9 @@ TEST_F(ResultPageTest, DamagedChoicesAndMissingInputOpenQuietly) {
     Trial().SetText(3, 1, "4");
     C().ssKekka_Change(3, 1);
     Trial().onButtonClicked(1, 1, 0);
-    if (c.noSection || c.noForces || c.noKyodo) EXPECT_EQ(Trial().GetText(5, 1), "");
+    if (c.noSection || c.noForces || c.noKyodo) {
+      EXPECT_EQ(Trial().GetText(5, 1), "");
+    }
     EXPECT_TRUE(messages.Shown().empty());
   }
 }
