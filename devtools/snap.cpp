@@ -502,6 +502,7 @@ int main(int argc, char** argv) {
   for (Scene& scene : AidScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : MaterialPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ResultScenes()) scenes.push_back(std::move(scene));
+  for (Scene& scene : BoltPageScenes()) scenes.push_back(std::move(scene));
   bool ok = true;
   for (const Scene& scene : scenes) {
     if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(scene.name))) continue;

@@ -29,5 +29,7 @@ std::vector<SnapScene> AidScenes();
 // The unit-weight, strength, limit-state factor and reference-study pages
 // (snap_materials.cpp).
 std::vector<SnapScene> MaterialPageScenes();
+// The rock-bolt, anchor, anchor-bar and bearing pages (snap_bolt_pages.cpp).
+std::vector<SnapScene> BoltPageScenes();
 // The result screens (snap_results.cpp).
 std::vector<SnapScene> ResultScenes();

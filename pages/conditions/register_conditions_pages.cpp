@@ -1,9 +1,11 @@
 #include "pages/conditions/register_conditions_pages.h"
 
+#include "pages/conditions/frm_anchor.h"
 #include "pages/conditions/frm_ganma.h"
 #include "pages/conditions/frm_genba.h"
 #include "pages/conditions/frm_kentou_jouken.h"
 #include "pages/conditions/frm_kyodo.h"
+#include "pages/conditions/frm_rockbolt.h"
 #include "pages/conditions/frm_seinou_keisuu.h"
 #include "shell/pages.h"
 
@@ -13,4 +15,6 @@ void RegisterConditionsPages() {
   shell::RegisterPage<frmKyodo>();
   shell::RegisterPage<frmSeinouKeisuu>();
   shell::RegisterPage<frmKentouJouken>();
+  shell::RegisterPage<frmRockbolt>();
+  shell::RegisterPage<frmAnchor>();
 }

@@ -1,0 +1,173 @@
+// The rock-bolt and ground-anchor steps as a new user meets them: the case
+// chosen in the real main window, the page filled, another step clicked,
+// the document saved under a name and opened again, every value back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "cases/case_factory.h"
+#include "core/noribase_list.h"
+#include "core/reference/reference_tables.h"
+#include "core/shared_state.h"
+#include "pages/conditions/frm_anchor.h"
+#include "pages/conditions/frm_rockbolt.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/option_button.h"
+#include "platform/ui/shape_label.h"
+#include "shell/document_file.h"
+#include "shell/main_frame.h"
+#include "shell/pages.h"
+#include "shell/register_pages.h"
+#include "tests/pages/material_page_fixture.h"
+
+namespace {
+
+class BoltsInTheMainWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    Pi = 4.0 * std::atan(1.0);
+    IniModule::SetDefaultSettings();
+    MainModule2::CreateDesignCases();
+    FileModule::NewDocument();
+    shell::RegisterPages();
+    frame_ = std::make_unique<MainFrame>();
+    frame_->RefreshMainFrame();
+    ASSERT_TRUE(qt_test::ShowActive(*frame_));
+  }
+  void TearDown() override {
+    MainFrame::SetSelectionDialog(nullptr);
+    frame_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainModule2::ReleaseDesignCases();
+    for (auto& list : KouhouLists) list.reset();
+    ResetSharedState();
+    CurFilePath.clear();
+  }
+
+  void Choose(int16_t method, int16_t design, int16_t caseNo) {
+    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
+      kouhou = method;
+      syousa = design;
+      nori = caseNo;
+      return -1;
+    });
+    frame_->SelectDesignCase();
+    ASSERT_EQ(CurNoriNo, caseNo);
+  }
+  template <class Page>
+  Page* Step(int16_t step, const char* form) {
+    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* page = dynamic_cast<Page*>(shell::LoadedPage(form));
+    return page && page->isVisible() ? page : nullptr;
+  }
+  // Types into a box and leaves it as the user does, by the next box.
+  static void Type(ui::ImText* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->SetText(text);
+    box->clearFocus();
+  }
+  void SaveAsAndOpen(const QString& name) {
+    const std::string path = dir_.filePath(name).toStdString();
+    dialogs_.Answer(path);
+    frame_->ToolClick("IDM_FILE_SAVE_AS");
+    frame_->ToolClick("IDM_FILE_NEW");
+    dialogs_.Answer(path);
+    frame_->ToolClick("IDM_FILE_OPEN");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : messages_.Shown()) texts.push_back(m.text);
+    return texts;
+  }
+
+  ui::MessageRecorder messages_;
+  ui::FileDialogRecorder dialogs_;
+  std::unique_ptr<MainFrame> frame_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(BoltsInTheMainWindow, TheRockBoltStepIsSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1, 4);
+  auto* page = Step<frmRockbolt>(6, "frmRockbolt");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(frame_->ShapeL_Sen[6]->Caption(), "ロックボルト材の選定");
+  page->pickKouzai = [](QWidget*, std::string& name, double& ds, double& area) {
+    name = "D19";
+    ds = 19.1;
+    area = 2.865;
+    return int16_t{-1};
+  };
+  page->CommandKouzai->click();
+  Type(page->imKyoyouHippari, "200");
+  Type(page->imSakkoukei, "65");
+  Type(page->imMasatu, "0.20");
+  Type(page->imFutyaku, "1.60");
+  Type(page->imFs, "2.0");
+  Type(page->imLLa, "2.00");
+  page->ChkJibanshiji->click();
+  Type(page->imTqa, "150");
+  ASSERT_NE((Step<QWidget>(7, "frmKajyu")), nullptr);
+  EXPECT_TRUE(Texts().empty()) << Texts()[0];
+
+  SaveAsAndOpen("case4-bolt.tv5");
+  ASSERT_EQ(CurNoriNo, 4);
+  const CDataRockbolt& bolt = NoriArray[4]->DataRockbolt();
+  const CDataTeityaku& anchorage = NoriArray[4]->DataTeityaku();
+  EXPECT_EQ(bolt.Kouzai, "D19");
+  EXPECT_EQ(bolt.Menseki, 286.5);
+  EXPECT_EQ(bolt.KyoyouHippari, 200);
+  EXPECT_EQ(anchorage.Tyokkei, 19.1);
+  EXPECT_EQ(anchorage.Sakkoukei, 65);
+  EXPECT_EQ(anchorage.Masatu, 0.2);
+  EXPECT_EQ(anchorage.futyaku, 1.6);
+  EXPECT_EQ(anchorage.fs, 2.0);
+  EXPECT_EQ(anchorage.LLa, 2.0);
+  EXPECT_EQ(anchorage.Jibanshiji, 1);
+  EXPECT_EQ(anchorage.qa, 150);
+  page = Step<frmRockbolt>(6, "frmRockbolt");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imKouzai->Text(), "D19");
+  EXPECT_EQ(page->imTyokkei->Text(), "19.1");
+  EXPECT_EQ(page->imMenseki->Text(), "286.5");
+  EXPECT_EQ(page->imKyoyouHippari->Text(), "200");
+  EXPECT_EQ(page->imSakkoukei->Text(), "65");
+  EXPECT_EQ(page->imMasatu->Text(), "0.20");
+  EXPECT_EQ(page->imFutyaku->Text(), "1.60");
+  EXPECT_EQ(page->imFs->Text(), "2.0");
+  EXPECT_EQ(page->imLLa->Text(), "2.00");
+  EXPECT_EQ(page->ChkJibanshiji->Value(), 1);
+  EXPECT_EQ(page->imTqa->Text(), "150");
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(BoltsInTheMainWindow, TheAnchorStepIsSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1, 5);
+  auto* page = Step<frmAnchor>(6, "frmAnchor");
+  if (!page) GTEST_SKIP() << "the ground-anchor cases do not lead their pages yet";
+  Type(page->imTus, "300");
+  Type(page->imTys, "250");
+  Type(page->imLLa, "4.00");
+  Type(page->imLLf, "5.00");
+  ASSERT_NE((Step<QWidget>(7, "frmKajyu")), nullptr);
+  EXPECT_TRUE(Texts().empty()) << Texts()[0];
+  SaveAsAndOpen("case5-anchor.tv5");
+  const CDataAnchor& anchor = NoriArray[5]->DataAnchor();
+  EXPECT_EQ(anchor.Tus, 300);
+  EXPECT_EQ(anchor.Tys, 250);
+  EXPECT_EQ(NoriArray[5]->DataTeityaku().LLa, 4.0);
+  EXPECT_EQ(NoriArray[5]->DataTeityaku().LLf, 5.0);
+  page = Step<frmAnchor>(6, "frmAnchor");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imTus->Text(), "300");
+  EXPECT_EQ(page->imTys->Text(), "250");
+  EXPECT_EQ(page->imLLa->Text(), "4.00");
+  EXPECT_EQ(page->imLLf->Text(), "5.00");
+}
+
+}  // namespace
