@@ -1,7 +1,9 @@
 // A step change through the real controller in the main window: the
 // terrain page is committed, the next page's stages run and it is filled
-// and shown; then back to the terrain page. Each change must stay within
-// one display frame (16 ms). On the sprayed-frame sample document.
+// and shown; then back to the terrain page. Also the result page of the
+// case with the most stages entered, and one member line recomputed after
+// a bar change. Each must stay within one display frame (16 ms). On the
+// sprayed-frame sample document.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +17,9 @@
 #include "core/shared_state.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/shape_label.h"
+#include "platform/ui/spread.h"
+#include "results/frm_kekka.h"
+#include "results/uctrl_kekka_ouryoku.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "shell/pages.h"
@@ -39,9 +44,10 @@ struct Program {
     MainModule2::ReleaseDesignCases();
     for (auto& list : KouhouLists) list.reset();
   }
-  void Choose(int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t&, int16_t& nori, int, int) -> int16_t {
+  void Choose(int16_t caseNo, int16_t syousaType = -1) {
+    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
       kouhou = kKouhouFukituke;
+      if (syousaType >= 0) syousa = syousaType;
       nori = caseNo;
       return -1;
     });
@@ -81,6 +87,59 @@ BENCHMARK(BM_StraightTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
 // Case 1: circular arc, frames alone.
 void BM_ArcTerrainToFrameAndBack(benchmark::State& state) { TerrainToFrameAndBack(state, 1, "frmTikeiEnko"); }
 BENCHMARK(BM_ArcTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
+
+// Case 4 in allowable-stress design runs the most stages before its result
+// page (step 11): restraint, bolts, loads, anchorage, bearing, moments,
+// bearing stresses and both member designs, then fills both grids of both
+// directions. Every iteration enters it from step 10 with all of it to
+// compute again.
+constexpr int16_t kResultCase = 4;
+constexpr int16_t kResultStep = 11;
+
+bool WalkTo(Program& program, int16_t step) {
+  for (int16_t s = 1; s <= step; ++s) {
+    program.Step(s);
+    if (CurStepNo != s) return false;
+  }
+  return true;
+}
+
+void BM_EnterResultPage(benchmark::State& state) {
+  Program program;
+  program.Choose(kResultCase, 1);
+  if (!WalkTo(program, kResultStep) || !shell::LoadedPage("frmKekka")) {
+    state.SkipWithError("the case does not reach its result page");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.Step(kResultStep - 1);
+    MainModule2::MarkCaseDirty(kResultCase);
+    state.ResumeTiming();
+    program.Step(kResultStep);
+  }
+}
+BENCHMARK(BM_EnterResultPage)->Unit(benchmark::kMillisecond);
+
+// The chosen vertical line's bar switched between D13 and D16: the line is
+// designed again and its row refilled.
+void BM_RecomputeLineAfterBarChange(benchmark::State& state) {
+  Program program;
+  program.Choose(kResultCase, 1);
+  auto* page = WalkTo(program, kResultStep) ? dynamic_cast<frmKekka*>(shell::LoadedPage("frmKekka")) : nullptr;
+  if (!page) {
+    state.SkipWithError("the case does not reach its result page");
+    return;
+  }
+  UCtrlKekkaOuryoku& control = *page->UCtrlKekkaOuryoku1;
+  int bar = 1;
+  for (auto _ : state) {
+    bar = 3 - bar;
+    control.ssSenKekka->SetComboIndex(2, 1, bar);
+    control.ssSenKekka_Change(2, 1);
+  }
+}
+BENCHMARK(BM_RecomputeLineAfterBarChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,8 +35,18 @@ void ListGrid(const QString& form, const ui::Spread& g, QStringList& out) {
     if (g.ColHidden(c)) out << QString("%1 col %2 hidden").arg(prefix).arg(c);
 }
 
+// The controls of this layer carry no meta-object of their own, so
+// findChildren<ui::Spread*> would answer every widget: cast each one.
+template <typename T>
+QList<T*> ChildrenOf(QWidget& form) {
+  QList<T*> found;
+  for (QWidget* w : form.findChildren<QWidget*>())
+    if (T* t = dynamic_cast<T*>(w)) found << t;
+  return found;
+}
+
 void ListAll(QWidget& form, QStringList& out) {
-  for (const ui::Spread* g : form.findChildren<ui::Spread*>()) ListGrid(form.objectName(), *g, out);
+  for (const ui::Spread* g : ChildrenOf<ui::Spread>(form)) ListGrid(form.objectName(), *g, out);
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ void ListAll(QWidget& form, QStringList& out) {
 QStringList ListSpreads(QWidget& form) {
   QStringList out;
   ui::TabStrip* tabs = nullptr;
-  for (ui::TabStrip* t : form.findChildren<ui::TabStrip*>())
+  for (ui::TabStrip* t : ChildrenOf<ui::TabStrip>(form))
     if (t->isVisibleTo(&form) && t->TabCount() > 1) tabs = t;
   if (!tabs) {
     ListAll(form, out);

@@ -5,7 +5,8 @@
 // DESIGN (0 limit state, 1 allowable stress) sets the design method. From
 // step 0 each step's check runs and the next step is entered, printing
 // "step n: form" for the page shown; at the result step every result field
-// is printed as tv5calc prints it. A refused check prints its message and
+// is printed as tv5calc prints it, then every grid of the result page cell
+// by cell (devtools/spread_listing.h). A refused check prints its message and
 // ends with status 1; so do a case the method does not offer and an
 // unreadable file. --save writes the document after the walk.
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "core/working_set.h"
 #include "devtools/case_run.h"
 #include "devtools/result_printer.h"
+#include "devtools/spread_listing.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_service.h"
 #include "shell/document_file.h"
@@ -31,10 +33,15 @@
 namespace {
 
 // The page the main window shows: the visible form of the page area.
-std::string ShownPage(MainFrame& frame) {
+QWidget* ShownForm(MainFrame& frame) {
   for (QWidget* w : frame.PageArea()->findChildren<QWidget*>())
-    if (w->objectName().startsWith("frm") && w->isVisible()) return w->objectName().toStdString();
-  return "(none)";
+    if (w->objectName().startsWith("frm") && w->isVisible()) return w;
+  return nullptr;
+}
+
+std::string ShownPage(MainFrame& frame) {
+  QWidget* form = ShownForm(frame);
+  return form ? form->objectName().toStdString() : "(none)";
 }
 
 void PrintMessages(ui::MessageRecorder& messages) {
@@ -89,6 +96,8 @@ int Walk(const std::string& path, int16_t caseNo, int16_t method, int16_t design
   out.Put("KouhouType", KouhouType);
   out.Put("CurSyousaType", CurSyousaType);
   devtools::PrintResults(out, CurNori(), caseNo);
+  if (QWidget* form = ShownForm(frame))
+    for (const QString& line : ListSpreads(*form)) std::printf("%s\n", line.toUtf8().constData());
 
   if (!saveTo.empty()) {
     // The page shown is committed first, as the main window does before a command.
