@@ -3,8 +3,11 @@
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
+#include "pages/conditions/frm_anc_bar.h"
 #include "pages/conditions/frm_anchor.h"
+#include "pages/conditions/frm_plate.h"
 #include "pages/conditions/frm_rockbolt.h"
+#include "pages/conditions/frm_shiatu.h"
 
 namespace {
 
@@ -108,6 +111,63 @@ SnapScene Anchor(const char* name, void (*change)(Case&) = nullptr) {
   });
 }
 
+SnapScene Bar(const char* name, bool on) {
+  return At<frmAncBar>(
+      name, 3, 0,
+      [=](frmAncBar& p) {
+    CDataAncBar a;
+    a.IsAncBar = on ? kTrue : kFalse;
+    a.Kouzai = "D19";
+    a.Menseki = 286.5;
+    a.Anzen = 1.2;
+    a.KyoyouSendan = 80;
+    a.Sendan = 10.5;
+    CDataKajyu k;
+    k.YokoQ = 2.5;
+    k.Yoko_w = 1;
+    p.SetData(a, k);
+  }, QSize(940, 420));
+}
+
+struct PlateCase {
+  CDataPlate plate;
+  CDataNoriwaku noriwaku;
+  CDataKajyu kajyu;
+  CDataKyodo kyodo;
+  CDataSeinouKeisuu seinou;
+  PlateCase() {
+    noriwaku.by = 300;
+    noriwaku.Hakonuki = 100;
+    kajyu.Pt = 100.0;
+    kajyu.Tate_w = 1;
+    kajyu.Yoko_w = 1;
+    kyodo.Kyodo = 24;
+    seinou.fck = 18;
+    plate.Haba = 250;
+    plate.KyoyouMage = 140;
+    plate.Atusa = 14;
+  }
+};
+
+SnapScene Plate(const char* name, int16_t design) {
+  return At<frmPlate>(name, 5, 0, [=](frmPlate& p) {
+    CurSyousaType = design;
+    PlateCase c;
+    p.SetData(c.plate, c.noriwaku, c.kajyu, c.kyodo, c.seinou);
+  }, QSize(940, 720));
+}
+
+SnapScene Shiatu(const char* name, bool bearing, bool plate) {
+  return At<frmShiatu>(name, 4, 0, [=](frmShiatu& p) {
+    CurSyousaType = 1;
+    PlateCase c;
+    c.plate.IsSiatuOuryoku = bearing ? kTrue : kFalse;
+    c.plate.IsPlateKentou = plate ? kTrue : kFalse;
+    c.plate.Atusa = 16;
+    p.SetData(c.plate, c.noriwaku, c.kajyu, c.kyodo, c.seinou);
+  }, QSize(940, 760));
+}
+
 }  // namespace
 
 std::vector<SnapScene> BoltPageScenes() {
@@ -130,5 +190,13 @@ std::vector<SnapScene> BoltPageScenes() {
                c.anchor.Tys = 180;
              }),
       Anchor("frmAnchor_directload", [](Case& c) { c.kajyu.senPt = 1; }),
+      Bar("frmAncBar", true),
+      Bar("frmAncBar_off", false),
+      Plate("frmPlate_allowable", 1),
+      Plate("frmPlate_limitstate", 0),
+      Shiatu("frmShiatu", true, true),
+      Shiatu("frmShiatu_bearing", true, false),
+      Shiatu("frmShiatu_plate", false, true),
+      Shiatu("frmShiatu_off", false, false),
   };
 }

@@ -118,6 +118,13 @@ double HoleArea(const CDataNoriwaku& w) {
 
 double Squared(double b) { return Q({b}, [&] { return b * b; }); }
 
+// The plate's area less the box-out; none when the box-out is as wide as
+// the plate or wider (no plate is left to bear).
+double EffectiveArea(double Haba, double hole) {
+  const double ab = R(Squared(Haba) - hole, 0);
+  return Has(ab) && ab > 0 ? ab : kNoValue;
+}
+
 // The two allowable bearing stresses and the one used, the cap when equal.
 // A bearing area of zero or less has no ratio and so no allowable stress.
 void AllowableBearing(double A, double Ab, double sigma, double& first, double& cap, double& used) {
@@ -172,7 +179,7 @@ void CDataPlate::Cal_SiatuSeinou(const CDataNoriwaku& DataNoriwaku, const CDataK
     YuukouMenseki = kNoValue;
     return;
   }
-  YuukouMenseki = R(Squared(Haba) - hole, 0);
+  YuukouMenseki = EffectiveArea(Haba, hole);
   const double fck = DataSeinouKeisuu.fck;
   if (!DataKajyu.CheckDataKekkaHeiyou() || !Has(fck)) return;
 
@@ -201,7 +208,7 @@ void CDataPlate::Cal_Siatu(const CDataNoriwaku& DataNoriwaku, const CDataKajyu& 
 
   WakuHaba = MemberWidth(DataNoriwaku);
   Menseki = R(Q({WakuHaba}, [&] { return WakuHaba * WakuHaba - (CalcAType != 0 ? hole : 0); }), 0);
-  YuukouMenseki = R(Squared(Haba) - hole, 0);
+  YuukouMenseki = EffectiveArea(Haba, hole);
   AllowableBearing(Menseki, YuukouMenseki, sigmaCk, KyoyouSiatu1Pure, KyoyouSiatu2Pure, KyoyouSiatu);
   Siatu = Bearing(DataKajyu.Pt, YuukouMenseki);
 }
@@ -213,6 +220,8 @@ void CDataPlate::Cal_PlateMage(const CDataNoriwaku& DataNoriwaku, const CDataKaj
   if (!DataNoriwaku.CheckDataInputHakonuki() || !DataKajyu.CheckDataKekkaHeiyou() || !Has(KyoyouMage) ||
       !Has(Haba))
     return;
+  // A box-out as wide as the plate leaves no plate to bend.
+  if (DataNoriwaku.Hakonuki >= Haba) return;
 
   const double Pt = DataKajyu.Pt;
   const double D = DataNoriwaku.Hakonuki;

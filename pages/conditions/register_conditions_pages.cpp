@@ -1,12 +1,15 @@
 #include "pages/conditions/register_conditions_pages.h"
 
+#include "pages/conditions/frm_anc_bar.h"
 #include "pages/conditions/frm_anchor.h"
 #include "pages/conditions/frm_ganma.h"
 #include "pages/conditions/frm_genba.h"
 #include "pages/conditions/frm_kentou_jouken.h"
 #include "pages/conditions/frm_kyodo.h"
+#include "pages/conditions/frm_plate.h"
 #include "pages/conditions/frm_rockbolt.h"
 #include "pages/conditions/frm_seinou_keisuu.h"
+#include "pages/conditions/frm_shiatu.h"
 #include "shell/pages.h"
 
 void RegisterConditionsPages() {
@@ -17,4 +20,7 @@ void RegisterConditionsPages() {
   shell::RegisterPage<frmKentouJouken>();
   shell::RegisterPage<frmRockbolt>();
   shell::RegisterPage<frmAnchor>();
+  shell::RegisterPage<frmAncBar>();
+  shell::RegisterPage<frmPlate>();
+  shell::RegisterPage<frmShiatu>();
 }

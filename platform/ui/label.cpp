@@ -38,7 +38,12 @@ void Label::SetLinkCursor(bool link) {
 
 void Label::ApplyPalette() {
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, foreColor_.isValid() ? foreColor_ : VbColor(kWindowText));
+  const QColor fore = foreColor_.isValid() ? foreColor_ : VbColor(kWindowText);
+  p.setColor(QPalette::Active, QPalette::WindowText, fore);
+  p.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+  // A disabled label is greyed whatever its colour, as a judgement whose
+  // check is switched off.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, VbColor(kGrayText));
   if (backColor_.isValid()) p.setColor(QPalette::Window, backColor_);
   setAutoFillBackground(backColor_.isValid());
   setPalette(p);

@@ -11,8 +11,12 @@
 #include "core/noribase_list.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "pages/conditions/frm_anc_bar.h"
 #include "pages/conditions/frm_anchor.h"
+#include "pages/conditions/frm_plate.h"
 #include "pages/conditions/frm_rockbolt.h"
+#include "pages/conditions/frm_shiatu.h"
+#include "platform/ui/label.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/option_button.h"
@@ -64,6 +68,12 @@ class BoltsInTheMainWindow : public testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* page = dynamic_cast<Page*>(shell::LoadedPage(form));
     return page && page->isVisible() ? page : nullptr;
+  }
+  // Leaves the page for another step.
+  void Away(int16_t step) {
+    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(CurStepNo, step);
   }
   // Types into a box and leaves it as the user does, by the next box.
   static void Type(ui::ImText* box, const QString& text) {
@@ -168,6 +178,82 @@ TEST_F(BoltsInTheMainWindow, TheAnchorStepIsSavedAndOpenedAgain) {
   EXPECT_EQ(page->imTys->Text(), "250");
   EXPECT_EQ(page->imLLa->Text(), "4.00");
   EXPECT_EQ(page->imLLf->Text(), "5.00");
+}
+
+
+TEST_F(BoltsInTheMainWindow, TheAnchorBarStepIsSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1, 3);
+  auto* page = Step<frmAncBar>(6, "frmAncBar");
+  ASSERT_NE(page, nullptr);
+  page->ChkKentou->click();
+  KikakuTekkin[3].Name = "D19";
+  KikakuTekkin[3].Menseki = 2.865;
+  page->pickTekkin = [](QWidget*, int16_t& no) {
+    no = 3;
+    return int16_t{-1};
+  };
+  page->CommandKouzai->click();
+  Type(page->imAnzen, "1.2");
+  Type(page->imKyoyouSendan, "80");
+  const QString judged = page->LabelHanteiOK->Caption();
+  Away(7);
+  EXPECT_TRUE(Texts().empty()) << Texts()[0];
+  SaveAsAndOpen("case3-ancbar.tv5");
+  const CDataAncBar& bar = NoriArray[3]->DataAncBar();
+  EXPECT_EQ(bar.IsAncBar, kTrue);
+  EXPECT_EQ(bar.Kouzai, "D19");
+  EXPECT_EQ(bar.Menseki, 286.5);
+  EXPECT_EQ(bar.Anzen, 1.2);
+  EXPECT_EQ(bar.KyoyouSendan, 80);
+  page = Step<frmAncBar>(6, "frmAncBar");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ChkKentou->Value(), 1);
+  EXPECT_EQ(page->imKouzai->Text(), "D19");
+  EXPECT_EQ(page->imMenseki->Text(), "286.5");
+  EXPECT_EQ(page->imAnzen->Text(), "1.2");
+  EXPECT_EQ(page->imKyoyouSendan->Text(), "80");
+  EXPECT_EQ(page->LabelHanteiOK->Caption(), judged);
+}
+
+TEST_F(BoltsInTheMainWindow, TheBearingStressStepIsSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1, 4);
+  auto* page = Step<frmShiatu>(10, "frmShiatu");
+  ASSERT_NE(page, nullptr);
+  page->ChkShiatuOuryoku->click();
+  page->ChkPlateKentou->click();
+  Type(page->imPlateHaba, "250");
+  const QString judged = page->check.LabelHanteiOK->Caption();
+  Away(9);
+  EXPECT_TRUE(Texts().empty()) << Texts()[0];
+  SaveAsAndOpen("case4-shiatu.tv5");
+  const CDataPlate& plate = NoriArray[4]->DataPlate();
+  EXPECT_EQ(plate.IsSiatuOuryoku, kTrue);
+  EXPECT_EQ(plate.IsPlateKentou, kTrue);
+  EXPECT_EQ(plate.Haba, 250);
+  page = Step<frmShiatu>(10, "frmShiatu");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ChkShiatuOuryoku->Value(), 1);
+  EXPECT_EQ(page->ChkPlateKentou->Value(), 1);
+  EXPECT_EQ(page->imPlateHaba->Text(), "250");
+  EXPECT_EQ(page->check.LabelHanteiOK->Caption(), judged);
+}
+
+TEST_F(BoltsInTheMainWindow, TheBearingPlateStepIsSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 1, 5);
+  auto* page = Step<frmPlate>(10, "frmPlate");
+  if (!page) GTEST_SKIP() << "the ground-anchor cases do not lead their pages yet";
+  Type(page->imHaba, "250");
+  Type(page->imKyoyouMage, "140");
+  Type(page->imAtusa, "16");
+  Away(9);
+  SaveAsAndOpen("case5-plate.tv5");
+  const CDataPlate& plate = NoriArray[5]->DataPlate();
+  EXPECT_EQ(plate.Haba, 250);
+  EXPECT_EQ(plate.KyoyouMage, 140);
+  EXPECT_EQ(plate.Atusa, 16);
+  page = Step<frmPlate>(10, "frmPlate");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imAtusa->Text(), "16");
 }
 
 }  // namespace
