@@ -2,12 +2,17 @@
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
+#include "tests/shell/sample_documents.h"
+#include "pages/frame/frm_haiti.h"
+#include "pages/frame/frm_haiti2.h"
+#include "pages/frame/frm_haiti3.h"
 #include "pages/frame/frm_jouken.h"
 #include "pages/frame/frm_noriwaku.h"
 
 namespace {
 
 constexpr QSize kPageSize(1000, 660);
+constexpr QSize kLayoutSize(1000, 720);
 
 struct Variant {
   int16_t senDanmen = 0;
@@ -92,6 +97,114 @@ SnapScene Noriwaku(const char* name, Variant v, double spanLength, double upper)
           kPageSize};
 }
 
+
+// A bolt layout on a slope of L' = 10.000 m: five columns at 2.000 m and
+// the vertical layout of the arrangement's worked example.
+struct Layout {
+  int16_t senHaiti = 0;
+  int16_t heiyou = 0;
+  int16_t up = 0;
+  int16_t down = 0;
+};
+
+CDataHaiti Bolts(const Layout& v) {
+  CDataHaiti h;
+  h.senHaiti = v.senHaiti;
+  h.nx = 5;
+  h.lpx = 2.0;
+  h.lpa = h.lpb = 1.0;
+  h.Spanlpx = 1.0;
+  h.Spanlpa = h.Spanlpb = 0.0;
+  if (v.senHaiti == 0) {
+    h.ny = 4;
+    h.lpy = 3.0;
+    h.lpc = h.lpd = 1.5;
+  } else {
+    h.ny = 2;
+    h.lpy = 3.0;
+    h.lpc = 0.75;
+    h.lpd = 2.25;
+    h.Spanlpy = 2.0;
+    h.Spanlpc = 0.0;
+    h.Spanlpd = 1.0;
+  }
+  return h;
+}
+
+SnapScene Haiti2(const char* name, Layout v) {
+  return {name,
+          [=] {
+            CurNoriNo = v.heiyou != 0 ? 5 : 4;
+            auto page = std::make_unique<frmHaiti2>();
+            CDataNoriwaku n = Section({});
+            n.senWakuUp = v.up;
+            n.senWakuDown = v.down;
+            CDataHaiti h = Bolts(v);
+            CDataYokusi y;
+            CDataKajyu k;
+            CDataTikei t;
+            t.L0 = 10.0;
+            t.thita0 = 50;
+            page->SetData(v.heiyou, n, h, y, k, t);
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kLayoutSize};
+}
+
+// The free-shape case of a sample document: the design load typed or
+// computed from the restraint force.
+SnapScene Haiti(const char* name, int16_t caseNo, int16_t method, bool typed) {
+  return {name,
+          [=] {
+            samples::BuildDocument(caseNo, method, false);
+            CNoriBase& c = CurNori();
+            c.DataKajyu().senPt = typed ? 1 : 0;
+            c.DataKajyu().PtInput = 120;
+            c.DataYokusi().senFai = 0;
+            c.DataYokusi().Fai = 30;
+            c.DataYokusi().Cal_Fai_TanFai();
+            auto page = std::make_unique<frmHaiti>();
+            page->SetData(caseNo == 16 ? 1 : 0, c.DataNoriwaku(), c.DataJyuuryo(), c.DataHaiti(), c.DataYokusi(),
+                          c.DataKajyu(), c.DataTikei());
+            FileModule::NewDocument();
+            KouhouType = kKouhouFukituke;
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kLayoutSize};
+}
+
+// A two-stage case: the upper face staggered on three rows, the lower on two.
+SnapScene Haiti3(const char* name, int16_t heiyou) {
+  return {name,
+          [=] {
+            CurNoriNo = heiyou != 0 ? 12 : 11;
+            auto page = std::make_unique<frmHaiti3>();
+            CDataNoriwaku n = Section({});
+            n.senWakuDown = 1;
+            CDataHaiti h = Bolts({.senHaiti = 1});
+            h.ny2 = 3;
+            h.lpy2 = 3.0;
+            h.lpc2 = 0.75;
+            h.lpd2 = 0.75;
+            h.Spanlpc2 = 0.0;
+            h.Spanlpd2 = 0.0;
+            h.nx2 = h.nx;
+            h.lpx2 = h.lpx;
+            h.lpa2 = h.lpa;
+            h.lpb2 = h.lpb;
+            CDataYokusi y;
+            CDataKajyu k;
+            CDataTikei t;
+            t.thita0 = 45;
+            t.Thita1 = 40;
+            t.HeiyouL[0] = 6.0;
+            t.HeiyouL[1] = 7.5;
+            page->SetData(heiyou, n, h, y, k, t);
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kLayoutSize};
+}
+
 }  // namespace
 
 std::vector<SnapScene> FramePageScenes() {
@@ -106,5 +219,15 @@ std::vector<SnapScene> FramePageScenes() {
       Noriwaku("frmNoriwaku_separate_stirrups", {.senDanmen = 1, .stirrups = true}, 2.15, 0.7),
       Noriwaku("frmNoriwaku_corecover", {.l1Type = 0, .syousa = 1}, 2.15, 0.7),
       Noriwaku("frmNoriwaku_red", {}, 2.3, 0.1),
+      Haiti2("frmHaiti2", {}),
+      Haiti2("frmHaiti2_staggered", {.senHaiti = 1, .up = 1}),
+      Haiti2("frmHaiti2_free_ends", {.senHaiti = 2, .up = 1, .down = 1}),
+      Haiti2("frmHaiti2_anchor_toe", {.heiyou = 1, .down = 1}),
+      Haiti("frmHaiti_computed", 15, kKouhouFukituke, false),
+      Haiti("frmHaiti_typed", 15, kKouhouFukituke, true),
+      Haiti("frmHaiti_anchor", 16, kKouhouFukituke, false),
+      Haiti("frmHaiti_soilcrete", 15, kKouhouSoilCrete, false),
+      Haiti3("frmHaiti3", 0),
+      Haiti3("frmHaiti3_anchor", 1),
   };
 }

@@ -1,5 +1,8 @@
 #include "pages/frame/register_frame_pages.h"
 
+#include "pages/frame/frm_haiti.h"
+#include "pages/frame/frm_haiti2.h"
+#include "pages/frame/frm_haiti3.h"
 #include "pages/frame/frm_jouken.h"
 #include "pages/frame/frm_noriwaku.h"
 #include "shell/pages.h"
@@ -7,4 +10,7 @@
 void RegisterFramePages() {
   shell::RegisterPage<frmJouken>();
   shell::RegisterPage<frmNoriwaku>();
+  shell::RegisterPage<frmHaiti>();
+  shell::RegisterPage<frmHaiti2>();
+  shell::RegisterPage<frmHaiti3>();
 }
