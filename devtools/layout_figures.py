@@ -17,8 +17,8 @@ from frame_figures import DIM, HEAD, INK, ROOT, arrow_h, arrow_v, ext, text  # n
 W, H = 395, 233
 XL, XR = 72, 318              # ends of the horizontal frames
 XS = [102, 150, 198, 246, 294]  # vertical frames
-YT, YB = 34, 196              # ends of the vertical frames
-YS = [60, 94, 128, 162]       # horizontal frames
+YT, YB = 32, 182              # ends of the vertical frames
+YS = [56, 88, 120, 152]       # horizontal frames
 FRAME = "#a9b2bc"
 BOLT = "#b03020"
 
@@ -30,8 +30,6 @@ def bolts(kind):
         for j in range(len(YS)):
             if kind == 0 or (kind == 1 and (i + j) % 2 == 0) or (kind == 2 and j % 2 == 0 and j < 3):
                 nodes.append((i, j))
-    if kind == 2:  # free: the last bolt row one span above the lowest frame
-        nodes = [(i, j) for (i, j) in nodes]
     return nodes
 
 
@@ -73,7 +71,7 @@ def figure(kind, up, down):
     # Across the slope, below: a, lp, b of the bolts in the first row.
     row0 = sorted(i for (i, j) in nodes if j == 0)
     first, second, last = XS[row0[0]], XS[row0[1]], XS[row0[-1]]
-    yd = YB + 20
+    yd = YB + 14
     for x in {XL, first, second, last, XR}:
         out.append(ext(x, YB + 2, x, yd + 5))
     out.append(arrow_h(XL, first, yd, "a", above=False))

@@ -156,6 +156,7 @@ SnapScene Haiti2(const char* name, Layout v) {
 SnapScene Haiti(const char* name, int16_t caseNo, int16_t method, bool typed) {
   return {name,
           [=] {
+            const int16_t noriNo = CurNoriNo, syousa = CurSyousaType;
             samples::BuildDocument(caseNo, method, false);
             CNoriBase& c = CurNori();
             c.DataKajyu().senPt = typed ? 1 : 0;
@@ -168,6 +169,8 @@ SnapScene Haiti(const char* name, int16_t caseNo, int16_t method, bool typed) {
                           c.DataKajyu(), c.DataTikei());
             FileModule::NewDocument();
             KouhouType = kKouhouFukituke;
+            CurNoriNo = noriNo;
+            CurSyousaType = syousa;
             return std::unique_ptr<QWidget>(std::move(page));
           },
           kLayoutSize};
@@ -192,6 +195,8 @@ SnapScene Haiti3(const char* name, int16_t heiyou) {
             h.lpx2 = h.lpx;
             h.lpa2 = h.lpa;
             h.lpb2 = h.lpb;
+            h.Spanlpx2 = 1.0;
+            h.Spanlpa2 = h.Spanlpb2 = 0.0;
             CDataYokusi y;
             CDataKajyu k;
             CDataTikei t;

@@ -54,23 +54,31 @@ ui::ImText* ResultBox(QWidget* parent, const char* name) {
   return box;
 }
 
-// "(Pr+ΔPr)･＠ / n ･ formula" over the result box.
-QHBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLabel* formula) {
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(caption, parent));
+// "(Pr+ΔPr)･＠ / n ･ formula" above "= result (kN/本)".
+QVBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLabel* formula) {
+  auto* rows = new QVBoxLayout;
+  auto* first = new QHBoxLayout;
+  first->addWidget(new QLabel(caption, parent));
+  auto* second = new QHBoxLayout;
   if (formula) {
-    row->addWidget(new QLabel("(Pr+ΔPr)･", parent));
-    row->addWidget(new QLabel("＠", parent));
-    row->addWidget(new QLabel("/", parent));
-    row->addWidget(new QLabel("n", parent));
-    row->addWidget(new QLabel("･", parent));
-    row->addWidget(formula);
-    row->addWidget(new QLabel("=", parent));
+    first->addWidget(new QLabel("(Pr+ΔPr)･", parent));
+    first->addWidget(new QLabel("＠", parent));
+    first->addWidget(new QLabel("/", parent));
+    first->addWidget(new QLabel("n", parent));
+    first->addWidget(new QLabel("･", parent));
+    first->addWidget(formula);
+    first->addStretch();
+    rows->addLayout(first);
+    second->addSpacing(40);
+    second->addWidget(new QLabel("=", parent));
+  } else {
+    second = first;
   }
-  row->addWidget(box);
-  row->addWidget(new QLabel("(kN/本)", parent));
-  row->addStretch();
-  return row;
+  second->addWidget(box);
+  second->addWidget(new QLabel("(kN/本)", parent));
+  second->addStretch();
+  rows->addLayout(second);
+  return rows;
 }
 
 }  // namespace
