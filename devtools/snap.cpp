@@ -28,12 +28,15 @@
 #include "pages/conditions/sen_nori_dlg.h"
 #include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/common_control.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/inferior_letter.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/power_fraction.h"
 #include "platform/ui/shape_label.h"
@@ -503,11 +506,23 @@ int main(int argc, char** argv) {
   for (Scene& scene : MaterialPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ResultScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : BoltPageScenes()) scenes.push_back(std::move(scene));
+  // Offscreen, a message box or dialog would wait for ever: the recorders
+  // answer them at once, and each is named, since a scene that raises one
+  // is seldom the look it meant to show.
+  ui::MessageRecorder messages;
+  ui::ModalRecorder dialogs;
+  ui::FileDialogRecorder files;
   bool ok = true;
   for (const Scene& scene : scenes) {
     if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(scene.name))) continue;
     std::unique_ptr<QWidget> window = scene.build();
     ok &= Snapshot(*window, scene.size, out + "/" + scene.name + ".png");
+    for (const ui::Message& m : messages.Shown())
+      std::fprintf(stderr, "%s: message \"%s\"\n", scene.name, m.text.c_str());
+    for (const ui::ModalRecorder::Shown& d : dialogs.shown)
+      std::fprintf(stderr, "%s: dialog %s \"%s\" cancelled\n", scene.name, d.name.c_str(), d.title.c_str());
+    messages.Clear();
+    dialogs.shown.clear();
   }
   return ok ? 0 : 1;
 }

@@ -1,100 +1,22 @@
 // The material pages as a new user meets them: the case chosen, the pages
 // filled in the main window, the document saved under a name and opened
 // again, every value back on its page.
-#include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cmath>
-
-#include "cases/case_factory.h"
-#include "core/noribase_list.h"
 #include "core/reference/reference_tables.h"
-#include "core/shared_state.h"
 #include "pages/conditions/frm_ganma.h"
 #include "pages/conditions/frm_kentou_jouken.h"
 #include "pages/conditions/frm_kyodo.h"
 #include "pages/conditions/frm_seinou_keisuu.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/im_text.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/shape_label.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "shell/register_pages.h"
+#include "tests/pages/main_window_fixture.h"
 #include "tests/pages/material_page_fixture.h"
 
 namespace {
 
-class MaterialsInTheMainWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    IniModule::SetDefaultSettings();
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    shell::RegisterPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Choose(int16_t method, int16_t design, int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = method;
-      syousa = design;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    ASSERT_EQ(CurNoriNo, caseNo);
-  }
-  // The page of a step, or null when the case does not lead it yet.
-  template <class Page>
-  Page* Step(int16_t step, const char* form) {
-    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* page = dynamic_cast<Page*>(shell::LoadedPage(form));
-    return page && page->isVisible() ? page : nullptr;
-  }
-  static void Type(ui::ImText* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    box->SetText(text);
-  }
-  void SaveAsAndOpen(const QString& name) {
-    const std::string path = dir_.filePath(name).toStdString();
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_SAVE_AS");
-    frame_->ToolClick("IDM_FILE_NEW");  // what shows next comes from the file
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : messages_.Shown()) texts.push_back(m.text);
-    return texts;
-  }
-
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder dialogs_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
-};
+class MaterialsInTheMainWindow : public page_test::MainWindowFixture<> {};
 
 TEST_F(MaterialsInTheMainWindow, UnitWeightsAndStrengthsOfAnAllowableStressDesignAreSavedAndOpenedAgain) {
-  Choose(kKouhouFukituke, 1, 3);
+  Choose(kKouhouFukituke, 3, 1);
   auto* ganma = Step<frmGanma>(3, "frmGanma");
   ASSERT_NE(ganma, nullptr);
   ui::Spread& weights = *ganma->ssWeight;
@@ -133,7 +55,7 @@ TEST_F(MaterialsInTheMainWindow, UnitWeightsAndStrengthsOfAnAllowableStressDesig
 }
 
 TEST_F(MaterialsInTheMainWindow, PickedLimitStateFactorsAreSavedAndOpenedAgain) {
-  Choose(kKouhouFukituke, 0, 3);
+  Choose(kKouhouFukituke, 3, 0);
   auto* page = Step<frmSeinouKeisuu>(5, "frmSeinouKeisuu");
   ASSERT_NE(page, nullptr);
   page->pickAnzenKeisuu = [](QWidget*, AnzenKeisuuRec&) { return int16_t{-1}; };
@@ -154,7 +76,7 @@ TEST_F(MaterialsInTheMainWindow, PickedLimitStateFactorsAreSavedAndOpenedAgain) 
 }
 
 TEST_F(MaterialsInTheMainWindow, TheReferenceStudyConditionsAreSavedAndOpenedAgain) {
-  Choose(kKouhouFukituke, 1, 17);
+  Choose(kKouhouFukituke, 17, 1);
   auto* page = Step<frmKentouJouken>(0, "frmKentouJouken");
   if (!page) GTEST_SKIP() << "the reference study does not lead its pages yet";
   page->Picture1[1]->Click();

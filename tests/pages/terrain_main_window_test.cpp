@@ -1,111 +1,20 @@
 // The terrain pages as a new user meets them: in the real main window, a
 // step clicked, values typed, the next step, the document saved and opened
 // again.
-#include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cmath>
-
-#include "cases/case_factory.h"
-#include "core/noribase_list.h"
-#include "core/shared_state.h"
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
 #include "pages/terrain/frm_tikei_line.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
-#include "pages/terrain/register_terrain_pages.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
-#include "platform/ui/file_dialogs.h"
 #include "platform/ui/flat_button.h"
-#include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
-#include "platform/ui/message_service.h"
 #include "platform/ui/option_button.h"
-#include "platform/ui/shape_label.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "tests/platform/qt_test_util.h"
+#include "tests/pages/main_window_fixture.h"
 
 namespace {
 
-class TerrainInTheMainWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    RegisterTerrainPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Choose(int16_t method, int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = method;
-      syousa = 1;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    ASSERT_EQ(CurNoriNo, caseNo);
-  }
-  void ClickStep(const QString& caption) {
-    for (ui::ShapeLabel* step : frame_->ShapeL_Sen) {
-      if (step && step->isVisible() && step->Caption().remove('\r').remove('\n') == caption) {
-        step->onClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no step " << caption.toStdString();
-  }
-  // Types into a box as the user does: enter it, type, leave it later.
-  static void Type(ui::ImText* box, const QString& text) {
-    box->setFocus(Qt::MouseFocusReason);
-    box->SetText(text);
-  }
-  QString ShownForms() const {
-    QString shown;
-    for (QWidget* w : frame_->PageArea()->findChildren<QWidget*>())
-      if (w->objectName().startsWith("frm") && w->isVisible()) shown += w->objectName() + " ";
-    return shown;
-  }
-  template <class Page>
-  Page* Shown(const char* name) {
-    auto* page = dynamic_cast<Page*>(shell::LoadedPage(name));
-    EXPECT_NE(page, nullptr) << name << " shown: " << ShownForms().toStdString();
-    if (page) {
-      EXPECT_TRUE(page->isVisible()) << name;
-    }
-    return page;
-  }
-  void SaveNewOpen(const std::string& path) {
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_SAVE");
-    frame_->ToolClick("IDM_FILE_NEW");
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder dialogs_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
-};
+class TerrainInTheMainWindow : public page_test::MainWindowFixture<> {};
 
 TEST_F(TerrainInTheMainWindow, TheStraightCollapseIsTypedSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 4);

@@ -2,6 +2,8 @@
 // cells clicked, text typed where the focus is, buttons pressed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
