@@ -13,6 +13,8 @@
 #include "report/common/prn_tools.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/report_picture.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/compiler/section_layout.h"
 #include "shell/app_paths.h"
 
 namespace devtools {
@@ -140,6 +142,37 @@ QImage ReportPageSampleImage(double dpi) {
   CPrnTools::SetFieldPicture(*frm, "BigL", "\\Font\\L-prn.bmp");
   frm->Item(u"Pic_l(0)").Picture = report::LoadReportPicture(QStringLiteral("\\Font\\L-prn.bmp"));
   // The plain engine keeps no origin; a script would hold this one.
+  const auto left = static_cast<int16_t>(std::floor(engine.WidthRatio() * (surface.MarginLeft() + 620)));
+  const auto top = static_cast<int16_t>(std::floor(engine.HeightRatio() * (surface.MarginTop() + 420)));
+  engine.DrawFrm(surface, frm, left, top);
+  surface.EndDoc();
+  return print::RenderPage(surface, 0, dpi);
+}
+
+QImage CompiledSectionImage(const QString& name, double dpi) {
+  shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+  report::RegisterCompiledForms();
+  print::RecordingSurface surface;
+  surface.SetOrientation(print::kPortrait);
+  surface.StartDoc();
+  CPrint engine;
+  CPrint* saved = CurrentPrint;
+  CurrentPrint = &engine;
+  engine.DrawCorrect(surface);
+  CurrentPrint = saved;
+  engine.SetCurPage(1);
+  engine.SetPrintPage(0);
+  report::Form* frm = report::Load(name);
+  for (const sections::PrintModel& m : sections::ReadModelText(report::CompiledModelText())) {
+    if (m.name != name) continue;
+    for (const sections::ModelControl& c : m.controls) {
+      if (c.kind != sections::ModelControl::Kind::Label || !c.caption.isEmpty()) continue;
+      const int chars = static_cast<int>(c.width / (c.size >= 9 ? 94.5 : 63.0));
+      QString value = QString::number(12.345678, 'f', 6).left(std::max(1, chars));
+      if (value.endsWith(QLatin1Char('.'))) value.chop(1);
+      frm->Item(c.FullName()).Caption = value.rightJustified(chars, QLatin1Char(' '));
+    }
+  }
   const auto left = static_cast<int16_t>(std::floor(engine.WidthRatio() * (surface.MarginLeft() + 620)));
   const auto top = static_cast<int16_t>(std::floor(engine.HeightRatio() * (surface.MarginTop() + 420)));
   engine.DrawFrm(surface, frm, left, top);

@@ -13,5 +13,8 @@ namespace devtools {
 std::unique_ptr<report::Form> ReportPageSampleForm();
 // The sample drawn by the page engine onto a recording and painted at dpi.
 QImage ReportPageSampleImage(double dpi);
+// A compiled report section on an A4 page, each value slot filled with a
+// sample number as wide as the slot.
+QImage CompiledSectionImage(const QString& name, double dpi);
 
 }  // namespace devtools

@@ -440,6 +440,14 @@ const std::vector<Scene>& Scenes() {
       {"ReportPageSample", [] { return ReportPage(devtools::ReportPageSampleImage(96)); }},
       // The upper part at 240 dpi, to read the letters and rules.
       {"ReportPageSample_detail", [] { return ReportPage(devtools::ReportPageSampleImage(240).copy(120, 80, 1400, 1000)); }},
+      // The report sections compiled from their text, at 120 dpi.
+      {"Section_InsAnchorBSSA", [] { return ReportPage(devtools::CompiledSectionImage("InsAnchorBSSA", 120)); }},
+      {"Section_InsAnchorBKento2", [] { return ReportPage(devtools::CompiledSectionImage("InsAnchorBKento2", 120)); }},
+      {"Section_InsAnchorASSAKekka", [] { return ReportPage(devtools::CompiledSectionImage("InsAnchorASSAKekka", 120)); }},
+      {"Section_InsAnchorBYokushiryoku",
+       [] { return ReportPage(devtools::CompiledSectionImage("InsAnchorBYokushiryoku", 120)); }},
+      {"Section_InsOrkHippari", [] { return ReportPage(devtools::CompiledSectionImage("InsOrkHippari", 120)); }},
+      {"Section_Rpt_GTMasatu", [] { return ReportPage(devtools::CompiledSectionImage("Rpt_GTMasatu", 120)); }},
   };
   return scenes;
 }

@@ -10,6 +10,7 @@
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/report_scripts.h"
+#include "report/sections/compiled_forms.h"
 
 namespace PrintModule {
 
@@ -49,6 +50,9 @@ void ShowPrintPreview(int16_t InsFlg) {
 void PrintReport(print::PrintControl& ctlVs, int16_t InsFlg) {
   std::unique_ptr<CPrint> script = CreateReportScript(CurNoriNo);
   if (!script) return;
+  // The forms compiled from the section texts, once a run of the program.
+  static const bool compiledForms = !report::RegisterCompiledForms().isEmpty();
+  (void)compiledForms;
   const ReportRun run(ui::FindForm(QStringLiteral("MainFrame")));
   ctlVs.SetOrientation(print::kPortrait);
   CurrentPrint = script.get();

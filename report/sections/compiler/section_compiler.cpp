@@ -1,0 +1,126 @@
+#include "report/sections/compiler/section_compiler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <stdexcept>
+
+namespace sections {
+
+const CompiledSection* Compilation::Find(const QString& name) const {
+  for (const CompiledSection& s : sections)
+    if (s.source.name == name) return &s;
+  return nullptr;
+}
+
+QStringList Compilation::Names() const {
+  QStringList names;
+  for (const CompiledSection& s : sections) names << s.source.name;
+  return names;
+}
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw CompileError(SourcePos{path, 0, 0}, QStringLiteral("cannot be read"));
+  return f.readAll();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+}  // namespace
+
+Compilation CompileTexts(const QByteArray& styles, const std::vector<std::pair<QString, QByteArray>>& sources,
+                         const QString& figures) {
+  Compilation c;
+  c.styles = ParseStyles(styles, QStringLiteral("styles.sec"));
+  QSet<QString> names;
+  for (const auto& [file, text] : sources) {
+    for (Section& s : ParseSource(text, file)) {
+      if (names.contains(s.name.toLower()))
+        throw CompileError(s.pos, QStringLiteral("a second section %1").arg(s.name));
+      names.insert(s.name.toLower());
+      CompiledSection compiled;
+      compiled.hasPrint = s.print;
+      if (s.print) compiled.print = LayOut(s, c.styles, figures);
+      if (s.HasWord()) compiled.word = BuildWord(s, c.styles, figures);
+      Lint(s, s.print ? &compiled.print : nullptr, s.HasWord() ? &compiled.word : nullptr);
+      compiled.source = std::move(s);
+      c.sections.push_back(std::move(compiled));
+    }
+  }
+  return c;
+}
+
+Compilation Compile(const QString& stylesFile, const QStringList& sourceFiles, const QString& figures) {
+  std::vector<std::pair<QString, QByteArray>> sources;
+  for (const QString& f : sourceFiles)
+    if (QFileInfo(f).canonicalFilePath() != QFileInfo(stylesFile).canonicalFilePath())
+      sources.emplace_back(QFileInfo(f).fileName(), ReadFile(f));
+  return CompileTexts(ReadFile(stylesFile), sources, figures);
+}
+
+QString ModelOf(const Compilation& c) {
+  std::vector<PrintModel> models;
+  for (const CompiledSection& s : c.sections)
+    if (s.hasPrint) models.push_back(s.print);
+  return ModelText(models);
+}
+
+QString PlaceholderList(const Compilation& c) {
+  QString out;
+  for (const CompiledSection& s : c.sections)
+    if (s.word.document) out += s.word.name + QStringLiteral(".doc: ") + s.word.Placeholders().join(QLatin1Char(' ')) + QLatin1Char('\n');
+  return out;
+}
+
+QString SlotsHeader(const Compilation& c) {
+  QString out = QStringLiteral(
+      "// The labels of the compiled report sections, one constant a name: a\n"
+      "// filler that names a label its form does not have does not compile.\n"
+      "// Made by seccomp from resources/sections.\n"
+      "#pragma once\n\nnamespace report::labels {\n");
+  for (const CompiledSection& s : c.sections) {
+    if (!s.hasPrint) continue;
+    out += QStringLiteral("namespace %1 {\n").arg(s.source.name);
+    QSet<QString> done;
+    for (const ModelControl& m : s.print.controls) {
+      if (!m.designed || done.contains(m.name)) continue;
+      done.insert(m.name);
+      out += QStringLiteral("inline constexpr char16_t %1[] = u\"%1\";\n").arg(m.name);
+    }
+    out += QStringLiteral("}  // namespace %1\n").arg(s.source.name);
+  }
+  out += QStringLiteral("}  // namespace report::labels\n");
+  return out;
+}
+
+QString Dump(const CompiledSection& s) {
+  QString out = QStringLiteral("section %1\n").arg(s.source.name);
+  if (s.hasPrint) {
+    out += QStringLiteral("-- print\n");
+    out += ModelText({s.print});
+  }
+  if (s.word.document) {
+    out += QStringLiteral("-- word %1.doc\n").arg(s.word.name);
+    out += s.word.outline;
+    out += QStringLiteral("placeholders: %1\n").arg(s.word.Placeholders().join(QLatin1Char(' ')));
+  }
+  return out;
+}
+
+void WriteWordForms(const Compilation& c, const QString& wordform) {
+  QDir().mkpath(wordform);
+  for (const CompiledSection& s : c.sections)
+    if (s.word.document) s.word.document->Save((wordform + QLatin1Char('/') + s.word.name + QStringLiteral(".doc")).toStdString());
+  WriteText(wordform + QStringLiteral("/placeholders.txt"), PlaceholderList(c).toUtf8());
+}
+
+}  // namespace sections

@@ -1,0 +1,162 @@
+// Report sections written once, as text: the source a section file holds,
+// read into sections of lines and tables that the print layout and the Word
+// template are both made from.
+//
+//   section NAME [word=WrdX|none] [print=none] [rpt] [height=N] [budget=N]
+//     line [x=N] [dy=N] items          (print: or word: before it for one rendering)
+//     img Name [file=Base] [fixed]
+//     table [title="…" box] cols=w1,…
+//       row cell | cell | …            (a cell may carry span=n)
+//       vgroup "配置計画" rows=i-j
+//     end
+//   end
+//   template T(p, q) … end            section X = T(a, q=b)   [?p …]   $p
+//
+// Items: "text" (with _{…} lowered and ^{…} raised, "－"@Lab11(0) a designed
+// label), {Name[(i)] [w=n] [c|r] [h1-3] [word=#P#|none]}, frac{… / …},
+// unit(N/mm2|mm2|kN/m3|m3), ℓ, {Name letter=inferior|superior "L" "e"},
+// _{items}, ^{items}, img.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace sections {
+
+struct SourcePos {
+  QString file;
+  int line = 0;
+  int column = 0;
+  QString Text() const;  // "file:line:column"
+};
+
+// Every mistake in a source, with the place it was found.
+class CompileError : public std::runtime_error {
+ public:
+  CompileError(SourcePos pos, const QString& message);
+  const SourcePos& Pos() const { return pos_; }
+  const QString& Message() const { return message_; }
+
+ private:
+  SourcePos pos_;
+  QString message_;
+};
+
+enum class Script { Normal, Lowered, Raised };
+enum class Align { Left, Center, Right };
+enum class Rendering { Both, Print, Word };
+enum class Unit { NperMM2, MM2, kNperM3, M3 };
+
+struct Item;
+using Items = std::vector<Item>;
+
+struct Item {
+  enum class Kind { Text, Slot, Fraction, Unit, Ell, Letter, Image };
+  Kind kind = Kind::Text;
+  SourcePos pos;
+  Script script = Script::Normal;
+
+  // Text: the text of one run; a designed label when name is set.
+  QString text;
+  // Slot, designed text, letter and image: the control's name and index.
+  QString name;
+  int index = -1;
+  // Slot: width in half-width characters, alignment, heading level 1-3
+  // (0: none), the Word placeholder ("" the derived one; wordNone: none).
+  int width = 6;
+  Align align = Align::Left;
+  int heading = 0;
+  QString wordPlaceholder;
+  bool wordNone = false;
+  // Fraction.
+  std::shared_ptr<Items> numerator;
+  std::shared_ptr<Items> denominator;
+  // Unit.
+  sections::Unit unit = sections::Unit::NperMM2;
+  // Letter: inferior (true) or superior, its two texts.
+  bool inferior = true;
+  QString text1, text2;
+  // Image: the figure's base name and whether Word embeds it.
+  QString file;
+  bool fixed = false;
+
+  // "Lab11(1)", or "Lab1" for a single control.
+  QString FullName() const;
+};
+
+struct Cell {
+  Items items;
+  int span = 1;
+  SourcePos pos;
+};
+
+struct Row {
+  std::vector<Cell> cells;
+  SourcePos pos;
+};
+
+struct VGroup {
+  QString text;
+  int first = 0, last = 0;  // rows, 1-based
+  SourcePos pos;
+};
+
+struct Table {
+  QString title;
+  bool titleBox = false;
+  std::vector<int> cols;  // twips
+  std::vector<Row> rows;
+  std::vector<VGroup> vgroups;
+};
+
+struct Block {
+  enum class Kind { Line, Table };
+  Kind kind = Kind::Line;
+  Rendering rendering = Rendering::Both;
+  SourcePos pos;
+  // Line.
+  int x = 0;
+  int dy = 0;
+  Items items;
+  // Table.
+  Table table;
+};
+
+struct Section {
+  QString name;
+  SourcePos pos;
+  QString wordName;  // "WrdAnchorBSSA"; empty: no Word template
+  bool print = true;
+  bool rpt = false;
+  int height = 0;
+  int budget = 0;
+  std::vector<Block> blocks;
+
+  bool HasWord() const { return !wordName.isEmpty(); }
+};
+
+// The layout settings of styles.sec.
+struct Styles {
+  QString font = QStringLiteral("ＭＳ 明朝");
+  double size = 9;
+  int line = 300;
+  int row = 330;
+  int body = 8400;
+  QString wordFont = QStringLiteral("ＭＳ 明朝");
+  double wordSize = 10;
+};
+
+// Reads one source text; file names the places in errors. CompileError for
+// any mistake (an unterminated quote, an unknown item, a missing end, a
+// byte that is not UTF-8 …).
+std::vector<Section> ParseSource(const QByteArray& source, const QString& file);
+Styles ParseStyles(const QByteArray& source, const QString& file);
+
+// The Word placeholder of a slot name: LabN and LabelN give "#LN#", fooLabel
+// "#foo#", any other name "#Name#" (the index never counts).
+QString PlaceholderOf(const QString& name);
+
+}  // namespace sections

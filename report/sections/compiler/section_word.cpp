@@ -1,0 +1,303 @@
+#include "report/sections/compiler/section_word.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+#include "platform/word/ooxml.h"
+
+namespace sections {
+
+QStringList WordTemplate::Placeholders() const {
+  QStringList out;
+  for (const PlaceholderUse& u : uses)
+    if (!out.contains(u.placeholder)) out << u.placeholder;
+  return out;
+}
+
+namespace {
+
+std::string Std(const QString& s) { return s.toStdString(); }
+
+word::Script WordScript(Script s) {
+  return s == Script::Lowered ? word::Script::Subscript : s == Script::Raised ? word::Script::Superscript : word::Script::Normal;
+}
+
+// A letter control's base placeholder: "IL_L" stands for "L_L".
+QString LetterBase(const Item& item) {
+  if (!item.wordPlaceholder.isEmpty()) return item.wordPlaceholder.mid(1).chopped(1);
+  const QString& n = item.name;
+  if (n.startsWith(QLatin1String("IL_")) || n.startsWith(QLatin1String("SL_"))) return n.mid(1);
+  return n;
+}
+
+bool HoldsSign(const Items& items) {
+  static const QString signs = QStringLiteral("＋－+-");
+  for (const Item& i : items) {
+    if (i.kind != Item::Kind::Text) continue;
+    for (const QChar c : i.text)
+      if (signs.contains(c)) return true;
+  }
+  return false;
+}
+
+class WordBuilder {
+ public:
+  WordBuilder(const Section& section, const Styles& styles, const QString& figures)
+      : section_(section), styles_(styles), figures_(figures) {
+    t_.name = section.wordName;
+    t_.document = word::Document::NewFromBase();
+  }
+
+  WordTemplate Run() {
+    for (const Block& block : section_.blocks) {
+      if (block.rendering == Rendering::Print) continue;
+      if (block.kind == Block::Kind::Line) AddLine(block);
+      else AddTable(block);
+    }
+    t_.document->AddParagraph({});  // every template ends with one empty paragraph
+    t_.outline += QStringLiteral("p\n");
+    return std::move(t_);
+  }
+
+ private:
+  word::Run Text(const QString& text, Script script) const {
+    word::Run r(Std(text), WordScript(script));
+    r.font = Std(styles_.wordFont);
+    r.halfPoints = static_cast<int>(styles_.wordSize * 2);
+    return r;
+  }
+  void Use(const QString& placeholder, const QString& name, bool array, const SourcePos& pos) {
+    t_.uses.push_back({placeholder, name, array, pos});
+  }
+
+  // The runs of items; an image becomes its own paragraph in images.
+  void Runs(const Items& items, std::vector<word::Run>& runs, QString& outline, std::vector<const Item*>& images) {
+    for (const Item& item : items) {
+      switch (item.kind) {
+        case Item::Kind::Text:
+          runs.push_back(Text(item.text, item.script));
+          outline += QLatin1Char('"') + item.text + QLatin1Char('"') +
+                     (item.script == Script::Lowered ? QStringLiteral("_ ") : item.script == Script::Raised ? QStringLiteral("^ ") : QStringLiteral(" "));
+          break;
+        case Item::Kind::Slot: {
+          if (item.wordNone) break;
+          const QString p = item.wordPlaceholder.isEmpty() ? PlaceholderOf(item.name) : item.wordPlaceholder;
+          Use(p, item.name, item.index >= 0, item.pos);
+          runs.push_back(Text(p, item.script));
+          outline += p + (item.script == Script::Lowered ? QStringLiteral("_ ") : item.script == Script::Raised ? QStringLiteral("^ ") : QStringLiteral(" "));
+          break;
+        }
+        case Item::Kind::Fraction: {
+          // One line: "(num) / den", brackets only around a part with a sign.
+          for (const auto* part : {item.numerator.get(), item.denominator.get()}) {
+            const bool brackets = HoldsSign(*part);
+            if (brackets) runs.push_back(Text(QStringLiteral("("), item.script));
+            Runs(*part, runs, outline, images);
+            if (brackets) runs.push_back(Text(QStringLiteral(")"), item.script));
+            if (part == item.numerator.get()) {
+              runs.push_back(Text(QStringLiteral(" / "), item.script));
+              outline += QStringLiteral("/ ");
+            }
+          }
+          break;
+        }
+        case Item::Kind::Unit: {
+          static const std::map<Unit, std::pair<const char*, const char*>> units = {
+              {Unit::NperMM2, {"(N/mm", "2"}}, {Unit::MM2, {"(mm", "2"}}, {Unit::kNperM3, {"(kN/m", "3"}}, {Unit::M3, {"(m", "3"}}};
+          const auto& [base, exponent] = units.at(item.unit);
+          runs.push_back(Text(QString::fromUtf8(base), Script::Normal));
+          runs.push_back(Text(QString::fromUtf8(exponent), Script::Raised));
+          runs.push_back(Text(QStringLiteral(")"), Script::Normal));
+          outline += QStringLiteral("%1^%2) ").arg(QString::fromUtf8(base), QString::fromUtf8(exponent));
+          break;
+        }
+        case Item::Kind::Ell:
+          runs.push_back(Text(QString(QChar(0x2113)), item.script));
+          outline += QStringLiteral("ℓ ");
+          break;
+        case Item::Kind::Letter: {
+          if (item.wordNone) break;
+          const QString base = LetterBase(item);
+          const QString p = QLatin1Char('#') + base + QLatin1Char('#');
+          const QString s = QLatin1Char('#') + base + QStringLiteral("Soeji#");
+          Use(p, base, false, item.pos);
+          Use(s, base + QStringLiteral("Soeji"), false, item.pos);
+          runs.push_back(Text(p, Script::Normal));
+          runs.push_back(Text(s, item.inferior ? Script::Lowered : Script::Raised));
+          outline += p + QLatin1Char(' ') + s + (item.inferior ? QStringLiteral("_ ") : QStringLiteral("^ "));
+          break;
+        }
+        case Item::Kind::Image:
+          images.push_back(&item);
+          break;
+      }
+    }
+  }
+
+  void AddImage(const Item& item) {
+    if (item.fixed) {
+      const QString file = figures_ + QLatin1Char('/') + item.file + QStringLiteral(".svg");
+      const std::optional<word::Picture> picture = word::LoadPicture(Std(file));
+      if (!picture) throw CompileError(item.pos, QStringLiteral("the figure %1 cannot be drawn").arg(file));
+      pugi::xml_node p = t_.document->AddParagraph({});
+      t_.document->AddPicture(p, *picture);
+      t_.outline += QStringLiteral("p picture %1\n").arg(item.file);
+      return;
+    }
+    const QString p = QLatin1Char('#') + (item.name.startsWith(QLatin1String("Img")) ? item.name : QStringLiteral("Img") + item.name) +
+                      QLatin1Char('#');
+    Use(p, item.name, item.index >= 0, item.pos);
+    t_.document->AddParagraph({Text(p, Script::Normal)});
+    t_.outline += QStringLiteral("p %1\n").arg(p);
+  }
+
+  void AddLine(const Block& block) {
+    std::vector<word::Run> runs;
+    QString outline;
+    std::vector<const Item*> images;
+    Runs(block.items, runs, outline, images);
+    int heading = 0;
+    for (const Item& i : block.items) heading = std::max(heading, i.heading);
+    if (!runs.empty() || images.empty()) {
+      const std::string style = heading > 0 ? Std(QStringLiteral("見出し %1").arg(heading)) : std::string();
+      pugi::xml_node p = t_.document->AddParagraph(runs, style);
+      if (block.x > 0) {
+        pugi::xml_node ind = word::ooxml::Child(word::ooxml::Props(p, "w:pPr"), "w:ind", word::ooxml::kPPrOrder);
+        word::ooxml::Set(ind, "w:left", std::to_string(block.x));
+      }
+      t_.outline += (heading > 0 ? QStringLiteral("h%1 ").arg(heading) : QStringLiteral("p ")) +
+                    (block.x > 0 ? QStringLiteral("x=%1 ").arg(block.x) : QString()) + outline.trimmed() + QLatin1Char('\n');
+    }
+    for (const Item* image : images) AddImage(*image);
+  }
+
+  void AddTable(const Block& block) {
+    const Table& t = block.table;
+    if (!t.title.isEmpty()) {
+      t_.document->AddParagraph({Text(t.title, Script::Normal)});
+      t_.outline += QStringLiteral("p \"%1\"%2\n").arg(t.title, t.titleBox ? QStringLiteral(" box") : QString());
+    }
+    word::Table table = t_.document->AddTable(std::vector<int32_t>(t.cols.begin(), t.cols.end()));
+    QStringList widths;
+    for (int w : t.cols) widths << QString::number(w);
+    t_.outline += QStringLiteral("table cols=%1\n").arg(widths.join(QLatin1Char(',')));
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+      std::vector<word::Cell> cells;
+      QStringList outlineCells;
+      const int row = static_cast<int>(r) + 1;
+      for (const VGroup& g : t.vgroups) {
+        if (row < g.first || row > g.last) continue;
+        if (row == g.first) {
+          // One character to a line.
+          QString vertical;
+          for (const QChar c : g.text) vertical += (vertical.isEmpty() ? QString() : QStringLiteral("\n")) + c;
+          cells.emplace_back(std::vector<word::Run>{Text(vertical, Script::Normal)}, 1, word::Merge::Restart, word::Align::Center);
+          outlineCells << QStringLiteral("vgroup \"%1\"").arg(g.text);
+        } else {
+          cells.emplace_back(std::vector<word::Run>{}, 1, word::Merge::Continue);
+          outlineCells << QStringLiteral("^");
+        }
+      }
+      // Item names stand at the left of their column, as on paper.
+      const bool grouped = !cells.empty();
+      int column = grouped ? 1 : 0;
+      for (const Cell& cell : t.rows[r].cells) {
+        std::vector<word::Run> runs;
+        QString outline;
+        std::vector<const Item*> images;
+        Runs(cell.items, runs, outline, images);
+        if (!images.empty()) throw CompileError(cell.pos, QStringLiteral("a table cell holds no figure"));
+        const bool first = column == 0 || (grouped && column == 1);
+        column += cell.span;
+        cells.emplace_back(runs, cell.span, word::Merge::None, first ? word::Align::Left : word::Align::Center);
+        outlineCells << outline.trimmed() + (cell.span > 1 ? QStringLiteral(" span=%1").arg(cell.span) : QString());
+      }
+      t_.document->AddRow(table, cells);
+      t_.outline += QStringLiteral("row ") + outlineCells.join(QStringLiteral(" | ")) + QLatin1Char('\n');
+    }
+  }
+
+  const Section& section_;
+  const Styles& styles_;
+  const QString& figures_;
+  WordTemplate t_;
+};
+
+void StaticTexts(const Items& items, std::vector<const Item*>& out) {
+  for (const Item& i : items) {
+    if (i.kind == Item::Kind::Text) out.push_back(&i);
+    if (i.kind == Item::Kind::Fraction) {
+      StaticTexts(*i.numerator, out);
+      StaticTexts(*i.denominator, out);
+    }
+  }
+}
+
+}  // namespace
+
+WordTemplate BuildWord(const Section& section, const Styles& styles, const QString& figures) {
+  return WordBuilder(section, styles, figures).Run();
+}
+
+void Lint(const Section& section, const PrintModel* print, const WordTemplate* word) {
+  if (print) {
+    // Each designed control once; an array from 0 without a gap.
+    QHash<QString, const ModelControl*> seen;
+    std::map<QString, std::vector<const ModelControl*>> byName;
+    for (const ModelControl& c : print->controls) {
+      if (!c.designed) continue;
+      const QString key = c.FullName().toLower();
+      if (seen.contains(key)) throw CompileError(c.pos, QStringLiteral("a second %1 in %2").arg(c.FullName(), section.name));
+      seen.insert(key, &c);
+      byName[c.name.toLower()].push_back(&c);
+    }
+    for (auto& [name, controls] : byName) {
+      const bool array = controls.front()->index >= 0;
+      std::vector<int> indices;
+      for (const ModelControl* c : controls) {
+        if ((c->index >= 0) != array)
+          throw CompileError(c->pos, QStringLiteral("%1 is both a single control and an array").arg(c->name));
+        indices.push_back(c->index);
+      }
+      if (!array) continue;
+      std::sort(indices.begin(), indices.end());
+      for (int k = 0; k < static_cast<int>(indices.size()); ++k)
+        if (indices[k] != k)
+          throw CompileError(controls.front()->pos,
+                             QStringLiteral("the array %1 has no (%2)").arg(controls.front()->name).arg(k));
+    }
+  }
+  if (word) {
+    static const QRegularExpression shape(QStringLiteral("^#[A-Za-z0-9_-]+#$"));
+    QHash<QString, QString> nameOf;      // placeholder -> the name that has it
+    QHash<QString, QString> spellingOf;  // lower case -> the spelling in use
+    for (const PlaceholderUse& u : word->uses) {
+      if (!shape.match(u.placeholder).hasMatch())
+        throw CompileError(u.pos, QStringLiteral("the placeholder \"%1\" is not #letters, digits, _ or -#").arg(u.placeholder));
+      if (nameOf.contains(u.placeholder) && nameOf[u.placeholder] != u.name)
+        throw CompileError(u.pos, QStringLiteral("%1 and %2 share the placeholder %3")
+                                      .arg(nameOf[u.placeholder], u.name, u.placeholder));
+      nameOf.insert(u.placeholder, u.name);
+      const QString lower = u.placeholder.toLower();
+      if (spellingOf.contains(lower) && spellingOf[lower] != u.placeholder)
+        throw CompileError(u.pos, QStringLiteral("the placeholders %1 and %2 differ only in case")
+                                      .arg(spellingOf[lower], u.placeholder));
+      spellingOf.insert(lower, u.placeholder);
+    }
+  }
+  static const QRegularExpression held(QStringLiteral("#[A-Za-z0-9_-]+#"));
+  for (const Block& b : section.blocks) {
+    std::vector<const Item*> texts;
+    if (b.kind == Block::Kind::Line) StaticTexts(b.items, texts);
+    for (const Row& r : b.table.rows)
+      for (const Cell& c : r.cells) StaticTexts(c.items, texts);
+    for (const Item* t : texts)
+      if (held.match(t->text).hasMatch())
+        throw CompileError(t->pos, QStringLiteral("the text \"%1\" holds a placeholder").arg(t->text));
+  }
+}
+
+}  // namespace sections

@@ -1,0 +1,216 @@
+// The report sections' compiler: the mistakes it refuses with their place,
+// the families it expands, and the six sections as the build compiles them
+// (their placeholders, their printed labels, their dumps).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "platform/ui/inferior_letter.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/ivb_printout.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/compiler/section_compiler.h"
+#include "report/sections/slots.h"
+#include "tests/report/report_test_util.h"
+
+namespace {
+
+const QString kSections = QStringLiteral(TARVO_SOURCE_DIR "/resources/sections");
+const QString kFigures = QStringLiteral(TARVO_SOURCE_DIR "/resources/figures");
+
+QByteArray Styles() {
+  QFile f(kSections + QStringLiteral("/styles.sec"));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+sections::Compilation CompileOne(const QByteArray& source, const QString& figures = kFigures) {
+  return sections::CompileTexts(Styles(), {{QStringLiteral("t.sec"), source}}, figures);
+}
+
+// The sections as the build compiles them.
+const sections::Compilation& Real() {
+  static const sections::Compilation c = [] {
+    QStringList files;
+    for (const QString& f : QDir(kSections).entryList({QStringLiteral("*.sec")}, QDir::Files, QDir::Name))
+      if (f != QLatin1String("styles.sec")) files << kSections + QLatin1Char('/') + f;
+    return sections::Compile(kSections + QStringLiteral("/styles.sec"), files, kFigures);
+  }();
+  return c;
+}
+
+struct Mistake {
+  const char* what;
+  const char* source;
+  const char* message;  // a part of it
+  int line, column;
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.what; }
+
+class SeededMistakes : public testing::TestWithParam<Mistake> {};
+
+TEST_P(SeededMistakes, AreRefusedWithTheirPlace) {
+  const Mistake& m = GetParam();
+  try {
+    CompileOne(QByteArray(m.source));
+    FAIL() << "compiled";
+  } catch (const sections::CompileError& e) {
+    EXPECT_TRUE(e.Message().contains(QString::fromUtf8(m.message))) << e.what();
+    EXPECT_EQ(e.Pos().file, QStringLiteral("t.sec"));
+    EXPECT_EQ(e.Pos().line, m.line) << e.what();
+    if (m.column > 0) {
+      EXPECT_EQ(e.Pos().column, m.column) << e.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SeededMistakes,
+    testing::Values(
+        Mistake{"unterminated quote", "section A\n  line \"abc\nend\n", "unterminated quote", 2, 8},
+        Mistake{"unknown item", "section A\n  line \"a\" @x\nend\n", "unknown item", 2, 14},
+        Mistake{"unknown slot option", "section A\n  line {Lab1 wide}\nend\n", "unknown slot option", 2, 14},
+        Mistake{"missing end", "section A\n  line \"a\"\n", "has no \"end\"", 1, 9},
+        Mistake{"table without end", "section A\n  table cols=100\n    row \"a\"\n", "without its \"end\"", 2, 0},
+        Mistake{"not UTF-8", "section A\n  line \"\xff\"\nend\n", "not UTF-8", 2, 9},
+        Mistake{"unknown unit", "section A\n  line unit(N/m2)\nend\n", "unknown unit", 2, 8},
+        Mistake{"name twice", "section A\n  line {Lab1} {Lab1}\nend\n", "a second Lab1", 2, 15},
+        Mistake{"array gap", "section A\n  line {Lab11(0)} {Lab11(2)}\nend\n", "has no (1)", 2, 8},
+        Mistake{"single and array", "section A\n  line {Lab11} {Lab11(0)}\nend\n", "both a single control and an array", 2,
+                0},
+        Mistake{"two names, one placeholder", "section A\n  line {Lab1} {Label1}\nend\n", "share the placeholder #L1#", 2,
+                15},
+        Mistake{"placeholders by case", "section A\n  word: line {L_ab} {L_AB}\nend\n", "differ only in case", 2, 21},
+        Mistake{"placeholder shape", "section A\n  line {Lab1 word=L1}\nend\n", "is not #letters", 2, 8},
+        Mistake{"name outside ASCII", "section A\n  line {値}\nend\n", "is not #letters", 2, 8},
+        Mistake{"placeholder in a text", "section A\n  line \"see #L1# here\"\nend\n", "holds a placeholder", 2, 8},
+        Mistake{"past the body", "section A\n  line x=8000 {Lab1 w=6}\nend\n", "past the body of 8400", 2, 15},
+        Mistake{"past the height", "section A rpt height=500\n  line \"a\"\n  line \"b\"\n  line \"c\"\nend\n",
+                "past the height of 500", 1, 9},
+        Mistake{"past the budget", "section A budget=400\n  line \"a\"\n  line \"b\"\nend\n", "past the budget of 400", 1, 9},
+        Mistake{"figure without SVG", "section A\n  img ImgX file=Missing\nend\n", "no figure", 2, 3},
+        Mistake{"unknown template", "section A = Nope(1)\n", "unknown template", 1, 13},
+        Mistake{"row too short", "section A\n  table cols=100,100\n    row \"a\"\n  end\nend\n", "fills 1 columns of 2", 3, 0},
+        Mistake{"group past the rows", "section A\n  table cols=100\n    vgroup \"x\" rows=1-3\n  end\nend\n",
+                "vgroup reaches past", 3, 0},
+        Mistake{"section twice", "section A\nend\nsection a\nend\n", "a second section", 3, 9}));
+
+TEST(SectionCompiler, AFigureMustGiveItsSizeInMillimetres) {
+  QTemporaryDir dir;
+  QFile svg(dir.filePath(QStringLiteral("Px.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"><rect width=\"10\" height=\"10\"/></svg>");
+  svg.close();
+  try {
+    CompileOne("section A\n  img ImgP file=Px\nend\n", dir.path());
+    FAIL() << "compiled";
+  } catch (const sections::CompileError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("in mm"))) << e.what();
+  }
+}
+
+TEST(SectionCompiler, AFamilyIsExpandedWithItsArgumentsAndConditions) {
+  const sections::Compilation c = CompileOne(
+      "template Pair(first, note)\n"
+      "  line {$first w=4}\n"
+      "  [?note line \"注\" {Lab9}]\n"
+      "end\n"
+      "section InsWith = Pair(Lab1, note=1)\n"
+      "section InsWithout = Pair(Lab2) word=none\n");
+  const sections::CompiledSection* with = c.Find(QStringLiteral("InsWith"));
+  const sections::CompiledSection* without = c.Find(QStringLiteral("InsWithout"));
+  ASSERT_TRUE(with && without);
+  EXPECT_EQ(with->word.name, QStringLiteral("WrdWith"));
+  EXPECT_EQ(with->word.Placeholders(), (QStringList{QStringLiteral("#L1#"), QStringLiteral("#L9#")}));
+  EXPECT_FALSE(without->word.document) << "word=none";
+  QStringList names;
+  for (const auto& m : without->print.controls)
+    if (m.designed) names << m.FullName();
+  EXPECT_EQ(names, QStringList{QStringLiteral("Lab2")});
+}
+
+TEST(SectionCompiler, AFractionIsOneWordLineBracketedOnlyWhereASignStands) {
+  const sections::Compilation c = CompileOne(
+      "section InsF\n"
+      "  line \"x ＝ \" frac{{Lab1} \"＋\" {Lab2} / {Lab3}} \" ＝ \" frac{{Lab4} \"×\" {Lab5} / \"c\" _{{Lab6}}} unit(N/mm2)\n"
+      "end\n");
+  const QString outline = c.Find(QStringLiteral("InsF"))->word.outline;
+  EXPECT_TRUE(outline.contains(QStringLiteral("\"x ＝ \" #L1# \"＋\" #L2# / #L3# \" ＝ \" #L4# \"×\" #L5# / \"c\" #L6#_ (N/mm^2)")))
+      << outline.toStdString();
+  // On paper both fractions are rules with their parts centred above and below.
+  const auto& controls = c.Find(QStringLiteral("InsF"))->print.controls;
+  const auto rules = std::count_if(controls.begin(), controls.end(),
+                                   [](const sections::ModelControl& m) { return m.kind == sections::ModelControl::Kind::Line; });
+  EXPECT_EQ(rules, 2);
+}
+
+TEST(SectionCompiler, TheSixSectionsHaveThePlaceholdersTheirWordWritersSet) {
+  auto range = [](const char* prefix, int from, int to) {
+    QStringList out;
+    for (int i = from; i <= to; ++i) out << QStringLiteral("#%1%2#").arg(QLatin1String(prefix)).arg(i);
+    return out;
+  };
+  const std::vector<std::pair<const char*, QStringList>> expected = {
+      {"InsAnchorBSSA", range("L", 1, 5)},
+      {"InsAnchorBKento2",
+       {"#L70#", "#L12#", "#L10#", "#L11#", "#L14#", "#L15#", "#L22#", "#L25#", "#L16#", "#L17#", "#L18#", "#L19#",
+        "#L20#", "#L34#", "#L26#", "#L24#", "#L41#"}},
+      {"InsAnchorASSAKekka", range("L", 1, 9) << "#L14#" << "#L15#" << "#L20#" << "#ImgAntei#"},
+      {"InsAnchorBYokushiryoku", range("L", 1, 10) << "#L12#" << "#L13#" << range("L", 15, 22)},
+      {"InsOrkHippari", QStringList{"#L1#"} << range("L", 39, 42) << "#L44#" << "#L46#" << "#L47#" << "#L49#"},
+      {"Rpt_GTMasatu",
+       {"#L_Tud#", "#L_Gamma_i#", "#L_Gamma_ms#", "#L_Gamma_bs#", "#L_GTFormName#", "#L_cGT#", "#L_bGT#", "#L_Le#",
+        "#L_LeHantei#", "#L_LeKigou#", "#L_LwHantei#", "#L_lw#", "#L_L#", "#L_LSoeji#", "#L_TeityakuL#"}},
+  };
+  for (const auto& [name, placeholders] : expected) {
+    const sections::CompiledSection* s = Real().Find(QString::fromLatin1(name));
+    ASSERT_NE(s, nullptr) << name;
+    const QStringList got = s->word.Placeholders();
+    EXPECT_EQ(QSet<QString>(got.begin(), got.end()), QSet<QString>(placeholders.begin(), placeholders.end())) << name;
+    EXPECT_EQ(got.size(), placeholders.size()) << name;
+  }
+  EXPECT_EQ(Real().Find(QStringLiteral("Rpt_GTMasatu"))->word.name, QStringLiteral("WrdGTMasatu"));
+}
+
+// The dumps of the six, kept under tests/data/sections: a change of the
+// compiler shows as a diff there (TARVO_WRITE_TEST_DATA=1 writes them anew).
+TEST(SectionCompiler, TheDumpsOfTheSixStayAsTheyWere) {
+  const bool write = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TARVO_WRITE_TEST_DATA")) == QLatin1String("1");
+  for (const sections::CompiledSection& s : Real().sections) {
+    const QString path = QStringLiteral(TARVO_TEST_DATA_DIR "/sections/%1.txt").arg(s.source.name);
+    const QByteArray dump = sections::Dump(s).toUtf8();
+    if (write) report_test::WriteFile(path, dump);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(f.readAll().toStdString(), dump.toStdString()) << s.source.name.toStdString();
+  }
+}
+
+TEST(CompiledForms, AreRegisteredWithTheLabelsTheirFillersName) {
+  const QStringList names = report::RegisterCompiledForms();
+  for (const char* n : {"InsAnchorBSSA", "InsAnchorBKento2", "InsAnchorASSAKekka", "InsAnchorBYokushiryoku", "InsOrkHippari",
+                        "Rpt_GTMasatu"})
+    EXPECT_TRUE(names.contains(QString::fromLatin1(n))) << n;
+
+  report::Form* yokushi = report::Load(QStringLiteral("InsAnchorBYokushiryoku"));
+  EXPECT_EQ(yokushi->Item(u"Lab11(0)").Caption, QStringLiteral("－"));
+  EXPECT_EQ(yokushi->Item(u"Lab11(1)").Caption, QStringLiteral("－"));
+  EXPECT_TRUE(yokushi->IsArray(report::labels::InsAnchorBYokushiryoku::Lab11));
+  report::Unload(yokushi);
+
+  report::Form* masatu = report::Load(QStringLiteral("Rpt_GTMasatu"));
+  EXPECT_EQ(masatu->Elements(report::labels::Rpt_GTMasatu::L_Le).size(), 3u);
+  const report::FormControl& letter = masatu->Item(report::labels::Rpt_GTMasatu::IL_L);
+  ASSERT_EQ(letter.kind, report::ControlKind::Letter);
+  EXPECT_NE(dynamic_cast<ui::InferiorLetter*>(letter.Letter.get()), nullptr);
+  EXPECT_EQ(letter.Letter->StoredProperty(QStringLiteral("Text2")), QStringLiteral("e"));
+  EXPECT_NE(dynamic_cast<report::SelfFillingForm*>(masatu), nullptr) << "a self-filling form";
+  report::Unload(masatu);
+}
+
+}  // namespace
