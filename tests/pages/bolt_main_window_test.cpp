@@ -1,74 +1,23 @@
 // The rock-bolt and ground-anchor steps as a new user meets them: the case
 // chosen in the real main window, the page filled, another step clicked,
 // the document saved under a name and opened again, every value back.
-#include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cmath>
-
-#include "cases/case_factory.h"
-#include "core/noribase_list.h"
-#include "core/reference/reference_tables.h"
-#include "core/shared_state.h"
 #include "pages/conditions/frm_anc_bar.h"
 #include "pages/conditions/frm_anchor.h"
 #include "pages/conditions/frm_plate.h"
 #include "pages/conditions/frm_rockbolt.h"
 #include "pages/conditions/frm_shiatu.h"
-#include "platform/ui/label.h"
-#include "platform/ui/file_dialogs.h"
 #include "platform/ui/im_text.h"
+#include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
-#include "platform/ui/shape_label.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "shell/register_pages.h"
+#include "tests/pages/main_window_fixture.h"
 #include "tests/pages/material_page_fixture.h"
 
 namespace {
 
-class BoltsInTheMainWindow : public testing::Test {
+class BoltsInTheMainWindow : public page_test::MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    IniModule::SetDefaultSettings();
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    shell::RegisterPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Choose(int16_t method, int16_t design, int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = method;
-      syousa = design;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    ASSERT_EQ(CurNoriNo, caseNo);
-  }
-  template <class Page>
-  Page* Step(int16_t step, const char* form) {
-    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* page = dynamic_cast<Page*>(shell::LoadedPage(form));
-    return page && page->isVisible() ? page : nullptr;
-  }
+  void Choose(int16_t method, int16_t design, int16_t caseNo) { MainWindowFixture::Choose(method, caseNo, design); }
   // Leaves the page for another step.
   void Away(int16_t step) {
     frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
@@ -81,25 +30,6 @@ class BoltsInTheMainWindow : public testing::Test {
     box->SetText(text);
     box->clearFocus();
   }
-  void SaveAsAndOpen(const QString& name) {
-    const std::string path = dir_.filePath(name).toStdString();
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_SAVE_AS");
-    frame_->ToolClick("IDM_FILE_NEW");
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : messages_.Shown()) texts.push_back(m.text);
-    return texts;
-  }
-
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder dialogs_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
 };
 
 TEST_F(BoltsInTheMainWindow, TheRockBoltStepIsSavedAndOpenedAgain) {
@@ -179,7 +109,6 @@ TEST_F(BoltsInTheMainWindow, TheAnchorStepIsSavedAndOpenedAgain) {
   EXPECT_EQ(page->imLLa->Text(), "4.00");
   EXPECT_EQ(page->imLLf->Text(), "5.00");
 }
-
 
 TEST_F(BoltsInTheMainWindow, TheAnchorBarStepIsSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 1, 3);

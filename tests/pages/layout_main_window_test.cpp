@@ -1,89 +1,17 @@
 // The layout pages as a new user meets them: in the real main window the
 // layout step clicked, the staggered example typed, another step, the
 // document saved, a new one, the file opened and the step shown again.
-#include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cmath>
-
-#include "cases/case_factory.h"
-#include "core/noribase_list.h"
-#include "core/shared_state.h"
 #include "pages/frame/frm_haiti2.h"
 #include "pages/frame/frm_haiti3.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/message_service.h"
-#include "platform/ui/shape_label.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "shell/register_pages.h"
-#include "shell/shell_helpers.h"
 #include "tests/pages/frame_page_fixture.h"
+#include "tests/pages/main_window_fixture.h"
 
 namespace {
 
-class LayoutInTheMainWindow : public testing::Test {
+class LayoutInTheMainWindow : public page_test::MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    IniModule::SetDefaultSettings();
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    shell::RegisterPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    MainModule2::UnloadSubForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Choose(int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = kKouhouFukituke;
-      syousa = 1;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    ASSERT_EQ(CurNoriNo, caseNo);
-  }
-  void ClickStep(const QString& caption) {
-    for (ui::ShapeLabel* step : frame_->ShapeL_Sen) {
-      if (step && step->isVisible() && step->Caption().remove('\r').remove('\n') == caption) {
-        step->onClick();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no step " << caption.toStdString();
-  }
-  template <class Page>
-  Page* Shown(const char* name) {
-    auto* page = dynamic_cast<Page*>(shell::LoadedPage(name));
-    if (page) {
-      EXPECT_TRUE(page->isVisible()) << name;
-    }
-    return page;
-  }
-  void SaveNewOpen(const std::string& path) {
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_SAVE");
-    frame_->ToolClick("IDM_FILE_NEW");
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void Choose(int16_t caseNo) { MainWindowFixture::Choose(kKouhouFukituke, caseNo); }
   // The staggered example along the slope, five columns at 2.000 m across.
   static void TypeExample(ui::Spread& grid, bool across) {
     TypeCell(grid, 1, 1, "2");
@@ -110,11 +38,6 @@ class LayoutInTheMainWindow : public testing::Test {
     EXPECT_EQ(grid.GetText(5, 1), "8");
     EXPECT_EQ(grid.GetText(5, 2), "1.000");
   }
-
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder dialogs_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
 };
 
 TEST_F(LayoutInTheMainWindow, TheStaggeredRockBoltLayoutIsTypedSavedAndOpenedAgain) {
