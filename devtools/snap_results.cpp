@@ -6,7 +6,10 @@
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
 #include "platform/ui/tab_strip.h"
+#include "results/dlg_kekka_hikaku.h"
 #include "results/frm_kekka.h"
+#include "results/frm_kekka_seinou.h"
+#include "results/uctrl_kekka_seinou.h"
 #include "results/uctrl_kekka_ouryoku.h"
 
 namespace {
@@ -64,9 +67,25 @@ CNoriBase& DesignedCase(const Design& d) {
   s.KankakuMax = 300;
   s.IsMaxd = kFalse;
   s.Marume = 25;
+  CDataSeinouKeisuu& g = nori.DataSeinouKeisuu();
+  g.fck = 24;
+  g.fyk = 345;
+  g.fwyk = 295;
+  g.Es = 200;
+  g.Ec = 25;
+  g.GanmaS = 1.0;
+  g.GanmaC = {kNoValue, 1.3, 1.0};
+  g.Ganmab = {kNoValue, 1.15, 1.3, 1.1, 1.3, 1.0};
+  g.Ganmai = {kNoValue, 1.2, 1.0};
+  g.Ganmaf = {kNoValue, 1.0, 1.0};
+  g.Ganmaa = {kNoValue, 1.0, 1.0};
   MainModule2::MarkKekkaOuryokuDirty(CurNoriNo);
+  MainModule2::MarkKekkaSeinouDirty(CurNoriNo);
   CDataKekka& k = nori.DataKekka();
-  k.Cal_Kekka(w, f, nori.DataSeinouKeisuu(), s, a, 1);
+  k.Cal_Kekka(w, f, g, s, a, 1);
+  // Limit-state targets: the D16 line, and one without bars.
+  if (d.caseNo != 0) k.TateInsKekkaLineSeinou.Copy(k.TateKekkaLineSeinou[2]);
+  if (d.caseNo == 0 || d.separate) k.YokoInsKekkaLineSeinou.Copy(k.YokoKekkaLineSeinou[11]);
   // Print targets as a user picks them; the vertical one with a D25
   // stirrup that cannot be placed.
   if (d.caseNo != 0) {
@@ -95,6 +114,37 @@ SnapScene Kekka(const char* name, int16_t method, Design d, int tab = 1) {
           kPageSize};
 }
 
+SnapScene Seinou(const char* name, int16_t method, Design d, int tab = 1) {
+  return {name,
+          [=] {
+            KouhouType = method;
+            CNoriBase& nori = DesignedCase(d);
+            CurSyousaType = 0;
+            auto page = std::make_unique<frmKekkaSeinou>();
+            page->SetData(nori.DataKekka(), nori.DataNoriwaku(), nori.DataStarrap(), nori.DataMmtSdr(),
+                          nori.DataSeinouKeisuu(), nori.DataKyodo());
+            page->UCtrlKekkaSeinou1->TabKekka2->SetSelectedIndex(tab);
+            page->UCtrlKekkaSeinou1->TabKekka2_Click();
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          QSize(1000, 780)};
+}
+
+// The comparison windows, filled but not run.
+template <class Dlg>
+SnapScene Hikaku(const char* name, Design d, QSize size) {
+  return {name,
+          [=] {
+            KouhouType = 0;
+            CNoriBase& nori = DesignedCase(d);
+            auto dlg = std::make_unique<Dlg>();
+            dlg->Fill(nori.DataKekka(), nori.DataNoriwaku(), nori.DataStarrap(), nori.DataMmtSdr(),
+                      nori.DataSeinouKeisuu(), nori.DataKyodo());
+            return std::unique_ptr<QWidget>(std::move(dlg));
+          },
+          size};
+}
+
 }  // namespace
 
 std::vector<SnapScene> ResultScenes() {
@@ -104,5 +154,14 @@ std::vector<SnapScene> ResultScenes() {
       Kekka("frmKekka_no_stirrups", 0, {3, false, false}),
       Kekka("frmKekka_separate_tate", 4, {4, true, true}, 1),
       Kekka("frmKekka_separate_yoko", 4, {4, true, true}, 2),
+      Seinou("frmKekkaSeinou_case0", 0, {0, false, true}),
+      Seinou("frmKekkaSeinou_frame_only", 0, {3, false, true}),
+      Seinou("frmKekkaSeinou_frame_only_no_stirrups", 4, {3, false, false}),
+      Seinou("frmKekkaSeinou_rock_bolt_tate", 0, {4, true, true}, 1),
+      Seinou("frmKekkaSeinou_rock_bolt_yoko", 4, {4, true, true}, 2),
+      Seinou("frmKekkaSeinou_anchor", 0, {5, false, true}),
+      Seinou("frmKekkaSeinou_anchor_no_stirrups", 4, {5, true, false}, 2),
+      Hikaku<DlgKekkaHikaku>("DlgKekkaHikaku", {5, false, true}, QSize(940, 760)),
+      Hikaku<DlgKekkaHikakuSeinou>("DlgKekkaHikakuSeinou", {4, true, true}, QSize(1040, 800)),
   };
 }

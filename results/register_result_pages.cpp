@@ -1,6 +1,10 @@
 #include "results/register_result_pages.h"
 
 #include "results/frm_kekka.h"
+#include "results/frm_kekka_seinou.h"
 #include "shell/pages.h"
 
-void RegisterResultPages() { shell::RegisterPage<frmKekka>(); }
+void RegisterResultPages() {
+  shell::RegisterPage<frmKekka>();
+  shell::RegisterPage<frmKekkaSeinou>();
+}

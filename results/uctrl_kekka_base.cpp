@@ -80,10 +80,15 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   CmdWord = MakeButton(this, "CmdWord", "Word出力", false);
   CmdCad = MakeButton(this, "CmdCad", "作図", false);
   CmdSyousa = MakeButton(this, "CmdSyousa", "他の照査方法", false);
+  connect(CmdSyousa, &QPushButton::clicked, this, [this] {
+    if (HasData()) OpenOtherMethod();
+  });
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(kNudgeIntervalMs);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+  stirrupNotes_ = {note1, note3a, green, note3b};
 
   auto* panel = new QVBoxLayout(PictureTab);
   panel->addWidget(LabelDanmen);
@@ -150,7 +155,7 @@ void UCtrlKekkaBase::ShowForm() {
   const bool common = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen == 0;
   ssSenKekka->SetRowHidden(1, caseZero);
   ssSenKekka->SetRowHidden(2, common);
-  CmdSyousa->setVisible(false);  // shown with its action
+  CmdSyousa->setVisible(IsCmdSyousa);  // a comparison window opens no further window
   ChkTekkinEvenNum->setEnabled(IsCmdSyousa);
   SetKekkaView();
   // The holder keeps the grid's size, with room for the nudge.
@@ -211,6 +216,10 @@ void UCtrlKekkaBase::ChkTekkinEvenNum_Click() {
   ModifyFlag = -1;  // the option is stored with the document
   RedoDesign();
   SetSpreadKekka();
+}
+
+void UCtrlKekkaBase::HideStirrupNotes() {
+  for (QWidget* w : stirrupNotes_) w->hide();
 }
 
 bool UCtrlKekkaBase::NudgeRunning() const { return Timer1->isActive(); }

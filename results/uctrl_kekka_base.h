@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class CDataKekka;
 class CDataKyodo;
@@ -88,6 +89,10 @@ class UCtrlKekkaBase : public QWidget {
   virtual void RedoDesign() = 0;
   // The bar-name lists of the chosen grid.
   virtual void SetTekkinCombo() = 0;
+  // The other design method's results of the case in their window.
+  virtual void OpenOtherMethod() = 0;
+  // The notes on the stirrup spacing and the green shear (allowable stress only).
+  void HideStirrupNotes();
   // The chosen row that holds the horizontal (2) or the vertical line (1).
   static int ChosenRow(bool isYoko) { return isYoko ? 2 : 1; }
   bool HasData() const;
@@ -98,6 +103,7 @@ class UCtrlKekkaBase : public QWidget {
   void SetKekkaView();
   void ssKekka_ButtonClicked(int col, int row);
   QWidget* senHolder_;
+  std::vector<QWidget*> stirrupNotes_;
   QPoint savedSenPos_;
   int nudgeTick_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "results/uctrl_kekka_ouryoku.h"
 
+#include <QPushButton>
 #include <cstddef>
 
 #include "core/common/im_text.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ctrl_module.h"
 #include "platform/ui/label.h"
 #include "platform/ui/spread.h"
+#include "results/dlg_kekka_hikaku.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ void PutCombo(ui::Spread& g, int col, int row, int16_t no) {
 }  // namespace
 
 UCtrlKekkaOuryoku::UCtrlKekkaOuryoku(QWidget* parent) : UCtrlKekkaBase(parent) {
+  CmdSyousa->setText("限界状態設計法　計算結果");
   SetupGrid(*ssKekka, false);
   SetupGrid(*ssSenKekka, true);
   ssKekka->onChange = [this](int col, int row) {
@@ -244,6 +247,13 @@ void UCtrlKekkaOuryoku::CopyToChosenLine(bool isYoko, int index) {
 void UCtrlKekkaOuryoku::RedoDesign() {
   MainModule2::MarkKekkaOuryokuDirty(CurNoriNo);
   DataKekka->Cal_Kekka(*DataNoriwaku, *DataMmtSdr, *DataSeinouKeisuu, *DataStarrap, *DataKyodo, 1);
+}
+
+void UCtrlKekkaOuryoku::OpenOtherMethod() {
+  MainModule2::MarkKekkaSeinouDirty(CurNoriNo);
+  DataKekka->Cal_Kekka(*DataNoriwaku, *DataMmtSdr, *DataSeinouKeisuu, *DataStarrap, *DataKyodo, 0);
+  DlgKekkaHikakuSeinou dialog(this);
+  dialog.ShowForm(*DataKekka, *DataNoriwaku, *DataStarrap, *DataMmtSdr, *DataSeinouKeisuu, *DataKyodo);
 }
 
 bool UCtrlKekkaOuryoku::EditLine(ui::Spread& g, int col, int row, CDataKekkaLine& line, bool isYoko) {

@@ -32,6 +32,7 @@ class UCtrlKekkaOuryoku : public UCtrlKekkaBase {
   void CopyToChosenLine(bool isYoko, int index) override;
   void RedoDesign() override;
   void SetTekkinCombo() override;
+  void OpenOtherMethod() override;
 
  private:
   void SetupGrid(ui::Spread& grid, bool chosen);

@@ -316,6 +316,23 @@ void CDataKekka::Cal_KekkaSeinouLine(CDataKekkaLineSeinou& KekkaLine, double b, 
                       L.Starrap.TekkinRyo(), L.Starrap.Kankaku);
 }
 
+void CDataKekka::RecalcKekkaLineSeinou(bool isYoko, CDataKekkaLineSeinou& line, const CDataNoriwaku& DataNoriwaku,
+                                       const CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap) {
+  const KekkaSection s = isYoko ? KekkaSection::Yoko(DataNoriwaku) : KekkaSection::Tate(DataNoriwaku);
+  const double phi = line.Tekkin.TekkinKei();
+  const double l1 = s.L1For(phi);
+  line.Tekkin.MaxHonsuu = Cal_MaxHonsuuSeinou(l1, s.h, s.d, phi, s.Nuki, s.Aki, s.kaburi);
+  line.Starrap.TekkinNo = DataStarrap.StarrapNo;
+  line.Starrap.Honsuu = DataStarrap.Honsuu;
+
+  const PerLimitState& Md = isYoko ? DataSeinouKeisuu.YokoMd : DataSeinouKeisuu.TateMd;
+  const PerLimitState& Vpd = isYoko ? DataSeinouKeisuu.YokoVpd : DataSeinouKeisuu.TateVpd;
+  const bool anchor = IsAnchor();
+  const double Md1 = R(Md[1], 2), Vpd1 = R(Vpd[1], 2);
+  const double Md2 = anchor ? R(Md[2], 2) : 0, Vpd2 = anchor ? R(Vpd[2], 2) : 0;
+  Cal_KekkaSeinouLine(line, s.b, s.h, s.d, l1, s.kaburi, Md1, Md2, Vpd1, Vpd2, DataStarrap, DataSeinouKeisuu, -1);
+}
+
 namespace {
 
 int16_t CheckSeinou(const CDataKekkaLineSeinou& L, int16_t IsStarrap, bool uncomputedShearPasses) {

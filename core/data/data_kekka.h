@@ -127,6 +127,13 @@ class CDataKekka {
                                   int16_t kaburi, double Md1, double Md2, double Vpd1, double Vpd2,
                                   const CDataStarrap& DataStarrap, const CDataSeinouKeisuu& DataSeinouKeisuu,
                                   int16_t calMaxHonsuuFlag);
+  // One limit-state line again after the user changed its bars or count, on
+  // the section and l1 rule of its direction, with the case's stirrups and
+  // the direction's design actions (to two decimals; the serviceability ones
+  // only in the ground-anchor cases). Nothing else changes: no other line,
+  // no flag. The computed values are not reset first.
+  static void RecalcKekkaLineSeinou(bool isYoko, CDataKekkaLineSeinou& line, const CDataNoriwaku& DataNoriwaku,
+                                    const CDataSeinouKeisuu& DataSeinouKeisuu, const CDataStarrap& DataStarrap);
   // -1 when a trial line passes every check of the current case, else 0.
   static int16_t Check_KekkaLineSeinou(const CDataKekkaLineSeinou& KekkaLine, int16_t IsStarrap);
   // The same, but a shear check that was not computed passes.
