@@ -31,5 +31,7 @@ std::vector<SnapScene> AidScenes();
 std::vector<SnapScene> MaterialPageScenes();
 // The rock-bolt, anchor, anchor-bar and bearing pages (snap_bolt_pages.cpp).
 std::vector<SnapScene> BoltPageScenes();
+// The stability, load and verified-section pages (snap_conditions.cpp).
+std::vector<SnapScene> ConditionPageScenes();
 // The result screens (snap_results.cpp).
 std::vector<SnapScene> ResultScenes();

@@ -181,7 +181,7 @@ void CDataKajyu::Cal_SekkeiKajyu(int16_t heiyou, CDataTikei& DataTikei, CDataNor
         PtCalc = Pt;
       }
     } else {
-      // The older guideline gives the force per bolt directly.
+      // The NEXCO / 2008 method gives the force per bolt directly.
       Pt = force;
       PtCalc = force;
     }
@@ -220,7 +220,7 @@ Toubunpu Spread(const CDataKajyu& k, const CDataNoriwaku& w, const CDataYokusi& 
   const double yn = r.YokoNaga;
   double F = Pt;
   if (k.senToubunpu == 0 || k.senToubunpu == 1) {
-    // Soil-crete under the older guideline takes off the slope-face work.
+    // Soil-crete under the NEXCO / 2008 method takes off the slope-face work.
     if (!MainModule2::IsCurFreeCase() && KouhouType == kKouhouSoilCrete && y.KentouType == 0) {
       if (!Set(y.myu)) return r;
       F = Pt * y.myu;

@@ -87,7 +87,7 @@ void Cal_JibanShijiryokuNori(CNoriBase& Nori);
 // The same from the objects; DataYokusi may be null (the anchor page). The
 // rock-bolt design force of the stability data is used only with a
 // stability object, in a rock-bolt case that is not free-shape and follows
-// the older guideline; otherwise the loads' design force.
+// the NEXCO / 2008 method; otherwise the loads' design force.
 void Cal_JibanShijiryoku(CDataNoriwaku& DataNoriwaku, const CDataHaiti& DataHaiti, const CDataKajyu& DataKajyu,
                          const CDataYokusi* DataYokusi);
 

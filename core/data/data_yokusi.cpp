@@ -146,7 +146,7 @@ void CDataYokusi::Serialize(RecordIO& io, bool isLoad, int16_t docver) {
     io.Int16(isLoad, KentouType, "KentouType");
     io.Real(isLoad, TeigenKeisuu, "TeigenKeisuu");
   } else {
-    // Older documents were calculated with the newer guideline.
+    // Older documents were calculated with the 1993 method.
     KentouType = 1;
     TeigenKeisuu = 0.7;
   }

@@ -86,8 +86,8 @@ class CDataYokusi {
   double TanFai = kNoValue;
   int16_t senYokusi = 2;         // bolt effect: 0 restraining, 1 tightening, 2 both
   int16_t senAnzen = 0;          // 1: planned safety factor applied to the restraining term
-  int16_t KentouType = 0;        // 0 older guideline, 1 newer
-  double TeigenKeisuu = 0.7;     // reduction of the bolt tensile force (older guideline)
+  int16_t KentouType = 0;        // 0 NEXCO / 2008 free-frame method, 1 the 1993 free-frame method
+  double TeigenKeisuu = 0.7;     // reduction of the bolt tensile force (NEXCO method)
   double myu = 0.7;              // reduction of the slope-face work
   double beta = kNoValue;        // bolt to slip surface, Thita + Alpha (not stored)
 

@@ -182,7 +182,10 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
   yokusi.senFs = 1;
   yokusi.fs = 1.0;
   yokusi.senCFai = 0;
-  yokusi.C = 10;
+  // The straight slips are shallow: a small cohesion keeps the
+  // back-calculated friction angle positive.
+  const bool straight = caseNo == 4 || caseNo == 5 || caseNo == 18 || caseNo == 19;
+  yokusi.C = straight ? 3 : 10;
   yokusi.Alpha = anchor ? 20 : 15;
   yokusi.Suihei = 2.0;
   yokusi.Dansuu = 5;
