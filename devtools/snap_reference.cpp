@@ -1,13 +1,32 @@
 // Scenes of the reference-value dialogs: each dialog in edit and select mode
 // (and in each of its sub-tables), filled from the built-in tables.
 #include <memory>
+#include <string>
 
+#include "core/catalogue/easy_shelf_catalogue.h"
+#include "core/catalogue/rtframe_catalogue.h"
+#include "core/catalogue/soil_crete_catalogue.h"
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/forms.h"
+#include "reference/dlg_anzen_keisuu.h"
+#include "reference/dlg_daikei_frame.h"
+#include "reference/dlg_easy_shelf.h"
+#include "reference/dlg_fukituke_atu.h"
+#include "reference/dlg_gt_form_grid.h"
+#include "reference/dlg_gt_frame.h"
+#include "reference/dlg_kikaku_rockbolt.h"
+#include "reference/dlg_kikaku_tekkin.h"
+#include "reference/dlg_rt_frame.h"
+#include "reference/dlg_rt_frame_span.h"
+#include "reference/dlg_set_hippari_teigen.h"
+#include "reference/dlg_set_moment_sendan.h"
+#include "reference/dlg_set_moment_soil_crete.h"
+#include "reference/dlg_set_snow_depth.h"
+#include "reference/dlg_soil_crete.h"
 #include "reference/dlg_sankou_anzen_keisuu.h"
 #include "reference/dlg_sankou_danmen.h"
 #include "reference/dlg_sankou_futyaku_anchor.h"
@@ -94,6 +113,69 @@ SnapScene RockSakkou(const char* name, int source) {
           }};
 }
 
+SnapScene BoltScene(const char* name, int16_t mode, bool corrosion) {
+  return Shown<DlgKikakuRockbolt>(name, [=](DlgKikakuRockbolt& d) {
+    std::string kei;
+    double ds = kNoValue, as = kNoValue;
+    d.ShowForm(mode, kei, ds, as);
+    if (!corrosion) d.ChkFusyoku->click();
+  });
+}
+
+// A dialog made whole by its constructor.
+template <typename Dialog>
+SnapScene Made(const char* name) {
+  return {name, [] { return std::unique_ptr<QWidget>(std::make_unique<Dialog>()); }};
+}
+
+// A catalogue list over the catalogues' built-in rows.
+template <typename Dialog>
+SnapScene Catalogued(const char* name) {
+  return {name, [] {
+            IniFile::ReadIniRTFrame();
+            IniFile::ReadIniSoilCrete();
+            IniFile::ReadIniEasyShelf();
+            return std::unique_ptr<QWidget>(std::make_unique<Dialog>());
+          }};
+}
+
+// A GT-frame catalogue loaded from its file (the built-in rows in a
+// program folder without one) in a mode.
+template <typename Dialog>
+SnapScene GTCatalogue(const char* name, int16_t change) {
+  return {name, [=] {
+            auto dialog = std::make_unique<Dialog>();
+            dialog->Load(change);
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
+SnapScene RTFrameSpan(const char* name, int16_t section) {
+  return Shown<DlgRTFrameSpan>(name, [=](DlgRTFrameSpan& d) {
+    IniFile::ReadIniRTFrame();
+    float top = 0, left = 0;
+    int16_t index = section;
+    double span = 0;
+    d.ShowForm(top, left, index, span);
+  });
+}
+
+SnapScene MomentSendan(const char* name, int16_t bunken) {
+  return {name, [=] {
+            auto dialog = std::make_unique<DlgSetMomentSendan>();
+            dialog->SetBunken(bunken);
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
+SnapScene Daikei(const char* name, int16_t change) {
+  return {name, [=] {
+            auto dialog = std::make_unique<DlgDaikeiFrame>();
+            dialog->Load(change);
+            return std::unique_ptr<QWidget>(std::move(dialog));
+          }};
+}
+
 }  // namespace
 
 std::vector<SnapScene> ReferenceScenes() {
@@ -142,5 +224,30 @@ std::vector<SnapScene> ReferenceScenes() {
       RockSakkou("DlgSankouRockSakkou_flow", 1),
       RockSakkou("DlgSankouRockSakkou_ranges", 2),
       RockSakkou("DlgSankouRockSakkou_diameters", 3),
+      Sankou<DlgKikakuTekkin>("DlgKikakuTekkin", kEdit),
+      Sankou<DlgKikakuTekkin>("DlgKikakuTekkin_select", kSelect),
+      BoltScene("DlgKikakuRockbolt", kEdit, true),
+      BoltScene("DlgKikakuRockbolt_select", kSelect, true),
+      BoltScene("DlgKikakuRockbolt_select_general", kSelect, false),
+      Catalogued<DlgRTFrame>("DlgRTFrame"),
+      RTFrameSpan("DlgRTFrameSpan", 1),
+      RTFrameSpan("DlgRTFrameSpan_type1", 2),
+      Catalogued<DlgSoilCrete>("DlgSoilCrete"),
+      Catalogued<DlgEasyShelf>("DlgEasyShelf"),
+      Daikei("DlgDaikeiFrame", kEdit),
+      Daikei("DlgDaikeiFrame_select", kSelect),
+      GTCatalogue<DlgGTFrame>("DlgGTFrame", kEdit),
+      GTCatalogue<DlgGTFrame>("DlgGTFrame_select", kSelect),
+      GTCatalogue<DlgGTFormGrid>("DlgGTFormGrid", kEdit),
+      GTCatalogue<DlgGTFormGrid>("DlgGTFormGrid_select", kSelect),
+      GTCatalogue<DlgAnzenKeisuu>("DlgAnzenKeisuu", kEdit),
+      GTCatalogue<DlgAnzenKeisuu>("DlgAnzenKeisuu_select", kSelect),
+      GTCatalogue<DlgFukitukeAtu>("DlgFukitukeAtu", kEdit),
+      GTCatalogue<DlgFukitukeAtu>("DlgFukitukeAtu_select", kSelect),
+      MomentSendan("DlgSetMomentSendan", 0),
+      MomentSendan("DlgSetMomentSendan_kousiki", 2),
+      Made<DlgSetMomentSoilCrete>("DlgSetMomentSoilCrete"),
+      Made<DlgSetSnowDepth>("DlgSetSnowDepth"),
+      Made<DlgSetHippariTeigen>("DlgSetHippariTeigen"),
   };
 }

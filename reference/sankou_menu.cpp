@@ -95,6 +95,7 @@ void Install() {
     double fck = kNoValue, ec = kNoValue;
     DlgSankouWakuZaiKeisuu(&frame).ShowForm(DlgSankouBase::kEditMode, fck, ec);
   });
+  InstallKikaku();
 }
 
 }  // namespace SankouMenu

@@ -6,4 +6,8 @@ namespace SankouMenu {
 
 void Install();
 
+// The standards, catalogue and setting keys (kikaku_menu.cpp); part of
+// Install.
+void InstallKikaku();
+
 }  // namespace SankouMenu

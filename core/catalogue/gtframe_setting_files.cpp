@@ -92,11 +92,11 @@ void ReadIniWaku() {
   ReadRows(file, GTFrameKikaku, [](auto& r, auto&& v) { GTFrameColumns(r, v); });
 }
 
-void WriteIniWaku() {
+bool WriteIniWaku() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kWakuFileName));
   WriteRows(ini, GTFrameKikaku, [](auto& r, auto&& v) { GTFrameColumns(r, v); });
-  ini.Commit();
+  return ini.Commit();
 }
 
 void SetDefaultWaku() {
@@ -114,11 +114,11 @@ void ReadIniGTFormGeoGrid() {
   ReadRows(file, GTFormGridKikaku, [](auto& r, auto&& v) { GTFormGridColumns(r, v); });
 }
 
-void WriteIniGTFormGeoGrid() {
+bool WriteIniGTFormGeoGrid() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kGTFormGeoGridFileName));
   WriteRows(ini, GTFormGridKikaku, [](auto& r, auto&& v) { GTFormGridColumns(r, v); });
-  ini.Commit();
+  return ini.Commit();
 }
 
 void SetDefaultGTFormGeoGrid() {
@@ -136,12 +136,12 @@ void ReadIniFukitukeAtu() {
   ReadRows(file, FukitukeAtuKikaku, [](auto& r, auto&& v) { FukitukeAtuColumns(r, v); });
 }
 
-void WriteIniFukitukeAtu() {
+bool WriteIniFukitukeAtu() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kFukitukeAtuFileName));
   WriteValue(ini, kVersionSection, kVersionKey, kFukitukeAtuVersion);
   WriteRows(ini, FukitukeAtuKikaku, [](auto& r, auto&& v) { FukitukeAtuColumns(r, v); });
-  ini.Commit();
+  return ini.Commit();
 }
 
 void SetDefaultFukitukeAtu() {
@@ -160,11 +160,11 @@ void ReadIniAnzenKeisuu() {
   ReadRows(file, AnzenKeisuuKikaku, [](auto& r, auto&& v) { AnzenKeisuuColumns(r, v); });
 }
 
-void WriteIniAnzenKeisuu() {
+bool WriteIniAnzenKeisuu() {
   CreateCatalogueFolder();
   profile::Editor ini(CataloguePath(kAnzenKeisuuFileName));
   WriteRows(ini, AnzenKeisuuKikaku, [](auto& r, auto&& v) { AnzenKeisuuColumns(r, v); });
-  ini.Commit();
+  return ini.Commit();
 }
 
 void SetDefaultAnzenKeisuu() {

@@ -69,21 +69,22 @@ inline constexpr std::string_view kFukitukeAtuVersion = "1";
 
 // Each reader fills its table from the file; without the file (or, for the
 // spraying thickness, with another version) it takes the built-in rows and
-// writes them.
+// writes them. A writer is false, the file as it was, when it cannot
+// replace the file.
 void ReadIniWaku();
-void WriteIniWaku();
+bool WriteIniWaku();
 void SetDefaultWaku();
 
 void ReadIniGTFormGeoGrid();
-void WriteIniGTFormGeoGrid();
+bool WriteIniGTFormGeoGrid();
 void SetDefaultGTFormGeoGrid();
 
 void ReadIniFukitukeAtu();
-void WriteIniFukitukeAtu();
+bool WriteIniFukitukeAtu();
 void SetDefaultFukitukeAtu();
 
 void ReadIniAnzenKeisuu();
-void WriteIniAnzenKeisuu();
+bool WriteIniAnzenKeisuu();
 void SetDefaultAnzenKeisuu();
 
 }  // namespace IniFile

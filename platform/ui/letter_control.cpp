@@ -51,6 +51,11 @@ LetterControl::LetterControl(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
+void LetterControl::SetBackColor(const QColor& color) {
+  backColor_ = color;
+  update();
+}
+
 bool LetterControl::SetStoredProperty(const QString&, const QString&) { return false; }
 QString LetterControl::StoredProperty(const QString&) const { return QString(); }
 
@@ -83,7 +88,7 @@ QSize LetterControl::sizeHint() const {
 void LetterControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.fillRect(rect(), VbColor(kWindowBackground));
+  painter.fillRect(rect(), backColor_.isValid() ? backColor_ : VbColor(kWindowBackground));
   const double scale = static_cast<double>(TwipsToPixels(kTwipsPerInch)) / kTwipsPerInch;
   painter.scale(scale, scale);
   Draw(painter, QPoint(0, 0));

@@ -58,6 +58,10 @@ class LetterControl : public QWidget {
 
   void Draw(QPainter& painter, const QPoint& originTwips) const;
 
+  // The colour the widget fills behind its letters on the screen (the
+  // window background unless set); printing draws no background.
+  void SetBackColor(const QColor& color);
+
   // Reported when a stored property changed (the template's container
   // writes it back).
   std::function<void(const QString& name)> onPropertyChanged;
@@ -78,6 +82,7 @@ class LetterControl : public QWidget {
 
   std::vector<LetterPart> parts_;
   QSize sizeTwips_;
+  QColor backColor_;
 };
 
 }  // namespace ui
