@@ -104,7 +104,7 @@ def gt_section():
     out.append(f'<rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="none" stroke="{STIR}" stroke-width="2.4" stroke-dasharray="7 3"/>')
     out += [ext(left, top, left, top - 30), ext(right, top, right, top - 30), arrow_h(left, right, top - 22, "b")]
     out += [ext(left, top, 22, top), ext(left, bottom, 22, bottom), arrow_v(30, top, bottom, "h")]
-    leader(out, right, top + 20, 186, 46, "GTフォーム")
+    leader(out, right - 12, bottom - 3, 120, bottom + 34, "GTフォーム")
     out.append(text((left + right) / 2, top + 50, "改良土", 13))
     out.append("</svg>")
     return "\n".join(out)
