@@ -4,6 +4,11 @@
 #include "core/shared_state.h"
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_kusabi.h"
+#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/frm_tikei_kusabi2.h"
+#include "pages/terrain/frm_tikei_kusabi_t1.h"
+#include "pages/terrain/frm_tikei_kusabi_t2.h"
 #include "pages/terrain/frm_tikei_line.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 
@@ -50,6 +55,53 @@ CDataTikei Slope(int16_t shoulder) {
   return d;
 }
 
+CDataTikei Wedge(int16_t shoulder, bool surcharge, bool typeA) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.koubaiHi = 0.5;
+  d.thita0 = 63.43;
+  d.HeiyouH[0] = 10;
+  d.HeiyouB[0] = typeA ? 3 : 1;
+  d.HeiyouHd[0] = 2;
+  d.HeiyouL[0] = 11.181;
+  d.HeiyouAlpha = {typeA ? 45.0 : 57.99, typeA ? kNoValue : 63.43, kNoValue};
+  d.JyousaiOption = surcharge ? 1 : 0;
+  d.JyousaiKajyuu = surcharge ? 10 : kNoValue;
+  return d;
+}
+
+CDataTikei MidWedge(int16_t shoulder) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.senKoubai = 2;
+  d.thita0 = 50;
+  d.koubaiHi = 0.84;
+  d.H0 = 7;
+  d.L0 = 9.138;
+  d.Alpha = 30;
+  d.L1 = 5;
+  d.L2 = 0.8;
+  d.L3 = 1.5;
+  return d;
+}
+
+CDataTikei TwoStage(int16_t shoulder, bool surcharge, bool typeA) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.koubaiHi = 1;
+  d.thita0 = 45;
+  d.KoubaiHi1 = 0.5;
+  d.Thita1 = 63.43;
+  d.HeiyouH = {10, 5};
+  d.HeiyouB = {2, typeA ? 3.0 : 1.0};
+  d.HeiyouHd = {2, 2};
+  d.HeiyouL = {14.142, 5.59};
+  d.HeiyouAlpha = {33.69, typeA ? 42.27 : 63.43, typeA ? kNoValue : 63.43};
+  d.JyousaiOption = surcharge ? 1 : 0;
+  d.JyousaiKajyuu = surcharge ? 10 : kNoValue;
+  return d;
+}
+
 template <class Page, class Fill>
 SnapScene Scene(const char* name, int16_t method, Fill fill) {
   return {name,
@@ -81,5 +133,20 @@ std::vector<SnapScene> TerrainPageScenes() {
       Scene<frmTikeiRyokuka>("frmTikeiRyokuka_easyshelf", 2, [](frmTikeiRyokuka& p) { CDataTikei d = Slope(0); p.SetData(d); }),
       Scene<frmTikeiFree>("frmTikeiFree", 0, [](frmTikeiFree& p) { CDataTikei d = Slope(1), none; p.SetData(0, d, none); }),
       Scene<frmTikeiFree>("frmTikeiFree_soilcrete", 1, [](frmTikeiFree& p) { CDataTikei d = Slope(0), none; p.SetData(1, d, none); }),
+      Scene<frmTikeiKusabiT1>("frmTikeiKusabiT1_A", 0, [](frmTikeiKusabiT1& p) { CDataTikei d = Wedge(0, false, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabiT1>("frmTikeiKusabiT1_Bq", 0, [](frmTikeiKusabiT1& p) { CDataTikei d = Wedge(1, true, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabiT1>("frmTikeiKusabiT1_soilcrete", 1, [](frmTikeiKusabiT1& p) { CDataTikei d = Wedge(0, true, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabi1>("frmTikeiKusabi1_A", 0, [](frmTikeiKusabi1& p) { CDataTikei d = Wedge(0, false, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabi1>("frmTikeiKusabi1_Bq", 0, [](frmTikeiKusabi1& p) { CDataTikei d = Wedge(1, true, false), none; p.SetData(1, d, none); }),
+      Scene<frmTikeiKusabi1>("frmTikeiKusabi1_soilcrete", 1, [](frmTikeiKusabi1& p) { CDataTikei d = Wedge(0, false, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabi>("frmTikeiKusabi_A", 0, [](frmTikeiKusabi& p) { CDataTikei d = MidWedge(0); p.SetData(d); }),
+      Scene<frmTikeiKusabi>("frmTikeiKusabi_B", 0, [](frmTikeiKusabi& p) { CDataTikei d = MidWedge(1); p.SetData(d); }),
+      Scene<frmTikeiKusabi>("frmTikeiKusabi_rtframe", 5, [](frmTikeiKusabi& p) { CDataTikei d = MidWedge(0); p.SetData(d); }),
+      Scene<frmTikeiKusabiT2>("frmTikeiKusabiT2_A", 0, [](frmTikeiKusabiT2& p) { CDataTikei d = TwoStage(0, false, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabiT2>("frmTikeiKusabiT2_Bq", 0, [](frmTikeiKusabiT2& p) { CDataTikei d = TwoStage(1, true, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabiT2>("frmTikeiKusabiT2_soilcrete", 1, [](frmTikeiKusabiT2& p) { CDataTikei d = TwoStage(0, true, true), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabi2>("frmTikeiKusabi2_A", 0, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(0, false, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiKusabi2>("frmTikeiKusabi2_Bq", 0, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(1, true, false), none; p.SetData(1, d, none); }),
+      Scene<frmTikeiKusabi2>("frmTikeiKusabi2_soilcrete", 1, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(0, false, false), none; p.SetData(0, d, none); }),
   };
 }

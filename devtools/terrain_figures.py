@@ -255,6 +255,212 @@ def slope_only(form, lst, n, shoulder, catalogue=False, bolts=False):
     s.write(form, lst, n)
 
 
+def dim_h(s, x0, x1, y, main, index="", ext_from=None):
+    """A horizontal dimension at height y, with extension lines up from ext_from."""
+    if ext_from is not None:
+        for x in (x0, x1):
+            s.line(x, ext_from - 4, x, y - 4, DIM, 0.8)
+    s.dimension(x0, y, x1, y)
+    s.symbol((x0 + x1) / 2, y - 6, main, index)
+
+
+def dim_v(s, x, y0, y1, main, index="", label_dx=-20, ext_from=None):
+    """A vertical dimension at x, with extension lines across from ext_from."""
+    if ext_from is not None:
+        for y in (y0, y1):
+            s.line(ext_from, y, x + (6 if x > ext_from else -6), y, DIM, 0.8)
+    s.dimension(x, y0, x, y1)
+    s.symbol(x + label_dx, (y0 + y1) / 2 + 5, main, index)
+
+
+def angle_at(s, p, direction, main, index="", r=40, base=0):
+    """An angle from the horizontal `base` (0 rightwards, 180 leftwards) to
+    `direction` (degrees, counter-clockwise on paper) at p."""
+    s.line(p[0], p[1], p[0] + (70 if base == 0 else -70), p[1], DIM, 1, "5 3")
+    if base == 180 and direction < 0:
+        direction += 360
+    lo, hi = sorted((base, direction))
+    s.arc(p[0], p[1], r, lo, hi)
+    m = math.radians((lo + hi) / 2)
+    s.symbol(p[0] + (r + 16) * math.cos(m), p[1] - (r + 8) * math.sin(m) + 5, main, index)
+
+
+def direction(p, q):
+    """The paper direction from p to q in degrees, counter-clockwise."""
+    return math.degrees(math.atan2(p[1] - q[1], q[0] - p[0]))
+
+
+def wedge(form, lst, n, shoulder, with_q, catalogue=False, type_a=False):
+    s = Svg()
+    ground(s)
+    b, hd = 92.0, 52.0
+    top_end = (CREST[0] + b, CREST[1])
+    if type_a:
+        p = (top_end[0], CREST[1] + hd)
+        s.poly([TOE, CREST, top_end, p], fill="#f2c9a0", stroke="none")
+        s.line(TOE[0], TOE[1], p[0], p[1], SLIP, 2, "7 4")
+        s.line(p[0], p[1], top_end[0], top_end[1], SLIP, 1.2, "3 3")
+        angle_at(s, TOE, direction(TOE, p), "α", r=84)
+        hd_x = top_end[0] + 18
+        dim_v(s, hd_x, CREST[1], p[1], "H", "d", 22, None)
+    else:
+        p = (CREST[0], CREST[1] + hd)
+        s.poly([TOE, CREST, top_end, p], fill="#f2c9a0", stroke="none")
+        s.line(TOE[0], TOE[1], p[0], p[1], SLIP, 2, "7 4")
+        s.line(p[0], p[1], top_end[0], top_end[1], SLIP, 2, "7 4")
+        angle_at(s, TOE, direction(TOE, p), "α", "1", r=84)
+        angle_at(s, top_end, direction(top_end, p), "α", "2", r=36, base=180)
+        s.line(CREST[0], CREST[1], p[0], p[1], DIM, 0.8, "2 3")
+        dim_v(s, CREST[0] + 14, CREST[1], p[1], "H", "d", 24, None)
+    frame_on_face(s, catalogue, shoulder)
+    angle_theta(s)
+    gradient(s)
+    height(s)
+    face_length(s, 0.0, 1.0, "", 58, 16)
+    y = CREST[1] - (62 if with_q else 22)
+    dim_h(s, CREST[0], top_end[0], y, "B", "", CREST[1])
+    if with_q:
+        surcharge(s, top_end[0] - 70, W - 40)
+    s.text(top_end[0] + 40, CREST[1] + 130, "すべり面", 13, SLIP)
+    shoulder_caption(s, shoulder)
+    s.write(form, lst, n)
+
+
+def mid_wedge(form, lst, n, shoulder, catalogue=False):
+    """The wedge inside the face: a plane at α from the lower end of the
+    collapse, a back plane up to its upper end, depth L2 square to the face."""
+    s = Svg()
+    ground(s)
+    t_bottom, t_top = 0.22, 0.74
+    lo, hi = along(t_bottom), along(t_top)
+    alpha = THETA - 24
+    depth = 30.0
+    run = depth / math.sin(math.radians(THETA - alpha))
+    apex = (lo[0] + run * math.cos(math.radians(alpha)), lo[1] - run * math.sin(math.radians(alpha)))
+    s.poly([lo, apex, hi], fill="#f2c9a0", stroke=SLIP, width=2)
+    frame_on_face(s, catalogue, shoulder)
+    angle_theta(s, 40)
+    angle_at(s, lo, alpha, "α", r=54)
+    gradient(s, 0.13)
+    height(s)
+    face_length(s, 0.0, 1.0, "", 58, 16)
+    face_length(s, t_bottom, t_top, "1", 28, 14)
+    face_length(s, t_top, 1.0, "3", 28, 14)
+    nx, ny = normal_out()
+    foot = (apex[0] + nx * depth, apex[1] + ny * depth)
+    s.line(foot[0], foot[1], apex[0], apex[1], DIM, 1.1)
+    s.arrow_head(apex[0], apex[1], math.atan2(apex[1] - foot[1], apex[0] - foot[0]))
+    s.arrow_head(foot[0], foot[1], math.atan2(foot[1] - apex[1], foot[0] - apex[0]))
+    s.symbol(apex[0] + 24, apex[1] + 4, "L", "2")
+    s.text(apex[0] + 70, apex[1] + 40, "くさび崩壊", 13, SLIP)
+    if catalogue:
+        s.text(W - 30, H - 30, "RTフレーム", 15, INK, "end", "bold")
+    shoulder_caption(s, shoulder)
+    s.write(form, lst, n)
+
+
+# The two-stage slope: lower toe, lower crest, upper toe, upper crest.
+T_TOE, T_TOP1, T_TOE2, T_TOP2 = (48.0, 322.0), (138.0, 212.0), (206.0, 212.0), (262.0, 102.0)
+
+
+def face_frame(s, p0, p1, catalogue, shoulder=None):
+    """The frame on one face from p0 (toe) to p1 (crest)."""
+    dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+    length = math.hypot(dx, dy)
+    nx, ny = dy / length, -dx / length
+
+    def at(t):
+        return p0[0] + dx * t, p0[1] + dy * t
+
+    if catalogue:
+        for i in range(5):
+            a, b = at(0.05 + i * 0.19), at(0.05 + i * 0.19 + 0.14)
+            s.poly([a, b, (b[0] + nx * 8, b[1] + ny * 8), (a[0] + nx * 8, a[1] + ny * 8)], fill="#9aa3ad",
+                   stroke=INK, width=1)
+        return
+    t_end = 0.92 if shoulder == "A" else 1.0
+    a, b = at(0.03), at(t_end)
+    s.line(a[0] + nx * 4, a[1] + ny * 4, b[0] + nx * 4, b[1] + ny * 4, "#6d7680", 6)
+    for i in range(4):
+        q = at(0.12 + i * 0.24)
+        s.line(q[0], q[1], q[0] + nx * 11, q[1] + ny * 11, INK, 3)
+    if shoulder == "B":
+        s.line(p1[0], p1[1] - 4, p1[0] + 32, p1[1] - 4, "#6d7680", 6)
+    elif shoulder == "A":
+        c = at(0.92)
+        s.path(f"M {c[0]:.1f} {c[1]:.1f} Q {p1[0]:.1f} {p1[1]:.1f} {p1[0] + 18:.1f} {p1[1]:.1f}",
+               stroke=INK, width=1.2, dash="4 3")
+
+
+def two_stage(form, lst, n, shoulder, with_q, catalogue=False, type_a=False):
+    s = Svg()
+    right = W - 20
+    s.poly([(10, T_TOE[1]), T_TOE, T_TOP1, T_TOE2, T_TOP2, (right, T_TOP2[1]), (right, H - 10), (10, H - 10)],
+           fill="#efe6d4", stroke="none")
+    hd1, hd2, b2 = 40.0, 34.0, 78.0
+    p1 = (T_TOE2[0], T_TOE2[1] + hd1)
+    if type_a:
+        p2 = (T_TOP2[0] + b2, T_TOP2[1] + hd2)
+        end = (p2[0], T_TOP2[1])
+        block = [T_TOE, T_TOP1, T_TOE2, T_TOP2, end, p2, p1]
+    else:
+        p2 = (T_TOP2[0], T_TOP2[1] + hd2)
+        end = (T_TOP2[0] + b2, T_TOP2[1])
+        block = [T_TOE, T_TOP1, T_TOE2, T_TOP2, end, p2, p1]
+    s.poly(block, fill="#f2c9a0", stroke="none")
+    s.poly([(10, T_TOE[1]), T_TOE, T_TOP1, T_TOE2, T_TOP2, (right, T_TOP2[1])], stroke=INK, width=2, closed=False)
+    s.poly([T_TOE, p1, p2, end], stroke=SLIP, width=2, closed=False)
+    if type_a:
+        s.line(p2[0], p2[1], end[0], end[1], SLIP, 1.2, "3 3")
+    face_frame(s, T_TOE, T_TOP1, catalogue)
+    face_frame(s, T_TOE2, T_TOP2, catalogue, shoulder)
+    # The angles of both faces, and of the slip segments.
+    angle_at(s, T_TOE, direction(T_TOE, T_TOP1), "θ", "0", r=34)
+    angle_at(s, T_TOE2, direction(T_TOE2, T_TOP2), "θ", "1", r=26)
+    angle_at(s, T_TOE, direction(T_TOE, p1), "α", "1", r=70)
+    angle_at(s, p1, direction(p1, p2), "α", "2", r=44)
+    if not type_a:
+        angle_at(s, end, direction(end, p2), "α", "3", r=30, base=180)
+    # Heights at the left, widths above, depths beside the slip points.
+    dim_v(s, 24, T_TOE[1], T_TOP1[1], "H", "1", 0, None)
+    s.line(T_TOP1[0] - 6, T_TOP1[1], 30, T_TOP1[1], DIM, 0.8, "2 3")
+    dim_v(s, T_TOE2[0] - 26, T_TOE2[1], T_TOP2[1], "H", "2", -16, None)
+    s.line(T_TOP2[0] - 6, T_TOP2[1], T_TOE2[0] - 32, T_TOP2[1], DIM, 0.8, "2 3")
+    dim_h(s, T_TOP1[0], T_TOE2[0], T_TOP1[1] - 14, "B", "1")
+    y = T_TOP2[1] - (58 if with_q else 18)
+    b2_from, b2_to = T_TOP2[0], T_TOP2[0] + b2
+    dim_h(s, b2_from, b2_to, y, "B", "2", T_TOP2[1])
+    s.line(p1[0], T_TOE2[1], p1[0], p1[1], DIM, 0.8, "2 3")
+    dim_v(s, p1[0] - 12, T_TOE2[1], p1[1], "H", "d1", -28, None)
+    dim_x = p2[0] + 12
+    s.line(p2[0], T_TOP2[1], p2[0], p2[1], DIM, 0.8, "2 3")
+    dim_v(s, dim_x, T_TOP2[1], p2[1], "H", "d2", 24, None)
+    # The slope lengths along both faces, outside.
+    for a, b, idx in ((T_TOE, T_TOP1, "1"), (T_TOE2, T_TOP2, "2")):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy)
+        nx, ny = dy / length, -dx / length
+        off = 26
+        s.dimension(a[0] + nx * off, a[1] + ny * off, b[0] + nx * off, b[1] + ny * off)
+        s.symbol((a[0] + b[0]) / 2 + nx * (off + 14), (a[1] + b[1]) / 2 + ny * (off + 14) + 5, "L", idx)
+    s.text(110, 120, "上位のり面", 13, INK)
+    s.text(60, 196, "下位のり面", 13, INK)
+    if with_q:
+        surcharge_at(s, end[0] - 40, right - 10, T_TOP2[1])
+    s.text(end[0] + 56, T_TOP2[1] + 120, "すべり面", 13, SLIP)
+    shoulder_caption(s, shoulder)
+    s.write(form, lst, n)
+
+
+def surcharge_at(s, x0, x1, y):
+    s.line(x0, y - 34, x1, y - 34, SLIP, 1.2)
+    for i in range(6):
+        x = x0 + (x1 - x0) * i / 5
+        s.line(x, y - 34, x, y - 6, SLIP, 1.2)
+        s.arrow_head(x, y - 4, math.pi / 2, SLIP, 6)
+    s.text((x0 + x1) / 2, y - 42, "q′", 16, SLIP)
+
+
 def main():
     for n, shoulder in ((1, "A"), (2, "B")):
         straight("frmTikeiLine", "ImageList1", n, shoulder, False)
@@ -267,6 +473,21 @@ def main():
     circular("frmTikeiEnko", "ImageListKani", 1, None, catalogue=True)
     slope_only("frmTikeiRyokuka", "ImageList1", 3, None, catalogue=True)
     slope_only("frmTikeiFree", "ImageList1", 3, None, catalogue=True, bolts=True)
+    for form, type_a in (("frmTikeiKusabiT1", True), ("frmTikeiKusabi1", False)):
+        for n, shoulder in ((1, "A"), (2, "B")):
+            wedge(form, "ImageList1", n, shoulder, False, type_a=type_a)
+            wedge(form, "ImageListJyousai", n, shoulder, True, type_a=type_a)
+        wedge(form, "ImageListKani", 1, None, False, True, type_a)
+        wedge(form, "ImageListKani", 2, None, True, True, type_a)
+    for n, shoulder in ((1, "A"), (2, "B")):
+        mid_wedge("frmTikeiKusabi", "ImageList1", n, shoulder)
+    mid_wedge("frmTikeiKusabi", "ImageList1", 3, None, catalogue=True)
+    for form, type_a in (("frmTikeiKusabiT2", True), ("frmTikeiKusabi2", False)):
+        for n, shoulder in ((1, "A"), (2, "B")):
+            two_stage(form, "ImageList1", n, shoulder, False, type_a=type_a)
+            two_stage(form, "ImageListJyousai", n, shoulder, True, type_a=type_a)
+        two_stage(form, "ImageListKani", 1, None, False, True, type_a)
+        two_stage(form, "ImageListKani", 2, None, True, True, type_a)
 
 
 if __name__ == "__main__":

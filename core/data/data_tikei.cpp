@@ -435,7 +435,9 @@ void CDataTikei::Cal_Heiyou2_Alpha(int16_t suberi) {
     if (t != 0) {
       if (suberi != 0) {
         if (Has(bu)) HeiyouAlpha[1] = AtanDeg(hu + hdl - hdu, hu / t + bu, "#0.00");
-      } else {
+      } else if (Has(hl)) {
+        // Shape B's middle segment starts where the lower one ends, which
+        // the lower height places.
         HeiyouAlpha[1] = AtanDeg(hu + hdl - hdu, hu / t, "#0.00");
       }
     }

@@ -33,10 +33,6 @@ constexpr page::BoxFacts kL3{"imL3", "崩壊までの距離", "L<sub>3</sub> =",
 
 constexpr double kFukasaLimit = 1.0;  // m, the depth the frames alone are meant for
 
-double BoxValue(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
-
-void Refuse(const char* message) { ui::MsgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle); }
-
 }  // namespace
 
 frmTikeiEnko::frmTikeiEnko(QWidget* parent) : TerrainPage(kFormName, "のり勾配と崩壊規模", parent) {

@@ -2,6 +2,11 @@
 
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_kusabi.h"
+#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/frm_tikei_kusabi2.h"
+#include "pages/terrain/frm_tikei_kusabi_t1.h"
+#include "pages/terrain/frm_tikei_kusabi_t2.h"
 #include "pages/terrain/frm_tikei_line.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 #include "shell/pages.h"
@@ -11,4 +16,9 @@ void RegisterTerrainPages() {
   shell::RegisterPage<frmTikeiEnko>();
   shell::RegisterPage<frmTikeiRyokuka>();
   shell::RegisterPage<frmTikeiFree>();
+  shell::RegisterPage<frmTikeiKusabi>();
+  shell::RegisterPage<frmTikeiKusabiT1>();
+  shell::RegisterPage<frmTikeiKusabi1>();
+  shell::RegisterPage<frmTikeiKusabiT2>();
+  shell::RegisterPage<frmTikeiKusabi2>();
 }

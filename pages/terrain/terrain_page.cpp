@@ -11,10 +11,18 @@
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/message_service.h"
+#include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/ui/picture_box.h"
 #include "shell/document_file.h"
+#include "shell/im_text_check.h"
 
 using namespace terrain;
+
+double terrain::BoxValue(const ui::ImText& box) {
+  return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue);
+}
+
+void terrain::Refuse(const char* message) { ui::MsgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle); }
 
 TerrainPage::TerrainPage(const char* formName, const char* caption, QWidget* parent)
     : QWidget(parent), caption_(QString::fromUtf8(caption)) {
@@ -24,9 +32,9 @@ TerrainPage::TerrainPage(const char* formName, const char* caption, QWidget* par
 
 // --- layout -----------------------------------------------------------------
 
-void TerrainPage::AddSlopeRows(QGridLayout& grid, int row) {
+void TerrainPage::AddSlopeRows(QGridLayout& grid, int row, const page::BoxFacts& angleFacts) {
   const auto ratio = page::AddRow(grid, row, kKoubaiHi, "※1");
-  const auto angle = page::AddRow(grid, row + 1, kThita0, "※1");
+  const auto angle = page::AddRow(grid, row + 1, angleFacts, "※1");
   imKoubaiHi = ratio.box;
   imThita0 = angle.box;
   LabKome0 = {ratio.mark, angle.mark};
@@ -198,6 +206,33 @@ void TerrainPage::SelectShoulder() {
 
 void TerrainPage::ShowPicture(const char* list, int index) {
   Image1->SetImageListPicture(FormName() + QLatin1Char('/') + QString::fromUtf8(list), index);
+}
+
+// --- surcharge -----------------------------------------------------------------
+
+UCtrlJyousaiFrame* TerrainPage::MakeSurcharge(bool withFsOption) {
+  auto* frame = new UCtrlJyousaiFrame(this);
+  frame->ClickChkJyousai = [this, frame] {
+    DataTikei.JyousaiOption = frame->JyousaiOption();
+    DrawPicture();
+  };
+  frame->ChangeImtq = [this, frame] { DataTikei.JyousaiKajyuu = frame->JyousaiKajyuu(); };
+  if (withFsOption)
+    frame->ChangeOpFsType = [this, frame] { DataTikei.JyousaiFsOption = frame->JyousaiFsOption(); };
+  return frame;
+}
+
+void TerrainPage::ShowSurcharge(UCtrlJyousaiFrame& frame, int16_t formType) {
+  frame.SetFormType(formType);
+  frame.SetJyousaiOption(DataTikei.JyousaiOption);
+  frame.SetJyousaiKajyuu(DataTikei.JyousaiKajyuu);
+  frame.SetJyousaiFsOption(DataTikei.JyousaiFsOption);
+  frame.Refresh();
+}
+
+void TerrainPage::MakeDisplay(ui::ImText& box) {
+  box.setReadOnly(true);
+  box.setFocusPolicy(Qt::NoFocus);
 }
 
 // --- commit and copy -------------------------------------------------------------

@@ -22,6 +22,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class UCtrlJyousaiFrame;
 namespace ui {
 class FlatButton;
 class ImText;
@@ -39,6 +40,12 @@ constexpr page::BoxFacts kL0{"imL0", "のり長", "L =", "m", "のり長", 0.001
 // The selector values of the slope pair.
 inline constexpr int16_t kRatioTyped = 1;
 inline constexpr int16_t kAngleTyped = 2;
+
+// The number a box shows (the no-value when empty or not a number), for
+// the relation checks of CheckData, which read the boxes.
+double BoxValue(const ui::ImText& box);
+// A relation check's refusal: a plain message under the program's title.
+void Refuse(const char* message);
 
 }  // namespace terrain
 
@@ -71,8 +78,9 @@ class TerrainPage : public QWidget {
  protected:
   TerrainPage(const char* formName, const char* caption, QWidget* parent);
 
-  // Layout pieces: the slope pair takes rows `row` and `row` + 1.
-  void AddSlopeRows(QGridLayout& grid, int row);
+  // Layout pieces: the slope pair takes rows `row` and `row` + 1; `angle`
+  // may name the angle with an index (the checks stay those of θ).
+  void AddSlopeRows(QGridLayout& grid, int row, const page::BoxFacts& angle = terrain::kThita0);
   void AddHeightLengthRow(QGridLayout& grid, int row, bool height);
   QWidget* MakeShoulderBox();
   ui::FlatButton* MakeCopyButton();
@@ -102,6 +110,17 @@ class TerrainPage : public QWidget {
   void SelectShoulder();
   void ShowPicture(const char* list, int index);
   QString FormName() const { return objectName(); }
+
+  // The surcharge control of the page: its events store into the working
+  // copy (the safety-factor option only when withFsOption) and redraw the
+  // picture after the check box; ShowSurcharge puts the working copy's
+  // values in and shows them.
+  UCtrlJyousaiFrame* MakeSurcharge(bool withFsOption);
+  void ShowSurcharge(UCtrlJyousaiFrame& frame, int16_t formType);
+
+  // A read-only box that only shows what the page computed: not typed into,
+  // not reached by the tab key.
+  static void MakeDisplay(ui::ImText& box);
 
   // The commit of GetData: marks the document and the results changed when
   // the working copy differs from the case's object, then copies it back.

@@ -272,6 +272,13 @@ TEST_F(TikeiTest, SlipSurfaceAnglesOfTheCombinedShapes) {
   t.HeiyouHd[1] = 4;
   t.Cal_Heiyou2_Alpha(0);
   EXPECT_EQ(t.HeiyouAlpha[1], kNoValue) << "Hu + Hdl not above Hdu";
+  t.HeiyouHd[1] = 0.5;
+  t.HeiyouH[0] = kNoValue;
+  t.Cal_Heiyou2_Alpha(0);
+  EXPECT_EQ(t.HeiyouAlpha[1], kNoValue) << "shape B without the lower height";
+  t.Cal_Heiyou2_Alpha(1);
+  EXPECT_EQ(t.HeiyouAlpha[1], 37.87) << "shape A does without it";
+  t.HeiyouH[0] = 5;
 
   t.Cal_Heiyou2_L();
   EXPECT_EQ(t.HeiyouL, (std::array<double, 2>{5.774, 4.243}));

@@ -4,6 +4,8 @@
 
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/frm_tikei_kusabi2.h"
 #include "pages/terrain/frm_tikei_line.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
@@ -120,6 +122,74 @@ TEST_F(TerrainInTheMainWindow, TheFreeShapeTakesItsTwinsTerrain) {
   ClickStep("のり枠の設定");
   EXPECT_EQ(NoriArray[15]->DataTikei().H0, 8.0);
   EXPECT_EQ(NoriArray[15]->DataTikei().thita0, 60.0);
+}
+
+TEST_F(TerrainInTheMainWindow, TheWedgeBIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 8);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiKusabi1>("frmTikeiKusabi1");
+  ASSERT_NE(page, nullptr);
+  Type(page->imKoubaiHi, "0.5");
+  Type(page->imH1, "10");
+  Type(page->imHd1, "2");
+  Type(page->imB1, "1");
+  page->JyousaiFrame->ChkJyousai->click();
+  Type(page->JyousaiFrame->imq, "10");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+
+  SaveNewOpen(dir_.filePath("case8.tv5").toStdString(), "IDM_FILE_SAVE_AS");
+  ASSERT_EQ(CurNoriNo, 8);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiKusabi1>("frmTikeiKusabi1");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imThita0->Text(), "63.43");
+  EXPECT_EQ(page->imH1->Text(), "10.000");
+  EXPECT_EQ(page->imB1->Text(), "1.000");
+  EXPECT_EQ(page->imHd1->Text(), "2.000");
+  EXPECT_EQ(page->imL1->Text(), "11.181");
+  EXPECT_EQ(page->imAlpha1->Text(), "57.99");
+  EXPECT_EQ(page->imAlpha2->Text(), "63.43");
+  EXPECT_EQ(page->JyousaiFrame->imq->Text(), "10.00");
+  EXPECT_EQ(page->JyousaiFrame->ChkJyousai->Value(), 1);
+  const CDataTikei& stored = NoriArray[8]->DataTikei();
+  EXPECT_EQ(stored.L0, 11.181);
+  EXPECT_EQ(stored.H0, 10.0);
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(TerrainInTheMainWindow, TheTwoStageBIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 13);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiKusabi2>("frmTikeiKusabi2");
+  ASSERT_NE(page, nullptr);
+  Type(page->imKoubaiHi, "1");
+  Type(page->imH1, "10");
+  Type(page->imB1, "2");
+  Type(page->imHd1, "2");
+  Type(page->imKoubaiHi1, "0.5");
+  Type(page->imH2, "5");
+  Type(page->imB2, "1");
+  Type(page->imHd2, "2");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+
+  SaveNewOpen(dir_.filePath("case13.tv5").toStdString(), "IDM_FILE_SAVE_AS");
+  ASSERT_EQ(CurNoriNo, 13);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiKusabi2>("frmTikeiKusabi2");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imThita0->Text(), "45.00");
+  EXPECT_EQ(page->imThita1->Text(), "63.43");
+  EXPECT_EQ(page->imL1->Text(), "14.142");
+  EXPECT_EQ(page->imL2->Text(), "5.590");
+  EXPECT_EQ(page->imAlpha1->Text(), "33.69");
+  EXPECT_EQ(page->imAlpha2->Text(), "63.43");
+  EXPECT_EQ(page->imAlpha3->Text(), "63.43");
+  EXPECT_EQ(page->imHd2->Text(), "2.000");
+  EXPECT_EQ(page->JyousaiFrame->ChkJyousai->Value(), 0);
+  EXPECT_TRUE(page->LabKome1[0]->Bold());
+  EXPECT_TRUE(messages_.Shown().empty());
 }
 
 }  // namespace
