@@ -4,12 +4,17 @@
 #include "core/shared_state.h"
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_heiyou_jyobu_syamen.h"
+#include "pages/terrain/frm_tikei_jyobu_syamen.h"
+#include "pages/terrain/frm_tikei_jyobu_syamen_t.h"
 #include "pages/terrain/frm_tikei_kusabi.h"
 #include "pages/terrain/frm_tikei_kusabi1.h"
 #include "pages/terrain/frm_tikei_kusabi2.h"
 #include "pages/terrain/frm_tikei_kusabi_t1.h"
 #include "pages/terrain/frm_tikei_kusabi_t2.h"
 #include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/frm_tikei_norikata.h"
+#include "pages/terrain/frm_tikei_norikata_t.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 
 namespace {
@@ -102,6 +107,27 @@ CDataTikei TwoStage(int16_t shoulder, bool surcharge, bool typeA) {
   return d;
 }
 
+CDataTikei Shoulder(int16_t shoulder, bool surcharge, bool deep, int16_t inputOption) {
+  CDataTikei d;
+  d.senKataSyori = shoulder;
+  d.koubaiHi = 1;
+  d.thita0 = 45;
+  d.H0 = 10;
+  d.L0 = 14.142;
+  d.H1 = deep ? 6 : 2;
+  d.L1 = deep ? 8.485 : 2.828;
+  d.Alpha = 30;
+  d.beta = 20;
+  d.BetaHi = 2.75;
+  d.L2 = deep ? 4.392 : 1.464;
+  d.HeiyouB[0] = 1;
+  d.HeiyouHd[0] = 1;
+  d.InputOption = inputOption;
+  d.JyousaiOption = surcharge ? 1 : 0;
+  d.JyousaiKajyuu = surcharge ? 5 : kNoValue;
+  return d;
+}
+
 template <class Page, class Fill>
 SnapScene Scene(const char* name, int16_t method, Fill fill) {
   return {name,
@@ -148,5 +174,25 @@ std::vector<SnapScene> TerrainPageScenes() {
       Scene<frmTikeiKusabi2>("frmTikeiKusabi2_A", 0, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(0, false, false), none; p.SetData(0, d, none); }),
       Scene<frmTikeiKusabi2>("frmTikeiKusabi2_Bq", 0, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(1, true, false), none; p.SetData(1, d, none); }),
       Scene<frmTikeiKusabi2>("frmTikeiKusabi2_soilcrete", 1, [](frmTikeiKusabi2& p) { CDataTikei d = TwoStage(0, false, false), none; p.SetData(0, d, none); }),
+      Scene<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen_A", 0, [](frmTikeiJyobuSyamen& p) { CDataTikei d = Shoulder(0, false, false, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen_Bq", 0, [](frmTikeiJyobuSyamen& p) { CDataTikei d = Shoulder(1, true, false, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen_deep", 0, [](frmTikeiJyobuSyamen& p) { CDataTikei d = Shoulder(0, false, true, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen_soilcrete", 1, [](frmTikeiJyobuSyamen& p) { CDataTikei d = Shoulder(0, true, true, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen_rtframe", 5, [](frmTikeiJyobuSyamen& p) { CDataTikei d = Shoulder(0, false, false, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamenT>("frmTikeiJyobuSyamenT_A", 0, [](frmTikeiJyobuSyamenT& p) { CDataTikei d = Shoulder(0, false, false, 0); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamenT>("frmTikeiJyobuSyamenT_Bq", 0, [](frmTikeiJyobuSyamenT& p) { CDataTikei d = Shoulder(1, true, false, 1); p.SetData(d); }),
+      Scene<frmTikeiJyobuSyamenT>("frmTikeiJyobuSyamenT_rtframe", 5, [](frmTikeiJyobuSyamenT& p) { CDataTikei d = Shoulder(0, true, false, 0); p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_A", 0, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(0, false, false, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_Bq", 0, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(1, true, false, 0); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_deep", 0, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(1, false, true, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_soilcrete", 1, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(0, false, false, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_easyshelf", 2, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(0, true, true, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikata>("frmTikeiNorikata_rtframe", 5, [](frmTikeiNorikata& p) { CDataTikei d = Shoulder(0, false, false, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikataT>("frmTikeiNorikataT_A", 0, [](frmTikeiNorikataT& p) { CDataTikei d = Shoulder(0, false, false, 0); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikataT>("frmTikeiNorikataT_Bq", 0, [](frmTikeiNorikataT& p) { CDataTikei d = Shoulder(1, true, false, 1); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiNorikataT>("frmTikeiNorikataT_rtframe", 5, [](frmTikeiNorikataT& p) { CDataTikei d = Shoulder(0, true, false, 0); d.beta = kNoValue; p.SetData(d); }),
+      Scene<frmTikeiHeiyouJyobuSyamen>("frmTikeiHeiyouJyobuSyamen_A", 0, [](frmTikeiHeiyouJyobuSyamen& p) { CDataTikei d = Shoulder(0, false, false, 1), none; d.senHL1 = 0; p.SetData(0, d, none); }),
+      Scene<frmTikeiHeiyouJyobuSyamen>("frmTikeiHeiyouJyobuSyamen_Bq", 0, [](frmTikeiHeiyouJyobuSyamen& p) { CDataTikei d = Shoulder(1, true, false, 1), none; p.SetData(1, d, none); }),
+      Scene<frmTikeiHeiyouJyobuSyamen>("frmTikeiHeiyouJyobuSyamen_soilcrete", 1, [](frmTikeiHeiyouJyobuSyamen& p) { CDataTikei d = Shoulder(0, true, false, 1), none; p.SetData(0, d, none); }),
   };
 }

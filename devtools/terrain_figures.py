@@ -461,6 +461,135 @@ def surcharge_at(s, x0, x1, y):
     s.text((x0 + x1) / 2, y - 42, "q′", 16, SLIP)
 
 
+def ground_with(s, beta=0.0):
+    """Ground line with the surface behind the crest rising at beta."""
+    far = (W - 20, CREST[1] - (W - 20 - CREST[0]) * math.tan(math.radians(beta)))
+    s.poly([(20, TOE[1]), TOE, CREST, far, (W - 20, H - 20), (20, H - 20)], fill="#efe6d4", stroke="none")
+    s.poly([(20, TOE[1]), TOE, CREST, far], stroke=INK, width=2, closed=False)
+    return far
+
+
+def meet(p, alpha, beta):
+    """Where the plane from p at alpha meets the surface from the crest at beta."""
+    ta, tb = math.tan(math.radians(alpha)), math.tan(math.radians(beta))
+    # p.y - (x - p.x) ta = CREST.y - (x - CREST.x) tb
+    x = (p[1] - CREST[1] + p[0] * ta - CREST[0] * tb) / (ta - tb)
+    return x, CREST[1] - (x - CREST[0]) * tb
+
+
+def shoulder_straight(form, lst, n, shoulder, with_q, catalogue=False, deep=False, beta=0.0, depth_box=True,
+                      l2=False):
+    """The shoulder collapse: from a point of the face a plane at α up to the
+    ground behind the crest (level, or rising at β)."""
+    s = Svg()
+    ground_with(s, beta)
+    t0 = 0.5 if deep else 0.62
+    lo = along(t0)
+    alpha = THETA - (30 if deep else 20)
+    end = meet(lo, alpha, beta)
+    s.poly([lo, CREST, end], fill="#f2c9a0", stroke="none")
+    s.line(lo[0], lo[1], end[0], end[1], SLIP, 2, "7 4")
+    frame_on_face(s, catalogue, shoulder)
+    angle_theta(s, 40)
+    angle_at(s, lo, alpha, "α", r=50)
+    if beta:
+        angle_at(s, CREST, beta, "θ", "1", r=60)
+    gradient(s, 0.3)
+    height(s)
+    face_length(s, 0.0, 1.0, "", 58, 16)
+    face_length(s, t0, 1.0, "1", 28, 14)
+    # H1 beside the block.
+    x = end[0] + 22
+    s.line(lo[0] + 6, lo[1], x + 6, lo[1], DIM, 0.8, "2 3")
+    if not beta:
+        s.line(CREST[0] + 6, CREST[1], x + 6, CREST[1], DIM, 0.8, "2 3")
+    s.dimension(x, lo[1], x, CREST[1])
+    s.symbol(x + 20, (lo[1] + CREST[1]) / 2 + 5, "H", "1")
+    if l2:
+        y = CREST[1] - (62 if with_q else 22)
+        dim_h(s, CREST[0], end[0], y, "L", "2", CREST[1])
+    if depth_box:
+        # The depth square to the face: from the crest onto the plane.
+        ux, uy = math.cos(math.radians(alpha)), -math.sin(math.radians(alpha))
+        k = (CREST[0] - lo[0]) * ux + (CREST[1] - lo[1]) * uy
+        foot = (lo[0] + k * ux, lo[1] + k * uy)
+        s.line(CREST[0], CREST[1], foot[0], foot[1], DIM, 1.1)
+        a = math.atan2(foot[1] - CREST[1], foot[0] - CREST[0])
+        s.arrow_head(foot[0], foot[1], a)
+        s.arrow_head(CREST[0], CREST[1], a + math.pi)
+        color = SLIP if deep else DIM
+        s.symbol((CREST[0] + foot[0]) / 2 + 14, (CREST[1] + foot[1]) / 2 + 4, "d", "", color)
+        if deep:
+            s.text(W - 30, 30, "d ＞ 1.5m", 15, SLIP, "end", "bold")
+    if with_q:
+        q_y = CREST[1] - (end[0] - CREST[0]) * math.tan(math.radians(beta)) if beta else CREST[1]
+        surcharge_at(s, end[0] - 40, min(end[0] + 110, W - 30), q_y)
+    shoulder_caption(s, shoulder)
+    s.write(form, lst, n)
+
+
+def shoulder_wedge(form, lst, n, shoulder, with_q, catalogue=False, beta=0.0):
+    """The wedge at the shoulder: face, top over B, a vertical back face down
+    to Hd and the plane α from the face up to its foot."""
+    s = Svg()
+    ground_with(s, beta)
+    t0 = 0.6
+    lo = along(t0)
+    b = 84.0
+    top = (CREST[0] + b, CREST[1] - b * math.tan(math.radians(beta)))
+    hd = 46.0
+    foot = (top[0], top[1] + hd)
+    s.poly([lo, CREST, top, foot], fill="#f2c9a0", stroke="none")
+    s.line(lo[0], lo[1], foot[0], foot[1], SLIP, 2, "7 4")
+    s.line(foot[0], foot[1], top[0], top[1], SLIP, 2, "7 4")
+    frame_on_face(s, catalogue, shoulder)
+    angle_theta(s, 40)
+    angle_at(s, lo, direction(lo, foot), "α", r=56)
+    if beta:
+        angle_at(s, CREST, beta, "θ", "1", r=46)
+    gradient(s, 0.3)
+    height(s)
+    face_length(s, 0.0, 1.0, "", 58, 16)
+    face_length(s, t0, 1.0, "1", 28, 14)
+    idx = "1" if beta else ""
+    dim_v(s, foot[0] + 16, top[1], foot[1], "H", "d" + idx, 24, None)
+    y = min(CREST[1], top[1]) - (62 if with_q else 22)
+    dim_h(s, CREST[0], top[0], y, "B", idx)
+    for x, y0 in ((CREST[0], CREST[1]), (top[0], top[1])):
+        s.line(x, y0 - 4, x, y - 4, DIM, 0.8)
+    x = foot[0] + 64
+    s.line(lo[0] + 6, lo[1], x + 6, lo[1], DIM, 0.8, "2 3")
+    s.line(CREST[0] + 6, CREST[1], x + 6, CREST[1], DIM, 0.8, "2 3")
+    s.dimension(x, lo[1], x, CREST[1])
+    s.symbol(x + 20, (lo[1] + CREST[1]) / 2 + 5, "H", "1")
+    if with_q:
+        surcharge_at(s, top[0] - 30, min(top[0] + 110, W - 30), top[1] if not beta else top[1])
+    shoulder_caption(s, shoulder)
+    s.write(form, lst, n)
+
+
+def main_shoulder():
+    for form, beta, l2 in (("frmTikeiJyobuSyamen", 18.0, False), ("frmTikeiNorikata", 0.0, True)):
+        for n, shoulder in ((1, "A"), (2, "B")):
+            for lst, q in (("ImageList1", False), ("ImageListJyousai", True)):
+                shoulder_straight(form, lst, n, shoulder, q, beta=beta, l2=l2)
+                shoulder_straight(form, lst, n + 2, shoulder, q, deep=True, beta=beta, l2=l2)
+        for n, q, deep in ((1, False, False), (2, True, False), (3, False, True), (4, True, True)):
+            shoulder_straight(form, "ImageListKani", n, None, q, True, deep, beta=beta, l2=l2)
+    for form, beta in (("frmTikeiJyobuSyamenT", 18.0), ("frmTikeiNorikataT", 0.0)):
+        for n, shoulder in ((1, "A"), (2, "B")):
+            shoulder_wedge(form, "ImageList1", n, shoulder, False, beta=beta)
+            shoulder_wedge(form, "ImageListJyousai", n, shoulder, True, beta=beta)
+        shoulder_wedge(form, "ImageListKani", 1, None, False, True, beta=beta)
+        shoulder_wedge(form, "ImageListKani", 2, None, True, True, beta=beta)
+    form = "frmTikeiHeiyouJyobuSyamen"
+    for n, shoulder in ((1, "A"), (2, "B")):
+        shoulder_straight(form, "ImageList1", n, shoulder, False, beta=18.0, depth_box=False)
+        shoulder_straight(form, "ImageListJyousai", n, shoulder, True, beta=18.0, depth_box=False)
+    shoulder_straight(form, "ImageListKani", 1, None, False, True, beta=18.0, depth_box=False)
+    shoulder_straight(form, "ImageListKani", 2, None, True, True, beta=18.0, depth_box=False)
+
+
 def main():
     for n, shoulder in ((1, "A"), (2, "B")):
         straight("frmTikeiLine", "ImageList1", n, shoulder, False)
@@ -488,6 +617,7 @@ def main():
             two_stage(form, "ImageListJyousai", n, shoulder, True, type_a=type_a)
         two_stage(form, "ImageListKani", 1, None, False, True, type_a)
         two_stage(form, "ImageListKani", 2, None, True, True, type_a)
+    main_shoulder()
 
 
 if __name__ == "__main__":

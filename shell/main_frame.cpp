@@ -187,7 +187,15 @@ void MainFrame::SetToolHandler(const QString& key, ToolHandler handler) {
   else ToolHandlers().remove(key);
 }
 
+namespace {
+MainFrame* shownFrame = nullptr;  // the program's one main window
+}  // namespace
+
+int MainFrame::TopTwips() { return shownFrame ? ui::PixelsToTwips(shownFrame->y()) : MainTop; }
+int MainFrame::LeftTwips() { return shownFrame ? ui::PixelsToTwips(shownFrame->x()) : MainLeft; }
+
 MainFrame::MainFrame() {
+  shownFrame = this;
   setObjectName("MainFrame");
   move(ui::TwipsToPixels(MainLeft), ui::TwipsToPixels(MainTop));
   resize(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight));
@@ -203,6 +211,7 @@ MainFrame::MainFrame() {
 }
 
 MainFrame::~MainFrame() {
+  if (shownFrame == this) shownFrame = nullptr;
   shell::SetPageHost(nullptr);
   OnStepItemChanged = nullptr;
   FileModule::OnDocumentShown = nullptr;

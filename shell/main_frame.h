@@ -37,6 +37,12 @@ class MainFrame : public QMainWindow {
   using ToolHandler = std::function<void(MainFrame& frame)>;
   static void SetToolHandler(const QString& key, ToolHandler handler);
 
+  // The main window's place on the screen in twips (Top, Left), where
+  // pages put the windows they open; the start position while there is
+  // none.
+  static int TopTwips();
+  static int LeftTwips();
+
   void RefreshMainFrame();
   void SelectDesignCase();
   void ChangeTreeBoxEnabled(int16_t index, int16_t selNum, int16_t bEnable);

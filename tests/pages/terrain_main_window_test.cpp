@@ -4,9 +4,12 @@
 
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_heiyou_jyobu_syamen.h"
+#include "pages/terrain/frm_tikei_jyobu_syamen.h"
 #include "pages/terrain/frm_tikei_kusabi1.h"
 #include "pages/terrain/frm_tikei_kusabi2.h"
 #include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/frm_tikei_norikata.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/ui/flat_button.h"
@@ -189,6 +192,96 @@ TEST_F(TerrainInTheMainWindow, TheTwoStageBIsTypedSavedAndOpenedAgain) {
   EXPECT_EQ(page->imHd2->Text(), "2.000");
   EXPECT_EQ(page->JyousaiFrame->ChkJyousai->Value(), 0);
   EXPECT_TRUE(page->LabKome1[0]->Bold());
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(TerrainInTheMainWindow, TheShoulderCollapseIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 3);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiNorikata>("frmTikeiNorikata");
+  ASSERT_NE(page, nullptr);
+  Type(page->imThita0, "45");
+  Type(page->imH0, "10");
+  Type(page->imH1, "2");
+  page->OptInput[1].click();
+  Type(page->imAlpha, "30");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+
+  SaveNewOpen(dir_.filePath("case3.tv5").toStdString(), "IDM_FILE_SAVE_AS");
+  ASSERT_EQ(CurNoriNo, 3);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiNorikata>("frmTikeiNorikata");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imKoubaiHi->Text(), "1.00");
+  EXPECT_EQ(page->imL0->Text(), "14.142");
+  EXPECT_EQ(page->imL1->Text(), "2.828");
+  EXPECT_EQ(page->imAlpha->Text(), "30.00");
+  EXPECT_EQ(page->imL2->Text(), "1.464");
+  EXPECT_TRUE(page->imL2->isReadOnly());
+  EXPECT_TRUE(page->LabKome0[1]->Bold());
+  EXPECT_TRUE(page->LabKome1[0]->Bold());
+  EXPECT_TRUE(page->LabKome2[0]->Bold());
+  EXPECT_EQ(page->LblFukasa->text(), "0.732m");
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(TerrainInTheMainWindow, TheUpperSlopeCollapseIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 10);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen");
+  ASSERT_NE(page, nullptr);
+  Type(page->imKoubaiHi, "1");
+  Type(page->imH0, "10");
+  Type(page->imH1, "2");
+  Type(page->imAlpha, "30");
+  Type(page->imBeta, "20");
+  page->JyousaiFrame->ChkJyousai->click();
+  Type(page->JyousaiFrame->imq, "5");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+
+  SaveNewOpen(dir_.filePath("case10.tv5").toStdString(), "IDM_FILE_SAVE_AS");
+  ASSERT_EQ(CurNoriNo, 10);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiJyobuSyamen>("frmTikeiJyobuSyamen");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imThita0->Text(), "45.00");
+  EXPECT_EQ(page->imL1->Text(), "2.828");
+  EXPECT_EQ(page->imBeta->Text(), "20.00");
+  EXPECT_EQ(page->LblFukasa->text(), "0.732m");
+  EXPECT_EQ(page->JyousaiFrame->imq->Text(), "5.00");
+  EXPECT_TRUE(page->LabKome0[0]->Bold());
+  EXPECT_TRUE(page->LabKome2[0]->Bold());
+  EXPECT_EQ(NoriArray[10]->DataTikei().BetaHi, 2.75);
+  EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(TerrainInTheMainWindow, TheCombinedUpperSlopeIsTypedSavedAndOpenedAgain) {
+  Choose(kKouhouFukituke, 19);
+  ClickStep("のり勾配と崩壊規模");
+  auto* page = Shown<frmTikeiHeiyouJyobuSyamen>("frmTikeiHeiyouJyobuSyamen");
+  ASSERT_NE(page, nullptr);
+  Type(page->imKoubaiHi, "1");
+  Type(page->imH1, "2");
+  Type(page->imBeta, "20");
+  Type(page->imAlpha, "30");
+  ClickStep("のり枠の設定");
+  EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
+
+  SaveNewOpen(dir_.filePath("case19.tv5").toStdString(), "IDM_FILE_SAVE_AS");
+  ASSERT_EQ(CurNoriNo, 19);
+  ClickStep("のり勾配と崩壊規模");
+  page = Shown<frmTikeiHeiyouJyobuSyamen>("frmTikeiHeiyouJyobuSyamen");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->imThita0->Text(), "45.00");
+  EXPECT_EQ(page->imL1->Text(), "2.828");
+  EXPECT_EQ(page->imAlpha->Text(), "30.00");
+  EXPECT_EQ(page->imBeta->Text(), "20.00");
+  const CDataTikei& stored = NoriArray[19]->DataTikei();
+  EXPECT_EQ(stored.L2, 3.961);
+  EXPECT_EQ(stored.L0, 2.828);
+  EXPECT_EQ(stored.H0, 2.0);
   EXPECT_TRUE(messages_.Shown().empty());
 }
 
