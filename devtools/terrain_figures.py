@@ -478,14 +478,15 @@ def meet(p, alpha, beta):
 
 
 def shoulder_straight(form, lst, n, shoulder, with_q, catalogue=False, deep=False, beta=0.0, depth_box=True,
-                      l2=False):
+                      l2=False, whole=False):
     """The shoulder collapse: from a point of the face a plane at α up to the
-    ground behind the crest (level, or rising at β)."""
+    ground behind the crest (level, or rising at β); `whole`: the collapse
+    takes the whole face, its height is the slope's."""
     s = Svg()
     ground_with(s, beta)
-    t0 = 0.5 if deep else 0.62
+    t0 = 0.0 if whole else 0.5 if deep else 0.62
     lo = along(t0)
-    alpha = THETA - (30 if deep else 20)
+    alpha = THETA - (12 if whole else 30 if deep else 20)
     end = meet(lo, alpha, beta)
     s.poly([lo, CREST, end], fill="#f2c9a0", stroke="none")
     s.line(lo[0], lo[1], end[0], end[1], SLIP, 2, "7 4")
@@ -494,10 +495,11 @@ def shoulder_straight(form, lst, n, shoulder, with_q, catalogue=False, deep=Fals
     angle_at(s, lo, alpha, "α", r=50)
     if beta:
         angle_at(s, CREST, beta, "θ", "1", r=60)
-    gradient(s, 0.3)
-    height(s)
-    face_length(s, 0.0, 1.0, "", 58, 16)
-    face_length(s, t0, 1.0, "1", 28, 14)
+    gradient(s, 0.3 if not whole else 0.5)
+    if not whole:
+        height(s)
+        face_length(s, 0.0, 1.0, "", 58, 16)
+    face_length(s, t0, 1.0, "1", 28 if not whole else 40, 14)
     # H1 beside the block.
     x = end[0] + 22
     s.line(lo[0] + 6, lo[1], x + 6, lo[1], DIM, 0.8, "2 3")
@@ -554,6 +556,9 @@ def shoulder_wedge(form, lst, n, shoulder, with_q, catalogue=False, beta=0.0):
     idx = "1" if beta else ""
     dim_v(s, foot[0] + 16, top[1], foot[1], "H", "d" + idx, 24, None)
     y = min(CREST[1], top[1]) - (62 if with_q else 22)
+    if y < 30:
+        # No room above the surcharge: the width goes below the block.
+        y = foot[1] + 22
     dim_h(s, CREST[0], top[0], y, "B", idx)
     for x, y0 in ((CREST[0], CREST[1]), (top[0], top[1])):
         s.line(x, y0 - 4, x, y - 4, DIM, 0.8)
@@ -584,10 +589,10 @@ def main_shoulder():
         shoulder_wedge(form, "ImageListKani", 2, None, True, True, beta=beta)
     form = "frmTikeiHeiyouJyobuSyamen"
     for n, shoulder in ((1, "A"), (2, "B")):
-        shoulder_straight(form, "ImageList1", n, shoulder, False, beta=18.0, depth_box=False)
-        shoulder_straight(form, "ImageListJyousai", n, shoulder, True, beta=18.0, depth_box=False)
-    shoulder_straight(form, "ImageListKani", 1, None, False, True, beta=18.0, depth_box=False)
-    shoulder_straight(form, "ImageListKani", 2, None, True, True, beta=18.0, depth_box=False)
+        shoulder_straight(form, "ImageList1", n, shoulder, False, beta=18.0, depth_box=False, whole=True)
+        shoulder_straight(form, "ImageListJyousai", n, shoulder, True, beta=18.0, depth_box=False, whole=True)
+    shoulder_straight(form, "ImageListKani", 1, None, False, True, beta=18.0, depth_box=False, whole=True)
+    shoulder_straight(form, "ImageListKani", 2, None, True, True, beta=18.0, depth_box=False, whole=True)
 
 
 def main():
