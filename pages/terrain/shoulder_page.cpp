@@ -388,7 +388,7 @@ void ShoulderPage::OptInput_Click(int index) {
   ui::ImText* depth = shape_ == Shape::Straight ? imL2 : imHd1;
   imAlpha->SetReadOnlyLook(index == 0);
   depth->SetReadOnlyLook(index != 0);
-  RecalcSuberi();
+  if (!filling_) RecalcSuberi();
 }
 
 // --- the page operations --------------------------------------------------------------------
@@ -409,7 +409,13 @@ void ShoulderPage::Fill(CDataTikei& vData) {
   if (imL2) page::FillBox(*imL2, kL2, DataTikei.L2);
   if (imB1) page::FillBox(*imB1, *facts_B1_, DataTikei.HeiyouB[0]);
   if (imHd1) page::FillBox(*imHd1, *facts_Hd1_, DataTikei.HeiyouHd[0]);
-  if (FrameInput) page::Select(OptInput, DataTikei.InputOption);
+  if (FrameInput) {
+    // Opening a page shows the stored slip geometry; only the user's choice
+    // of the input method recomputes it.
+    filling_ = true;
+    page::Select(OptInput, DataTikei.InputOption);
+    filling_ = false;
+  }
   ShowSurcharge(*JyousaiFrame, 1);
   if (HasDepthStep()) {
     DrawPicture();

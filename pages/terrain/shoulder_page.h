@@ -76,6 +76,7 @@ class ShoulderPage : public TerrainPage {
   void RestoreUndoValues();
 
   Shape shape_;
+  bool filling_ = false;
   const page::BoxFacts* facts_B1_ = nullptr;
   const page::BoxFacts* facts_Hd1_ = nullptr;
   struct Undo {

@@ -416,3 +416,34 @@ TEST(frmTikeiHeiyouJyobuSyamen, TheCopyWantsTheCompanionsL2AndOnlyTheSprayedFram
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShoulderPages, OpeningAPageKeepsTheStoredSlipGeometry) {
+  PageHost<frmTikeiJyobuSyamenT> h;
+  ASSERT_TRUE(h.ready);
+  CDataTikei d;
+  d.koubaiHi = 0.8;
+  d.thita0 = 51.34;
+  d.senHL1 = 1;
+  d.H1 = 2.5;
+  d.L1 = 4;
+  d.Alpha = 40;
+  d.beta = 20;
+  d.HeiyouB[0] = 1.5;
+  d.HeiyouHd[0] = 2;
+  d.InputOption = 0;
+  CDataTikei& stored = Keep(d);
+  h.page->SetData(stored);
+  EXPECT_EQ(h.page->imAlpha->Text(), "40.00");
+  EXPECT_TRUE(h.page->imAlpha->isReadOnly());
+  EXPECT_EQ(h.page->CheckData(), -1);
+  ModifyFlag = 0;
+  h.page->GetData(stored);
+  EXPECT_EQ(ModifyFlag, 0) << "nothing was edited";
+  h.page->OptInput[1].click();
+  EXPECT_EQ(h.page->imHd1->Text(), "") << "the user's choice recomputes: no depth above the foot";
+  EXPECT_EQ(h.page->DataTikei.HeiyouHd[0], kNoValue);
+}
+
+}  // namespace
