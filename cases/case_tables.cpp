@@ -7,7 +7,7 @@ namespace {
 const std::vector<CaseTable>& Tables() {
   static const std::vector<CaseTable> tables = [] {
     std::vector<CaseTable> all;
-    for (auto* family : {&FrameOnlyTables, &RockBoltTables})
+    for (auto* family : {&FrameOnlyTables, &RockBoltTables, &GroundAnchorTables, &GTFrameTables, &StudyTables})
       for (CaseTable& t : family()) all.push_back(std::move(t));
     return all;
   }();

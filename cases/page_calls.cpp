@@ -108,6 +108,9 @@ ArgValue Resolve(const Arg& arg, CNoriBase& n, int16_t caseNo) {
     case Obj::GTFWakuInf: return &n.DataGTFrame().DataWakuInf();
     case Obj::GTFKeisuu: return &n.DataGTFrame().DataKeisuu();
     case Obj::GTFHaiti: return &n.DataGTFrame().DataHaiti();
+    case Obj::GTFEnkoHoukai: return &n.DataGTFrame().DataTikei().EnkoHoukai;
+    case Obj::GTFNorikataHoukai: return &n.DataGTFrame().DataTikei().NorikataHoukai;
+    case Obj::GTFWakuHaba: return static_cast<const MLength*>(&n.DataGTFrame().DataWakuInf().WakuHaba);
   }
   return std::monostate{};
 }

@@ -1,5 +1,7 @@
 #include "cases/stage_runner.h"
 
+#include "core/calc/gt_frame_calc.h"
+#include "core/common/no_value.h"
 #include "core/design_case.h"
 
 namespace {
@@ -58,6 +60,25 @@ void CalcStageRunner::Run(Stage stage, CNoriBase& n, int16_t syousaType) {
     case Stage::Cal_ShiatuOuryokudo:
       n.DataPlate().Cal_ShiatuOuryokudo(n.DataNoriwaku(), n.DataKajyu(), n.DataKyodo(), n.DataSeinouKeisuu());
       break;
+    case Stage::Cal_KajyuHeiyouAnchor:
+      n.DataKajyu().Cal_KajyuHeiyou(1, n.DataTikei(), n.DataNoriwaku(), n.DataJyuuryo(), n.DataHaiti(),
+                                    n.DataYokusi());
+      break;
+    case Stage::Cal_AnchorKyoyou:
+      n.DataAnchor().Cal_Kyoyou(n.DataKajyu());
+      break;
+    case Stage::Cal_LAnchor:
+      n.DataTeityaku().Cal_L(1, n.DataKajyu());
+      break;
+    case Stage::Cal_Plate:
+      n.DataPlate().Cal_Plate(n.DataNoriwaku(), n.DataKajyu(), n.DataKyodo(), n.DataSeinouKeisuu());
+      break;
+    case Stage::CalcGTFrameWhileEmpty:
+      if (n.DataGTFrame().DataKekkaList().Count() != 0) break;
+      [[fallthrough]];
+    case Stage::CalcGTFrame:
+      if (basCalcGTFrame::IsCalcDataGTFrame(n.DataGTFrame()) == kTrue) basCalcGTFrame::CalcGTFrame(n.DataGTFrame());
+      break;
   }
 }
 
@@ -85,6 +106,12 @@ const char* StageName(Stage stage) {
     case Stage::Cal_JibanShijiryokuNori: return "Cal_JibanShijiryokuNori";
     case Stage::Cal_MmtSdrHeiyou: return "Cal_MmtSdrHeiyou";
     case Stage::Cal_ShiatuOuryokudo: return "Cal_ShiatuOuryokudo";
+    case Stage::Cal_KajyuHeiyouAnchor: return "Cal_KajyuHeiyou(1)";
+    case Stage::Cal_AnchorKyoyou: return "CDataAnchor.Cal_Kyoyou";
+    case Stage::Cal_LAnchor: return "Cal_L(1)";
+    case Stage::Cal_Plate: return "Cal_Plate";
+    case Stage::CalcGTFrame: return "CalcGTFrame";
+    case Stage::CalcGTFrameWhileEmpty: return "CalcGTFrame(empty list)";
   }
   return "?";
 }

@@ -1,10 +1,13 @@
 #include "cases/step_engine.h"
 
 #include <QString>
+#include <optional>
 
 #include "cases/page_calls.h"
 #include "cases/stage_runner.h"
 #include "cases/step_table.h"
+#include "core/calc/gt_frame_calc.h"
+#include "core/data/data_gtframe.h"
 #include "core/shared_state.h"
 #include "shell/pages.h"
 #include "shell/shell_helpers.h"
@@ -30,10 +33,10 @@ void Leave(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool sta
       readBack();
   }
   if (stay) return;
-  if (table.family == Family::Unloading)
-    shell::UnloadPage(Name(form));
-  else
+  if (table.family == Family::Hiding)
     shell::HidePage(Name(form));
+  else
+    shell::UnloadPage(Name(form));
 }
 
 void Enter(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool stay, int16_t oldNum, int16_t newNum,
@@ -41,7 +44,10 @@ void Enter(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool sta
   const PageForm& form = row.Form(newSyousaType);
   // A commit refills the page that is open and opens none.
   if (stay && !shell::LoadedPage(Name(form))) return;
-  for (Stage stage : row.stages) CurrentStageRunner().Run(stage, nori, newSyousaType);
+  if (!stay || row.stagesOnCommit)
+    for (Stage stage : row.stages) CurrentStageRunner().Run(stage, nori, newSyousaType);
+  // SetData loads a page that is not loaded: its load-time set-up sees the
+  // flags it is given before anything else touches it.
   PageCalls::SetData(form, nori, table.caseNo);
   if (stay) return;
   shell::ShowPage(Name(form));
@@ -51,16 +57,18 @@ void Enter(const CaseTable& table, const StepRow& row, CNoriBase& nori, bool sta
   }
 }
 
-void CloseAll(const CaseTable* table, const PageList* list) {
-  if (!table || table->family == Family::Unloading) {
-    MainModule2::UnloadSubForms();
-    return;
-  }
-  if (!list) return;
-  for (const StepRow& row : list->rows) {
+// The case's own forms in page order; a form never loaded stays so.
+void UnloadOwnForms(const PageList& list) {
+  for (const StepRow& row : list.rows) {
     shell::UnloadPage(Name(row.page));
     if (row.limitState) shell::UnloadPage(Name(*row.limitState));
   }
+}
+
+// A page read back that changed an input of the GT-frame design makes the
+// candidates tried on the old inputs worthless.
+void DropCandidatesOnChange(CNoriBase& nori, const CDataGTFrame& before) {
+  if (basCalcGTFrame::IsSameInputGTFrame(before, nori.DataGTFrame()) == 0) nori.DataGTFrame().DataKekkaList().InitData();
 }
 
 }  // namespace
@@ -69,21 +77,41 @@ void ShowForm(CNoriBase& nori, int16_t caseNo, int16_t oldNum, int16_t newNum, i
               int16_t newSyousaType, int16_t getFlag) {
   const CaseTable* table = FindCaseTable(caseNo);
   const PageList* list = table ? table->ListFor(KouhouType) : nullptr;
+  const Family family = table ? table->family : Family::Unloading;
+  std::optional<CDataGTFrame> snapshot;
+  if (family == Family::GTFrame) {
+    snapshot.emplace();
+    snapshot->Copy(nori.DataGTFrame());
+  }
+  const StepRow* row = list ? list->Row(newNum) : nullptr;
   if (list) {
     const StepRow* old = list->Row(oldNum);
-    const StepRow* row = list->Row(newNum);
     // A step to itself stays on its form unless the design method changes
     // the step's form (strengths or limit-state factors): then the old
     // form is left and the new one entered like another step.
     const bool stay = oldNum == newNum && old &&
                       Name(old->Form(oldSyousaType)) == Name(old->Form(newSyousaType));
     if (old) Leave(*table, *old, nori, stay, oldSyousaType, getFlag);
+    if (snapshot) DropCandidatesOnChange(nori, *snapshot);
     if (row) Enter(*table, *row, nori, stay, oldNum, newNum, newSyousaType);
   }
-  if (newNum == -1) {
-    CloseAll(table, list);
-    if (table && table->family == Family::Hiding) CurStepNo = -1;
-    return;
+  switch (family) {
+    case Family::Unloading:
+      if (newNum == -1) {
+        MainModule2::UnloadSubForms();
+        return;
+      }
+      break;
+    case Family::Hiding:
+      if (list && !row) UnloadOwnForms(*list);
+      break;
+    case Family::GTFrame:
+      if (list && !row) UnloadOwnForms(*list);
+      if (newNum == -1) {
+        MainModule2::UnloadSubForms();
+        return;
+      }
+      break;
   }
   CurStepNo = newNum;
 }

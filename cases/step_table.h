@@ -48,6 +48,9 @@ enum class Obj : uint8_t {
   GTFWakuInf,
   GTFKeisuu,
   GTFHaiti,
+  GTFEnkoHoukai,      // the circular-arc description of the GT-frame terrain
+  GTFNorikataHoukai,  // the shoulder-slide description of the GT-frame terrain
+  GTFWakuHaba,        // the GT frame's width
 };
 
 struct Arg {
@@ -82,6 +85,15 @@ enum class Stage : uint8_t {
   Cal_JibanShijiryokuNori,  // ground bearing under the frame, the case itself
   Cal_MmtSdrHeiyou,         // member forces from the bolt forces, CDataMmtSdr
   Cal_ShiatuOuryokudo,      // bearing and plate, CDataPlate
+  // The ground-anchor cases pass heiyou 1.
+  Cal_KajyuHeiyouAnchor,  // loads of a ground-anchor case, CDataKajyu
+  Cal_AnchorKyoyou,       // anchor allowable values, CDataAnchor
+  Cal_LAnchor,            // anchorage length of an anchor, CDataTeityaku
+  Cal_Plate,              // bearing and plate bending, CDataPlate
+  // The GT-frame trial layouts, CDataGTFrame: rebuilt whenever the input
+  // is complete, or only while the list is empty.
+  CalcGTFrame,
+  CalcGTFrameWhileEmpty,
 };
 const char* StageName(Stage stage);
 
@@ -107,6 +119,7 @@ struct StepRow {
   std::vector<Stage> stages;            // run in order before SetData
   bool check = false;                   // CheckData guards leaving
   ReadBackHook aroundGet = nullptr;     // wraps the GetData of leaving
+  bool stagesOnCommit = true;           // a step to itself runs the stages too
   // The form for a design method: the pair's limit-state form for 0.
   const PageForm& Form(int16_t syousaType) const {
     return limitState && syousaType == 0 ? *limitState : page;
@@ -121,8 +134,12 @@ struct PageList {
 
 // How a case's family leaves and closes its pages.
 enum class Family : uint8_t {
-  Unloading,  // frame-only, rock-bolt, greening, GT frame: unload; close all forms; -1 keeps CurStepNo
-  Hiding,     // ground anchor, reference study: hide; unload own forms; CurStepNo -1 too
+  Unloading,  // frame-only, rock-bolt, greening: unload; close all forms; -1 keeps CurStepNo
+  Hiding,     // ground anchor, reference study: hide; no step closes the own forms; CurStepNo follows
+  // GT frame: unload; every call tests the inputs against a snapshot and
+  // empties the candidate list on a change; no step unloads the own
+  // forms, -1 then all forms and keeps CurStepNo.
+  GTFrame,
 };
 
 struct CaseTable {

@@ -208,11 +208,13 @@ PageList FreeSoilCreteList() {
           }};
 }
 
-// Case 6, wedge A: its single slip-surface angle is θ. θ is preset from
+}  // namespace
+
+// Cases 6 and 7, wedge A: their single slip-surface angle is θ. θ is preset from
 // the terrain read back only when the terrain changed or θ has no value,
 // so that a θ picked on the stability page survives an unchanged terrain;
 // a new θ makes the loads and the designs recompute.
-void PresetThita(CNoriBase& nori, int16_t caseNo, const std::function<void()>& readBack) {
+void PresetWedgeAThita(CNoriBase& nori, int16_t caseNo, const std::function<void()>& readBack) {
   CDataTikei before;
   before.Copy(nori.DataTikei());
   readBack();
@@ -229,12 +231,10 @@ void PresetThita(CNoriBase& nori, int16_t caseNo, const std::function<void()>& r
   MainModule2::MarkKajyuDirty(caseNo);
 }
 
-}  // namespace
-
 std::vector<CaseTable> RockBoltTables() {
   std::vector<CaseTable> tables;
   tables.push_back(RockTable({4, "frmTikeiLine", 0}));
-  tables.push_back(RockTable({6, "frmTikeiKusabiT1", 2, "frmHaiti2", &PresetThita}));
+  tables.push_back(RockTable({6, "frmTikeiKusabiT1", 2, "frmHaiti2", &PresetWedgeAThita}));
   tables.push_back(RockTable({8, "frmTikeiKusabi1", 1}));
   tables.push_back(RockTable({11, "frmTikeiKusabiT2", 4, "frmHaiti3"}));
   tables.push_back(RockTable({13, "frmTikeiKusabi2", 3, "frmHaiti3"}));

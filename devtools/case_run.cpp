@@ -49,42 +49,15 @@ void StartAsProgram() {
 void EndProgram() { MainModule2::ReleaseDesignCases(); }
 
 void RunResultStages(CNoriBase& nori, int16_t caseNo) {
-  if (const CaseTable* table = FindCaseTable(caseNo)) {
-    if (const PageList* list = table->ListFor(KouhouType)) {
-      for (Stage stage : list->rows.back().stages) CurrentStageRunner().Run(stage, nori, CurSyousaType);
-      return;
-    }
-  }
-  // The reference study and the GT-frame cases compute in their result
-  // pages; the combined cases run their chain here until their tables land.
-  const int16_t kind = MainModule2::CaseKind(caseNo);
+  // The reference study has no stage: its result page computes both
+  // standard frames each time it is filled.
   if (caseNo == 17) {
     for (CDataKentouKekka& frame : nori.DataKentou().KentouKekka) nori.DataKentou().Cal_KekkaLine(frame);
     return;
   }
-  if (kind == 3) {
-    basCalcGTFrame::CalcGTFrame(nori.DataGTFrame());
-    return;
-  }
-  if (kind != 1 && kind != 2) return;
-  CDataTikei& tikei = nori.DataTikei();
-  CDataNoriwaku& waku = nori.DataNoriwaku();
-  CDataKajyu& kajyu = nori.DataKajyu();
-  CDataYokusi& yokusi = nori.DataYokusi();
-  const int16_t heiyou = kind == 1 ? 0 : 1;
-  yokusi.Cal_Pr(tikei, waku, nori.DataJyuuryo());
-  if (kind == 1) MainModule2::Cal_RockboltTpa(nori.DataTeityaku(), nori.DataRockbolt(), yokusi);
-  kajyu.Cal_KajyuHeiyou(heiyou, tikei, waku, nori.DataJyuuryo(), nori.DataHaiti(), yokusi);
-  if (kind == 1)
-    nori.DataRockbolt().Cal_Kyoyou(kajyu);
-  else
-    nori.DataAnchor().Cal_Kyoyou(kajyu);
-  nori.DataTeityaku().Cal_L(heiyou, kajyu);
-  MainModule2::Cal_JibanShijiryokuNori(nori);
-  nori.DataMmtSdr().Cal_MmtSdrHeiyou(waku, nori.DataHaiti(), kajyu, nori.DataSyousa());
-  nori.DataPlate().Cal_ShiatuOuryokudo(waku, kajyu, nori.DataKyodo(), nori.DataSeinouKeisuu());
-  nori.DataKekka().Cal_Kekka(waku, nori.DataMmtSdr(), nori.DataSeinouKeisuu(), nori.DataStarrap(), nori.DataKyodo(),
-                             CurSyousaType);
+  if (const CaseTable* table = FindCaseTable(caseNo))
+    if (const PageList* list = table->ListFor(KouhouType))
+      for (Stage stage : list->rows.back().stages) CurrentStageRunner().Run(stage, nori, CurSyousaType);
 }
 
 }  // namespace devtools

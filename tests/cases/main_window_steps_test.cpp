@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "cases/case_factory.h"
 #include "core/noribase_list.h"
@@ -19,6 +20,8 @@
 #include "shell/main_frame.h"
 #include "shell/pages.h"
 #include "shell/shell_helpers.h"
+#include "core/reference/reference_tables.h"
+#include "tests/shell/sample_documents.h"
 
 namespace {
 
@@ -70,6 +73,45 @@ TEST_F(MainWindowSteps, ANewDocumentWalksItsStepsSavesAndCloses) {
   EXPECT_TRUE(QFileInfo::exists(path));
   EXPECT_TRUE(messages_.Shown().empty());
   EXPECT_TRUE(frame->close());
+}
+
+// On the GT-frame result step the main window commits the page before it
+// saves: the list saved is the one shown, with what the user changed on
+// it, not a list tried again.
+TEST_F(MainWindowSteps, TheGTResultStepSavesTheListShown) {
+  QTemporaryDir dir;
+  ui::FileDialogRecorder dialogs;
+  Pi = 4.0 * std::atan(1.0);
+  IniModule::SetDefaultSettings();
+  samples::BuildDocument(20, kKouhouGTFrame, false);
+  auto frame = std::make_unique<MainFrame>();
+  frame->RefreshMainFrame();
+  frame->show();
+  frame->ShapeL_Sen[5]->onClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(CurStepNo, 5);
+  CDataGTFKekkaList& shown = CurNori().DataGTFrame().DataKekkaList();
+  ASSERT_GT(shown.Count(), 0);
+  // What the result page writes back when the user changes the counts of
+  // a candidate and picks it.
+  shown.Item(1).nx = 9;
+  shown.Item(1).ny = 8;
+  shown.selectNo = 1;
+  const int16_t count = shown.Count();
+
+  const QString path = dir.filePath("gt.tv5");
+  dialogs.Answer(path.toStdString());
+  frame->ToolClick("IDM_FILE_SAVE_AS");
+  ASSERT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(CurNori().DataGTFrame().DataKekkaList().Item(1).nx, 9);
+  frame.reset();
+  FileModule::NewDocument();
+  ASSERT_EQ(FileModule::OpenDocument(path.toStdString()), -1);
+  const CDataGTFKekkaList& saved = NoriArray[20]->DataGTFrame().DataKekkaList();
+  EXPECT_EQ(saved.Count(), count);
+  EXPECT_EQ(saved.selectNo, 1);
+  EXPECT_EQ(saved.Item(1).nx, 9);
+  EXPECT_EQ(saved.Item(1).ny, 8);
 }
 
 }  // namespace

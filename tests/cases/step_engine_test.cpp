@@ -287,7 +287,9 @@ TEST_F(Steps, TheResultStepIsTheLastStepOfTheCaptions) {
           SCOPED_TRACE("case " + std::to_string(table->caseNo) + " method " + std::to_string(method));
           CNoriBase& nori = Use(table->caseNo, method);
           EXPECT_EQ(nori.SetTree(st), list.rows.back().step);
-          EXPECT_FALSE(list.rows.back().check);
+          // The reference study's result page has a check of its own (it
+          // always passes).
+          EXPECT_EQ(list.rows.back().check, table->caseNo == 17);
         }
       }
     }
@@ -298,14 +300,18 @@ TEST_F(Steps, TheResultStepIsTheLastStepOfTheCaptions) {
 
 namespace {
 
-// A case has a page list exactly for the methods the selection offers it.
+// A case has a page list exactly for the methods the selection offers it,
+// or one for every method (the ground-anchor and reference-study cases).
 TEST(CaseTables, ListTheMethodsTheSelectionOffers) {
   for (const CaseTable* table : AllCaseTables()) {
     for (int16_t method = -1; method <= 6; ++method) {
       SCOPED_TRACE("case " + std::to_string(table->caseNo) + " method " + std::to_string(method));
-      EXPECT_EQ(table->ListFor(method) != nullptr, CaseOffered(method, table->caseNo));
+      EXPECT_EQ(table->ListFor(method) != nullptr, table->anyMethod || CaseOffered(method, table->caseNo));
     }
   }
+  // Every case has its page lists.
+  for (int16_t caseNo = 0; caseNo < 24; ++caseNo) EXPECT_NE(FindCaseTable(caseNo), nullptr) << caseNo;
+  for (int16_t caseNo : {5, 7, 9, 12, 14, 16, 17, 18}) EXPECT_TRUE(FindCaseTable(caseNo)->anyMethod) << caseNo;
   EXPECT_TRUE(DesignOffered(2, 1, 3));
   EXPECT_FALSE(DesignOffered(2, 0, 3));
   EXPECT_FALSE(DesignOffered(5, 1, 22));

@@ -101,7 +101,13 @@ class StepFixture : public testing::Test {
         {&n.DataTeityaku(), "Teityaku"},   {&n.DataSyousa(), "Syousa"},     {&n.DataMmtSdr(), "MmtSdr"},
         {&n.DataKyodo(), "Kyodo"},         {&n.DataAncBar(), "AncBar"},     {&n.DataPlate(), "Plate"},
         {&n.DataKekka(), "Kekka"},         {&n.DataStarrap(), "Starrap"},   {&n.DataSeinouKeisuu(), "Seinou"},
-        {&n.DataKekka().KekkaKaniFukituke, "KaniFukituke"}};
+        {&n.DataKekka().KekkaKaniFukituke, "KaniFukituke"},
+        {&n.DataKentou(), "Kentou"},       {&n.DataGTFrame().DataKeisuu(), "GTFKeisuu"},
+        {&n.DataGTFrame().DataHaiti(), "GTFHaiti"},
+        {&n.DataGTFrame().DataTikei().EnkoHoukai, "EnkoHoukai"},
+        {&n.DataGTFrame().DataTikei().NorikataHoukai, "NorikataHoukai"}};
+    // DataGTFrame shares its address with its terrain, DataWakuInf with the
+    // width: tests of those compare the objects themselves.
     auto it = names.find(p);
     if (it != names.end()) return it->second;
     const int16_t twin = TwinOf(CurNoriNo);

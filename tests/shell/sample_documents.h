@@ -229,14 +229,20 @@ inline void FillGTFrame(CNoriBase& set) {
   houkai.SuberiD.SetM(1.5);
   houkai.NoriShita = 45;
   houkai.NoriKoubaiHi = 1.0;
+  // Width, section area, geogrid member width and spraying thickness make
+  // the inputs complete: the trial calculation judges the layout.
+  houkai.SuberiLx.SetM(6);
   gt.DataWakuInf().WakuHaba.SetM(0.15);
   gt.DataWakuInf().WakuTakasa.SetM(0.15);
+  gt.DataWakuInf().WakuMenseki = 0.0225;
   gt.DataWakuInf().GTName = "ジオグリッド";
+  gt.DataWakuInf().GTBuzaihaba.SetM(0.5);
   gt.DataWakuInf().GTKyoudo = 30;
   gt.DataWakuInf().Nentyaku = 5;
   gt.DataKeisuu().SuberiGamma = 18;
   gt.DataKeisuu().WakuGamma = 22;
   gt.DataKeisuu().SyokuseiGamma = 16;
+  gt.DataKeisuu().FukitukeAtu.SetM(0.05);
   gt.DataHaiti().TateSpan.SetM(1.5);
   gt.DataHaiti().YokoSpan.SetM(1.5);
 }
