@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/vb_color.h"
+#include "reference/dlg_kikaku_tekkin.h"
 #include "reference/dlg_sankou_anc_bar_anzen.h"
 #include "reference/dlg_sankou_zai_ouryoku.h"
 #include "shell/document_file.h"
@@ -50,6 +51,7 @@ QLabel* Rich(const QString& text, QWidget* parent, std::vector<QLabel*>& labels)
 frmAncBar::frmAncBar(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("主アンカーの検討");
+  pickTekkin = &DlgKikakuTekkin::Select;
   pickKyoyou = [](QWidget* owner, int16_t& no) { return DlgSankouZaiOuryoku::Select(owner, 0, no); };
   pickAnzen = [](QWidget* owner, double& anzen) {
     DlgSankouAncBarAnzen dialog(owner);

@@ -22,6 +22,7 @@
 #include "platform/ui/option_button.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
+#include "reference/dlg_kikaku_rockbolt.h"
 #include "reference/dlg_sankou_futyaku_rockbolt.h"
 #include "reference/dlg_sankou_hiki_anzen.h"
 #include "reference/dlg_sankou_masatu_rockbolt.h"
@@ -119,6 +120,7 @@ void Disable(ui::ImText& box) { basImTextCheck::EnableWithColor(box, false, ui::
 frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   setObjectName(kFormName);
   setWindowTitle("ロックボルトの計算条件");
+  pickKouzai = &DlgKikakuRockbolt::Select;
   pickKyoyou = [](QWidget* owner, int16_t& no) { return DlgSankouZaiOuryoku::Select(owner, 1, no); };
   pickSakkou = &DlgSankouRockSakkou::Select;
   pickMasatu = &DlgSankouMasatuRockbolt::Select;

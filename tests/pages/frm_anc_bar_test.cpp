@@ -127,6 +127,19 @@ TEST(frmAncBar, ThePickersFillTheBarAndTheSafetyFactor) {
   EXPECT_EQ(p.imAnzen->Text(), "1.2");
 }
 
+TEST(frmAncBar, TheBarButtonOpensTheBarStandardsToPick) {
+  AncBar h;
+  ASSERT_TRUE(h.ready);
+  h.data.Kouzai = "D22";
+  h.Fill();
+  ui::ModalRecorder modals;  // no answer: cancelled
+  h.page->CommandKouzai->click();
+  ASSERT_EQ(modals.shown.size(), 1u);
+  EXPECT_EQ(modals.shown[0].name, "DlgKikakuTekkin");
+  EXPECT_EQ(modals.shown[0].title, "異形鉄筋の選択");
+  EXPECT_EQ(h.page->imKouzai->Text(), "D22");
+}
+
 TEST(frmAncBar, CheckDataNamesADocumentValueOutOfRange) {
   struct Case {
     double menseki, anzen, tausa;

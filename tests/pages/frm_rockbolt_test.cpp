@@ -351,6 +351,19 @@ TEST(frmRockbolt, APickedBarFillsDiameterAndAreaOfTheChosenSection) {
   EXPECT_EQ(p.LabelHippariOK->Caption(), "OUT");
 }
 
+TEST(frmRockbolt, TheBarButtonOpensTheRockBoltStandardsToPick) {
+  Rock h;
+  ASSERT_TRUE(h.ready);
+  h.rockbolt.Kouzai = "D22";
+  h.Fill();
+  ui::ModalRecorder modals;  // no answer: cancelled
+  h.page->CommandKouzai->click();
+  ASSERT_EQ(modals.shown.size(), 1u);
+  EXPECT_EQ(modals.shown[0].name, "DlgKikakuRockbolt");
+  EXPECT_EQ(modals.shown[0].title, "ロックボルト材の選択");
+  EXPECT_EQ(h.page->imKouzai->Text(), "D22");
+}
+
 TEST(frmRockbolt, GetDataCopiesBackBoltAndAnchorageAndMarksOnlyAChange) {
   Rock h;
   ASSERT_TRUE(h.ready);
