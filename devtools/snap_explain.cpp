@@ -49,5 +49,6 @@ std::vector<SnapScene> ExplainScenes() {
   scenes.push_back(Explain("DlgNyTate_mid", [] { return DlgNyTate::Make(1); }));
   scenes.push_back(Explain("DlgTekiyouHani_shoulder", [] { return DlgTekiyouHani::Make(0); }));
   scenes.push_back(Explain("DlgTekiyouHani_mid", [] { return DlgTekiyouHani::Make(1); }));
+  scenes.push_back(Explain("DlgSankouHibiwarehabaKeisuu", [] { return DlgSankouHibiwarehabaKeisuu::Make(); }));
   return scenes;
 }
