@@ -4,94 +4,17 @@
 // case's data.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cmath>
-
-#include "cases/case_factory.h"
-#include "core/noribase_list.h"
-#include "core/reference/reference_tables.h"
-#include "core/shared_state.h"
 #include "pages/conditions/frm_antei_keisan.h"
 #include "pages/conditions/frm_kajyu.h"
 #include "pages/conditions/frm_syousa.h"
 #include "pages/conditions/frm_syousa_heiyou.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/im_text.h"
-#include "platform/ui/shape_label.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "shell/register_pages.h"
-#include "tests/pages/material_page_fixture.h"
+#include "tests/pages/main_window_fixture.h"
 
 namespace {
 
-class ConditionsInTheMainWindow : public testing::Test {
+class ConditionsInTheMainWindow : public page_test::MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    IniModule::SetDefaultSettings();
-    MainModule2::CreateDesignCases();
-    FileModule::NewDocument();
-    shell::RegisterPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Choose(int16_t method, int16_t design, int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = method;
-      syousa = design;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    ASSERT_EQ(CurNoriNo, caseNo);
-  }
-  template <class Page>
-  Page* Step(int16_t step, const char* form) {
-    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* page = dynamic_cast<Page*>(shell::LoadedPage(form));
-    return page && page->isVisible() ? page : nullptr;
-  }
-  // Types into a box and leaves it for the next one, as the user tabs on.
-  static void Type(ui::ImText* box, const QString& text, ui::ImText* next) {
-    box->setFocus(Qt::MouseFocusReason);
-    box->SetText(text);
-    next->setFocus(Qt::TabFocusReason);
-  }
-  void SaveAsAndOpen(const QString& name) {
-    const std::string path = dir_.filePath(name).toStdString();
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_SAVE_AS");
-    frame_->ToolClick("IDM_FILE_NEW");
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : messages_.Shown()) texts.push_back(m.text);
-    return texts;
-  }
-
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder dialogs_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
+  void Choose(int16_t method, int16_t design, int16_t caseNo) { MainWindowFixture::Choose(method, caseNo, design); }
 };
 
 TEST_F(ConditionsInTheMainWindow, TheRockBoltCaseKeepsItsStabilityLoadAndSectionChoices) {

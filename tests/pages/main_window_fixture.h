@@ -41,9 +41,7 @@ class MainWindowFixture : public Base {
     MainModule2::CreateDesignCases();
     FileModule::NewDocument();
     shell::RegisterPages();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
+    ShowNewFrame();
   }
   void TearDown() override {
     MainFrame::SetSelectionDialog(nullptr);
@@ -56,6 +54,20 @@ class MainWindowFixture : public Base {
     CurFilePath.clear();
   }
 
+  // A main window made afresh for the document in memory, as after a start
+  // with a document built in code.
+  void ShowNewFrame() {
+    frame_.reset();
+    frame_ = std::make_unique<MainFrame>();
+    frame_->RefreshMainFrame();
+    ASSERT_TRUE(qt_test::ShowActive(*frame_));
+  }
+  // The document at this path opened through the file command.
+  void Open(const std::string& path) {
+    dialogs_.Answer(path);
+    frame_->ToolClick("IDM_FILE_OPEN");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   // The selection dialog answered with this method, design method and case.
   void Choose(int16_t method, int16_t caseNo, int16_t design = 1) {
     MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
@@ -85,6 +97,11 @@ class MainWindowFixture : public Base {
   static void Type(ui::ImText* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     box->SetText(text);
+  }
+  // Types into a box and tabs on to the next one.
+  static void Type(ui::ImText* box, const QString& text, ui::ImText* next) {
+    Type(box, text);
+    next->setFocus(Qt::TabFocusReason);
   }
   QString ShownForms() const {
     QString shown;
@@ -116,9 +133,7 @@ class MainWindowFixture : public Base {
     dialogs_.Answer(path);
     frame_->ToolClick(saveKey);
     frame_->ToolClick("IDM_FILE_NEW");
-    dialogs_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open(path);
   }
   void SaveAsAndOpen(const QString& name) { SaveNewOpen(dir_.filePath(name).toStdString(), "IDM_FILE_SAVE_AS"); }
   std::vector<std::string> Texts() const {

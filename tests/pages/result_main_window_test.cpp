@@ -8,27 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <cmath>
 
-#include "cases/case_factory.h"
 #include "core/data/data_kekka.h"
-#include "core/noribase_list.h"
-#include "core/reference/reference_tables.h"
-#include "core/shared_state.h"
 #include "devtools/spread_listing.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/message_service.h"
-#include "platform/ui/shape_label.h"
 #include "platform/ui/spread.h"
 #include "results/frm_kekka.h"
 #include "results/uctrl_kekka_ouryoku.h"
-#include "shell/document_file.h"
-#include "shell/main_frame.h"
-#include "shell/pages.h"
-#include "shell/register_pages.h"
-#include "shell/shell_helpers.h"
-#include "tests/platform/qt_test_util.h"
+#include "tests/pages/main_window_fixture.h"
 
 namespace {
 
@@ -39,54 +25,13 @@ struct Sample {
 
 void PrintTo(const Sample& s, std::ostream* os) { *os << s.file << " case " << s.caseNo; }
 
-class ResultPageInTheMainWindow : public testing::TestWithParam<Sample> {
+class ResultPageInTheMainWindow : public page_test::MainWindowFixture<testing::TestWithParam<Sample>> {
  protected:
-  void SetUp() override {
-    ResetSharedState();
-    Pi = 4.0 * std::atan(1.0);
-    IniModule::SetDefaultSettings();
-    MainModule2::CreateDesignCases();
-    shell::RegisterPages();
-    FileModule::NewDocument();
-    frame_ = std::make_unique<MainFrame>();
-    frame_->RefreshMainFrame();
-    ASSERT_TRUE(qt_test::ShowActive(*frame_));
-  }
-  void TearDown() override {
-    MainFrame::SetSelectionDialog(nullptr);
-    frame_.reset();
-    MainModule2::UnloadSubForms();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainModule2::ReleaseDesignCases();
-    for (auto& list : KouhouLists) list.reset();
-    ResetSharedState();
-    CurFilePath.clear();
-  }
-
-  void Open(const std::string& path) {
-    files_.Answer(path);
-    frame_->ToolClick("IDM_FILE_OPEN");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  void Choose(int16_t method, int16_t caseNo) {
-    MainFrame::SetSelectionDialog([=](int16_t& kouhou, int16_t& syousa, int16_t& nori, int, int) -> int16_t {
-      kouhou = method;
-      syousa = 1;
-      nori = caseNo;
-      return -1;
-    });
-    frame_->SelectDesignCase();
-    MainFrame::SetSelectionDialog(nullptr);
-  }
-  void Click(int16_t step) {
-    frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   // Every step from the site page on; the result page at the end.
   frmKekka* WalkToResults() {
     const int16_t last = CurNori().SetTree(CurSyousaType);
     for (int16_t step = 1; step <= last; ++step) {
-      Click(step);
+      ClickStep(step);
       if (!messages_.Shown().empty()) {
         ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
         return nullptr;
@@ -99,10 +44,6 @@ class ResultPageInTheMainWindow : public testing::TestWithParam<Sample> {
     return dynamic_cast<frmKekka*>(shell::LoadedPage("frmKekka"));
   }
 
-  ui::MessageRecorder messages_;
-  ui::FileDialogRecorder files_;
-  std::unique_ptr<MainFrame> frame_;
-  QTemporaryDir dir_;
 };
 
 TEST_P(ResultPageInTheMainWindow, ListsTheSameAfterABarChangeSavedAndOpenedAgain) {
@@ -137,7 +78,7 @@ TEST_P(ResultPageInTheMainWindow, ListsTheSameAfterABarChangeSavedAndOpenedAgain
   EXPECT_TRUE(listing.join('\n').contains("frmKekka/ssSenKekka (2,1) \"" + chosen.GetText(2, 1) + '"'));
 
   const std::string path = dir_.filePath("walked.tv5").toStdString();
-  files_.Answer(path);
+  dialogs_.Answer(path);
   frame_->ToolClick("IDM_FILE_SAVE_AS");
   ASSERT_TRUE(messages_.Shown().empty()) << messages_.Shown().front().text;
   ASSERT_EQ(CurFilePath, path);
