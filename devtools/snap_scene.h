@@ -35,3 +35,5 @@ std::vector<SnapScene> BoltPageScenes();
 std::vector<SnapScene> ConditionPageScenes();
 // The result screens (snap_results.cpp).
 std::vector<SnapScene> ResultScenes();
+// The wait window and the drafting-export dialogs (snap_reports.cpp).
+std::vector<SnapScene> ReportScenes();

@@ -3,6 +3,7 @@
 #include "pages/conditions/register_conditions_pages.h"
 #include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
+#include "report/print/report_entries.h"
 #include "results/register_result_pages.h"
 
 namespace shell {
@@ -14,6 +15,7 @@ void RegisterPages() {
   RegisterFramePages();
   RegisterTerrainPages();
   RegisterResultPages();
+  PrintModule::InstallPrintedReport();  // what the result pages print with
 }
 
 }  // namespace shell

@@ -1,0 +1,41 @@
+#include "shell/word_out.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace shell {
+
+namespace {
+
+std::unique_ptr<docout::WordPrintOut>& WordOutSlot() {
+  static std::unique_ptr<docout::WordPrintOut> slot;
+  return slot;
+}
+
+std::unique_ptr<docout::WordPrintOut>& SankouWordOutSlot() {
+  static std::unique_ptr<docout::WordPrintOut> slot;
+  return slot;
+}
+
+docout::WordPrintOut& Created(std::unique_ptr<docout::WordPrintOut>& slot) {
+  if (!slot) slot = std::make_unique<docout::WordPrintOut>();
+  return *slot;
+}
+
+void Cancel(docout::WordPrintOut& (*holder)()) {
+  QCoreApplication::processEvents();
+  holder().WordOutErr(docout::OutCancel);
+}
+
+}  // namespace
+
+docout::WordPrintOut& WordOut() { return Created(WordOutSlot()); }
+docout::WordPrintOut& SankouWordOut() { return Created(SankouWordOutSlot()); }
+bool HasWordOut() { return WordOutSlot() != nullptr; }
+bool HasSankouWordOut() { return SankouWordOutSlot() != nullptr; }
+void ReleaseWordOut() { WordOutSlot().reset(); }
+void ReleaseSankouWordOut() { SankouWordOutSlot().reset(); }
+void CancelWordOut() { Cancel(WordOut); }
+void CancelSankouWordOut() { Cancel(SankouWordOut); }
+
+}  // namespace shell
