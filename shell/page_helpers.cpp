@@ -8,6 +8,7 @@
 
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
+#include "core/shared_state.h"
 #include "platform/text/vb_number.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
@@ -157,6 +158,11 @@ void OnNumericKey(ui::ImText& box, std::function<void()> typed) {
   box.onKeyDown = [typed = std::move(typed)](int16_t& keyCode, int16_t shift) {
     if (basImTextCheck::IsNumericKey(keyCode, shift) && typed) typed();
   };
+}
+
+void MarkChanged() {
+  ModifyFlag = -1;
+  InsKekkaDirtyFlag = -1;
 }
 
 }  // namespace page

@@ -107,6 +107,19 @@ void ShowPairMarks(const std::array<ui::Label*, 2>& marks, int typed);
 // and runs nothing.
 void Select(ui::OptionArray& options, int index);
 
+// Marks the document modified and its results out of date.
+void MarkChanged();
+// Copies a page's working copy into the case's object; a difference marks
+// the document (the copy is made either way, so recomputed values go back
+// too). Says whether they differed.
+template <class Data>
+bool Commit(Data& caseObject, const Data& working) {
+  const bool changed = caseObject.CheckModify(working);
+  if (changed) MarkChanged();
+  caseObject.Copy(working);
+  return changed;
+}
+
 // Calls typed() when a key that enters a number is pressed in the box
 // (digits, keypad digits, decimal points, Ctrl+V), before the text changes.
 void OnNumericKey(ui::ImText& box, std::function<void()> typed);

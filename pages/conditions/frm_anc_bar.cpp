@@ -174,11 +174,7 @@ void frmAncBar::SetData(CDataAncBar& ancBar, CDataKajyu& kajyu) {
 }
 
 void frmAncBar::GetData(CDataAncBar& ancBar) {
-  if (ancBar.CheckModify(DataAncBar)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  ancBar.Copy(DataAncBar);
+  page::Commit(ancBar, DataAncBar);
 }
 
 int16_t frmAncBar::CheckData() {

@@ -294,14 +294,8 @@ void frmAnchor::SetData(CDataAnchor& anchor, CDataTeityaku& teityaku, CDataKajyu
 }
 
 void frmAnchor::GetData(CDataAnchor& anchor, CDataTeityaku& teityaku) {
-  const bool anchorChanged = anchor.CheckModify(DataAnchor);
-  const bool anchorageChanged = teityaku.CheckModify(DataTeityaku);
-  if (anchorChanged || anchorageChanged) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  anchor.Copy(DataAnchor);
-  teityaku.Copy(DataTeityaku);
+  page::Commit(anchor, DataAnchor);
+  page::Commit(teityaku, DataTeityaku);
 }
 
 int16_t frmAnchor::CheckData() {

@@ -322,14 +322,8 @@ void frmAnteiKeisan::SetData(int16_t heiyou, int16_t houkai, CDataNoriwaku& nori
 }
 
 void frmAnteiKeisan::GetData(CDataYokusi& yokusi, CDataKajyu& kajyu) {
-  const bool yokusiChanged = yokusi.CheckModify(DataYokusi);
-  const bool kajyuChanged = kajyu.CheckModify(DataKajyu);
-  if (yokusiChanged || kajyuChanged) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  yokusi.Copy(DataYokusi);
-  kajyu.Copy(DataKajyu);
+  page::Commit(yokusi, DataYokusi);
+  page::Commit(kajyu, DataKajyu);
 }
 
 // Every box is checked again; a computed value beyond its box's range (a

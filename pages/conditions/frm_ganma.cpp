@@ -291,17 +291,9 @@ void frmGanma::GetData(CDataJyuuryo& jyuuryo, CDataKajyu* kajyu) {
     Name(row) = grid.GetText(kNameCol, row).toStdString();
     Weight(row) = basImTextCheck::TextToDouble(grid.GetText(kWeightCol, row).toStdString(), kNoValue);
   }
-  if (jyuuryo.CheckModify(DataJyuuryo)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  jyuuryo.Copy(DataJyuuryo);
+  page::Commit(jyuuryo, DataJyuuryo);
   if (kajyu && hasKajyu_) {
-    if (kajyu->CheckModify(DataKajyu)) {
-      ModifyFlag = -1;
-      InsKekkaDirtyFlag = -1;
-    }
-    kajyu->Copy(DataKajyu);
+    page::Commit(*kajyu, DataKajyu);
   }
 }
 

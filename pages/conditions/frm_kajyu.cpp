@@ -205,11 +205,7 @@ void frmKajyu::SetData(int16_t heiyou, CDataKajyu& kajyu, CDataHaiti& haiti) {
 }
 
 void frmKajyu::GetData(CDataKajyu& kajyu) {
-  if (kajyu.CheckModify(DataKajyu)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  kajyu.Copy(DataKajyu);
+  page::Commit(kajyu, DataKajyu);
 }
 
 int16_t frmKajyu::CheckData() { return -1; }

@@ -172,11 +172,7 @@ void frmKentouJouken::SetData(CDataKentou& data) {
 }
 
 void frmKentouJouken::GetData(CDataKentou& data) {
-  if (data.CheckModify(DataKentou)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  data.Copy(DataKentou);
+  page::Commit(data, DataKentou);
 }
 
 int16_t frmKentouJouken::CheckData() {

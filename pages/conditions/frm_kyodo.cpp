@@ -161,11 +161,7 @@ void frmKyodo::GetData(CDataKyodo& data) {
   for (int col = 1; col <= 5; ++col)
     *values[col - 1] = basImTextCheck::TextToDouble(CommonControl::GetSpreadText(*ssOuryoku, col, kRow).toStdString(),
                                                     kNoValue);
-  if (data.CheckModify(DataKyodo)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  data.Copy(DataKyodo);
+  page::Commit(data, DataKyodo);
 }
 
 int16_t frmKyodo::CheckData() {

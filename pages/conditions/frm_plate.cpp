@@ -13,6 +13,7 @@
 #include "reference/dlg_sankou_plate_mage.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 frmPlate::frmPlate(QWidget* parent) : QWidget(parent), check(this, false, "imHaba") {
   setObjectName(kFormName);
@@ -63,11 +64,7 @@ void frmPlate::SetData(CDataPlate& plate, CDataNoriwaku& noriwaku, CDataKajyu& k
 }
 
 void frmPlate::GetData(CDataPlate& plate) {
-  if (plate.CheckModify(DataPlate)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  plate.Copy(DataPlate);
+  page::Commit(plate, DataPlate);
 }
 
 int16_t frmPlate::CheckData() {

@@ -461,14 +461,8 @@ void frmRockbolt::SetData(CDataRockbolt& rockbolt, CDataTeityaku& teityaku, CDat
 }
 
 void frmRockbolt::GetData(CDataRockbolt& rockbolt, CDataTeityaku& teityaku) {
-  const bool boltChanged = rockbolt.CheckModify(DataRockbolt);
-  const bool anchorageChanged = teityaku.CheckModify(DataTeityaku);
-  if (boltChanged || anchorageChanged) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  rockbolt.Copy(DataRockbolt);
-  teityaku.Copy(DataTeityaku);
+  page::Commit(rockbolt, DataRockbolt);
+  page::Commit(teityaku, DataTeityaku);
 }
 
 int16_t frmRockbolt::CheckData() {

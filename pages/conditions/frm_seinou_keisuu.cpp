@@ -384,11 +384,7 @@ void frmSeinouKeisuu::GetData(CDataSeinouKeisuu& data) {
   for (int i = 0; i < 14; ++i)
     Factor(DataSeinouKeisuu, i) =
         number(CommonControl::GetSpreadText(*SprdAnzenKeisuu, kFactorCells[i].col, kFactorCells[i].row));
-  if (data.CheckModify(DataSeinouKeisuu)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  data.Copy(DataSeinouKeisuu);
+  page::Commit(data, DataSeinouKeisuu);
 }
 
 int16_t frmSeinouKeisuu::CheckData() { return -1; }

@@ -19,6 +19,7 @@
 #include "reference/dlg_sankou_plate_mage.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 frmShiatu::frmShiatu(QWidget* parent) : QWidget(parent), check(this, true, "imPlateHaba") {
   setObjectName(kFormName);
@@ -121,11 +122,7 @@ void frmShiatu::Form_Load() {
 }
 
 void frmShiatu::GetData(CDataPlate& plate) {
-  if (plate.CheckModify(DataPlate)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  plate.Copy(DataPlate);
+  page::Commit(plate, DataPlate);
 }
 
 void frmShiatu::EnableShiatu(bool bearing, bool plate) {

@@ -59,15 +59,9 @@ void frmSyousa::SetData(CDataKajyu& kajyu, CDataSyousa& syousa, CDataTikei& tike
 }
 
 void frmSyousa::GetData(CDataKajyu& kajyu, CDataSyousa& syousa, CDataMmtSdr& mmtSdr) {
-  const bool kajyuChanged = kajyu.CheckModify(DataKajyu);
-  const bool syousaChanged = syousa.CheckModify(DataSyousa);
-  if (kajyuChanged || syousaChanged) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
   // The recomputed loads and member forces go back whatever changed.
-  kajyu.Copy(DataKajyu);
-  syousa.Copy(DataSyousa);
+  page::Commit(kajyu, DataKajyu);
+  page::Commit(syousa, DataSyousa);
   mmtSdr.Copy(DataMmtSdr);
 }
 

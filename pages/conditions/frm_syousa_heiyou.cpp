@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "platform/ui/picture_box.h"
+#include "shell/page_helpers.h"
 
 frmSyousaHeiyou::frmSyousaHeiyou(QWidget* parent) : SyousaPage(kFormName, QString(), parent) {
   setWindowTitle("応力度の照査条件");
@@ -21,11 +22,7 @@ void frmSyousaHeiyou::SetData(CDataSyousa& syousa, CDataNoriwaku& noriwaku, CDat
 }
 
 void frmSyousaHeiyou::GetData(CDataSyousa& syousa, CDataMmtSdr& mmtSdr) {
-  if (syousa.CheckModify(DataSyousa)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  syousa.Copy(DataSyousa);
+  page::Commit(syousa, DataSyousa);
   mmtSdr.Copy(DataMmtSdr);
 }
 

@@ -18,6 +18,7 @@
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
+#include "shell/page_helpers.h"
 
 namespace frame {
 // The main window's step tree, asked to enable a step (tests record it).
@@ -366,17 +367,10 @@ void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& 
 
 void frmHaiti::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi, CDataKajyu& vKajyu) {
   layout->ReadBack();
-  const auto commit = [](auto& caseObject, const auto& working) {
-    if (caseObject.CheckModify(working)) {
-      ModifyFlag = -1;
-      InsKekkaDirtyFlag = -1;
-    }
-    caseObject.Copy(working);
-  };
-  commit(vNoriwaku, DataNoriwaku);
-  commit(vHaiti, DataHaiti);
-  commit(vYokusi, DataYokusi);
-  commit(vKajyu, DataKajyu);
+  page::Commit(vNoriwaku, DataNoriwaku);
+  page::Commit(vHaiti, DataHaiti);
+  page::Commit(vYokusi, DataYokusi);
+  page::Commit(vKajyu, DataKajyu);
 }
 
 int16_t frmHaiti::CheckData() {
@@ -386,15 +380,7 @@ int16_t frmHaiti::CheckData() {
                                                            {imThita, &kThita}};
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  if (DataNoriwaku.CheckDataHaridasiErr(1)) {
-    ui::MsgBox("［張出し長］がマイナスになっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  if (DataNoriwaku.CheckDataSpanErr(1)) {
-    ui::MsgBox("［スパン数］が 98 以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  return -1;
+  return frame::CheckFrameSpans(DataNoriwaku, 1) ? -1 : 0;
 }
 
 // --- handlers ------------------------------------------------------------------------------

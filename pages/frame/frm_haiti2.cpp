@@ -18,6 +18,7 @@
 #include "platform/ui/spread.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -201,29 +202,14 @@ void frmHaiti2::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
 
 void frmHaiti2::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) {
   layout->ReadBack();
-  const auto commit = [](auto& caseObject, const auto& working) {
-    if (caseObject.CheckModify(working)) {
-      ModifyFlag = -1;
-      InsKekkaDirtyFlag = -1;
-    }
-    caseObject.Copy(working);
-  };
-  commit(vNoriwaku, DataNoriwaku);
-  commit(vHaiti, DataHaiti);
-  commit(vYokusi, DataYokusi);
+  page::Commit(vNoriwaku, DataNoriwaku);
+  page::Commit(vHaiti, DataHaiti);
+  page::Commit(vYokusi, DataYokusi);
 }
 
 int16_t frmHaiti2::CheckData() {
   if (!layout->Recheck(DataHaiti.senHaiti)) return 0;
-  if (DataNoriwaku.CheckDataHaridasiErr(1)) {
-    ui::MsgBox("［張出し長］がマイナスになっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  if (DataNoriwaku.CheckDataSpanErr(1)) {
-    ui::MsgBox("［スパン数］が 98 以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  return -1;
+  return frame::CheckFrameSpans(DataNoriwaku, 1) ? -1 : 0;
 }
 
 // --- handlers ------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -143,29 +144,14 @@ void frmHaiti3::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
 void frmHaiti3::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) {
   upper->ReadBack();
   lower->ReadBack();
-  const auto commit = [](auto& caseObject, const auto& working) {
-    if (caseObject.CheckModify(working)) {
-      ModifyFlag = -1;
-      InsKekkaDirtyFlag = -1;
-    }
-    caseObject.Copy(working);
-  };
-  commit(vNoriwaku, DataNoriwaku);
-  commit(vHaiti, DataHaiti);
-  commit(vYokusi, DataYokusi);
+  page::Commit(vNoriwaku, DataNoriwaku);
+  page::Commit(vHaiti, DataHaiti);
+  page::Commit(vYokusi, DataYokusi);
 }
 
 int16_t frmHaiti3::CheckData() {
   if (!upper->Recheck(DataHaiti.senHaiti) || !lower->Recheck(DataHaiti.senHaiti)) return 0;
-  if (DataNoriwaku.CheckDataHaridasiErr(2)) {
-    ui::MsgBox("［張出し長］がマイナスになっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  if (DataNoriwaku.CheckDataSpanErr(2)) {
-    ui::MsgBox("［スパン数］が 98 以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
-    return 0;
-  }
-  return -1;
+  return frame::CheckFrameSpans(DataNoriwaku, 2) ? -1 : 0;
 }
 
 // --- handlers ------------------------------------------------------------------------------

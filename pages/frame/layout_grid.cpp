@@ -111,6 +111,18 @@ void ShowLDash(ui::ImText& box, double ldash) {
 
 double BoxNumber(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
 
+bool CheckFrameSpans(const CDataNoriwaku& noriwaku, int16_t stage) {
+  if (noriwaku.CheckDataHaridasiErr(stage)) {
+    ui::MsgBox("［張出し長］がマイナスになっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
+    return false;
+  }
+  if (noriwaku.CheckDataSpanErr(stage)) {
+    ui::MsgBox("［スパン数］が 98 以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
+    return false;
+  }
+  return true;
+}
+
 bool CheckChidori(int16_t heiyou, const CDataKajyu& kajyu, int16_t senHaiti) {
   if (heiyou != 0 || kajyu.IsRockNonHaridashi != kTrue || senHaiti != kStaggered) return true;
   ui::MsgBox("千鳥配置にする場合は、[作用荷重]で「張出し部を考慮しない」を解除して下さい。", ui::MsgButtons::Ok,

@@ -70,6 +70,11 @@ inline constexpr const char* kTotalNote = "※縦枠全長は有効のり長以�
 // its message; true when the arrangement may stand.
 bool CheckChidori(int16_t heiyou, const CDataKajyu& kajyu, int16_t senHaiti);
 
+// The frame check of a layout page on leaving (stage 1, or 2 for both
+// stages): no negative overhang and fewer than 98 spans. A refusal shows
+// its message; true when the frame may stand.
+bool CheckFrameSpans(const CDataNoriwaku& noriwaku, int16_t stage);
+
 // The vertical-layout input aid of one face: L' (the number in the page's
 // box, no-value when empty) and the face's total are passed to the
 // rock-bolt or anchor aid with the face's count, pitch and overhangs,

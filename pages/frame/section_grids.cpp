@@ -27,6 +27,7 @@
 #include "reference/dlg_sankou_hakonuki.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
+#include "shell/page_helpers.h"
 
 using namespace frame;
 
@@ -465,14 +466,6 @@ void SectionPage::CommitSection(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarrap
   DataStarrap.KankakuMin = CellInteger(*ssStirrup, kColMin, 1);
   DataStarrap.KankakuMax = CellInteger(*ssStirrup, kColMax, 1);
   DataStarrap.Marume = CellDouble(*ssStirrup, kColRounding, 1);
-  if (vNoriwaku.CheckModify(DataNoriwaku)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  vNoriwaku.Copy(DataNoriwaku);
-  if (vStarrap.CheckModify(DataStarrap)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  vStarrap.Copy(DataStarrap);
+  page::Commit(vNoriwaku, DataNoriwaku);
+  page::Commit(vStarrap, DataStarrap);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/picture_box.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 using namespace terrain;
 
@@ -238,11 +239,7 @@ void TerrainPage::MakeDisplay(ui::ImText& box) {
 // --- commit and copy -------------------------------------------------------------
 
 void TerrainPage::Commit(CDataTikei& vData) {
-  if (vData.CheckModify(DataTikei)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  vData.Copy(DataTikei);
+  page::Commit(vData, DataTikei);
 }
 
 bool TerrainPage::TakeCompanion(bool complete, const std::string& prompt) {
