@@ -14,6 +14,7 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
+#include "reference/figure_dialog.h"
 #include "shell/document_file.h"
 
 namespace {
@@ -31,13 +32,7 @@ DlgSankouAlpha::DlgSankouAlpha(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 3; ++i) {
     auto& row = rows_[static_cast<size_t>(i)];
     row.option = optAlpha.Add(i, QStringLiteral("α%1 = ").arg(i + 1), frame);
-    auto* box = new ui::ImText(frame);
-    box->setObjectName(QStringLiteral("imAlpha%1").arg(i));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(70);
-    box->SetBackColor(ui::VbColor(ui::Rgb(224, 224, 224)));
+    auto* box = reference::MakeValueBox(QStringLiteral("imAlpha%1").arg(i), frame);
     imAlpha[static_cast<size_t>(i)] = box;
     row.unit = new QLabel(QStringLiteral("(°)"), frame);
     rows->addWidget(row.option, i, 0);
@@ -47,31 +42,9 @@ DlgSankouAlpha::DlgSankouAlpha(QWidget* parent) : QDialog(parent) {
   rows->setColumnStretch(3, 1);
   optAlpha.onClick = [this](int index) { selected_ = static_cast<int16_t>(index); };
 
-  PicSyaAlpha = new ui::PictureBox(this);
-  PicSyaAlpha->setObjectName(QStringLiteral("PicSyaAlpha"));
-  PicSyaAlpha->setFixedSize(360, 260);
-  PicSyaAlpha->SetBorder(true);
-
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-  for (QPushButton* b : {cmdOK, cmdCancel}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-  }
+  PicSyaAlpha = reference::MakeFigure(QStringLiteral("PicSyaAlpha"), this);
+  reference::LayOutBesideFigure(*this, {frame}, cmdOK, cmdCancel, PicSyaAlpha);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(frame);
-  left->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  left->addLayout(buttons);
-  auto* layout = new QHBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addLayout(left);
-  layout->addWidget(PicSyaAlpha);
 }
 
 int DlgSankouAlpha::FigureOf(int16_t senAlpha) {

@@ -12,6 +12,7 @@
 #include "platform/ui/im_text.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
+#include "reference/figure_dialog.h"
 
 DlgSankouCh::DlgSankouCh(QWidget* parent) : QDialog(parent), ch_(kNoValue) {
   setObjectName(QStringLiteral("DlgSankouCh"));
@@ -22,13 +23,7 @@ DlgSankouCh::DlgSankouCh(QWidget* parent) : QDialog(parent), ch_(kNoValue) {
   FrameCh->setObjectName(QStringLiteral("FrameCh"));
   auto* row = new QHBoxLayout(FrameCh);
   LabelCh = new QLabel(QStringLiteral("最大垂直層厚 h ="), FrameCh);
-  imCh = new ui::ImText(FrameCh);
-  imCh->setObjectName(QStringLiteral("imCh"));
-  imCh->setReadOnly(true);
-  imCh->setFocusPolicy(Qt::NoFocus);
-  imCh->setAlignment(Qt::AlignRight);
-  imCh->setFixedWidth(70);
-  imCh->SetBackColor(ui::VbColor(ui::Rgb(224, 224, 224)));
+  imCh = reference::MakeValueBox(QStringLiteral("imCh"), FrameCh);
   LabelUnit = new QLabel(QStringLiteral("(m)"), FrameCh);
   row->addWidget(LabelCh);
   row->addWidget(imCh);
@@ -38,35 +33,12 @@ DlgSankouCh::DlgSankouCh(QWidget* parent) : QDialog(parent), ch_(kNoValue) {
   LabelErr = new QLabel(QStringLiteral("※地形データが未入力のため算出できません。"), this);
   LabelErr->setStyleSheet(QStringLiteral("color: #ff0000;"));
 
-  PicSyadan = new ui::PictureBox(this);
-  PicSyadan->setObjectName(QStringLiteral("PicSyadan"));
-  PicSyadan->setFixedSize(360, 260);
-  PicSyadan->SetBorder(true);
-
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-  for (QPushButton* b : {cmdOK, cmdCancel}) {
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-  }
+  PicSyadan = reference::MakeFigure(QStringLiteral("PicSyadan"), this);
+  reference::LayOutBesideFigure(*this, {FrameCh, LabelErr}, cmdOK, cmdCancel, PicSyadan);
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     bOKCancel = -1;
     accept();
   });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-
-  auto* left = new QVBoxLayout;
-  left->addWidget(FrameCh);
-  left->addWidget(LabelErr);
-  left->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  left->addLayout(buttons);
-  auto* layout = new QHBoxLayout(this);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addLayout(left);
-  layout->addWidget(PicSyadan);
 }
 
 int DlgSankouCh::FigureOf(int16_t senCh) {

@@ -52,25 +52,17 @@ constexpr page::BoxFacts kBox[kCount] = {
 };
 constexpr const char* kStandard = "グラウンドアンカー設計･施工基準,同解説 平成15年8月 地盤工学会 P.100";
 
-QLabel* Rich(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::RichText);
-  return l;
-}
+constexpr auto Rich = conditions::RichLabel;
 
 ui::ImText* BoxRow(QGridLayout& grid, int row, const page::BoxFacts& f, bool shown, std::vector<QWidget*>& labels) {
-  QWidget* parent = grid.parentWidget();
-  ui::ImText* box = shown ? conditions::MakeShownBox(f, parent) : page::MakeBox(f, parent);
-  QLabel* caption = Rich(QString::fromUtf8(f.caption), parent);
-  QLabel* symbol = Rich(QString::fromUtf8(f.symbol), parent);
-  symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QLabel* unit = Rich(QString::fromUtf8(f.unit), parent);
-  grid.addWidget(caption, row, page::kCaptionColumn);
-  grid.addWidget(symbol, row, page::kSymbolColumn);
-  grid.addWidget(box, row, page::kBoxColumn);
-  grid.addWidget(unit, row, page::kUnitColumn);
-  labels.insert(labels.end(), {caption, symbol, unit});
-  return box;
+  const conditions::RichRow r = conditions::MakeRichRow(f, shown, grid.parentWidget());
+  r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid.addWidget(r.caption, row, page::kCaptionColumn);
+  grid.addWidget(r.symbol, row, page::kSymbolColumn);
+  grid.addWidget(r.box, row, page::kBoxColumn);
+  grid.addWidget(r.unit, row, page::kUnitColumn);
+  labels.insert(labels.end(), {r.caption, r.symbol, r.unit});
+  return r.box;
 }
 
 double Coefficient(int16_t kind, bool ultimate) {

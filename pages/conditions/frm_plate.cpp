@@ -36,16 +36,7 @@ frmPlate::frmPlate(QWidget* parent) : QWidget(parent), check(this, false, "imHab
     DataPlate.CalcAType = static_cast<int16_t>(index);
     Cal_Plate();
   };
-  connect(check.CommandKyoyouMage, &QPushButton::clicked, this, [this] {
-    int16_t no = 0;
-    if (!pickKyoyouMage || pickKyoyouMage(window(), no) != -1) return;
-    if (no < 0 || no >= kPlateMageCount) return;
-    DataPlate.KyoyouMage = SankouPlateMage[static_cast<size_t>(no)].Value;
-    page::FillBox(*imKyoyouMage, conditions::kPlateMage, DataPlate.KyoyouMage);
-    MainModule2::MarkPlateDirty(CurNoriNo);
-    Cal_Plate();
-  });
-  check.CmdItaatu->onClick = [this] { conditions::ShowExplanation(window(), "DlgKaisetuPlate"); };
+  check.WireButtons(this, DataPlate, pickKyoyouMage, [this] { Cal_Plate(); });
 }
 
 void frmPlate::SetData(CDataPlate& plate, CDataNoriwaku& noriwaku, CDataKajyu& kajyu, CDataKyodo& kyodo,

@@ -71,11 +71,7 @@ constexpr page::BoxFacts kBox[kFactCount] = {
 };
 constexpr const char* kLaMessage = "［不動地山の有効定着長 La］が［必要有効長］未満となっています。";
 
-QLabel* Rich(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::RichText);
-  return l;
-}
+constexpr auto Rich = conditions::RichLabel;
 
 // A borderless frame of rows.
 QWidget* Plain(const char* name, QWidget* parent) {
@@ -99,18 +95,14 @@ void Place(QGridLayout& grid, int row, QLabel* caption, QLabel* symbol, QWidget*
 
 // The rows of a box on a grid, its labels kept for enabling.
 ui::ImText* BoxRow(QGridLayout& grid, int row, const page::BoxFacts& f, bool shown, QLabel** labels = nullptr) {
-  QWidget* parent = grid.parentWidget();
-  ui::ImText* box = shown ? conditions::MakeShownBox(f, parent) : page::MakeBox(f, parent);
-  QLabel* caption = Rich(QString::fromUtf8(f.caption), parent);
-  QLabel* symbol = Rich(QString::fromUtf8(f.symbol), parent);
-  QLabel* unit = Rich(QString::fromUtf8(f.unit), parent);
-  Place(grid, row, caption, symbol, box, unit);
+  const conditions::RichRow r = conditions::MakeRichRow(f, shown, grid.parentWidget());
+  Place(grid, row, r.caption, r.symbol, r.box, r.unit);
   if (labels) {
-    labels[0] = caption;
-    labels[1] = symbol;
-    labels[2] = unit;
+    labels[0] = r.caption;
+    labels[1] = r.symbol;
+    labels[2] = r.unit;
   }
-  return box;
+  return r.box;
 }
 
 void Disable(ui::ImText& box) { basImTextCheck::EnableWithColor(box, false, ui::kWindowBackground, ui::kButtonFace); }

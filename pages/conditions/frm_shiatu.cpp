@@ -75,16 +75,7 @@ frmShiatu::frmShiatu(QWidget* parent) : QWidget(parent), check(this, true, "imPl
     DataPlate.CalcAType = static_cast<int16_t>(index);
     ShowBearing();
   };
-  connect(check.CommandKyoyouMage, &QPushButton::clicked, this, [this] {
-    int16_t no = 0;
-    if (!pickKyoyouMage || pickKyoyouMage(window(), no) != -1) return;
-    if (no < 0 || no >= kPlateMageCount) return;
-    DataPlate.KyoyouMage = SankouPlateMage[static_cast<size_t>(no)].Value;
-    page::FillBox(*imKyoyouMage, conditions::kPlateMage, DataPlate.KyoyouMage);
-    MainModule2::MarkPlateDirty(CurNoriNo);
-    RecalcPlate();
-  });
-  check.CmdItaatu->onClick = [this] { conditions::ShowExplanation(window(), "DlgKaisetuPlate"); };
+  check.WireButtons(this, DataPlate, pickKyoyouMage, [this] { RecalcPlate(); });
 }
 
 void frmShiatu::SetData(CDataPlate& plate, CDataNoriwaku& noriwaku, CDataKajyu& kajyu, CDataKyodo& kyodo,

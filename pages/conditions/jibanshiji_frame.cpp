@@ -40,6 +40,18 @@ ui::ImText* MakeShownBox(const page::BoxFacts& facts, QWidget* parent) {
   return box;
 }
 
+QLabel* RichLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::RichText);
+  return l;
+}
+
+RichRow MakeRichRow(const page::BoxFacts& facts, bool shown, QWidget* parent) {
+  return {RichLabel(QString::fromUtf8(facts.caption), parent), RichLabel(QString::fromUtf8(facts.symbol), parent),
+          shown ? MakeShownBox(facts, parent) : page::MakeBox(facts, parent),
+          RichLabel(QString::fromUtf8(facts.unit), parent)};
+}
+
 bool LeaveAnchorage(ui::ImText& box, const page::BoxFacts& facts, double& stored) {
   if (page::CheckOnLeave(box, facts, stored) != page::Leave::Changed) return false;
   MainModule2::MarkTeityakuDirty(CurNoriNo);

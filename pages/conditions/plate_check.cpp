@@ -9,6 +9,7 @@
 #include "core/common/no_value.h"
 #include "core/data/data_plate.h"
 #include "core/input_checks.h"
+#include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/vb_color.h"
+#include "shell/document_file.h"
 #include "shell/judgement.h"
 
 namespace conditions {
@@ -176,6 +178,21 @@ void PlateCheck::ShowPlate(const CDataPlate& plate) {
 void PlateCheck::HanteiSiatu(const CDataPlate& plate) {
   const int16_t hantei = CurSyousaType != 0 ? plate.Hantei_Siatu() : plate.Hantei_SiatuSeinou();
   shell::ShowJudgement(*LabelHanteiSiatu, *LabelHanteiOK, hantei, "≦ σba ・・・", "＞ σba ・・・");
+}
+
+void PlateCheck::WireButtons(QWidget* page, CDataPlate& plate,
+                             const std::function<int16_t(QWidget* owner, int16_t& selectNo)>& pick,
+                             std::function<void()> changed) {
+  QObject::connect(CommandKyoyouMage, &QPushButton::clicked, page, [page, &plate, &pick, changed, this] {
+    int16_t no = 0;
+    if (!pick || pick(page->window(), no) != -1) return;
+    if (no < 0 || no >= kPlateMageCount) return;
+    plate.KyoyouMage = SankouPlateMage[static_cast<size_t>(no)].Value;
+    page::FillBox(*imKyoyouMage, kPlateMage, plate.KyoyouMage);
+    MainModule2::MarkPlateDirty(CurNoriNo);
+    changed();
+  });
+  CmdItaatu->onClick = [page] { ShowExplanation(page->window(), "DlgKaisetuPlate"); };
 }
 
 }  // namespace conditions

@@ -47,6 +47,12 @@ struct PlateCheck {
   // The computed values and the colour of t.
   void ShowPlate(const CDataPlate& plate);
   void HanteiSiatu(const CDataPlate& plate);
+  // The σpa button and the explanation button. A value picked through
+  // `pick` (a page member, so tests can answer it) goes into the plate,
+  // marks the case's plate result dirty and calls changed().
+  void WireButtons(QWidget* page, CDataPlate& plate,
+                   const std::function<int16_t(QWidget* owner, int16_t& selectNo)>& pick,
+                   std::function<void()> changed);
 
   QGroupBox* FrameJyouken;
   QGroupBox* FrameCalcAType;

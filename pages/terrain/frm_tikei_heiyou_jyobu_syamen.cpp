@@ -75,16 +75,11 @@ frmTikeiHeiyouJyobuSyamen::frmTikeiHeiyouJyobuSyamen(QWidget* parent)
 
 void frmTikeiHeiyouJyobuSyamen::Load() {
   // Under an upper slope only the sprayed frame treats the shoulder.
-  PicNorikataSyori->setVisible(KouhouType == kKouhouFukituke);
-  ShapeCopy->setVisible(KouhouType == kKouhouFukituke);
-  DrawPicture();
+  ShowShoulderAndCopy(KouhouType == kKouhouFukituke);
 }
 
 void frmTikeiHeiyouJyobuSyamen::DrawPicture() {
-  if (KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei)
-    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
-  else if (KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame)
-    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+  DrawSurchargePicture(KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame);
 }
 
 // --- recomputation --------------------------------------------------------------
@@ -189,9 +184,7 @@ int16_t frmTikeiHeiyouJyobuSyamen::CheckData() {
 }
 
 void frmTikeiHeiyouJyobuSyamen::ShapeCopy_Click() {
-  const std::string prompt =
-      std::string(heiyou_ == 1 ? "ロックボルト工併用" : "グラウンドアンカー工併用") +
-      " (上部斜面) [ 直線 ] で入力してある地形データを取り込みます。よろしいですか？";
+  const std::string prompt = CopyPrompt(heiyou_, " (上部斜面) [ 直線 ]");
   if (!TakeCompanion(DataTikeiCopy.CheckDataInputTyokusen(), prompt)) return;
   FillFromShoulder();
   // The surcharge control shows the copied values at once, so that leaving

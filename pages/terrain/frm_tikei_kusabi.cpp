@@ -24,7 +24,6 @@ constexpr page::BoxFacts kL2{"imL2", "崩壊の深さ", "L<sub>2</sub> =", "m", 
 constexpr page::BoxFacts kL3{"imL3", "崩壊までの距離", "L<sub>3</sub> =", "m", "崩壊上端までの距離", 0.001f, 99.999f,
                              "#0.000", "##0.000"};
 
-bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
 
 }  // namespace
 

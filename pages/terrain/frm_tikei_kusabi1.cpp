@@ -28,7 +28,6 @@ constexpr page::BoxFacts kAlpha2{"imAlpha2", "すべり面勾配", "α<sub>2</su
 constexpr int16_t kTypeB = 0;  // the type flag of the wedge computations
 constexpr int16_t kTypeA = 1;
 
-bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
 
 }  // namespace
 
@@ -69,16 +68,11 @@ WedgePage::WedgePage(const char* formName, bool typeA, QWidget* parent)
 }
 
 void WedgePage::Load() {
-  PicNorikataSyori->setVisible(MethodWithShoulder());
-  ShapeCopy->setVisible(MethodWithShoulder());
-  DrawPicture();
+  ShowShoulderAndCopy(MethodWithShoulder());
 }
 
 void WedgePage::DrawPicture() {
-  if (MethodWithShoulder())
-    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
-  else if (KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame)
-    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+  DrawSurchargePicture(KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame);
 }
 
 // --- recomputation --------------------------------------------------------------
@@ -151,9 +145,7 @@ int16_t WedgePage::Check() {
 }
 
 void WedgePage::ShapeCopy_Click() {
-  const std::string shape = typeA_ ? "[ くさびＡ ]" : "[ くさびＢ ]";
-  const std::string prompt = (heiyou_ == 1 ? "ロックボルト工併用 " : "グラウンドアンカー工併用 ") + shape +
-                             " で入力してある地形データを取り込みます。よろしいですか？";
+  const std::string prompt = CopyPrompt(heiyou_, typeA_ ? " [ くさびＡ ]" : " [ くさびＢ ]");
   if (!TakeCompanion(DataTikeiCopy.CheckDataInputKusabi1(), prompt)) return;
   FillFromShoulder();
   // The surcharge control shows the copied values at once, so that leaving

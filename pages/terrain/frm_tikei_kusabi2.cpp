@@ -40,7 +40,6 @@ constexpr page::BoxFacts kAlpha3{"imAlpha3", "すべり面勾配", "α<sub>3</su
 constexpr int16_t kTypeB = 0;  // the type flag of the two-stage computations
 constexpr int16_t kTypeA = 1;
 
-bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
 
 QLabel* StageTitle(const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -119,16 +118,11 @@ TwoStagePage::TwoStagePage(const char* formName, const char* caption, bool typeA
 }
 
 void TwoStagePage::Load() {
-  PicNorikataSyori->setVisible(MethodWithShoulder());
-  ShapeCopy->setVisible(MethodWithShoulder());
-  DrawPicture();
+  ShowShoulderAndCopy(MethodWithShoulder());
 }
 
 void TwoStagePage::DrawPicture() {
-  if (MethodWithShoulder())
-    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
-  else if (KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame)
-    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+  DrawSurchargePicture(KouhouType == kKouhouSoilCrete || KouhouType == kKouhouRTFrame);
 }
 
 // --- recomputation --------------------------------------------------------------
@@ -245,9 +239,7 @@ int16_t TwoStagePage::Check() {
 }
 
 void TwoStagePage::ShapeCopy_Click() {
-  const std::string shape = typeA_ ? "[ ２段Ａ ]" : "[ ２段Ｂ ]";
-  const std::string prompt = (heiyou_ == 1 ? "ロックボルト工併用 " : "グラウンドアンカー工併用 ") + shape +
-                             " で入力してある地形データを取り込みます。よろしいですか？";
+  const std::string prompt = CopyPrompt(heiyou_, typeA_ ? " [ ２段Ａ ]" : " [ ２段Ｂ ]");
   if (!TakeCompanion(DataTikeiCopy.CheckDataInputKusabi2(), prompt)) return;
   FillFromShoulder();
   // The surcharge control shows the copied values at once, so that leaving

@@ -30,7 +30,6 @@ constexpr page::BoxFacts kL1{"imL1", "崩壊の長さ(のり長)", "L<sub>1</sub
 constexpr page::BoxFacts kL2{"imL2", "崩壊の深さ", "L<sub>2</sub> =", "m", "崩壊の深さ", 0.001f, 99.999f, "#0.000",
                              "##0.000"};
 
-bool MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
 
 }  // namespace
 
@@ -87,9 +86,7 @@ frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾�
 }
 
 void frmTikeiLine::Load() {
-  PicNorikataSyori->setVisible(MethodWithShoulder());
-  ShapeCopy->setVisible(MethodWithShoulder());
-  DrawPicture();
+  ShowShoulderAndCopy(MethodWithShoulder());
 }
 
 // --- recomputation --------------------------------------------------------------
@@ -177,10 +174,7 @@ void frmTikeiLine::JyousaiFrame_ChangeImtq() { DataTikei.JyousaiKajyuu = Jyousai
 void frmTikeiLine::JyousaiFrame_ChangeOpFsType() { DataTikei.JyousaiFsOption = JyousaiFrame->JyousaiFsOption(); }
 
 void frmTikeiLine::DrawPicture() {
-  if (MethodWithShoulder())
-    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
-  else
-    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+  DrawSurchargePicture(true);
 }
 
 // --- the page operations --------------------------------------------------------
@@ -233,9 +227,7 @@ int16_t frmTikeiLine::CheckData() {
 }
 
 void frmTikeiLine::ShapeCopy_Click() {
-  const std::string prompt = heiyou_ == 1
-                                 ? "ロックボルト工併用 [ 直線 ] で入力してある地形データを取り込みます。よろしいですか？"
-                                 : "グラウンドアンカー工併用 [ 直線 ] で入力してある地形データを取り込みます。よろしいですか？";
+  const std::string prompt = CopyPrompt(heiyou_, " [ 直線 ]");
   if (!TakeCompanion(DataTikeiCopy.CheckDataInputTyokusen(), prompt)) return;
   FillFromShoulderToInputMethod();
   // The surcharge control shows the copied values at once, so that leaving

@@ -205,6 +205,26 @@ void TerrainPage::SelectShoulder() {
   if (senKataSyori.Selected() < 0) ShoulderChanged();
 }
 
+bool TerrainPage::MethodWithShoulder() { return KouhouType == kKouhouFukituke || KouhouType == kKouhouDaikei; }
+
+void TerrainPage::ShowShoulderAndCopy(bool shown) {
+  PicNorikataSyori->setVisible(shown);
+  ShapeCopy->setVisible(shown);
+  DrawPicture();
+}
+
+void TerrainPage::DrawSurchargePicture(bool catalogue) {
+  if (MethodWithShoulder())
+    ShowPicture(DataTikei.JyousaiOption == 0 ? "ImageList1" : "ImageListJyousai", DataTikei.senKataSyori + 1);
+  else if (catalogue)
+    ShowPicture("ImageListKani", DataTikei.JyousaiOption == 0 ? 1 : 2);
+}
+
+std::string TerrainPage::CopyPrompt(int16_t heiyou, const char* shape) {
+  return std::string(heiyou == 1 ? "ロックボルト工併用" : "グラウンドアンカー工併用") + shape +
+         " で入力してある地形データを取り込みます。よろしいですか？";
+}
+
 void TerrainPage::ShowPicture(const char* list, int index) {
   Image1->SetImageListPicture(FormName() + QLatin1Char('/') + QString::fromUtf8(list), index);
 }

@@ -109,6 +109,18 @@ class TerrainPage : public QWidget {
 
   void SelectShoulder();
   void ShowPicture(const char* list, int index);
+  // Whether the method treats the slope shoulder (sprayed and trapezoid
+  // frames).
+  static bool MethodWithShoulder();
+  // The shoulder treatment and the copy button shown or hidden, then the
+  // picture drawn.
+  void ShowShoulderAndCopy(bool shown);
+  // The picture of a page with a surcharge: by the shoulder treatment under
+  // the methods that treat it, else (when `catalogue`) the catalogue-frame
+  // picture.
+  void DrawSurchargePicture(bool catalogue);
+  // The question of the copy button, `shape` naming the companion's input.
+  static std::string CopyPrompt(int16_t heiyou, const char* shape);
   QString FormName() const { return objectName(); }
 
   // The surcharge control of the page: its events store into the working
