@@ -514,6 +514,7 @@ int main(int argc, char** argv) {
   for (Scene& scene : MaterialPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ConditionPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ResultScenes()) scenes.push_back(std::move(scene));
+  for (Scene& scene : KentouResultScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : BoltPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ReportScenes()) scenes.push_back(std::move(scene));
   // Offscreen, a message box or dialog would wait for ever: the recorders

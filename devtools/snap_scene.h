@@ -37,3 +37,5 @@ std::vector<SnapScene> ConditionPageScenes();
 std::vector<SnapScene> ResultScenes();
 // The wait window and the drafting-export dialogs (snap_reports.cpp).
 std::vector<SnapScene> ReportScenes();
+// The reference-study result page (snap_kentou.cpp).
+std::vector<SnapScene> KentouResultScenes();

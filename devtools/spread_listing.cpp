@@ -45,8 +45,10 @@ QList<T*> ChildrenOf(QWidget& form) {
   return found;
 }
 
+// A grid the form keeps hidden (the other variant of a page) shows nothing.
 void ListAll(QWidget& form, QStringList& out) {
-  for (const ui::Spread* g : ChildrenOf<ui::Spread>(form)) ListGrid(form.objectName(), *g, out);
+  for (const ui::Spread* g : ChildrenOf<ui::Spread>(form))
+    if (g->isVisibleTo(&form)) ListGrid(form.objectName(), *g, out);
 }
 
 }  // namespace

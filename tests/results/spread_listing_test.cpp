@@ -29,6 +29,13 @@ TEST(SpreadListing, ListsOnlyTheGridsAmongOtherControls) {
   grid->SetForeColor({2, 2}, ui::VbColor(255));
   grid->SetRowHidden(1, true);
   new QPushButton("Cancel", &form);
+  // The grid of the other variant, hidden by the form.
+  auto* other = new ui::Spread(&form);
+  other->setObjectName("ssOther");
+  other->SetMaxCols(1);
+  other->SetMaxRows(1);
+  other->SetText(1, 1, "D10");
+  other->setVisible(false);
 
   EXPECT_EQ(ListSpreads(form), (QStringList{"frmTest/ssTest (1,1) \"D13\"", "frmTest/ssTest (2,2) \"187.2\" fore=255",
                                             "frmTest/ssTest row 1 hidden"}));
