@@ -1,6 +1,7 @@
 #include "results/frm_kentou_kekka.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -14,7 +15,10 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "reference/dlg_sankou_span.h"
+#include "shell/morvane2.h"
 #include "shell/page_helpers.h"
+#include "shell/report_seam.h"
+#include "shell/word_out.h"
 
 namespace {
 
@@ -226,9 +230,6 @@ frmKentouKekka::frmKentouKekka(QWidget* parent) : QWidget(parent) {
   }
   connect(CommandPrintAll, &QPushButton::clicked, this, [this] { CommandPrintAll_Click(); });
   connect(CommandPrintWord, &QPushButton::clicked, this, [this] { CommandPrintWord_Click(); });
-  // Until the reports of the study can be started from here.
-  CommandPrintAll->setEnabled(false);
-  CommandPrintWord->setEnabled(false);
 
   SetTekkinCombo();
   Fill();
@@ -429,24 +430,37 @@ void frmKentouKekka::CopyToCase() {
   if (caseKentou_) GetData(*caseKentou_);
 }
 
-void frmKentouKekka::EnableDuringReport(bool enabled) {
-  CommandPrintAll->setEnabled(enabled);
-  CommandPrintWord->setEnabled(enabled);
-  if (window() != this) window()->setEnabled(enabled);
-}
-
 void frmKentouKekka::CommandPrintAll_Click() {
   CopyToCase();
-  EnableDuringReport(false);
-  // the printed report comes here
-  EnableDuringReport(true);
+  const Disabled during(*this);
+  shell::PrintSankouReport();
 }
 
 void frmKentouKekka::CommandPrintWord_Click() {
   CopyToCase();
-  EnableDuringReport(false);
-  // the Word report comes here
-  EnableDuringReport(true);
+  std::unique_ptr<shell::WaitWindow> wait = shell::NewWaitWindow();
+  wait->OnCancelButtonClicked = [this] { objWaitForm_OnCancelButtonClicked(); };
+  wait->Show(this);
+  {
+    const Disabled during(*this);
+    shell::PrintSankouWordReport(1);
+  }
+  wait->Close();
 }
 
-void frmKentouKekka::objWaitForm_OnCancelButtonClicked() {}
+void frmKentouKekka::objWaitForm_OnCancelButtonClicked() { shell::CancelSankouWordOut(); }
+
+// The Word report handles events as it goes: with the window that hosts the
+// page disabled, no step click can unload the page while its button runs.
+frmKentouKekka::Disabled::Disabled(frmKentouKekka& page)
+    : buttons_{page.CommandPrintAll, page.CommandPrintWord},
+      host_(page.window() != &page ? page.window() : nullptr) {
+  for (auto& b : buttons_) b->setEnabled(false);
+  if (host_) host_->setEnabled(false);
+}
+
+frmKentouKekka::Disabled::~Disabled() {
+  for (auto& b : buttons_)
+    if (b) b->setEnabled(true);
+  if (host_) host_->setEnabled(true);
+}

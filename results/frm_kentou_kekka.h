@@ -6,14 +6,16 @@
 // own copy of the study, written back by GetData and before each report.
 #pragma once
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/data/data_kentou.h"
 #include "shell/page_contract.h"
 
-class QPushButton;
 namespace ui {
 class PictureBox;
 class Spread;
@@ -78,8 +80,19 @@ class frmKentouKekka : public QWidget, public shell::IfrmKentouKekka {
   // The page's copy into the case's study, the document marked modified
   // when that changes it.
   void CopyToCase();
-  // The buttons, and the window hosting the page, during a report.
-  void EnableDuringReport(bool enabled);
+  // The report buttons and the window hosting the page, disabled while it
+  // lives.
+  class Disabled {
+   public:
+    explicit Disabled(frmKentouKekka& page);
+    ~Disabled();
+    Disabled(const Disabled&) = delete;
+    Disabled& operator=(const Disabled&) = delete;
+
+   private:
+    std::array<QPointer<QPushButton>, 2> buttons_;
+    QPointer<QWidget> host_;
+  };
 
   CDataKentou* caseKentou_ = nullptr;  // the case's study, from SetData
 };

@@ -13,6 +13,9 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
 #include "reference/dlg_sankou_span.h"
+#include "shell/morvane2.h"
+#include "shell/report_seam.h"
+#include "shell/word_out.h"
 #include "tests/pages/material_page_fixture.h"
 
 namespace {
@@ -424,6 +427,130 @@ TEST_F(KentouKekka, OutOfRangeDocumentValuesAreShownAndLeftAlone) {
   reference_test::Click(g, 2, 6);
   EXPECT_TRUE(h.Texts().empty());
   EXPECT_EQ(h.page->CheckData(), -1);
+}
+
+// What a report saw while it ran: the case's study, the buttons and the
+// window hosting the page.
+struct DuringReport {
+  CDataKentou study;
+  bool printEnabled = true, wordEnabled = true, hostEnabled = true;
+  int16_t modified = 0;
+};
+
+TEST_F(KentouKekka, TheReportButtonsWriteThePageBackAndDisableWhatTheReportCouldReach) {
+  struct Case {
+    QPushButton* frmKentouKekka::*button;
+    const char* report;
+    int16_t argument;
+    bool edited;  // a depth typed before the button
+  };
+  const Case cases[] = {
+      {&frmKentouKekka::CommandPrintAll, "PrintSankouReport", 0, true},
+      {&frmKentouKekka::CommandPrintWord, "PrintSankouWordReport", 1, true},
+      {&frmKentouKekka::CommandPrintAll, "PrintSankouReport", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.report) + (c.edited ? " after an edit" : ""));
+    Host h;
+    ASSERT_TRUE(h.ready);
+    CDataKentou k = Study(0);
+    h.page->SetData(k);
+    if (c.edited) EditCell(*h.page->ssKekkaNorikata, 1, 12, "0.8");
+    ModifyFlag = 0;
+    shell::ReportRecorder reports;
+    shell::WaitWindowRecorder waits;
+    DuringReport seen;
+    reports.whileRunning = [&](const shell::ReportRecorder::Started&) {
+      seen.study.Copy(k);
+      seen.printEnabled = h.page->CommandPrintAll->isEnabled();
+      seen.wordEnabled = h.page->CommandPrintWord->isEnabled();
+      seen.hostEnabled = h.window.isEnabled();
+      seen.modified = ModifyFlag;
+      if (c.argument == 1) {
+        ASSERT_EQ(waits.windows.size(), 1u);
+        EXPECT_EQ(waits.windows[0]->shows, 1);
+        EXPECT_EQ(waits.windows[0]->closes, 0);
+      }
+    };
+    (h.page->*c.button)->click();
+    ASSERT_EQ(reports.started.size(), 1u);
+    EXPECT_EQ(reports.started[0].report, c.report);
+    EXPECT_EQ(reports.started[0].argument, c.argument);
+    // The report reads the page's study from the case, results included.
+    EXPECT_EQ(seen.study.L2[0], c.edited ? 0.8 : 0.5);
+    EXPECT_EQ(seen.study.KentouKekka[0].L1, h.page->DataKentou.KentouKekka[0].L1);
+    EXPECT_NE(seen.study.KentouKekka[0].L1[0], kNoValue);
+    // A copy that changes the case marks the document at once: GetData
+    // afterwards finds nothing left to compare.
+    EXPECT_EQ(seen.modified, c.edited ? -1 : 0);
+    EXPECT_FALSE(seen.printEnabled);
+    EXPECT_FALSE(seen.wordEnabled);
+    EXPECT_FALSE(seen.hostEnabled);
+    EXPECT_TRUE(h.page->CommandPrintAll->isEnabled());
+    EXPECT_TRUE(h.page->CommandPrintWord->isEnabled());
+    EXPECT_TRUE(h.window.isEnabled());
+    if (c.argument == 1) {
+      ASSERT_EQ(waits.windows.size(), 1u);
+      EXPECT_EQ(waits.windows[0]->owner, h.page);
+      EXPECT_EQ(waits.windows[0]->closes, 1);
+      EXPECT_FALSE(waits.AnyOpen());
+    } else {
+      EXPECT_TRUE(waits.windows.empty());
+    }
+  }
+}
+
+TEST_F(KentouKekka, TheWaitWindowsCancelEndsTheStudysWordReport) {
+  for (bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "SankouWordOut made before" : "SankouWordOut not made yet");
+    shell::ReleaseSankouWordOut();
+    if (existed) shell::SankouWordOut().WordOutErr(docout::NonErr);
+    Host h;
+    ASSERT_TRUE(h.ready);
+    CDataKentou k = Study(1);
+    h.page->SetData(k);
+    shell::ReportRecorder reports;
+    shell::WaitWindowRecorder waits;
+    int32_t during = -1;
+    reports.whileRunning = [&](const shell::ReportRecorder::Started&) {
+      EXPECT_TRUE(waits.PressCancel());
+      during = shell::SankouWordOut().WordOutErr();
+    };
+    h.page->CommandPrintWord->click();
+    EXPECT_EQ(during, docout::OutCancel);
+    EXPECT_EQ(shell::SankouWordOut().WordOutErr(), docout::OutCancel);
+    EXPECT_FALSE(waits.AnyOpen());
+    EXPECT_FALSE(waits.PressCancel());  // none left to press
+  }
+  // A cancel with no report running, or a second one, changes nothing more.
+  Host h;
+  ASSERT_TRUE(h.ready);
+  CDataKentou k = Study(0);
+  h.page->SetData(k);
+  h.page->objWaitForm_OnCancelButtonClicked();
+  h.page->objWaitForm_OnCancelButtonClicked();
+  EXPECT_EQ(shell::SankouWordOut().WordOutErr(), docout::OutCancel);
+  EXPECT_EQ(h.page->DataKentou.L2, k.L2);
+  EXPECT_TRUE(h.page->CommandPrintWord->isEnabled());
+  EXPECT_TRUE(h.Texts().empty());
+  shell::ReleaseSankouWordOut();
+}
+
+TEST_F(KentouKekka, WithoutTheStudysReportsTheButtonsSaySoAndComeBack) {
+  Host h;
+  ASSERT_TRUE(h.ready);
+  CDataKentou k = Study(0);
+  h.page->SetData(k);
+  shell::WaitWindowRecorder waits;
+  for (QPushButton* button : {h.page->CommandPrintAll, h.page->CommandPrintWord}) {
+    h.messages.Clear();
+    button->click();
+    ASSERT_EQ(h.Texts().size(), 1u);
+    EXPECT_EQ(h.Texts()[0], shell::kNoReportText);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(h.window.isEnabled());
+  }
+  EXPECT_FALSE(waits.AnyOpen());
 }
 
 }  // namespace
