@@ -247,6 +247,8 @@ void frmKentouKekka::SetData(CDataKentou& data) {
   DataKentou.Copy(data);
   SetTekkinCombo();
   Fill();
+  // The first cell typed in: the first pattern's horizontal span.
+  Shown().SetActiveCell(DataCol(0), kRowLx);
 }
 
 void frmKentouKekka::GetData(CDataKentou& data) {
