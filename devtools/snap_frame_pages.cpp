@@ -1,4 +1,5 @@
 // The frame-section pages of the sprayed frame in their variants.
+#include "core/catalogue/rtframe_catalogue.h"
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
@@ -8,6 +9,8 @@
 #include "pages/frame/frm_haiti3.h"
 #include "pages/frame/frm_jouken.h"
 #include "pages/frame/frm_noriwaku.h"
+#include "pages/frame/frm_noriwaku_daikei.h"
+#include "pages/frame/frm_noriwaku_rt_frame.h"
 
 namespace {
 
@@ -210,6 +213,41 @@ SnapScene Haiti3(const char* name, int16_t heiyou) {
           kLayoutSize};
 }
 
+// The RT-frame page of case 3 on the built-in catalogue: nothing ticked, or
+// one entry with its span.
+SnapScene RTFrame(const char* name, int16_t ticked, double span) {
+  return {name,
+          [=] {
+            CurNoriNo = 3;
+            KouhouType = kKouhouRTFrame;
+            IniFile::ReadIniRTFrame();
+            auto page = std::make_unique<frmNoriwakuRTFrame>();
+            CDataNoriwaku n;
+            n.RTFrameSelectIndex = ticked;
+            n.ly = n.lx = span;
+            CDataTikei t;
+            CDataSeinouKeisuu s;
+            page->SetData(n, t, s);
+            CurNoriNo = 0;
+            KouhouType = kKouhouFukituke;
+            ModifyFlag = InsKekkaDirtyFlag = 0;
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kPageSize};
+}
+
+// The trapezoid-frame page of a frame-only or a rock-bolt case.
+SnapScene Daikei(const char* name, int16_t caseNo) {
+  return {name,
+          [=] {
+            CurNoriNo = caseNo;
+            auto page = std::make_unique<frmNoriwakuDaikei>();
+            CurNoriNo = 0;
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          kPageSize};
+}
+
 }  // namespace
 
 std::vector<SnapScene> FramePageScenes() {
@@ -234,5 +272,9 @@ std::vector<SnapScene> FramePageScenes() {
       Haiti("frmHaiti_soilcrete", 15, kKouhouSoilCrete, false),
       Haiti3("frmHaiti3", 0),
       Haiti3("frmHaiti3_anchor", 1),
+      RTFrame("frmNoriwakuRTFrame", kNoValueInt16, kNoValue),
+      RTFrame("frmNoriwakuRTFrame_ticked", 2, 1.5),
+      Daikei("frmNoriwakuDaikei", 3),
+      Daikei("frmNoriwakuDaikei_rockbolt", 4),
   };
 }

@@ -5,6 +5,8 @@
 #include "pages/frame/frm_haiti3.h"
 #include "pages/frame/frm_jouken.h"
 #include "pages/frame/frm_noriwaku.h"
+#include "pages/frame/frm_noriwaku_daikei.h"
+#include "pages/frame/frm_noriwaku_rt_frame.h"
 #include "shell/pages.h"
 
 void RegisterFramePages() {
@@ -13,4 +15,6 @@ void RegisterFramePages() {
   shell::RegisterPage<frmHaiti>();
   shell::RegisterPage<frmHaiti2>();
   shell::RegisterPage<frmHaiti3>();
+  shell::RegisterPage<frmNoriwakuRTFrame>();
+  shell::RegisterPage<frmNoriwakuDaikei>();
 }
