@@ -12,6 +12,7 @@
 #include "core/common/no_value.h"
 #include "core/data/data_haiti.h"
 #include "core/data/data_yokusi.h"
+#include "core/data/haiti_from_frame.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
@@ -70,28 +71,6 @@ QString GradeItems() {
   for (int16_t i = 1; i <= DefaultSDList.Count() && i <= 2; ++i)
     names << QString::fromStdString(DefaultSDList.Item(i).SDName);
   return names.join('\t');
-}
-
-// The frame's layout into the bolt layout and its spacing and stages.
-void SetHaitiFromSpan(const CDataNoriwaku& n, CDataHaiti& h, CDataYokusi& y) {
-  h.lpy2 = n.ly2;
-  h.lpx2 = n.lx2;
-  h.lpa2 = n.La2;
-  h.lpb2 = n.lb2;
-  h.lpc2 = n.lc2;
-  h.lpd2 = n.ld2;
-  h.ny2 = n.GetNy2();
-  h.nx2 = n.GetNx2();
-  h.lpy = n.ly;
-  h.lpx = n.lx;
-  h.lpa = n.la;
-  h.lpb = n.lb;
-  h.lpc = n.lc;
-  h.lpd = n.ld;
-  h.ny = n.GetNy();
-  h.nx = n.GetNx();
-  y.Suihei = h.Cal_Suihei();
-  y.Dansuu = h.Cal_Dansuu();
 }
 
 }  // namespace
@@ -423,7 +402,7 @@ void frmNoriwakuRTFrame::GetData(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarra
   haiti.Copy(vHaiti);
   CDataYokusi yokusi;
   yokusi.Copy(vYokusi);
-  SetHaitiFromSpan(DataNoriwaku, haiti, yokusi);
+  SetHaitiFromFrame(DataNoriwaku, true, FrameBoltRows::Layout, haiti, yokusi);
   // 4. Back into the case, marking what changed.
   const auto mark = [] {
     ModifyFlag = -1;

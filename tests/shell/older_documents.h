@@ -67,6 +67,11 @@ inline CaseSets Sets(int16_t m) {
   for (int16_t c = 0; c < kCaseCount; ++c) {
     auto set = std::make_unique<CNoriBase>();
     samples::FillPlausibleInputs(*set, c, static_cast<int16_t>(m - 1));
+    // No catalogue in the older documents: a 5020 record of sections cannot
+    // be written here.
+    set->DataNoriwaku().RTFrameData().Clear();
+    set->DataNoriwaku().RTFrameSDData().Clear();
+    set->DataNoriwaku().RTFrameSelectIndex = kNoValueInt16;
     set->DataGenba().Tikumei = "list " + std::to_string(m) + " case " + std::to_string(c);
     set->DataAncBar().Menseki = 198.6;
     set->DataAncBar().Anzen = 1.5;

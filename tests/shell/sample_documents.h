@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/catalogue/rtframe_catalogue.h"
+#include "core/data/haiti_from_frame.h"
 #include "core/design_case.h"
 #include "core/noribase_list.h"
 #include "core/shared_state.h"
@@ -120,6 +122,53 @@ inline void FillFrameOnly(CNoriBase& set, int16_t method) {
   bar.Menseki = 198.6;
   bar.Anzen = 1.5;
   bar.KyoyouSendan = 80;
+}
+
+// The program's RT-frame catalogue as start-up gives it without a
+// catalogue file, so that every case of a new document holds it.
+inline void BuiltInRTFrameCatalogue() {
+  if (DefaultRTFrameList.Count() == IniFile::kRTFrameItemCount && DefaultSDList.Count() == IniFile::kRTFrameSDCount)
+    return;
+  DefaultSDList.Clear();
+  DefaultRTFrameList.Clear();
+  for (int i = 0; i < IniFile::kRTFrameSDCount; ++i) DefaultSDList.AddNew();
+  for (int i = 0; i < IniFile::kRTFrameItemCount; ++i) DefaultRTFrameList.AddNew();
+  IniFile::SetDefaultRTFrame();
+}
+
+// The RT frame: entry 5 ("RTⅣ型", SD345 main bars, no stirrups) of the
+// built-in catalogue on the common 2 m spans, and what the frame page gives
+// the case from it: no overhangs, the entry's members and materials, the
+// layout of the frame.
+inline void FillRTFrame(CNoriBase& set, int16_t caseNo) {
+  BuiltInRTFrameCatalogue();
+  CDataNoriwaku& waku = set.DataNoriwaku();
+  waku.RTFrameSDData().Copy(DefaultSDList);
+  waku.RTFrameData().Copy(DefaultRTFrameList);
+  waku.RTFrameSelectIndex = 5;
+  const CDataRTFrameItem& entry = waku.RTFrameData().Item(5);
+  waku.la = waku.lb = waku.lc = waku.ld = waku.La2 = waku.lb2 = waku.lc2 = waku.ld2 = 0;
+  // The totals take the entry's width as the method and case give it.
+  const int16_t method = KouhouType, current = CurNoriNo;
+  KouhouType = kKouhouRTFrame;
+  CurNoriNo = caseNo;
+  waku.Cal_TotalLx();
+  waku.Cal_TotalLy();
+  waku.Cal_TotalLx2();
+  waku.Cal_TotalLy2();
+  KouhouType = method;
+  CurNoriNo = current;
+  waku.dx = waku.dy = entry.d;
+  waku.hx = waku.hy = entry.h;
+  waku.MaxTekkin = entry.SyuHonsuu;
+  waku.MinKaburi = entry.kaburi;
+  set.DataStarrap().InitData();
+  CDataSeinouKeisuu& k = set.DataSeinouKeisuu();
+  k.TekkinZai = "SD345";
+  k.fyk = 345;
+  k.StirrupZai.clear();
+  k.fwyk = kNoValue;
+  SetHaitiFromFrame(waku, true, FrameBoltRows::Layout, set.DataHaiti(), set.DataYokusi());
 }
 
 // Rock bolts (heiyou 0) or ground anchors (1) with their layout, the
@@ -273,6 +322,7 @@ inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) 
     default:
       if (caseNo == 17) FillKentou(set);
       else FillFrameOnly(set, method);
+      if (method == kKouhouRTFrame && caseNo != 17) FillRTFrame(set, caseNo);
       break;
   }
 }
@@ -301,6 +351,7 @@ inline bool MethodHasCase(int16_t method, int16_t caseNo) {
 // method's; with allCases every case of every method list gets its inputs,
 // else only caseNo of that method. The current case is caseNo.
 inline void BuildDocument(int16_t caseNo, int16_t method, bool allCases) {
+  BuiltInRTFrameCatalogue();
   FileModule::NewDocument();
   for (int16_t m = 0; m < kMethodCount; ++m) {
     if (!allCases && m != method) continue;
