@@ -26,6 +26,7 @@
 #include "reference/dlg_rt_frame_span.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -342,10 +343,7 @@ void frmNoriwakuRTFrame::SetData(CDataNoriwaku& vNoriwaku, CDataTikei& vTikei, C
   vNoriwaku.Cal_TotalLy();
   vNoriwaku.Cal_TotalLx2();
   vNoriwaku.Cal_TotalLy2();
-  if (before.CheckModify(vNoriwaku)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
+  if (before.CheckModify(vNoriwaku)) page::MarkChanged();
   DataNoriwaku.Copy(vNoriwaku);
   DataTikei.Copy(vTikei);
   DataSeinouKeisuu.Copy(vSeinouKeisuu);
@@ -404,20 +402,11 @@ void frmNoriwakuRTFrame::GetData(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarra
   yokusi.Copy(vYokusi);
   SetHaitiFromFrame(DataNoriwaku, true, FrameBoltRows::Layout, haiti, yokusi);
   // 4. Back into the case, marking what changed.
-  const auto mark = [] {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  };
-  if (vNoriwaku.CheckModify(DataNoriwaku)) mark();
-  vNoriwaku.Copy(DataNoriwaku);
-  if (vStarrap.CheckModify(DataStarrap)) mark();
-  vStarrap.Copy(DataStarrap);
-  if (vSeinouKeisuu.CheckModify(DataSeinouKeisuu)) mark();
-  vSeinouKeisuu.Copy(DataSeinouKeisuu);
-  if (vHaiti.CheckModify(haiti)) mark();
-  vHaiti.Copy(haiti);
-  if (vYokusi.CheckModify(yokusi)) mark();
-  vYokusi.Copy(yokusi);
+  page::Commit(vNoriwaku, DataNoriwaku);
+  page::Commit(vStarrap, DataStarrap);
+  page::Commit(vSeinouKeisuu, DataSeinouKeisuu);
+  page::Commit(vHaiti, haiti);
+  page::Commit(vYokusi, yokusi);
 }
 
 // --- handlers ---------------------------------------------------------------------------
