@@ -50,10 +50,11 @@ def rt_section(image):
     out += [ext(xr1, top, 330, top), ext(bars[1], y_bar, 330, round(y_bar, 1)),
             arrow_v(322, top, round(y_bar, 1), "d", left=False)]
     # b, the effective width, across the upper part of the section
-    yb = top + height * 0.3 if image != 3 else top + height * 0.42
+    # (above the bars of the low section, so that its label stays clear)
+    yb = {1: top + height * 0.22, 2: top + height * 0.3, 3: top + height * 0.42}[image]
     wl, wr = width_at(yb)
-    out.append(arrow_h(round(wl, 1), round(wr, 1), round(yb, 1), "b", above=False))
-    leader(out, bars[1], y_bar, 344, round(y_bar - 24, 1), "主鉄筋")
+    out.append(arrow_h(round(wl, 1), round(wr, 1), round(yb, 1), "b", above=image == 1))
+    leader(out, bars[1], y_bar, 344, round(y_bar + (24 if image == 1 else -24), 1), "主鉄筋")
     if image == 3:
         leader(out, up[1] + 8, top + 8, 262, top - 22, "スターラップ")
     out.append("</svg>")
