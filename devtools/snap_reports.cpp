@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "devtools/snap_scene.h"
+#include "results/dlg_dravelo.h"
+#include "results/dlg_koubai.h"
 #include "shell/morvane2.h"
 
 namespace {
@@ -16,6 +18,13 @@ SnapScene WaitWindowScene() {
           }};
 }
 
+template <class Dlg>
+SnapScene Dialog(const char* name) {
+  return {name, [] { return std::unique_ptr<QWidget>(std::make_unique<Dlg>()); }};
+}
+
 }  // namespace
 
-std::vector<SnapScene> ReportScenes() { return {WaitWindowScene()}; }
+std::vector<SnapScene> ReportScenes() {
+  return {WaitWindowScene(), Dialog<DlgKoubai>("DlgKoubai"), Dialog<DlgDravelo>("DlgDravelo")};
+}

@@ -145,6 +145,18 @@ SnapScene Hikaku(const char* name, Design d, QSize size) {
           size};
 }
 
+// The same page while one of its reports runs.
+SnapScene ReportRunning(SnapScene scene, const char* name) {
+  scene.name = name;
+  scene.build = [build = scene.build] {
+    std::unique_ptr<QWidget> page = build();
+    if (auto* p = dynamic_cast<frmKekka*>(page.get())) p->UCtrlKekkaOuryoku1->PrintKekkaButtonEnabled(false);
+    if (auto* p = dynamic_cast<frmKekkaSeinou*>(page.get())) p->UCtrlKekkaSeinou1->SetPrintButtonsEnabled(false);
+    return page;
+  };
+  return scene;
+}
+
 }  // namespace
 
 std::vector<SnapScene> ResultScenes() {
@@ -161,6 +173,8 @@ std::vector<SnapScene> ResultScenes() {
       Seinou("frmKekkaSeinou_rock_bolt_yoko", 4, {4, true, true}, 2),
       Seinou("frmKekkaSeinou_anchor", 0, {5, false, true}),
       Seinou("frmKekkaSeinou_anchor_no_stirrups", 4, {5, true, false}, 2),
+      ReportRunning(Kekka("", 0, {3, false, true}), "frmKekka_report_running"),
+      ReportRunning(Seinou("", 4, {5, false, true}), "frmKekkaSeinou_report_running"),
       Hikaku<DlgKekkaHikaku>("DlgKekkaHikaku", {5, false, true}, QSize(940, 760)),
       Hikaku<DlgKekkaHikakuSeinou>("DlgKekkaHikakuSeinou", {4, true, true}, QSize(1040, 800)),
   };

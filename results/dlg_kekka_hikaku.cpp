@@ -42,7 +42,7 @@ void DlgKekkaHikakuBase::Fill(CDataKekka& kekka, CDataNoriwaku& noriwaku, CDataS
   c.DataMmtSdr = &mmtSdr;
   c.DataSeinouKeisuu = &seinouKeisuu;
   c.DataKyodo = &kyodo;
-  c.myHandle = static_cast<int32_t>(winId());
+  c.myHandle = this;
   c.IsCmdSyousa = false;
   c.ShowForm();
 }

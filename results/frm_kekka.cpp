@@ -24,7 +24,7 @@ void frmKekka::SetData(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CData
   c.DataMmtSdr = &DataMmtSdr;
   c.DataSeinouKeisuu = &DataSeinouKeisuu;
   c.DataKyodo = &DataKyodo;
-  c.myHandle = static_cast<int32_t>(window()->winId());  // the hosting window
+  c.myHandle = this;  // its window owns the wait window
   c.IsCmdSyousa = true;
   c.ShowForm();
 }

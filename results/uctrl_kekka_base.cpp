@@ -1,6 +1,7 @@
 #include "results/uctrl_kekka_base.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -10,12 +11,14 @@
 #include "core/data/data_noriwaku.h"
 #include "core/shared_state.h"
 #include "platform/ui/common_control.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
+#include "shell/morvane2.h"
 
 namespace {
 
@@ -33,6 +36,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
   b->setObjectName(name);
   b->setVisible(visible);
+  return b;
+}
+
+// A report button: its picture only.
+QPushButton* MakePictureButton(QWidget* parent, int picture) {
+  auto* b = new QPushButton(parent);
+  const QSize size(28, 28);
+  b->setIcon(QIcon(ui::ImageListPicture("UCtrlKekkaBase", picture, size * 2)));
+  b->setIconSize(size);
+  b->setFixedSize(40, 36);
   return b;
 }
 
@@ -76,9 +89,15 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   ChkTekkinEvenNum->onClick = [this] { ChkTekkinEvenNum_Click(); };
   CommandCalc = MakeButton(this, "CommandCalc", "初期計算値に戻す", true);
   connect(CommandCalc, &QPushButton::clicked, this, [this] { CommandCalc_Click(); });
-  CmdPrint = MakeButton(this, "CmdPrint", "計算書印刷", false);
-  CmdWord = MakeButton(this, "CmdWord", "Word出力", false);
-  CmdCad = MakeButton(this, "CmdCad", "作図", false);
+  for (int i = 0; i < 4; ++i) {
+    reportButtons_[static_cast<std::size_t>(i)] = MakePictureButton(this, i + 1);
+    connect(reportButtons_[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+      const int16_t full = static_cast<int16_t>(i % 2);
+      i < 2 ? PrintReport_Click(full) : WordReport_Click(full);
+    });
+  }
+  CmdDravelo = MakeButton(this, "CmdDravelo", "Draveloで作図", true);
+  connect(CmdDravelo, &QPushButton::clicked, this, [this] { CmdDravelo_Click(); });
   CmdSyousa = MakeButton(this, "CmdSyousa", "他の照査方法", false);
   connect(CmdSyousa, &QPushButton::clicked, this, [this] {
     if (HasData()) OpenOtherMethod();
@@ -112,9 +131,9 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   buttons->addStretch(1);
   buttons->addWidget(CommandCalc);
   buttons->addWidget(CmdSyousa);
-  buttons->addWidget(CmdCad);
-  buttons->addWidget(CmdWord);
-  buttons->addWidget(CmdPrint);
+  buttons->addWidget(CmdDravelo);
+  buttons->addSpacing(8);
+  for (QPushButton* b : reportButtons_) buttons->addWidget(b);
 
   auto* top = new QVBoxLayout(this);
   top->setSpacing(0);
@@ -126,6 +145,8 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   top->addLayout(buttons);
   top->addStretch(1);
 }
+
+UCtrlKekkaBase::~UCtrlKekkaBase() = default;
 
 bool UCtrlKekkaBase::HasData() const {
   return DataKekka && DataNoriwaku && DataStarrap && DataMmtSdr && DataKyodo && DataSeinouKeisuu;

@@ -5,8 +5,11 @@
 // Each twin sets up the columns of its grids and fills them.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CDataKekka;
@@ -15,8 +18,13 @@ class CDataMmtSdr;
 class CDataNoriwaku;
 class CDataSeinouKeisuu;
 class CDataStarrap;
+class CNoriBase;
 class QPushButton;
 class QTimer;
+
+namespace shell {
+class WaitWindow;
+}
 
 namespace ui {
 class CheckBox;
@@ -32,7 +40,12 @@ class UCtrlKekkaBase : public QWidget {
 
   // True on the case page, false inside the comparison window.
   bool IsCmdSyousa = true;
-  int32_t myHandle = 0;  // window of the host; owner of the wait window
+  // The host; its window owns the wait window.
+  QPointer<QWidget> myHandle;
+  // The wait window while a Word report runs.
+  std::unique_ptr<shell::WaitWindow> objWaitForm;
+
+  ~UCtrlKekkaBase() override;
 
   // The case's own objects; every edit changes them at once.
   CDataKekka* DataKekka = nullptr;
@@ -61,13 +74,22 @@ class UCtrlKekkaBase : public QWidget {
   ui::Spread* ssSenKekka;  // chosen lines ("印刷対象")
   ui::CheckBox* ChkTekkinEvenNum;
   QPushButton* CommandCalc;
-  // Report, Word, drafting and other-method buttons: laid out, hidden
-  // until they have their actions.
-  QPushButton* CmdPrint;
-  QPushButton* CmdWord;
-  QPushButton* CmdCad;
+  QPushButton* CmdDravelo;  // "Draveloで作図"
   QPushButton* CmdSyousa;
   QTimer* Timer1;
+
+  // A report or the drafting export may start: the chosen lines complete
+  // and the case's bearing, plate, anchor-bar and ground results there.
+  bool IsPrintReady() const;
+  // The drafting program draws only regular layouts of one section.
+  bool IsCadDrawable() const;
+  // The report buttons: InsFlg / flag 0 short, 1 full.
+  void PrintReport_Click(int16_t InsFlg);
+  void WordReport_Click(int16_t flag);
+  void CmdDravelo_Click();
+  // A cancel of the running Word report (the wait window's button).
+  void CancelPrint();
+  void objWaitForm_OnCancelButtonClicked();
 
   // Event handlers (public so that tests drive them as the user would).
   void TabKekka2_Click();
@@ -91,11 +113,26 @@ class UCtrlKekkaBase : public QWidget {
   virtual void SetTekkinCombo() = 0;
   // The other design method's results of the case in their window.
   virtual void OpenOtherMethod() = 0;
+  // The chosen lines a report needs have their bars and results.
+  virtual bool ChosenLinesComplete() const = 0;
+  // ReportSyousaType of this control's reports: 1 allowable-stress, 0 limit-state.
+  virtual int16_t ReportDesign() const = 0;
+  // The chosen lines the drafting export takes: -1 limit-state, 0 allowable-stress.
+  virtual int16_t CadDesignFlag() const = 0;
+  // The twin's own switch of its report buttons.
+  virtual void EnableReportButtons(bool enabled) = 0;
+  // The report buttons (printed short and full, Word short and full), the
+  // export and the other-method button, and the main window with them: a
+  // page must not be left while its report runs.
+  void SetButtonsEnabled(bool enabled);
+  std::array<QPushButton*, 4> reportButtons_{};
   // The notes on the stirrup spacing and the green shear (allowable stress only).
   void HideStirrupNotes();
   // The chosen row that holds the horizontal (2) or the vertical line (1).
   static int ChosenRow(bool isYoko) { return isYoko ? 2 : 1; }
   bool HasData() const;
+  // The current design case; nullptr before the cases exist.
+  static CNoriBase* TheCase();
   // Caption of the section label of the shown direction.
   QString DanmenCaption() const;
 

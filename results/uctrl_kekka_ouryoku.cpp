@@ -57,6 +57,14 @@ void PutCombo(ui::Spread& g, int col, int row, int16_t no) {
 
 UCtrlKekkaOuryoku::UCtrlKekkaOuryoku(QWidget* parent) : UCtrlKekkaBase(parent) {
   CmdSyousa->setText("限界状態設計法　計算結果");
+  CommandPrintEasy = reportButtons_[0];
+  CommandPrintAll = reportButtons_[1];
+  CommandPrintEasyWord = reportButtons_[2];
+  CommandPrintAllWord = reportButtons_[3];
+  CommandPrintEasy->setObjectName("CommandPrintEasy");
+  CommandPrintAll->setObjectName("CommandPrintAll");
+  CommandPrintEasyWord->setObjectName("CommandPrintEasyWord");
+  CommandPrintAllWord->setObjectName("CommandPrintAllWord");
   SetupGrid(*ssKekka, false);
   SetupGrid(*ssSenKekka, true);
   ssKekka->onChange = [this](int col, int row) {
@@ -297,4 +305,16 @@ void UCtrlKekkaOuryoku::ssSenKekka_Change(int col, int row) {
   CDataKekkaLine& line = yoko ? DataKekka->YokoInsKekkaLine : DataKekka->TateInsKekkaLine;
   // The chosen line is stored with the document.
   if (EditLine(*ssSenKekka, col, row, line, yoko)) ModifyFlag = -1;
+}
+
+void UCtrlKekkaOuryoku::PrintKekkaButtonEnabled(bool enabled) { SetButtonsEnabled(enabled); }
+
+bool UCtrlKekkaOuryoku::ChosenLinesComplete() const {
+  auto complete = [](const CDataKekkaLine& l) {
+    return l.TekkinNo != kNoValueInt16 && l.TekkinHonsuu != kNoValueInt16 && Has(l.TekkinRyo);
+  };
+  const CDataKekka& k = *DataKekka;
+  if (CurNoriNo == 0) return complete(k.YokoInsKekkaLine);
+  if (DataNoriwaku->senDanmen != 0) return complete(k.TateInsKekkaLine) && complete(k.YokoInsKekkaLine);
+  return complete(k.TateInsKekkaLine);
 }

@@ -9,6 +9,7 @@
 #include "results/uctrl_kekka_base.h"
 
 class CDataKekkaLine;
+class QPushButton;
 
 class UCtrlKekkaOuryoku : public UCtrlKekkaBase {
  public:
@@ -26,6 +27,15 @@ class UCtrlKekkaOuryoku : public UCtrlKekkaBase {
   void ssKekka_Change(int col, int row);
   void ssSenKekka_Change(int col, int row);
 
+  // The report buttons, the export and the other-method button (and the
+  // main window with them).
+  void PrintKekkaButtonEnabled(bool enabled);
+
+  QPushButton* CommandPrintEasy;
+  QPushButton* CommandPrintAll;
+  QPushButton* CommandPrintEasyWord;
+  QPushButton* CommandPrintAllWord;
+
  protected:
   void SetSpreadKekka() override;
   void SetSpreadSenKekka() override;
@@ -33,6 +43,10 @@ class UCtrlKekkaOuryoku : public UCtrlKekkaBase {
   void RedoDesign() override;
   void SetTekkinCombo() override;
   void OpenOtherMethod() override;
+  bool ChosenLinesComplete() const override;
+  int16_t ReportDesign() const override { return 1; }
+  int16_t CadDesignFlag() const override { return 0; }
+  void EnableReportButtons(bool enabled) override { PrintKekkaButtonEnabled(enabled); }
 
  private:
   void SetupGrid(ui::Spread& grid, bool chosen);

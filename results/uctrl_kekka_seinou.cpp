@@ -9,6 +9,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value_math.h"
 #include "core/data/data_kekka.h"
+#include "core/data/data_noriwaku.h"
 #include "core/data/data_seinou_keisuu.h"
 #include "core/data/data_starrap.h"
 #include "core/reference/reference_tables.h"
@@ -69,6 +70,12 @@ bool IsAnchor() { return MainModule2::IsAnchorCase(CurNoriNo); }
 UCtrlKekkaSeinou::UCtrlKekkaSeinou(QWidget* parent) : UCtrlKekkaBase(parent) {
   HideStirrupNotes();
   CmdSyousa->setText("許容応力度法　計算結果");
+  for (int i = 0; i < 2; ++i) {
+    CmdPreview[i] = reportButtons_[static_cast<std::size_t>(i)];
+    CmdWord[i] = reportButtons_[static_cast<std::size_t>(i + 2)];
+    CmdPreview[i]->setObjectName(QString("CmdPreview%1").arg(i));
+    CmdWord[i]->setObjectName(QString("CmdWord%1").arg(i));
+  }
   ssMomentSendan = new ui::Spread(PictureTab);
   ssMomentSendan->setObjectName("ssMomentSendan");
   CmdKaisetu = new ui::FlatButton("解説", PictureTab);
@@ -382,4 +389,14 @@ void UCtrlKekkaSeinou::ssSenKekka_Change(int col, int row) {
   // no longer fit.
   g.SetText(kColHonsuu, row, Fmt(line.Tekkin.Honsuu, "#0"));
   ModifyFlag = -1;  // the chosen line is stored with the document
+}
+
+void UCtrlKekkaSeinou::SetPrintButtonsEnabled(bool enabled) { SetButtonsEnabled(enabled); }
+
+bool UCtrlKekkaSeinou::ChosenLinesComplete() const {
+  auto complete = [](const CDataKekkaLineSeinou& l) { return l.Tekkin.TekkinNo != kNoValueInt16 && Has(l.p); };
+  const CDataKekka& k = *DataKekka;
+  if (CurNoriNo == 0) return complete(k.YokoInsKekkaLineSeinou);
+  if (DataNoriwaku->senDanmen != 0) return complete(k.TateInsKekkaLineSeinou) && complete(k.YokoInsKekkaLineSeinou);
+  return complete(k.TateInsKekkaLineSeinou);
 }

@@ -9,6 +9,7 @@
 #include "results/uctrl_kekka_base.h"
 
 class CDataKekkaLineSeinou;
+class QPushButton;
 namespace ui {
 class FlatButton;
 }
@@ -28,9 +29,14 @@ class UCtrlKekkaSeinou : public UCtrlKekkaBase {
   void ssKekka_Change(int col, int row);
   void ssSenKekka_Change(int col, int row);
   void CmdKaisetu_Click();
+  // The report buttons, the export, the other-method button and the main
+  // window.
+  void SetPrintButtonsEnabled(bool enabled);
 
   ui::Spread* ssMomentSendan;  // design actions of the shown direction
   ui::FlatButton* CmdKaisetu;
+  QPushButton* CmdPreview[2];  // printed short, full
+  QPushButton* CmdWord[2];     // Word short, full
 
  protected:
   void SetSpreadKekka() override;
@@ -39,6 +45,10 @@ class UCtrlKekkaSeinou : public UCtrlKekkaBase {
   void RedoDesign() override;
   void SetTekkinCombo() override;
   void OpenOtherMethod() override;
+  bool ChosenLinesComplete() const override;
+  int16_t ReportDesign() const override { return 0; }
+  int16_t CadDesignFlag() const override { return -1; }
+  void EnableReportButtons(bool enabled) override { SetPrintButtonsEnabled(enabled); }
 
  private:
   void SetupGrid(ui::Spread& grid, bool chosen);

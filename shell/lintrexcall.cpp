@@ -243,7 +243,17 @@ int16_t RunCadJoin(const std::string& path) {
   return 0;
 }
 
+namespace {
+std::function<bool()>& DraftingProbe() {
+  static std::function<bool()> probe;
+  return probe;
+}
+}  // namespace
+
+void SetDraftingProbe(std::function<bool()> probe) { DraftingProbe() = std::move(probe); }
+
 bool DraftingProgramPresent() {
+  if (DraftingProbe()) return DraftingProbe()();
   const std::string path = DraftingLibraryPath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;

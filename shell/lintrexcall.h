@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 
@@ -32,6 +33,8 @@ std::string JoinToolPath();
 std::string DraftingLibraryPath();
 // True when the drafting program's library in the program folder loads.
 bool DraftingProgramPresent();
+// Tests answer the question themselves; an empty probe restores the look-up.
+void SetDraftingProbe(std::function<bool()> probe);
 // The exchange file in the program folder, the join tool, then the file
 // removed again. A file that cannot be written is reported and the tool
 // is not started. False in that case.

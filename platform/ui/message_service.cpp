@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 #include <QString>
 
 namespace ui {
@@ -23,7 +24,14 @@ MsgResult FirstButtonAnswer(MsgButtons buttons) {
 class QtMessageService : public MessageService {
  public:
   MsgResult Show(const Message& message) override {
-    QMessageBox box(QApplication::activeWindow());
+    // Over the active window, but a child of it only while it is enabled:
+    // a window switched off during a report would switch the box off too.
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(owner && owner->isEnabled() ? owner : nullptr);
+    if (owner && !box.parentWidget()) {
+      box.winId();
+      if (box.windowHandle() && owner->windowHandle()) box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setText(QString::fromStdString(message.text).replace('\r', '\n'));
     box.setIcon(Icon(message.icon));
