@@ -1,0 +1,161 @@
+// The report and drafting buttons of the allowable-stress result page as a
+// new user meets them: the sprayed-frame sample's rock-bolt case walked to
+// its result page in the real main window, the terrain changed, the buttons
+// pressed before and after the print targets are chosen again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+
+#include "core/data/data_kekka.h"
+#include "pages/terrain/frm_tikei_line.h"
+#include "pages/terrain/frm_tikei_norikata.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/im_text.h"
+#include "platform/ui/tab_strip.h"
+#include "results/frm_kekka.h"
+#include "results/uctrl_kekka_ouryoku.h"
+#include "shell/lintrexcall.h"
+#include "shell/report_seam.h"
+#include "tests/pages/main_window_fixture.h"
+
+namespace {
+
+// A visible wait window, wherever it is.
+bool WaitWindowShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Morvane2" && w->isVisible()) return true;
+  return false;
+}
+
+// Keeps every message with what was on the screen when it came.
+class ScreenAtMessage : public ui::MessageService {
+ public:
+  struct Seen {
+    std::string text;
+    bool waitWindow = false;
+    bool mainEnabled = true;
+  };
+  explicit ScreenAtMessage(QWidget& main) : main_(main) { ui::SetMessageService(this); }
+  ~ScreenAtMessage() override { ui::SetMessageService(nullptr); }
+  ui::MsgResult Show(const ui::Message& m) override {
+    seen.push_back({m.text, WaitWindowShown(), main_.isEnabled()});
+    return ui::MsgResult::Ok;
+  }
+  std::vector<Seen> seen;
+
+ private:
+  QWidget& main_;
+};
+
+class ReportButtonsInTheMainWindow : public page_test::MainWindowFixture<> {
+ protected:
+  frmKekka* WalkFrom(int16_t first) {
+    const int16_t last = CurNori().SetTree(CurSyousaType);
+    for (int16_t step = first; step <= last; ++step) {
+      ClickStep(step);
+      if (!messages_.Shown().empty()) {
+        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
+        return nullptr;
+      }
+    }
+    return Shown<frmKekka>("frmKekka");
+  }
+  // The collapse depth of the terrain page retyped a little deeper.
+  void DeeperCollapse(QWidget& page) {
+    ui::ImText* l2 = nullptr;
+    ui::ImText* l1 = nullptr;
+    if (auto* line = dynamic_cast<frmTikeiLine*>(&page)) l2 = line->imL2, l1 = line->imL1;
+    if (auto* shoulder = dynamic_cast<frmTikeiNorikata*>(&page)) l2 = shoulder->imL2, l1 = shoulder->imL1;
+    ASSERT_TRUE(l2 && l1) << page.objectName().toStdString();
+    Type(l2, QString::number(l2->Text().toDouble() + 0.1, 'f', 3), l1);
+  }
+  ui::ModalRecorder modals_;
+};
+
+TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
+  struct Case {
+    int16_t caseNo;
+    const char* terrainPage;
+    bool results;  // the sample gives this case's member results
+  };
+  // The rock-bolt case's loads are still empty with the sample's inputs:
+  // its buttons refuse; the wedge case shows the way through.
+  for (const Case& k : {Case{4, "frmTikeiLine", false}, Case{3, "frmTikeiNorikata", true}}) {
+    SCOPED_TRACE("case " + std::to_string(k.caseNo));
+    messages_.Clear();
+    modals_.shown.clear();
+    ModifyFlag = 0;  // the last round's edits are not kept
+    frame_->ToolClick("IDM_FILE_NEW");
+    // A copy: nothing here may write the stored sample.
+    const QString copy = dir_.filePath("sample.tv5");
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.tv5", copy));
+    Open(copy.toStdString());
+    ASSERT_TRUE(messages_.Shown().empty()) << Texts().front();
+    Choose(0, k.caseNo);
+    ASSERT_NE(WalkFrom(1), nullptr);
+
+    // The terrain changed: the print targets are gone after the new design.
+    ClickStep(1);
+    QWidget* terrain = shell::LoadedPage(k.terrainPage);
+    ASSERT_NE(terrain, nullptr);
+    DeeperCollapse(*terrain);
+    frmKekka* page = WalkFrom(2);
+    ASSERT_NE(page, nullptr);
+    UCtrlKekkaOuryoku& c = *page->UCtrlKekkaOuryoku1;
+    const std::vector<std::string> notReady{"印刷対象が選択されていないか、結果が算出されていません。"};
+    c.CommandPrintEasy->click();
+    EXPECT_EQ(Texts(), notReady);
+    EXPECT_TRUE(modals_.shown.empty());
+    messages_.Clear();
+
+    // No drafting program here: its notice, whatever the results.
+    Lintrexcall::SetDraftingProbe([] { return false; });
+    c.CmdDravelo->click();
+    Lintrexcall::SetDraftingProbe(nullptr);
+    ASSERT_EQ(modals_.shown.size(), 1u);
+    EXPECT_EQ(modals_.shown[0].name, "DlgDravelo");
+    EXPECT_TRUE(messages_.Shown().empty());
+    modals_.shown.clear();
+
+    // Targets chosen again with the ▽ of a trial line (both directions when
+    // the sections differ).
+    c.SelectKekkaLine(1, 3);
+    if (CurNori().DataNoriwaku().senDanmen != 0) {
+      c.TabKekka2->SetSelectedIndex(2);  // "横枠"
+      c.TabKekka2_Click();
+      c.SelectKekkaLine(1, 3);
+    }
+    if (!k.results) {
+      c.CommandPrintAllWord->click();
+      EXPECT_EQ(Texts(), notReady);
+      EXPECT_FALSE(WaitWindowShown());
+      continue;
+    }
+    // The printed report opens its preview.
+    c.CommandPrintAll->click();
+    EXPECT_TRUE(messages_.Shown().empty());
+    ASSERT_EQ(modals_.shown.size(), 1u);
+    EXPECT_EQ(modals_.shown[0].name, "PreviewDlg");
+    EXPECT_TRUE(frame_->isEnabled());
+
+    // Word: the wait window, under it the notice that this version has no
+    // Word report, the main window off meanwhile; then neither.
+    {
+      ScreenAtMessage screen(*frame_);
+      c.CommandPrintAllWord->click();
+      ASSERT_EQ(screen.seen.size(), 1u);
+      EXPECT_EQ(screen.seen[0].text, shell::kNoReportText);
+      EXPECT_TRUE(screen.seen[0].waitWindow);
+      EXPECT_FALSE(screen.seen[0].mainEnabled);
+    }
+    EXPECT_FALSE(WaitWindowShown());
+    EXPECT_TRUE(frame_->isEnabled());
+    EXPECT_TRUE(c.CommandPrintAllWord->isEnabled());
+    EXPECT_EQ(ShownForms(), "frmKekka");
+  }
+}
+
+}  // namespace
