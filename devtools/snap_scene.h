@@ -39,3 +39,5 @@ std::vector<SnapScene> ResultScenes();
 std::vector<SnapScene> ReportScenes();
 // The reference-study result page (snap_kentou.cpp).
 std::vector<SnapScene> KentouResultScenes();
+// The GT-frame factor and layout pages (snap_gt_frame_pages.cpp).
+std::vector<SnapScene> GTFrameFactorLayoutScenes();

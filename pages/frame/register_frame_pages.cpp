@@ -1,5 +1,7 @@
 #include "pages/frame/register_frame_pages.h"
 
+#include "pages/frame/frm_gt_frame_haiti.h"
+#include "pages/frame/frm_gt_frame_keisuu.h"
 #include "pages/frame/frm_haiti.h"
 #include "pages/frame/frm_haiti2.h"
 #include "pages/frame/frm_haiti3.h"
@@ -17,4 +19,6 @@ void RegisterFramePages() {
   shell::RegisterPage<frmHaiti3>();
   shell::RegisterPage<frmNoriwakuRTFrame>();
   shell::RegisterPage<frmNoriwakuDaikei>();
+  shell::RegisterPage<frmGTFrameKeisuu>();
+  shell::RegisterPage<frmGTFrameHaiti>();
 }
