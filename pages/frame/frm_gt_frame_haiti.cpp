@@ -23,6 +23,7 @@
 #include "platform/ui/twips.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -293,11 +294,7 @@ void frmGTFrameHaiti::SetData(CDataGTFHaiti& vData, int16_t shapeKind, CDataGTFH
 }
 
 void frmGTFrameHaiti::GetData(CDataGTFHaiti& vData) {
-  if (vData.CheckModify(DataGTFHaiti)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  vData.Copy(DataGTFHaiti);
+  page::Commit(vData, DataGTFHaiti);
 }
 
 void frmGTFrameHaiti::FillControls() {

@@ -20,6 +20,7 @@
 #include "reference/dlg_sankou_jyuuryo.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -235,11 +236,7 @@ void frmGTFrameKeisuu::FillControls() {
 }
 
 void frmGTFrameKeisuu::GetData(CDataGTFKeisuu& vData) {
-  if (vData.CheckModify(DataGTFKeisuu)) {
-    ModifyFlag = -1;
-    InsKekkaDirtyFlag = -1;
-  }
-  vData.Copy(DataGTFKeisuu);
+  page::Commit(vData, DataGTFKeisuu);
 }
 
 void frmGTFrameKeisuu::GetSpreadJyuuryou() {
