@@ -1,15 +1,24 @@
 // The result screens on a plausible frame design: case 0, one section,
 // separate sections on both tabs, with and without stirrups.
 #include <deque>
+#include <type_traits>
 
+#include "core/calc/gt_frame_calc.h"
+#include "core/data/data_rtframe_list.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
+#include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"
 #include "results/dlg_kekka_hikaku.h"
+#include "results/frm_gt_frame_kekka.h"
+#include "results/frm_kekka_easy_shelf.h"
+#include "results/frm_kekka_rt_frame.h"
+#include "results/frm_kekka_soil_crete.h"
 #include "results/frm_kekka.h"
 #include "results/frm_kekka_seinou.h"
 #include "results/uctrl_kekka_seinou.h"
+#include "shell/app_paths.h"
 #include "results/uctrl_kekka_ouryoku.h"
 
 namespace {
@@ -157,6 +166,153 @@ SnapScene ReportRunning(SnapScene scene, const char* name) {
   return scene;
 }
 
+// The catalogue-frame pages on hand-made results (the page computes nothing).
+struct Catalogue {
+  int16_t caseNo = 3;
+  int16_t syousa = 0;
+  bool web = false;
+  bool stirrups = false;  // RT: catalogue stirrups
+};
+
+CNoriBase& CatalogueCase(const Catalogue& c) {
+  CurNoriNo = c.caseNo;
+  CNoriBase& nori = CurNori();
+  CurSyousaType = c.syousa;
+  InternetFlag = c.web ? -1 : 0;
+  CDataTikei& t = nori.DataTikei();
+  t.L0 = 12.5;
+  t.H0 = 8.25;
+  t.thita0 = 33.69;
+  t.koubaiHi = 1.5;
+  t.L1 = 6;
+  t.L2 = 1.2;
+  t.H1 = 3.5;
+  t.Alpha = 30;
+  CDataNoriwaku& w = nori.DataNoriwaku();
+  w.by = 300;
+  w.hy = 300;
+  w.ly = 2.0;
+  w.lx = 2.0;
+  CDataKajyu& j = nori.DataKajyu();
+  j.TateW = 105.3;
+  j.TateP = 21.06;
+  j.TatePr = 18.24;
+  nori.DataMmtSdr().Mmax = 9.12;
+  nori.DataMmtSdr().TateMmax = 9.12;
+  CDataKekkaKaniFukituke& k = nori.DataKekka().KekkaKaniFukituke;
+  k.Md = 9.12;
+  k.Mud = 11.4;
+  k.MSyousa = 0.96;
+  k.Mr = 12.5;
+  k.MHantei = -1;
+  k.MTate = 8.0;
+  k.TotalHantei = 0;
+  CDataYokusi& y = nori.DataYokusi();
+  y.HokyougoFs = 1.25;
+  y.PFs = 1.2;
+  CDataRTFrameItem item;
+  item.KikakuNo = 1;
+  item.KikakuName = "RT-300";
+  item.b1 = 300;
+  item.b2 = 250;
+  item.h = 300;
+  item.SyuTekkin = 2;
+  item.SyuHonsuu = 2;
+  item.IsStarwrap = c.stirrups ? kTrue : kFalse;
+  item.StarTekkin = 0;
+  item.StarHonsuu = 2;
+  item.StarPich = 150;
+  w.RTFrameData().InitData();
+  w.RTFrameData().AddNew().Copy(item);
+  w.RTFrameSelectIndex = 1;
+  CDataSeinouKeisuu& g = nori.DataSeinouKeisuu();
+  g.TateMd[1] = 10.94;
+  g.TateVpd[1] = 27.6;
+  g.TateVDash[1] = 27.6;
+  CDataKekkaLineSeinou& L = nori.DataKekka().TateInsKekkaLineSeinou;
+  L.p = 0.00845;
+  L.pb75 = 0.02913;
+  L.pb75Fugou = "≦";
+  L.GanmaiM = 0.82;
+  L.GanmaiMHantei = 1;
+  L.Vyd = 61.2;
+  L.Vwcd = 300.5;
+  L.VwcdFugou = "≦";
+  L.VwcdHantei = 1;
+  L.GanmaiV1 = 1.07;
+  L.GanmaiV1Hantei = 0;
+  L.CanHaiti = 0;
+  return nori;
+}
+
+template <class Page>
+SnapScene CataloguePage(const char* name, int16_t method, Catalogue c) {
+  return {name,
+          [=] {
+            KouhouType = method;
+            shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+            CNoriBase& nori = CatalogueCase(c);
+            auto page = std::make_unique<Page>();
+            if constexpr (std::is_same_v<Page, frmKekkaRTFrame>)
+              page->SetData(nori.DataTikei(), nori.DataKekka(), nori.DataNoriwaku());
+            else
+              page->SetData(nori.DataTikei(), nori.DataKekka().KekkaKaniFukituke, nori.DataNoriwaku(),
+                            nori.DataKajyu(), nori.DataMmtSdr(), &nori.DataYokusi());
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          QSize(960, 760)};
+}
+
+// The GT-frame page on a computed shoulder slide: one layout or trial spans.
+SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, bool incalculable, bool web) {
+  return {name,
+          [=] {
+            KouhouType = 3;
+            shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+            CurNoriNo = caseNo;
+            InternetFlag = web ? -1 : 0;
+            static std::deque<CDataGTFrame> kept;
+            CDataGTFrame& gt = kept.emplace_back();
+            CDataGTFHoukaiInf& h = caseNo == 21 ? gt.DataTikei().EnkoHoukai : gt.DataTikei().NorikataHoukai;
+            gt.DataTikei().KeijyouType = caseNo == 21 ? 1 : 0;
+            h.SuberiL.SetM(5);
+            h.SuberiD.SetM(1);
+            h.SuberiLx.SetM(4);
+            h.NoriShita = 45;
+            h.NoriKoubaiHi = 1.0;
+            CDataGTFKeisuu& k = gt.DataKeisuu();
+            k.SuberiGamma = 18;
+            k.WakuGamma = 23;
+            k.SyokuseiGamma = 10;
+            k.FukitukeAtu.SetM(0.05);
+            gt.DataWakuInf().WakuHaba.SetM(0.15);
+            gt.DataWakuInf().WakuTakasa.SetM(0.15);
+            gt.DataWakuInf().GTName = "GT-150";
+            CDataGTFHaiti& a = gt.DataHaiti();
+            a.TateSpan.SetM(2);
+            a.YokoSpan.SetM(2);
+            if (trial) {
+              a.CalcPaternType = 1;
+              for (CDataGTFTrialRange* r : {&a.TrialRangeTate, &a.TrialRangeYoko}) {
+                r->StartValue.SetM(1.5);
+                r->EndValue.SetM(2.5);
+                r->Pich.SetM(0.5);
+              }
+            }
+            basCalcGTFrame::CalcGTFrame(gt);
+            CDataGTFKekkaList& list = gt.DataKekkaList();
+            if (trial && list.Count() >= 2) list.selectNo = 2;
+            if (zeroRow > 0 && zeroRow <= list.Count()) {
+              CDataGTFKekkaItem& it = list.Item(static_cast<int16_t>(zeroRow));
+              basCalcGTFrame::CalcGTFrameItem(gt, it, 0, it.ny, it.TateSpan, it.YokoSpan);
+            }
+            if (incalculable && list.Count() >= 1) list.Item(list.Count()).Hantei = kGTFHanteiIncalculable;
+            auto page = std::make_unique<frmGTFrameKekka>();
+            page->SetData(gt);
+            return std::unique_ptr<QWidget>(std::move(page));
+          },
+          QSize(980, 760)};
+}
 }  // namespace
 
 std::vector<SnapScene> ResultScenes() {
@@ -175,6 +331,19 @@ std::vector<SnapScene> ResultScenes() {
       Seinou("frmKekkaSeinou_anchor_no_stirrups", 4, {5, true, false}, 2),
       ReportRunning(Kekka("", 0, {3, false, true}), "frmKekka_report_running"),
       ReportRunning(Seinou("", 4, {5, false, true}), "frmKekkaSeinou_report_running"),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_limit_state", 1, {3, 0, false}),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_allowable_stress", 1, {3, 1, true}),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_rock_bolt", 1, {4, 0, false}),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_free_shape", 1, {16, 1, false}),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_rock_bolt_allowable_stress", 1, {4, 1, false}),
+      CataloguePage<frmKekkaSoilCrete>("frmKekkaSoilCrete_free_shape_limit_state", 1, {16, 0, true}),
+      CataloguePage<frmKekkaEasyShelf>("frmKekkaEasyShelf", 2, {3, 1, false}),
+      CataloguePage<frmKekkaRTFrame>("frmKekkaRTFrame", 5, {3, 0, false, false}),
+      CataloguePage<frmKekkaRTFrame>("frmKekkaRTFrame_stirrups", 5, {4, 0, true, true}),
+      GTFrame("frmGTFrameKekka_case20_single", 20, false, 0, false, false),
+      GTFrame("frmGTFrameKekka_case21_trial", 21, true, 1, true, true),
+      GTFrame("frmGTFrameKekka_case20_trial", 20, true, 0, false, false),
+      GTFrame("frmGTFrameKekka_case21_single", 21, false, 0, false, true),
       Hikaku<DlgKekkaHikaku>("DlgKekkaHikaku", {5, false, true}, QSize(940, 760)),
       Hikaku<DlgKekkaHikakuSeinou>("DlgKekkaHikakuSeinou", {4, true, true}, QSize(1040, 800)),
   };

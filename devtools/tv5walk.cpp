@@ -6,7 +6,8 @@
 // step 0 each step's check runs and the next step is entered, printing
 // "step n: form" for the page shown; at the result step every result field
 // is printed as tv5calc prints it, then every grid of the result page cell
-// by cell (devtools/spread_listing.h). A refused check prints its message and
+// by cell (devtools/spread_listing.h) and the page its information panel
+// shows (`form/WebBrowser "html/..."`). A refused check prints its message and
 // ends with status 1; so do a case the method does not offer and an
 // unreadable file. --save writes the document after the walk.
 #include <QApplication>
@@ -96,8 +97,13 @@ int Walk(const std::string& path, int16_t caseNo, int16_t method, int16_t design
   out.Put("KouhouType", KouhouType);
   out.Put("CurSyousaType", CurSyousaType);
   devtools::PrintResults(out, CurNori(), caseNo);
-  if (QWidget* form = ShownForm(frame))
+  if (QWidget* form = ShownForm(frame)) {
     for (const QString& line : ListSpreads(*form)) std::printf("%s\n", line.toUtf8().constData());
+    // The information panel of the result pages: the page it shows.
+    if (auto* panel = form->findChild<QWidget*>("WebBrowser"); panel && panel->property("page").isValid())
+      std::printf("%s/WebBrowser \"%s\"\n", form->objectName().toUtf8().constData(),
+                  panel->property("page").toString().toUtf8().constData());
+  }
 
   if (!saveTo.empty()) {
     // The page shown is committed first, as the main window does before a command.

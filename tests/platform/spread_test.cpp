@@ -1,4 +1,5 @@
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_scroll.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +364,32 @@ TEST(Spread, SelectionIsTheBlockOrTheActiveCell) {
   EXPECT_EQ(g.grid.Selection(), (ui::CellRange{1, 2, 3, 3}));
   g.grid.SetSelection({-1, 4});
   EXPECT_EQ(g.grid.Selection(), (ui::CellRange{1, 4, 3, 4}));
+}
+
+TEST(Spread, ShowCellScrollsARowIntoView) {
+  ui::Spread grid;
+  grid.SetMaxCols(2);
+  grid.SetMaxRows(60);
+  for (int r = 1; r <= 60; ++r) grid.SetRowHeight(r, 20);
+  grid.resize(200, 160);
+  // Asked before the grid is shown: scrolled once it has its size.
+  ui::ShowCell(grid, 1, 45);
+  ASSERT_TRUE(qt_test::ShowActive(grid));
+  QTableView* view = grid.View();
+  const auto inView = [&](int row) {
+    const QRect rect = view->visualRect(view->model()->index(row - 1, 0));
+    return rect.top() >= 0 && rect.bottom() <= view->viewport()->height();
+  };
+  EXPECT_TRUE(inView(45));
+  EXPECT_GT(ui::TopRow(grid), 30);
+  ui::ShowCell(grid, 1, 2);
+  EXPECT_TRUE(inView(2));
+  EXPECT_LE(ui::TopRow(grid), 2);
+  // Cells outside the grid move nothing.
+  for (const auto& [col, row] : {std::pair{1, 0}, {1, 61}, {0, 30}, {3, 30}, {1, -1000}}) {
+    ui::ShowCell(grid, col, row);
+    EXPECT_LE(ui::TopRow(grid), 2) << col << "," << row;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The result page of the soil-crete frames: the conditions, the frame's
+// moment check (limit state or allowable stress) and, in the combined
+// rock-bolt cases, the reinforced safety factor against the planned one.
+#pragma once
+
+#include "results/kekka_catalogue_page.h"
+#include "shell/page_contract.h"
+
+class CDataKajyu;
+class CDataKekkaKaniFukituke;
+class CDataMmtSdr;
+class CDataNoriwaku;
+class CDataYokusi;
+
+class frmKekkaSoilCrete : public KekkaCataloguePage, public shell::IfrmKekkaSoilCrete {
+ public:
+  explicit frmKekkaSoilCrete(QWidget* parent = nullptr);
+
+  // Keeps the case's own objects (no copies) and fills the page.
+  void SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke, CDataNoriwaku& DataNoriwaku,
+               CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr, CDataYokusi* DataYokusi) override;
+
+ protected:
+  bool HasData() const override;
+  void SetSpreadJyouken() override;
+  void SetSpreadKekka() override;
+  bool IsPrintReady() const override;
+
+ private:
+  CDataTikei* tikei_ = nullptr;
+  CDataKekkaKaniFukituke* kani_ = nullptr;
+  CDataNoriwaku* noriwaku_ = nullptr;
+  CDataKajyu* kajyu_ = nullptr;
+  CDataMmtSdr* mmtSdr_ = nullptr;
+  CDataYokusi* yokusi_ = nullptr;
+};
