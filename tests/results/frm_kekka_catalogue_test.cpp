@@ -15,6 +15,7 @@
 #include "core/data/data_teityaku.h"
 #include "cases/case_factory.h"
 #include "core/design_case.h"
+#include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/line.h"
@@ -60,6 +61,7 @@ class CataloguePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
+    IniModule::SetDefaultSettings();  // the bar standards among them
     MainModule2::CreateDesignCases();
     results::SetWebPanelMaker([this](QWidget* parent) {
       auto p = std::make_unique<FakePanel>();
@@ -270,6 +272,7 @@ TEST_F(CataloguePageTest, RTFrameCells) {
   item.SyuTekkin = 2;
   item.SyuHonsuu = 2;
   item.IsStarwrap = kFalse;
+  w.RTFrameData().InitData();
   w.RTFrameData().AddNew().Copy(item);
   w.RTFrameSelectIndex = 1;
   CDataKekkaLineSeinou& L = N().DataKekka().TateInsKekkaLineSeinou;
