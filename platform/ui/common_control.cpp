@@ -79,12 +79,18 @@ std::string NumberPattern(std::string_view formatted) {
   return pattern + "0";
 }
 
+namespace {
+// The limit as the number the caller wrote: 9.99f widened directly is
+// 9.98999977, and a typed 9.99 would lie outside a box whose maximum is 9.99.
+double AsTyped(float limit) { return QString::number(static_cast<double>(limit), 'g', 7).toDouble(); }
+}  // namespace
+
 void SetImNumberRange(ui::ImNumber& box, float minimum, float maximum, std::string_view pattern) {
   const QString input = QString::fromStdString(NumberPattern(vb::Format(static_cast<double>(maximum), pattern)));
   box.SetDisplayFormat(input);
   box.SetInputPattern(input);
-  box.SetMaxValue(maximum);
-  box.SetMinValue(minimum);
+  box.SetMaxValue(AsTyped(maximum));
+  box.SetMinValue(AsTyped(minimum));
   box.Clear();
 }
 

@@ -41,6 +41,10 @@ std::optional<double> ImNumber::Value() const {
 }
 
 void ImNumber::Leaving() {
+  if (clearOutOfRange_ && !Text().isEmpty() && !Value()) {
+    Clear();
+    return;
+  }
   if (const std::optional<double> number = Number(); number && !DisplayFormat().isEmpty()) SetNumber(number);
 }
 

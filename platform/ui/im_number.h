@@ -3,7 +3,8 @@
 // minimum and maximum value, shows its value in its display format and is
 // empty when it has no value. Leaving it rewrites a number in the display
 // format before the page's LostFocus handler runs; an entry outside the
-// limits stays as typed, and reads as no value.
+// limits stays as typed, and reads as no value, unless the box is told to
+// empty such an entry on leaving.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,12 @@ class ImNumber : public ImText {
   // Shows the value in the display format; none empties the box.
   void SetValue(std::optional<double> value) { SetNumber(value); }
 
+  // On: leaving the box empties a text that reads as no value (a number
+  // outside the limits, a pasted text that is no number), so that the box
+  // never shows a number it does not hold. Off by default.
+  void SetClearOutOfRange(bool on) { clearOutOfRange_ = on; }
+  bool ClearOutOfRange() const { return clearOutOfRange_; }
+
  protected:
   void Leaving() override;
 
@@ -40,6 +47,7 @@ class ImNumber : public ImText {
   QString inputPattern_;
   double minValue_ = -99999999.0;
   double maxValue_ = 99999999.0;
+  bool clearOutOfRange_ = false;
 };
 
 }  // namespace ui

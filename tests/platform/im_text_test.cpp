@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/ui/common_control.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/key_codes.h"
 #include "tests/platform/qt_test_util.h"
@@ -215,6 +216,53 @@ TEST(ImNumber, ReadsWithinItsLimitsAndReformatsOnLeaving) {
   EXPECT_EQ(box->Text(), "");
   box->SetValue(12.345);
   EXPECT_EQ(box->Text(), "12.35");
+}
+
+// A box set up the way the pages do it (float limits, the pattern from the
+// formatted maximum), left with a text in it: what it shows and holds after.
+TEST(ImNumber, LeavingWithTheOptInEmptiesWhatItDoesNotHold) {
+  struct Case {
+    float minimum, maximum;
+    const char* format;
+    bool clear;
+    const char* text;
+    const char* shown;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {0.01f, 89.99f, "0.00", true, "95", "", std::nullopt},
+      {0.01f, 89.99f, "0.00", false, "95", "95.00", std::nullopt},
+      {0.01f, 89.99f, "0.00", true, "30", "30.00", 30.0},
+      {0.01f, 9.99f, "#0.00", true, "9.99", "9.99", 9.99},
+      {0.01f, 9.99f, "#0.00", true, "0.01", "0.01", 0.01},
+      {0.01f, 9.99f, "#0.00", true, "0", "", std::nullopt},
+      {0.1f, 99.9f, "0.0", true, "0.05", "", std::nullopt},
+      {0.1f, 99.9f, "0.0", true, "99.9", "99.9", 99.9},
+      {0.01f, 999.99f, "0.00", true, "abc", "", std::nullopt},
+      {0.01f, 999.99f, "0.00", true, "1.2.3", "", std::nullopt},
+      {0.01f, 999.99f, "0.00", false, "abc", "abc", std::nullopt},
+      {0.01f, 999.99f, "0.00", true, "", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.clear ? " emptied" : " kept"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new ui::ImNumber(&window);
+    auto* other = new ui::ImText(&window);
+    layout->addWidget(box);
+    layout->addWidget(other);
+    CommonControl::SetImNumberRange(*box, c.minimum, c.maximum, c.format);
+    box->SetClearOutOfRange(c.clear);
+    QString seenOnLeaving = QStringLiteral("not left");
+    box->onLostFocus = [&] { seenOnLeaving = box->Text(); };
+    ASSERT_TRUE(qt_test::ShowActive(window));
+    box->setFocus();
+    box->SetText(QString::fromUtf8(c.text));
+    other->setFocus();
+    EXPECT_EQ(seenOnLeaving.toStdString(), c.shown);
+    EXPECT_EQ(box->Text().toStdString(), c.shown);
+    EXPECT_EQ(box->Value(), c.value);
+  }
 }
 
 }  // namespace
