@@ -38,13 +38,17 @@ ui::ImText* MakeBox(const BoxFacts& facts, QWidget* parent) {
 }
 
 Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mark) {
+  return AddRow(grid, row, facts, MakeBox(facts, grid.parentWidget()), mark);
+}
+
+Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark) {
   QWidget* parent = grid.parentWidget();
   Row r;
   r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
   r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
   r.symbol->setTextFormat(Qt::RichText);
   r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  r.box = MakeBox(facts, parent);
+  r.box = box;
   r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);
   grid.addWidget(r.caption, row, kCaptionColumn);
   grid.addWidget(r.symbol, row, kSymbolColumn);

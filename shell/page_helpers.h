@@ -56,6 +56,8 @@ enum RowColumn { kCaptionColumn = 0, kSymbolColumn, kBoxColumn, kUnitColumn, kMa
 // Adds caption, symbol, a box made from the facts, unit and (when mark is
 // not empty) a ※ mark label to row `row` of the grid.
 Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mark = QString());
+// The same row around a box made by the caller (a number box).
+Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark);
 
 // Shows a value in the box in its display pattern, empty for the no-value.
 void FillBox(ui::ImText& box, const BoxFacts& facts, double value);
