@@ -518,6 +518,7 @@ int main(int argc, char** argv) {
   for (Scene& scene : BoltPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ReportScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : GTFrameFactorLayoutScenes()) scenes.push_back(std::move(scene));
+  for (Scene& scene : GTTerrainFrameScenes()) scenes.push_back(std::move(scene));
   // Offscreen, a message box or dialog would wait for ever: the recorders
   // answer them at once, and each is named, since a scene that raises one
   // is seldom the look it meant to show.

@@ -41,3 +41,5 @@ std::vector<SnapScene> ReportScenes();
 std::vector<SnapScene> KentouResultScenes();
 // The GT-frame factor and layout pages (snap_gt_frame_pages.cpp).
 std::vector<SnapScene> GTFrameFactorLayoutScenes();
+// The GT-frame terrain pages and frame page (snap_gt_terrain_frame.cpp).
+std::vector<SnapScene> GTTerrainFrameScenes();

@@ -2,6 +2,7 @@
 
 #include "pages/frame/frm_gt_frame_haiti.h"
 #include "pages/frame/frm_gt_frame_keisuu.h"
+#include "pages/frame/frm_gt_frame_waku.h"
 #include "pages/frame/frm_haiti.h"
 #include "pages/frame/frm_haiti2.h"
 #include "pages/frame/frm_haiti3.h"
@@ -12,6 +13,7 @@
 #include "shell/pages.h"
 
 void RegisterFramePages() {
+  shell::RegisterPage<frmGTFrameWaku>();
   shell::RegisterPage<frmJouken>();
   shell::RegisterPage<frmNoriwaku>();
   shell::RegisterPage<frmHaiti>();

@@ -2,6 +2,8 @@
 
 #include "pages/terrain/frm_tikei_enko.h"
 #include "pages/terrain/frm_tikei_free.h"
+#include "pages/terrain/frm_tikei_gt_frame_enko.h"
+#include "pages/terrain/frm_tikei_gt_frame_kusabi.h"
 #include "pages/terrain/frm_tikei_heiyou_jyobu_syamen.h"
 #include "pages/terrain/frm_tikei_jyobu_syamen.h"
 #include "pages/terrain/frm_tikei_jyobu_syamen_t.h"
@@ -31,4 +33,6 @@ void RegisterTerrainPages() {
   shell::RegisterPage<frmTikeiJyobuSyamen>();
   shell::RegisterPage<frmTikeiJyobuSyamenT>();
   shell::RegisterPage<frmTikeiHeiyouJyobuSyamen>();
+  shell::RegisterPage<frmTikeiGTFrameEnko>();
+  shell::RegisterPage<frmTikeiGTFrameKusabi>();
 }
