@@ -23,12 +23,12 @@
 #include "platform/ui/twips.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/im_text_check.h"
+#include "shell/number_box.h"
 #include "shell/page_helpers.h"
 
 namespace {
 
 constexpr float kSpanMin = 0.01f, kSpanMax = 9.99f;  // m, every spacing and range value
-constexpr int16_t kInMetres = kMLengthM;
 constexpr const char* kNoCount = "**";
 constexpr const char* kHasuuItems[] = {"最小本数とする", "最大本数とする"};
 constexpr const char* kPictures = "frmGTFrameHaiti/ImageList";
@@ -36,24 +36,20 @@ constexpr const char* kPictures = "frmGTFrameHaiti/ImageList";
 constexpr int kGap = 8;
 constexpr int kFrameWidth = 330;
 
+// Every spacing and range value, m: a length box that empties what it does
+// not hold on leaving.
+constexpr page::BoxFacts kSpan{"", "", "", "", "", kSpanMin, kSpanMax, "#0.00", "#0.00"};
+constexpr page::BoxFacts kYokoHonsuu{"imNYokoHonsuu", "", "", "", "", 2, 99, "0", "0"};
+
 ui::ImNumber* LengthBox(const char* name, QWidget* parent) {
-  auto* box = new ui::ImNumber(parent);
-  box->setObjectName(name);
-  int16_t unit = kMLengthGlobal;
-  CommonControl::SetImNumberRange(*box, kSpanMin, kSpanMax, ProjectFormat::MLength(unit, 0));
-  box->setFixedWidth(64);
-  return box;
+  page::BoxFacts facts = kSpan;
+  facts.name = name;
+  return page::MakeNumberBox(facts, parent);
 }
 
-void ShowLength(ui::ImNumber& box, const MLength& length) {
-  int16_t unit = kMLengthGlobal;
-  box.SetText(QString::fromStdString(basImTextCheck::MmToText(length.mm(), unit)));
-}
+void ShowLength(ui::ImNumber& box, const MLength& length) { page::FillLength(box, length); }
 
-MLength ReadLength(const ui::ImNumber& box) {
-  int16_t unit = kInMetres;
-  return basImTextCheck::ImNumberToMLength(box, unit);
-}
+MLength ReadLength(const ui::ImNumber& box) { return page::ReadLength(box); }
 
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
 
@@ -121,10 +117,7 @@ frmGTFrameHaiti::frmGTFrameHaiti(QWidget* parent) : QWidget(parent) {
   auto* yoko = new QGridLayout(FrameTateSpan);
   yoko->setContentsMargins(0, 0, 0, 0);
   AddLengthRow(*yoko, 0, "横枠間隔", "ｌｙ　　=", imNYokoSpan, FrameTateSpan);
-  imNYokoHonsuu = new ui::ImNumber(Frame1Patern);
-  imNYokoHonsuu->setObjectName("imNYokoHonsuu");
-  CommonControl::SetImNumberRange(*imNYokoHonsuu, 2, 99, "0");
-  imNYokoHonsuu->setFixedWidth(48);
+  imNYokoHonsuu = page::MakeNumberBox(kYokoHonsuu, Frame1Patern);
   LblYokoHonsuu = {Label("横枠本数", Frame1Patern), Label("=", Frame1Patern), Label("(本)", Frame1Patern)};
   auto* count = new QHBoxLayout;
   count->addWidget(LblYokoHonsuu[0]);
@@ -490,7 +483,7 @@ void frmGTFrameHaiti::GetSpreadSpan() {
   MLengthList& list = DataGTFHaiti.YokoSpanList;
   const int32_t rows = std::min<int32_t>(list.Count(), SpdSpan->MaxRows());
   for (int32_t i = 1; i <= rows; ++i) {
-    int16_t unit = kInMetres;
+    int16_t unit = kMLengthM;
     list.Item(static_cast<int16_t>(i)) =
         basImTextCheck::TextToMLength(SpdSpan->GetText(1, static_cast<int>(i)).toStdString(), unit);
   }

@@ -20,6 +20,7 @@
 #include "reference/dlg_sankou_jyuuryo.h"
 #include "reference/explain/explain_dialogs.h"
 #include "shell/im_text_check.h"
+#include "shell/number_box.h"
 #include "shell/page_helpers.h"
 
 namespace {
@@ -30,7 +31,9 @@ constexpr int kFactorCols = 7;
 constexpr double kWeightMax = 99.9;   // kN/m3, one decimal
 constexpr double kFactorMax = 9.99;   // two decimals, as the factor table holds them
 constexpr int16_t kGTFrameKousyu = 1;  // the GT-frame method's set of unit weights
-constexpr int16_t kInMetres = kMLengthM;
+// Boxes that empty what they do not hold on leaving.
+constexpr page::BoxFacts kFukituke{"imNFukituke", "", "", "", "", 0.0f, 0.99f, "#0.00", "#0.00"};
+constexpr page::BoxFacts kDeltaFs{"imNDeltaFs", "", "", "", "", 0.01f, 1.0f, "0.00", "0.00"};
 
 constexpr const char* kWeightRowCaptions[kWeightRows] = {"すべり土塊γ1", "のり枠　　γ2", "植生基材　γ3"};
 
@@ -87,13 +90,7 @@ frmGTFrameKeisuu::frmGTFrameKeisuu(QWidget* parent) : QWidget(parent) {
   weights->addStretch();
 
   FrameFukituke = new QGroupBox("植生基材", this);
-  imNFukituke = new ui::ImNumber(FrameFukituke);
-  imNFukituke->setObjectName("imNFukituke");
-  {
-    int16_t unit = kMLengthGlobal;
-    CommonControl::SetImNumberRange(*imNFukituke, 0.0f, 0.99f, ProjectFormat::MLength(unit, 0));
-  }
-  imNFukituke->setFixedWidth(70);
+  imNFukituke = page::MakeNumberBox(kFukituke, FrameFukituke);
   CmdFukitukeAtu = Button("参考値", "CmdFukitukeAtu", FrameFukituke);
   PicFukituke = new ui::PictureBox(FrameFukituke);
   PicFukituke->setObjectName("PicFukituke");
@@ -147,10 +144,7 @@ frmGTFrameKeisuu::frmGTFrameKeisuu(QWidget* parent) : QWidget(parent) {
   factors->addWidget(CmdAnzenKeisuu, 0, Qt::AlignBottom);
   factors->addStretch();
 
-  imNDeltaFs = new ui::ImNumber(this);
-  imNDeltaFs->setObjectName("imNDeltaFs");
-  CommonControl::SetImNumberRange(*imNDeltaFs, 0.01f, 1.0f, ProjectFormat::fs());
-  imNDeltaFs->setFixedWidth(70);
+  imNDeltaFs = page::MakeNumberBox(kDeltaFs, this);
   CmdDeltaFs = Button("参考", "CmdDeltaFs", this);
   auto* delta = new QHBoxLayout;
   delta->addWidget(new QLabel("増加させる安全率", this));
@@ -250,12 +244,9 @@ void frmGTFrameKeisuu::GetSpreadAnzen() {
   for (int col = 1; col <= kFactorCols; ++col) Factor(col) = CellValue(*SpdAnzen, col, 1);
 }
 
-void frmGTFrameKeisuu::imNDeltaFs_LostFocus() { DataGTFKeisuu.deltaFs = basImTextCheck::ImNumberToDouble(*imNDeltaFs); }
+void frmGTFrameKeisuu::imNDeltaFs_LostFocus() { DataGTFKeisuu.deltaFs = page::ReadNumber(*imNDeltaFs); }
 
-void frmGTFrameKeisuu::imNFukituke_LostFocus() {
-  int16_t unit = kInMetres;
-  DataGTFKeisuu.FukitukeAtu = basImTextCheck::ImNumberToMLength(*imNFukituke, unit);
-}
+void frmGTFrameKeisuu::imNFukituke_LostFocus() { DataGTFKeisuu.FukitukeAtu = page::ReadLength(*imNFukituke); }
 
 void frmGTFrameKeisuu::SpdJyuuryou_Change(int, int) { GetSpreadJyuuryou(); }
 
@@ -313,8 +304,7 @@ void frmGTFrameKeisuu::CmdFukitukeAtu_Click() {
   MLength d;
   if (DlgFukitukeAtu::Select(window(), d) != -1) return;
   DataGTFKeisuu.FukitukeAtu = d;
-  int16_t unit = kMLengthGlobal;
-  imNFukituke->SetText(QString::fromStdString(basImTextCheck::MmToText(d.mm(), unit)));
+  page::FillLength(*imNFukituke, d);
 }
 
 void frmGTFrameKeisuu::CmdDeltaFs_Click() { DlgDeltaFs::Show(window()); }

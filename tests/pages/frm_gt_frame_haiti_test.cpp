@@ -84,6 +84,8 @@ TEST(frmGTFrameHaiti, TheCountsOfTheSlipUnderEitherRule) {
     EXPECT_EQ(h.Ny(), c.ny);
     EXPECT_EQ(h.Nx(), c.nx);
     EXPECT_EQ(h.page->DataGTFHaiti.NyType, c.nyRule);
+    // A box never shows a spacing it does not hold.
+    EXPECT_EQ(h.page->imNTateSpan->Text().isEmpty(), h.page->DataGTFHaiti.TateSpan.IsNull());
     EXPECT_TRUE(h.Texts().empty());
   }
 }
@@ -146,6 +148,7 @@ TEST(frmGTFrameHaiti, IndividualSpacingsOnTheShoulderSlip) {
 
   // A count outside 2 to 99 leaves no rows and no count.
   h.Leave(h.page->imNYokoHonsuu, "1");
+  EXPECT_EQ(h.page->imNYokoHonsuu->Text(), "");
   EXPECT_EQ(grid.MaxRows(), 0);
   EXPECT_EQ(h.page->DataGTFHaiti.YokoDanSuu, kNoValueInt16);
   EXPECT_EQ(h.page->DataGTFHaiti.YokoSpanList.Count(), 0);
@@ -189,14 +192,16 @@ TEST(frmGTFrameHaiti, TheTrialCalculationHidesTheCountsAndMovesThePicture) {
   p.CmbHasuuNy->SetListIndex(kMin);
   EXPECT_EQ(h.Ny(), "4");
   h.Leave(p.imNTateTrial[0], "1.00");
-  h.Leave(p.imNTateTrial[1], "9.50");
+  h.Leave(p.imNTateTrial[1], "9.99");
   h.Leave(p.imNTateTrial[2], "0.01");
   h.Leave(p.imNYokoTrial[0], "0.50");
   h.Leave(p.imNYokoTrial[1], "12");
   h.Leave(p.imNYokoTrial[2], "abc");
   const CDataGTFHaiti& d = p.DataGTFHaiti;
   EXPECT_DOUBLE_EQ(d.TrialRangeTate.StartValue.mm(), 1000.0);
-  EXPECT_DOUBLE_EQ(d.TrialRangeTate.EndValue.mm(), 9500.0);
+  EXPECT_DOUBLE_EQ(d.TrialRangeTate.EndValue.mm(), 9990.0);
+  EXPECT_EQ(p.imNYokoTrial[1]->Text(), "");
+  EXPECT_EQ(p.imNYokoTrial[2]->Text(), "");
   EXPECT_DOUBLE_EQ(d.TrialRangeTate.Pich.mm(), 10.0);
   EXPECT_DOUBLE_EQ(d.TrialRangeYoko.StartValue.mm(), 500.0);
   EXPECT_TRUE(d.TrialRangeYoko.EndValue.IsNull());

@@ -133,12 +133,14 @@ TEST(frmGTFrameKeisuu, TheBoxesStoreWhatTheyHoldAndNothingOutOfRange) {
     bool thickness;  // else ΔFs
     const char* typed;
     double stored;  // mm for the thickness
+    const char* shown;  // after leaving
   };
   const Case cases[] = {
-      {true, "0", 0.0},        {true, "0.05", 50.0},     {true, "0.99", 990.0}, {true, "1.5", kNoValue},
-      {true, "", kNoValue},    {true, "abc", kNoValue},  {true, "0.1.2", kNoValue},
-      {false, "0.30", 0.3},    {false, "1", 1.0},        {false, "0.01", 0.01}, {false, "0", kNoValue},
-      {false, "1.5", kNoValue}, {false, "", kNoValue},
+      {true, "0", 0.0, "0.00"},         {true, "0.05", 50.0, "0.05"},  {true, "0.99", 990.0, "0.99"},
+      {true, "1.5", kNoValue, ""},      {true, "", kNoValue, ""},      {true, "abc", kNoValue, ""},
+      {true, "0.1.2", kNoValue, ""},    {false, "0.30", 0.3, "0.30"},  {false, "1", 1.0, "1.00"},
+      {false, "0.01", 0.01, "0.01"},    {false, "0", kNoValue, ""},    {false, "1.5", kNoValue, ""},
+      {false, "", kNoValue, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.thickness ? "d " : "ΔFs ") + c.typed);
@@ -146,7 +148,9 @@ TEST(frmGTFrameKeisuu, TheBoxesStoreWhatTheyHoldAndNothingOutOfRange) {
     ASSERT_TRUE(h.ready);
     CDataGTFKeisuu data;
     h.page->SetData(data);
-    h.Leave(c.thickness ? h.page->imNFukituke : h.page->imNDeltaFs, c.typed);
+    ui::ImNumber* box = c.thickness ? h.page->imNFukituke : h.page->imNDeltaFs;
+    h.Leave(box, c.typed);
+    EXPECT_EQ(box->Text(), c.shown);
     const CDataGTFKeisuu& k = h.page->DataGTFKeisuu;
     if (c.thickness) {
       EXPECT_EQ(k.FukitukeAtu.IsNull(), c.stored == kNoValue);
