@@ -45,6 +45,15 @@ std::string ShownPage(MainFrame& frame) {
   return form ? form->objectName().toStdString() : "(none)";
 }
 
+// The form the case's page list names for a step, or empty without a list.
+std::string ListedForm(int16_t caseNo, int16_t step) {
+  const CaseTable* table = FindCaseTable(caseNo);
+  const PageList* list = table ? table->ListFor(KouhouType) : nullptr;
+  const StepRow* row = list ? list->Row(step) : nullptr;
+  const char* form = row ? row->Form(CurSyousaType).form : nullptr;
+  return form ? form : "";
+}
+
 void PrintMessages(ui::MessageRecorder& messages) {
   for (const auto& m : messages.Shown()) std::printf("message: %s\n", m.text.c_str());
   messages.Clear();
@@ -88,7 +97,11 @@ int Walk(const std::string& path, int16_t caseNo, int16_t method, int16_t design
     }
     CurNori().ShowForm(step, static_cast<int16_t>(step + 1), CurSyousaType, CurSyousaType, -1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::printf("step %d: %s\n", step + 1, ShownPage(frame).c_str());
+    const std::string shown = ShownPage(frame);
+    std::printf("step %d: %s\n", step + 1, shown.c_str());
+    const std::string listed = ListedForm(caseNo, static_cast<int16_t>(step + 1));
+    if (!listed.empty() && listed != shown)
+      std::printf("step %d shows %s, its row names %s\n", step + 1, shown.c_str(), listed.c_str());
     PrintMessages(messages);
   }
 

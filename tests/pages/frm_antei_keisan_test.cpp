@@ -105,6 +105,8 @@ TEST(frmAnteiKeisan, UntickingBackCalculationComputesFsFromBothConstants) {
 TEST(frmAnteiKeisan, TheFrictionPairKeepsAngleAndTangentTogetherAndTheMarksFollowTheTyping) {
   Stability s(4);
   ASSERT_TRUE(s.host.ready);
+  s.set.DataYokusi().senCFai = 0;  // the cohesion typed, φ back-calculated
+  s.set.DataYokusi().C = 3;
   s.Fill(0, 0);
   frmAnteiKeisan& p = s.p();
   ASSERT_TRUE(p.LabelKome[0]->Bold());
@@ -116,7 +118,7 @@ TEST(frmAnteiKeisan, TheFrictionPairKeepsAngleAndTangentTogetherAndTheMarksFollo
   EXPECT_EQ(p.imFai->Text(), "30.00");
   EXPECT_EQ(p.imTanFai->Text(), "0.57735");
   EXPECT_EQ(p.DataYokusi.senCFai, 1);
-  EXPECT_NE(p.imC->Text(), "10.0") << "the cohesion is back-calculated now";
+  EXPECT_NE(p.imC->Text(), "3.0") << "the cohesion is back-calculated now";
 
   p.senFai[1].click();
   EXPECT_FALSE(p.imFai->isEnabled());
@@ -234,7 +236,7 @@ TEST(frmAnteiKeisan, TheSlipGradientIsTypedOnlyForTheWedgeAndTwoStageShapes) {
     EXPECT_FALSE(s.p().imThita->isEnabled());
     EXPECT_FALSE(s.p().CommandThita->isEnabled());
     EXPECT_EQ(ui::ControlBackColor(*s.p().imThita), Rgb(224, 224, 224));
-    EXPECT_EQ(s.p().imThita->Text(), "35.00") << "the terrain's slip gradient";
+    EXPECT_EQ(s.p().imThita->Text(), "38.98") << "the terrain's slip gradient";
   }
   Stability s(6);
   ASSERT_TRUE(s.host.ready);
@@ -254,7 +256,7 @@ TEST(frmAnteiKeisan, TheSlipGradientIsTypedOnlyForTheWedgeAndTwoStageShapes) {
     return int16_t{0};
   };
   p.CommandThita->click();
-  EXPECT_EQ(offered, (std::vector<double>{30, 90, kNoValue}));
+  EXPECT_EQ(offered, (std::vector<double>{33.02, 90, kNoValue}));  // the wedge's slip surface
   EXPECT_EQ(p.imThita->Text(), "-5.00") << "a cancelled pick changes nothing";
 }
 
@@ -346,8 +348,8 @@ TEST(frmAnteiKeisan, CEqualsHTakesTheCollapseThicknessAsTheCohesion) {
   modal.Answer([](QDialog& d) { static_cast<DlgSankouCh&>(d).cmdOK->click(); });
   p.CommandInputC->click();
   ASSERT_EQ(modal.shown.size(), 1u);
-  EXPECT_EQ(p.imC->Text(), "1.4");  // 2 m · tan 35°
-  EXPECT_EQ(p.DataYokusi.C, 1.4);
+  EXPECT_EQ(p.imC->Text(), "1.6");  // 2 m · tan 38.98°
+  EXPECT_EQ(p.DataYokusi.C, 1.6);
   EXPECT_EQ(p.DataYokusi.senCFai, 0);
   EXPECT_TRUE(p.LabelKome[0]->Bold());
   EXPECT_NE(p.imFai->Text(), "30.00") << "φ is back-calculated from the new C";

@@ -173,7 +173,7 @@ inline void FillRTFrame(CNoriBase& set, int16_t caseNo) {
 
 // Rock bolts (heiyou 0) or ground anchors (1) with their layout, the
 // restraint inputs, anchorage and bearing plate.
-inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
+inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool anchor) {
   CDataTikei& tikei = set.DataTikei();
   tikei.koubaiHi = 1.0;
   tikei.thita0 = 45;
@@ -186,23 +186,46 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
   tikei.Alpha = 35;
   tikei.beta = 20;
   tikei.BetaHi = 2.75;
-  // The wedge shapes: slope height, crest width, depth and length of each stage.
-  for (std::size_t k = 0; k < 2; ++k) {
-    tikei.HeiyouH[k] = 6.0 + 2 * k;
-    tikei.HeiyouB[k] = 1.5;
-    tikei.HeiyouHd[k] = 2.0;
-    tikei.HeiyouL[k] = 8.5 + k;
+  // The wedge and two-stage shapes: slope height, crest width and depth of
+  // each stage; the lengths and slip-surface angles follow from them as the
+  // terrain pages compute them. The lower stage is the slope the 11 m frame
+  // covers, the upper one takes the 7 m frame.
+  tikei.KoubaiHi1 = 1.2;
+  tikei.Thita1 = 39.81;
+  tikei.HeiyouH = {8.5, 6.0};
+  tikei.HeiyouB = {1.5, 1.5};
+  tikei.HeiyouHd = {2.0, 2.0};
+  const bool typeA = caseNo == 6 || caseNo == 7 || caseNo == 11 || caseNo == 12;
+  if (caseNo >= 11 && caseNo <= 14) {
+    tikei.Cal_Heiyou2_L();
+    tikei.Cal_Heiyou2_Alpha(typeA ? 1 : 0);
+  } else {
+    tikei.Cal_Heiyou1_L();
+    tikei.Cal_Heiyou1_Alpha(typeA ? 1 : 0);
   }
-  tikei.HeiyouAlpha = {30, 35, 25};  // slip-surface angles of the wedge
+  if (caseNo >= 6 && caseNo <= 9) {  // the wedge pages take the slope from the wedge
+    tikei.H0 = tikei.HeiyouH[0];
+    tikei.L0 = tikei.HeiyouL[0];
+  }
+  // Straight and upper-slope collapses: the collapse is the slope itself, 12 m
+  // long, so that the 11 m frame fits it; the straight terrain page takes the
+  // slope from it and the slip angle from its depth L2.
+  if (caseNo == 4 || caseNo == 5 || caseNo == 18 || caseNo == 19) {
+    tikei.senHL1 = 1;
+    tikei.L1 = 12;
+    tikei.Cal_H1();
+    tikei.H0 = tikei.H1;
+    tikei.L0 = tikei.L1;
+    if (caseNo <= 5) tikei.Cal_Alpha();
+  }
   if (caseNo == 15 || caseNo == 16) {  // free shape: the restraint force is entered
     set.DataYokusi().Pr = 50;
     set.DataYokusi().Thita = 35;
   }
-  // Wedge and two-stage shapes: θ picked from the slip-surface angles.
-  if (caseNo >= 6 && caseNo <= 14 && caseNo != 10) set.DataYokusi().Thita = 30;
+  // Wedge and two-stage shapes: θ picked from the slip-surface angles, the
+  // lowest one.
+  if (caseNo >= 6 && caseNo <= 14 && caseNo != 10) set.DataYokusi().Thita = tikei.HeiyouAlpha[0];
   if (caseNo >= 11 && caseNo <= 14) {
-    tikei.KoubaiHi1 = 1.2;
-    tikei.Thita1 = 39.81;
     CDataNoriwaku& waku = set.DataNoriwaku();
     waku.SpanY2 = 3;
     waku.SpanX2 = 6;
@@ -212,32 +235,47 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
     waku.lb2 = 0.5;
     waku.lc2 = 0.5;
     waku.ld2 = 0.5;
+    waku.Cal_TotalLy2();  // as the frame page derives them
+    waku.Cal_TotalLx2();
   }
   set.DataNoriwaku().Hakonuki = 100;
 
   CDataHaiti& haiti = set.DataHaiti();
+  // A bolt at every node of the frame: the layout pages derive the frame's
+  // spans from the counts.
   haiti.senHaiti = 0;
-  haiti.ny = 5;
-  haiti.nx = 6;
+  haiti.ny = 6;
+  haiti.nx = 7;
   haiti.lpy = 2.0;
   haiti.lpx = 2.0;
   haiti.lpa = 0.5;
   haiti.lpb = 0.5;
   haiti.lpc = 0.5;
   haiti.lpd = 0.5;
+  if (caseNo >= 11 && caseNo <= 14) {  // the upper stage's frame: 3 × 6 spans
+    haiti.ny2 = 4;
+    haiti.nx2 = 7;
+    haiti.lpy2 = 2.0;
+    haiti.lpx2 = 2.0;
+    haiti.lpa2 = 0.5;
+    haiti.lpb2 = 0.5;
+    haiti.lpc2 = 0.5;
+    haiti.lpd2 = 0.5;
+  }
 
   CDataYokusi& yokusi = set.DataYokusi();
   yokusi.PFs = 1.2;
   yokusi.senFs = 1;
   yokusi.fs = 1.0;
-  yokusi.senCFai = 0;
-  // The straight slips are shallow: a small cohesion keeps the
-  // back-calculated friction angle positive.
-  const bool straight = caseNo == 4 || caseNo == 5 || caseNo == 18 || caseNo == 19;
-  yokusi.C = straight ? 3 : 10;
+  // φ of the soil given, c back-calculated from the present safety factor
+  // (a given c of 10 kN/m2 left tanφ negative on the shallow shapes).
+  yokusi.senCFai = 1;
+  yokusi.senFai = 0;
+  yokusi.Fai = 25;
+  yokusi.Cal_Fai_TanFai();
   yokusi.Alpha = anchor ? 20 : 15;
   yokusi.Suihei = 2.0;
-  yokusi.Dansuu = 5;
+  yokusi.Dansuu = haiti.Cal_Dansuu();
 
   CDataTeityaku& teityaku = set.DataTeityaku();
   teityaku.Sakkoukei = anchor ? 115 : 65;
@@ -246,6 +284,10 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, bool anchor) {
   teityaku.fs = 2.5;
   teityaku.LLa = anchor ? 4.5 : 3.0;
   teityaku.LLf = anchor ? 6.0 : 2.0;
+  if (method == kKouhouSoilCrete) {  // the bolt also anchors in the moving mass
+    teityaku.Masatu2 = 0.3;
+    teityaku.LLfDash = 1.0;
+  }
 
   if (anchor) {
     CDataAnchor& a = set.DataAnchor();
@@ -316,8 +358,8 @@ inline void FillKentou(CNoriBase& set) {
 inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) {
   FillCommon(set, caseNo, method);
   switch (MainModule2::CaseKind(caseNo)) {
-    case 1: FillCombined(set, caseNo, false); break;
-    case 2: FillCombined(set, caseNo, true); break;
+    case 1: FillCombined(set, caseNo, method, false); break;
+    case 2: FillCombined(set, caseNo, method, true); break;
     case 3: FillGTFrame(set); break;
     default:
       if (caseNo == 17) FillKentou(set);
