@@ -89,7 +89,7 @@ TEST_F(BoltsInTheMainWindow, TheRockBoltStepIsSavedAndOpenedAgain) {
 TEST_F(BoltsInTheMainWindow, TheAnchorStepIsSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 1, 5);
   auto* page = Step<frmAnchor>(6, "frmAnchor");
-  if (!page) GTEST_SKIP() << "the ground-anchor cases do not lead their pages yet";
+  ASSERT_NE(page, nullptr);
   Type(page->imTus, "300");
   Type(page->imTys, "250");
   Type(page->imLLa, "4.00");
@@ -170,7 +170,7 @@ TEST_F(BoltsInTheMainWindow, TheBearingStressStepIsSavedAndOpenedAgain) {
 TEST_F(BoltsInTheMainWindow, TheBearingPlateStepIsSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 1, 5);
   auto* page = Step<frmPlate>(10, "frmPlate");
-  if (!page) GTEST_SKIP() << "the ground-anchor cases do not lead their pages yet";
+  ASSERT_NE(page, nullptr);
   Type(page->imHaba, "250");
   Type(page->imKyoyouMage, "140");
   Type(page->imAtusa, "16");

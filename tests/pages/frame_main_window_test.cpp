@@ -57,7 +57,7 @@ TEST_F(FrameInTheMainWindow, TheRockBoltSectionIsTypedSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 4);
   ClickStep("のり枠の設定");
   auto* page = Shown<frmJouken>("frmJouken");
-  if (!page) GTEST_SKIP() << "the rock-bolt cases do not lead their pages yet";
+  ASSERT_NE(page, nullptr);
   TypeCell(*page->ssWakuDanmen, 1, 2, "300");
   TypeCell(*page->ssWakuDanmen, 1, 3, "350");
   TypeCell(*page->ssWakuDanmen, 1, 4, "275");

@@ -78,7 +78,7 @@ TEST_F(MaterialsInTheMainWindow, PickedLimitStateFactorsAreSavedAndOpenedAgain) 
 TEST_F(MaterialsInTheMainWindow, TheReferenceStudyConditionsAreSavedAndOpenedAgain) {
   Choose(kKouhouFukituke, 17, 1);
   auto* page = Step<frmKentouJouken>(0, "frmKentouJouken");
-  if (!page) GTEST_SKIP() << "the reference study does not lead its pages yet";
+  ASSERT_NE(page, nullptr);
   page->Picture1[1]->Click();
   Type(page->imThita, "60");
   Type(page->imL3, "1.5");
