@@ -208,15 +208,19 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool an
     tikei.L0 = tikei.HeiyouL[0];
   }
   // Straight and upper-slope collapses: the collapse is the slope itself, 12 m
-  // long, so that the 11 m frame fits it; the straight terrain page takes the
-  // slope from it and the slip angle from its depth L2.
+  // long, so that the 11 m frame fits it; the terrain pages take the slope
+  // from it, the straight one the slip angle from its depth L2, the
+  // upper-slope one the depth from α and β.
   if (caseNo == 4 || caseNo == 5 || caseNo == 18 || caseNo == 19) {
     tikei.senHL1 = 1;
     tikei.L1 = 12;
     tikei.Cal_H1();
     tikei.H0 = tikei.H1;
     tikei.L0 = tikei.L1;
-    if (caseNo <= 5) tikei.Cal_Alpha();
+    if (caseNo <= 5)
+      tikei.Cal_Alpha();
+    else
+      tikei.Cal_L2();
   }
   if (caseNo == 15 || caseNo == 16) {  // free shape: the restraint force is entered
     set.DataYokusi().Pr = 50;
@@ -362,9 +366,15 @@ inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) 
     case 2: FillCombined(set, caseNo, method, true); break;
     case 3: FillGTFrame(set); break;
     default:
-      if (caseNo == 17) FillKentou(set);
-      else FillFrameOnly(set, method);
-      if (method == kKouhouRTFrame && caseNo != 17) FillRTFrame(set, caseNo);
+      if (caseNo == 17) {
+        FillKentou(set);
+      } else {
+        FillFrameOnly(set, method);
+        // Under the upper slope the depth follows from α and β, as the load
+        // stage computes it.
+        if (caseNo == 10) set.DataTikei().Cal_L2();
+        if (method == kKouhouRTFrame) FillRTFrame(set, caseNo);
+      }
       break;
   }
 }
