@@ -20,6 +20,8 @@
 #include "cases/case_factory.h"
 #include "core/app_version.h"
 #include "core/reference/reference_tables.h"
+#include "core/catalogue/easy_shelf_catalogue.h"
+#include "core/catalogue/soil_crete_catalogue.h"
 #include "core/shared_state.h"
 #include "devtools/report_page_sample.h"
 #include "devtools/snap_scene.h"
@@ -421,6 +423,7 @@ const std::vector<Scene>& Scenes() {
       MainFrameScene("MainFrame_case4_soilcrete", 4, 1, 1, 2),
       WalkedMainFrameScene("MainFrame_case4_terrain", 4, 0, 1, 1),
       WalkedMainFrameScene("MainFrame_case15_terrain_soilcrete", 15, 1, 1, 1),
+      WalkedMainFrameScene("MainFrame_case3_frame_soilcrete", 3, 1, 0, 2),
       MainFrameScene("MainFrame_case17", 17, 0, 0, 1),
       MainFrameScene("MainFrame_placeholder", 3, 0, 0, 0, "frmTikeiNorikata"),
       GenbaScene("frmGenba", 4, 0),
@@ -500,6 +503,8 @@ int main(int argc, char** argv) {
   AppTitle = kAppTitle;
   Pi = 4.0 * std::atan(1.0);
   IniModule::SetDefaultSettings();
+  IniFile::SetDefaultSoilCrete();
+  IniFile::SetDefaultEasyShelf();
   MainModule2::CreateDesignCases();
   shell::RegisterPages();
   FileModule::NewDocument();
@@ -508,6 +513,7 @@ int main(int argc, char** argv) {
   for (Scene& scene : ReferenceScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : TerrainPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : FramePageScenes()) scenes.push_back(std::move(scene));
+  for (Scene& scene : KaniPageScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : PreviewScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : ExplainScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : AidScenes()) scenes.push_back(std::move(scene));

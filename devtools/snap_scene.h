@@ -20,6 +20,8 @@ std::vector<SnapScene> ReferenceScenes();
 std::vector<SnapScene> TerrainPageScenes();
 // The frame-section pages (snap_frame_pages.cpp).
 std::vector<SnapScene> FramePageScenes();
+// The soil-crete and easy-shelf frame page (snap_kani.cpp).
+std::vector<SnapScene> KaniPageScenes();
 // The print preview window in its zoom entries (snap_preview.cpp).
 std::vector<SnapScene> PreviewScenes();
 // The explanation windows, each in its variants (snap_explain.cpp).

@@ -9,6 +9,7 @@
 #include "pages/frame/frm_jouken.h"
 #include "pages/frame/frm_noriwaku.h"
 #include "pages/frame/frm_noriwaku_daikei.h"
+#include "pages/frame/frm_noriwaku_kani.h"
 #include "pages/frame/frm_noriwaku_rt_frame.h"
 #include "shell/pages.h"
 
@@ -16,6 +17,7 @@ void RegisterFramePages() {
   shell::RegisterPage<frmGTFrameWaku>();
   shell::RegisterPage<frmJouken>();
   shell::RegisterPage<frmNoriwaku>();
+  shell::RegisterPage<frmNoriwakuKani>();
   shell::RegisterPage<frmHaiti>();
   shell::RegisterPage<frmHaiti2>();
   shell::RegisterPage<frmHaiti3>();

@@ -359,6 +359,30 @@ inline void FillKentou(CNoriBase& set) {
 }
 
 // The inputs of design case caseNo under construction method `method`.
+// A catalogue frame (soil-crete, easy-shelf) as its frame page leaves it:
+// the catalogue's sizes and span, no end lengths, and in the rock-bolt cases
+// a bolt at every frame crossing.
+inline void FillCatalogueFrame(CNoriBase& set, int16_t caseNo, int16_t method) {
+  if (method != kKouhouSoilCrete && method != kKouhouEasyShelf) return;
+  CDataNoriwaku& waku = set.DataNoriwaku();
+  const bool mType = method == kKouhouEasyShelf || waku.KaniFrameIDKikakuNo == 0;  // 350 x 150
+  waku.by = waku.bx = 350;
+  waku.hy = waku.hx = mType ? 150 : 200;
+  waku.Ac = mType ? 0.0398 : 0.0457;
+  waku.ly = waku.lx = 1.5;
+  if (method == kKouhouSoilCrete) waku.ly2 = waku.lx2 = 1.5;
+  for (double* end : {&waku.la, &waku.lb, &waku.lc, &waku.ld, &waku.La2, &waku.lb2, &waku.lc2, &waku.ld2}) *end = 0;
+  waku.Cal_TotalLy();
+  waku.Cal_TotalLx();
+  waku.Cal_TotalLy2();
+  waku.Cal_TotalLx2();
+  if (MainModule2::CaseKind(caseNo) == 1) {
+    const bool twoStages = caseNo == 11 || caseNo == 13;
+    SetHaitiFromFrame(waku, twoStages, twoStages ? FrameBoltRows::BothLayouts : FrameBoltRows::Members,
+                      set.DataHaiti(), set.DataYokusi());
+  }
+}
+
 inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) {
   FillCommon(set, caseNo, method);
   switch (MainModule2::CaseKind(caseNo)) {
@@ -377,6 +401,7 @@ inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) 
       }
       break;
   }
+  FillCatalogueFrame(set, caseNo, method);
 }
 
 // The limit-state member lines chosen on the result page (the older

@@ -65,7 +65,8 @@ TEST_F(SampleDocuments, OpenWithEveryCaseOfEveryMethodAndSaveByteForByte) {
       const CNoriBase& nori = *NoriArray[static_cast<std::size_t>(c)];
       EXPECT_EQ(nori.DataGenba().Tikumei, "県道" + std::to_string(c) + "号線 のり面対策");
       EXPECT_EQ(nori.DataGenba().Bikou, "工法 " + std::to_string(s.method));
-      EXPECT_EQ(nori.DataNoriwaku().by, 300);
+      const bool catalogue = s.method == kKouhouSoilCrete || s.method == kKouhouEasyShelf;
+      EXPECT_EQ(nori.DataNoriwaku().by, catalogue ? 350 : 300);
       for (int16_t m = 1; m <= kMethodCount; ++m)
         EXPECT_EQ(KouhouLists[static_cast<std::size_t>(m)]->Item(static_cast<int16_t>(c + 1)).DataGenba().Bikou,
                   "工法 " + std::to_string(m - 1));
