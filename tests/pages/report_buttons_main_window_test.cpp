@@ -29,7 +29,8 @@ bool WaitWindowShown() {
   return false;
 }
 
-// Keeps every message with what was on the screen when it came.
+// Keeps every message with what was on the screen when it came; the service
+// before it (the fixture's recorder) answers again afterwards.
 class ScreenAtMessage : public ui::MessageService {
  public:
   struct Seen {
@@ -37,8 +38,10 @@ class ScreenAtMessage : public ui::MessageService {
     bool waitWindow = false;
     bool mainEnabled = true;
   };
-  explicit ScreenAtMessage(QWidget& main) : main_(main) { ui::SetMessageService(this); }
-  ~ScreenAtMessage() override { ui::SetMessageService(nullptr); }
+  ScreenAtMessage(QWidget& main, ui::MessageService& before) : main_(main), before_(before) {
+    ui::SetMessageService(this);
+  }
+  ~ScreenAtMessage() override { ui::SetMessageService(&before_); }
   ui::MsgResult Show(const ui::Message& m) override {
     seen.push_back({m.text, WaitWindowShown(), main_.isEnabled()});
     return ui::MsgResult::Ok;
@@ -47,6 +50,7 @@ class ScreenAtMessage : public ui::MessageService {
 
  private:
   QWidget& main_;
+  ui::MessageService& before_;
 };
 
 class ReportButtonsInTheMainWindow : public page_test::MainWindowFixture<> {
@@ -80,10 +84,9 @@ TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
     const char* terrainPage;
     bool results;  // the sample gives this case's member results
   };
-  // The shoulder collapse shows the way through. The rock-bolt case (4) has
-  // its results with the sample now; its report path is tried once it no
-  // longer waits on a window the test does not answer.
-  for (const Case& k : {Case{3, "frmTikeiNorikata", true}}) {
+  // The rock-bolt case with its straight collapse, then the shoulder
+  // collapse.
+  for (const Case& k : {Case{4, "frmTikeiLine", true}, Case{3, "frmTikeiNorikata", true}}) {
     SCOPED_TRACE("case " + std::to_string(k.caseNo));
     messages_.Clear();
     modals_.shown.clear();
@@ -145,7 +148,7 @@ TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
     // Word: the wait window, under it the notice that this version has no
     // Word report, the main window off meanwhile; then neither.
     {
-      ScreenAtMessage screen(*frame_);
+      ScreenAtMessage screen(*frame_, messages_);
       c.CommandPrintAllWord->click();
       ASSERT_EQ(screen.seen.size(), 1u);
       EXPECT_EQ(screen.seen[0].text, shell::kNoReportText);
