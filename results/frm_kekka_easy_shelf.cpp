@@ -16,23 +16,15 @@ using NoValueMath::Has;
 using namespace results::grids;
 
 frmKekkaEasyShelf::frmKekkaEasyShelf(QWidget* parent)
-    : KekkaCataloguePage(parent, kFormName, "枠の検討結果", "EasyShelf/Syousai/index.htm") {
+    : KekkaKaniPage(parent, kFormName, "枠の検討結果", "EasyShelf/Syousai/index.htm") {
   SetupJyouken(*SpdJyouken);
 }
 
 void frmKekkaEasyShelf::SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke,
                                 CDataNoriwaku& DataNoriwaku, CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr,
                                 CDataYokusi* DataYokusi) {
-  tikei_ = &DataTikei;
-  kani_ = &KekkaKaniFukituke;
-  noriwaku_ = &DataNoriwaku;
-  kajyu_ = &DataKajyu;
-  mmtSdr_ = &DataMmtSdr;
-  yokusi_ = DataYokusi;
-  Fill();
+  Keep(DataTikei, KekkaKaniFukituke, DataNoriwaku, DataKajyu, DataMmtSdr, DataYokusi);
 }
-
-bool frmKekkaEasyShelf::HasData() const { return tikei_ && kani_ && noriwaku_ && kajyu_ && mmtSdr_; }
 
 void frmKekkaEasyShelf::SetSpreadJyouken() {
   const CDataNoriwaku& w = *noriwaku_;

@@ -21,7 +21,7 @@ using NoValueMath::Has;
 using namespace results::grids;
 
 frmKekkaSoilCrete::frmKekkaSoilCrete(QWidget* parent)
-    : KekkaCataloguePage(parent, kFormName, "計算結果", "SoilCrete/Syousai/index.htm") {
+    : KekkaKaniPage(parent, kFormName, "計算結果", "SoilCrete/Syousai/index.htm") {
   LabelSekourei->setVisible(true);
   SetupJyouken(*SpdJyouken);
 }
@@ -29,16 +29,8 @@ frmKekkaSoilCrete::frmKekkaSoilCrete(QWidget* parent)
 void frmKekkaSoilCrete::SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke,
                                 CDataNoriwaku& DataNoriwaku, CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr,
                                 CDataYokusi* DataYokusi) {
-  tikei_ = &DataTikei;
-  kani_ = &KekkaKaniFukituke;
-  noriwaku_ = &DataNoriwaku;
-  kajyu_ = &DataKajyu;
-  mmtSdr_ = &DataMmtSdr;
-  yokusi_ = DataYokusi;
-  Fill();
+  Keep(DataTikei, KekkaKaniFukituke, DataNoriwaku, DataKajyu, DataMmtSdr, DataYokusi);
 }
-
-bool frmKekkaSoilCrete::HasData() const { return tikei_ && kani_ && noriwaku_ && kajyu_ && mmtSdr_; }
 
 void frmKekkaSoilCrete::SetSpreadJyouken() {
   const CDataNoriwaku& w = *noriwaku_;

@@ -3,34 +3,18 @@
 // rock-bolt cases, the reinforced safety factor against the planned one.
 #pragma once
 
-#include "results/kekka_catalogue_page.h"
+#include "results/kekka_kani_page.h"
 #include "shell/page_contract.h"
 
-class CDataKajyu;
-class CDataKekkaKaniFukituke;
-class CDataMmtSdr;
-class CDataNoriwaku;
-class CDataYokusi;
-
-class frmKekkaSoilCrete : public KekkaCataloguePage, public shell::IfrmKekkaSoilCrete {
+class frmKekkaSoilCrete : public KekkaKaniPage, public shell::IfrmKekkaSoilCrete {
  public:
   explicit frmKekkaSoilCrete(QWidget* parent = nullptr);
 
-  // Keeps the case's own objects (no copies) and fills the page.
   void SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke, CDataNoriwaku& DataNoriwaku,
                CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr, CDataYokusi* DataYokusi) override;
 
  protected:
-  bool HasData() const override;
   void SetSpreadJyouken() override;
   void SetSpreadKekka() override;
   bool IsPrintReady() const override;
-
- private:
-  CDataTikei* tikei_ = nullptr;
-  CDataKekkaKaniFukituke* kani_ = nullptr;
-  CDataNoriwaku* noriwaku_ = nullptr;
-  CDataKajyu* kajyu_ = nullptr;
-  CDataMmtSdr* mmtSdr_ = nullptr;
-  CDataYokusi* yokusi_ = nullptr;
 };
