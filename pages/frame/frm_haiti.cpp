@@ -334,7 +334,7 @@ void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& 
   DataTikei.Copy(vTikei);
   Load();
   frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  SelectQuietly(senHaiti, DataHaiti.senHaiti);
+  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
   ApplyArrangement(DataHaiti.senHaiti);
   quiet_ = true;
   senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
@@ -352,11 +352,11 @@ void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& 
   page::FillBox(*imPr, kPr, DataYokusi.Pr);
   page::FillBox(*imThita, kThita, DataYokusi.Thita);
   page::FillBox(*imAlpha, kAlpha, DataYokusi.Alpha);
-  SelectQuietly(senFai, DataYokusi.senFai != 0 ? 1 : 0);
+  frame::SelectQuietly(senFai, DataYokusi.senFai != 0 ? 1 : 0, quiet_);
   EnableFai(DataYokusi.senFai);
   page::FillBox(*imFai, kFai, DataYokusi.Fai);
   page::FillBox(*imTanFai, kTanFai, DataYokusi.TanFai);
-  SelectQuietly(senYokusi, DataYokusi.senYokusi);
+  frame::SelectQuietly(senYokusi, DataYokusi.senYokusi, quiet_);
   quiet_ = true;
   CheckAnzen->SetValue(DataYokusi.senAnzen == 1 ? ui::kChecked : ui::kUnchecked);
   quiet_ = false;
@@ -385,15 +385,6 @@ int16_t frmHaiti::CheckData() {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void frmHaiti::SelectQuietly(ui::OptionArray& options, int index) {
-  quiet_ = true;
-  if (index >= 0 && index < options.Count())
-    options.SetValue(index, true);
-  else if (const int selected = options.Selected(); selected >= 0)
-    options.SetValue(selected, false);
-  quiet_ = false;
-}
-
 void frmHaiti::ApplyArrangement(int index) {
   if (index < frame::kAllPoints || index > frame::kFree) return;
   DataHaiti.senHaiti = static_cast<int16_t>(index);
@@ -404,7 +395,7 @@ void frmHaiti::ApplyArrangement(int index) {
 void frmHaiti::senHaiti_Click(int index) {
   if (quiet_) return;
   if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
-    SelectQuietly(senHaiti, DataHaiti.senHaiti);
+    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
     ApplyArrangement(DataHaiti.senHaiti);
     return;
   }

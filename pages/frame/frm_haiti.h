@@ -118,7 +118,6 @@ class frmHaiti : public QWidget, public shell::IfrmHaiti {
  private:
   void Load();
   void ApplyArrangement(int index);
-  void SelectQuietly(ui::OptionArray& options, int index);
   void LoadsChanged();
   QWidget* MakeLoadFrame();
   double LDash() const;

@@ -188,7 +188,7 @@ void frmHaiti2::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
   // A stored staggered layout the rule refuses is still shown as stored:
   // the message once, then its locks and its frame.
   frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  SelectQuietly(DataHaiti.senHaiti);
+  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
   ApplyArrangement(DataHaiti.senHaiti);
   quiet_ = true;
   senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
@@ -214,15 +214,6 @@ int16_t frmHaiti2::CheckData() {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void frmHaiti2::SelectQuietly(int index) {
-  quiet_ = true;
-  if (index >= 0 && index < senHaiti.Count())
-    senHaiti.SetValue(index, true);
-  else if (const int selected = senHaiti.Selected(); selected >= 0)
-    senHaiti.SetValue(selected, false);
-  quiet_ = false;
-}
-
 void frmHaiti2::ApplyArrangement(int index) {
   if (index < kAllPoints || index > kFree) return;
   DataHaiti.senHaiti = static_cast<int16_t>(index);
@@ -235,7 +226,7 @@ void frmHaiti2::senHaiti_Click(int index) {
   if (quiet_) return;
   if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
     // The stored arrangement comes back with its own steps.
-    SelectQuietly(DataHaiti.senHaiti);
+    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
     ApplyArrangement(DataHaiti.senHaiti);
     return;
   }

@@ -73,7 +73,6 @@ class frmHaiti2 : public QWidget, public shell::IfrmHaiti2 {
   void Load();
   // Steps 2 to 7 of the arrangement change, once the rule has spoken.
   void ApplyArrangement(int index);
-  void SelectQuietly(int index);
   void SetImLDash();
   void SetSpreadSample();
   double LDash() const;

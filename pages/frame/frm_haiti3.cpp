@@ -128,7 +128,7 @@ void frmHaiti3::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
   // A stored staggered layout the rule refuses opens as stored, after the
   // message.
   frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  SelectQuietly(DataHaiti.senHaiti);
+  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
   ApplyArrangement(DataHaiti.senHaiti);
   quiet_ = true;
   senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
@@ -156,15 +156,6 @@ int16_t frmHaiti3::CheckData() {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void frmHaiti3::SelectQuietly(int index) {
-  quiet_ = true;
-  if (index >= 0 && index < senHaiti.Count())
-    senHaiti.SetValue(index, true);
-  else if (const int selected = senHaiti.Selected(); selected >= 0)
-    senHaiti.SetValue(selected, false);
-  quiet_ = false;
-}
-
 void frmHaiti3::ApplyArrangement(int index) {
   if (index < kAllPoints || index > kFree) return;
   DataHaiti.senHaiti = static_cast<int16_t>(index);
@@ -176,7 +167,7 @@ void frmHaiti3::ApplyArrangement(int index) {
 void frmHaiti3::senHaiti_Click(int index) {
   if (quiet_) return;
   if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
-    SelectQuietly(DataHaiti.senHaiti);
+    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
     ApplyArrangement(DataHaiti.senHaiti);
     return;
   }

@@ -69,7 +69,6 @@ class frmHaiti3 : public QWidget, public shell::IfrmHaiti3 {
  private:
   void Load();
   void ApplyArrangement(int index);
-  void SelectQuietly(int index);
   bool ChidoriOk();
 
   bool quiet_ = false;

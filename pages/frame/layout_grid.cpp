@@ -111,6 +111,15 @@ void ShowLDash(ui::ImText& box, double ldash) {
 
 double BoxNumber(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
 
+void SelectQuietly(ui::OptionArray& options, int index, bool& quiet) {
+  quiet = true;
+  if (index >= 0 && index < options.Count())
+    options.SetValue(index, true);
+  else if (const int selected = options.Selected(); selected >= 0)
+    options.SetValue(selected, false);
+  quiet = false;
+}
+
 bool CheckFrameSpans(const CDataNoriwaku& noriwaku, int16_t stage) {
   if (noriwaku.CheckDataHaridasiErr(stage)) {
     ui::MsgBox("［張出し長］がマイナスになっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);

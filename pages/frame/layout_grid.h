@@ -70,6 +70,10 @@ inline constexpr const char* kTotalNote = "※縦枠全長は有効のり長以�
 // its message; true when the arrangement may stand.
 bool CheckChidori(int16_t heiyou, const CDataKajyu& kajyu, int16_t senHaiti);
 
+// Selects option `index` while `quiet` holds its click back (a page showing
+// a stored value); an index the array does not have selects none.
+void SelectQuietly(ui::OptionArray& options, int index, bool& quiet);
+
 // The frame check of a layout page on leaving (stage 1, or 2 for both
 // stages): no negative overhang and fewer than 98 spans. A refusal shows
 // its message; true when the frame may stand.
