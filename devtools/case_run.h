@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 class CNoriBase;
 
@@ -22,5 +25,37 @@ void EndProgram();
 // The stages that run before the result page of the current method, in the
 // order of the case's table, through the stage runner.
 void RunResultStages(CNoriBase& nori, int16_t caseNo);
+
+// A case crafted for a run: stored fields set before the result stages
+// (--set), after them (--after), and another construction method first
+// (--method).
+struct Crafting {
+  std::vector<std::pair<std::string, std::string>> before;  // PATH, VALUE
+  std::vector<std::pair<std::string, std::string>> after;
+  int16_t method = -1;  // -1: the document's own
+};
+
+// Takes the crafting option at argv[i] with its value and moves i past
+// them: 1 when taken, 0 when argv[i] is no crafting option, -1 for a bad
+// one (the message is printed, prefixed by the tool's name).
+int TakeCraftingOption(const char* tool, int argc, char** argv, int& i, Crafting& crafting);
+// "--set and --after take PATH=VALUE ..." for the tools' usage texts.
+extern const char* const kCraftingUsage;
+
+// Sets a stored field of the case as tv5dump names it without "case N / "
+// ("CDataJyuuryo/senYuki", "CDataKekka/TateInsKekkaLine/StarrapNo", a
+// name's k-th occurrence as "Count[2]"; the class level under a member may
+// be left out) through the case's record: the record is written, the field
+// replaced in it and the record read back as a document is opened. An
+// empty text when done, else what is wrong, naming the path or the value.
+std::string SetStoredField(CNoriBase& nori, const std::string& path, const std::string& value);
+
+// A document opened as the program opens it, in the method asked for, the
+// case made current and crafted around its result stages: 0 when done,
+// else the exit status after the message: readFailure for a document that
+// cannot be read, notOffered for a case the method does not offer (0: not
+// checked), 2 for a bad --set or --after.
+int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const Crafting& crafting,
+                int readFailure, int notOffered);
 
 }  // namespace devtools

@@ -1,15 +1,17 @@
 // Runs the calculations of one design case of a document and lists the
-// results:  tv5calc FILE CASE [METHOD]
-// The document is opened as the program opens it; METHOD (0 to 5) switches
-// to the case set of another construction method first. The stages of the
-// result step run through the stage runner in the order of the case's
-// table, then every field of the objects they compute is printed as
-// "case N / object / name = value" lines. The settings and catalogues are
-// the built-in defaults.
+// results:  tv5calc FILE CASE [METHOD] [--set PATH=VALUE] [--after PATH=VALUE] [--method M]
+// The document is opened as the program opens it; METHOD (0 to 5, also
+// given as --method) switches to the case set of another construction
+// method first. --set writes stored fields of the case before the stages,
+// --after after them. The stages of the result step run through the stage
+// runner in the order of the case's table, then every field of the objects
+// they compute is printed as "case N / object / name = value" lines. The
+// settings and catalogues are the built-in defaults.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "cases/case_factory.h"
 #include "core/app_version.h"
@@ -24,28 +26,18 @@
 
 namespace {
 
-int Run(const std::string& path, int16_t caseNo, int16_t method) {
-  ui::MessageRecorder messages;
-  const int16_t opened = FileModule::OpenDocument(path);
-  for (const auto& m : messages.Shown()) std::fprintf(stderr, "tv5calc: %s\n", m.text.c_str());
-  if (opened == 0) return 1;
-  if (method >= 0 && method != KouhouType) {
-    MainModule2::StoreWorkingSet(static_cast<int16_t>(KouhouType + 1));
-    KouhouType = method;
-    MainModule2::LoadWorkingSet(static_cast<int16_t>(method + 1));
-  }
-  if (!CaseOffered(KouhouType, caseNo)) {
-    std::fprintf(stderr, "tv5calc: case %d is not offered under method %d\n", caseNo, KouhouType);
-    return 1;
-  }
-  CurNoriNo = caseNo;
-  MainModule2::MarkCaseDirty(caseNo);
+int Usage() {
+  std::fprintf(stderr, "usage: tv5calc FILE CASE [METHOD] [options]   (CASE 0 to 23, METHOD 0 to 5)\n%s",
+               devtools::kCraftingUsage);
+  return 2;
+}
 
+int Run(const std::string& path, int16_t caseNo, const devtools::Crafting& crafting) {
   Out out;
   out.SetPrefix("case " + std::to_string(caseNo));
+  if (const int status = devtools::PrepareCase("tv5calc", path, caseNo, crafting, 1, 1)) return status;
   out.Put("KouhouType", KouhouType);
   out.Put("CurSyousaType", CurSyousaType);
-  devtools::RunResultStages(CurNori(), caseNo);
   devtools::PrintResults(out, CurNori(), caseNo);
   return 0;
 }
@@ -53,14 +45,20 @@ int Run(const std::string& path, int16_t caseNo, int16_t method) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int16_t caseNo = 0, method = -1;
-  if ((argc != 3 && argc != 4) || !devtools::ParseNumber(argv[2], 0, kCaseCount - 1, caseNo) ||
-      (argc == 4 && !devtools::ParseNumber(argv[3], 0, kMethodCount - 1, method))) {
-    std::fprintf(stderr, "usage: tv5calc FILE CASE [METHOD]   (CASE 0 to 23, METHOD 0 to 5)\n");
-    return 2;
+  int16_t caseNo = 0;
+  devtools::Crafting crafting;
+  std::vector<const char*> positional;
+  for (int i = 1; i < argc;) {
+    const int taken = devtools::TakeCraftingOption("tv5calc", argc, argv, i, crafting);
+    if (taken < 0) return 2;
+    if (taken == 0) positional.push_back(argv[i++]);
   }
+  if ((positional.size() != 2 && positional.size() != 3) ||
+      !devtools::ParseNumber(positional[1], 0, kCaseCount - 1, caseNo) ||
+      (positional.size() == 3 && !devtools::ParseNumber(positional[2], 0, kMethodCount - 1, crafting.method)))
+    return Usage();
   devtools::StartAsProgram();
-  const int result = Run(argv[1], caseNo, method);
+  const int result = Run(positional[0], caseNo, crafting);
   devtools::EndProgram();
   return result;
 }

@@ -179,11 +179,14 @@ int32_t WordPrintOut::Replace(const std::string& field, const WordValue& text, b
   // word processor was being called.
   CurrentWordOutHost().PumpEvents();
   if (!fields_.objFormDoc) throw WordOutError();
+  int32_t result = -1;
   try {
-    return fields_.objFormDoc->ReplaceAll(field, wildcard, {text.Text(), color}) > 0 ? 0 : -1;
+    result = fields_.objFormDoc->ReplaceAll(field, wildcard, {text.Text(), color}) > 0 ? 0 : -1;
   } catch (const std::exception&) {
     throw WordOutError();
   }
+  if (Settings.observer) Settings.observer->TextSet(field, text.Text(), color, result);
+  return result;
 }
 
 int32_t WordPrintOut::SetFieldText2(const std::string& StFieldname, const WordValue& StText, bool BoWildCard,
@@ -197,6 +200,13 @@ int32_t WordPrintOut::SetFieldText(const std::string& StFieldname, const WordVal
 
 int32_t WordPrintOut::SetFieldImage(const std::string& StFildname, const std::string& StImageFilename,
                                     double DoHeight, double DoWidth) {
+  const int32_t result = InsertImage(StFildname, StImageFilename, DoHeight, DoWidth);
+  if (Settings.observer) Settings.observer->PictureSet(StFildname, StImageFilename, result);
+  return result;
+}
+
+int32_t WordPrintOut::InsertImage(const std::string& StFildname, const std::string& StImageFilename, double DoHeight,
+                                  double DoWidth) {
   CurrentWordOutHost().PumpEvents();
   if (!fields_.objFormDoc) return -1;
   try {
@@ -316,6 +326,7 @@ void WordPrintOut::WordEnd() {
 }
 
 void WordPrintOut::DeleteLastLineOnMainDocument() {
+  if (Settings.observer) Settings.observer->Layout("DeleteLastLineOnMainDocument");
   if (fields_.objNewWord) fields_.objNewWord->DeleteLast();
 }
 
@@ -326,6 +337,7 @@ void WordPrintOut::DeleteLastLineAfterFlushCurrentDoc(int32_t deleteTimes) {
 }
 
 void WordPrintOut::DeleteLastLineOnCurrentDocument() {
+  if (Settings.observer) Settings.observer->Layout("DeleteLastLineOnCurrentDocument");
   if (fields_.objFormDoc) fields_.objFormDoc->DeleteLast();
 }
 
@@ -342,7 +354,8 @@ std::shared_ptr<word::Document> WordPrintOut::objNewWord() const { return fields
 
 void WordPrintOut::FormName(const std::string& value) {
   CurrentWordOutHost().PumpEvents();
-  auto fail = [this]() {
+  auto fail = [this, &value]() {
+    if (Settings.observer) Settings.observer->TemplateFailed(value);
     fields_.FormName.clear();
     fields_.WordOutErr = OpenErr;
     return WordOutError();
@@ -365,6 +378,7 @@ void WordPrintOut::FormName(const std::string& value) {
   }
   fields_.objFormDoc = section;
   sectionPageSet_ = false;
+  if (Settings.observer) Settings.observer->TemplateOpened(value, section->PlainText());
 }
 
 std::string WordPrintOut::FormName() const { return fields_.FormName; }
@@ -380,9 +394,12 @@ void WordPrintOut::FlushBuffer() {
   if (!fields_.objNewWord) throw WordOutError();
   word::Document& main = *fields_.objNewWord;
   word::Document& section = *fields_.objFormDoc;
+  if (Settings.observer) Settings.observer->SectionFlushed(section.PlainText());
   try {
     main.AppendBody(section, section.Tables().empty());
     if (sectionPageSet_) main.SetPage(section.Page());
+    if (Settings.observer && fields_.DeleteLineCount > 0)
+      Settings.observer->Layout("DeleteLastLineAfterFlushCurrentDoc " + std::to_string(fields_.DeleteLineCount));
     for (; fields_.DeleteLineCount > 0; --fields_.DeleteLineCount) main.DeleteLast();
     fields_.DeleteLineCount = 0;
   } catch (const std::exception&) {
@@ -392,20 +409,24 @@ void WordPrintOut::FlushBuffer() {
   sectionPageSet_ = false;
   if (fields_.PageBreakPending) {
     main.AppendPageBreak();
+    if (Settings.observer) Settings.observer->Layout("page break");
     fields_.PageBreakPending = 0;
   }
   if (fields_.SectionBreakPending) {
     main.AppendSectionBreak();
+    if (Settings.observer) Settings.observer->Layout("section break");
     fields_.SectionBreakPending = 0;
   }
 }
 
 void WordPrintOut::LastDelete() {
+  if (Settings.observer) Settings.observer->Layout("LastDelete");
   if (fields_.objNewWord) fields_.objNewWord->DeleteLast();
   if (fields_.objFormDoc) fields_.objFormDoc->DeleteLast();
 }
 
 void WordPrintOut::FitToLastDocument() {
+  if (Settings.observer) Settings.observer->Layout("FitToLastDocument");
   if (fields_.objNewWord) fields_.objNewWord->DeleteLast();
 }
 

@@ -43,11 +43,34 @@ class WordValue {
   std::string text_;
 };
 
+// Sees what a report does with its document (the report harness lists it).
+// Section texts are plain text, placeholders included.
+class WordOutObserver {
+ public:
+  virtual ~WordOutObserver() = default;
+  virtual void TemplateOpened(const std::string& name, const std::string& text) { (void)name, (void)text; }
+  virtual void TemplateFailed(const std::string& name) { (void)name; }
+  // result as the member returns it (-1: nothing replaced or no picture).
+  virtual void TextSet(const std::string& placeholder, const std::string& text, const std::string& color,
+                       int32_t result) {
+    (void)placeholder, (void)text, (void)color, (void)result;
+  }
+  virtual void PictureSet(const std::string& placeholder, const std::string& file, int32_t result) {
+    (void)placeholder, (void)file, (void)result;
+  }
+  // The last section opened as it goes into the main document: what is
+  // left unset in it.
+  virtual void SectionFlushed(const std::string& text) { (void)text; }
+  // "page break", "section break", and the deletions and joins by member name.
+  virtual void Layout(const std::string& what) { (void)what; }
+};
+
 // Settings outside the interface.
 struct WordOutSettings {
   int32_t engineVersion = 16;  // what the engine reports as its version
   std::string basePath;        // the document new documents start from; empty: the built-in base
   std::string outputPath;      // empty: "報告書_yyyyMMdd_HHmmss.docx" in the temporary folder
+  WordOutObserver* observer = nullptr;  // not owned
 };
 
 class WordPrintOut {
@@ -127,6 +150,8 @@ class WordPrintOut {
   };
 
   int32_t Replace(const std::string& field, const WordValue& text, bool wildcard, const std::string& color);
+  int32_t InsertImage(const std::string& StFildname, const std::string& StImageFilename, double DoHeight,
+                      double DoWidth);
   word::Document* ActiveDocument() const;
   std::string OutputPath() const;
 

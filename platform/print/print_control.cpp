@@ -173,14 +173,15 @@ PrintResult PrintControl::PrintDoc(int page) {
   return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 
-bool PrintControl::SavePdf(const QString& path) const {
+bool PrintControl::SavePdf(const QString& path, int firstPage) const {
   QPdfWriter writer(path);
   writer.setResolution(kDeviceDpi);
   writer.setCreator(QCoreApplication::applicationName());
   writer.setPageLayout(PaperLayout(surface_->PageSizeTwips()));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
-  PaintPages(painter, writer, kDeviceDpi, *surface_, 0, PageCount() - 1, numberFormat_);
+  PaintPages(painter, writer, kDeviceDpi, *surface_, std::clamp(firstPage - 1, 0, PageCount() - 1), PageCount() - 1,
+             numberFormat_);
   return painter.end();
 }
 

@@ -74,8 +74,9 @@ class PrintControl : public QWidget {
   bool PrinterSetup(QWidget* owner);
   // Every page (page 0) or one page, on the control's printer, no dialog.
   PrintResult PrintDoc(int page);
-  // The document as a PDF file, fonts embedded; false when it cannot be written.
-  bool SavePdf(const QString& path) const;
+  // The document from page firstPage on as a PDF file, fonts embedded;
+  // false when it cannot be written.
+  bool SavePdf(const QString& path, int firstPage = 1) const;
 
   // The printer chosen in the set-up: the default printer until then.
   QPrinter& Printer() { return *printer_; }

@@ -16,6 +16,7 @@
 
 #include "devtools/wordout_sample_doc.h"
 #include "tests/docout/docout_fixture.h"
+#include "tests/report/office_tools.h"
 #include "tests/word/ooxml_check.h"
 
 namespace {
@@ -46,16 +47,10 @@ const Converted& Sample() {
       docout_fixture::RecordingHost host;
       if (wordout_sample::WriteSample(d.filePath("work").toStdString(), c.docx) != 0) c.error = "the sample failed";
     }
-    if (QStandardPaths::findExecutable("soffice").isEmpty()) c.error = "soffice is not installed";
+    if (const QString missing = office_tools::Missing(); !missing.isEmpty()) c.error = missing.toStdString();
     if (!c.error.empty()) return c;
-    // A profile of its own, so that no running office or user setting
-    // takes part.
-    const QString profile = QUrl::fromLocalFile(d.filePath("profile")).toString();
-    const std::string out = RunTool("soffice", {"-env:UserInstallation=" + profile, "--headless", "--norestore",
-                                            "--convert-to", "pdf", "--outdir", d.path(), QString::fromStdString(c.docx)},
-                                180000);
-    c.pdf = d.filePath("sample.pdf").toStdString();
-    if (!QFileInfo::exists(QString::fromStdString(c.pdf))) c.error = "no PDF: " + out;
+    c.error = office_tools::ConvertToPdf(QString::fromStdString(c.docx), d.path()).toStdString();
+    c.pdf = office_tools::PdfOf(QString::fromStdString(c.docx), d.path()).toStdString();
     return c;
   }();
   return c;
@@ -82,7 +77,7 @@ TEST_F(SampleReport, ValuesAndPageNumbers) {
   std::string all;
   for (int page = 1; page <= 3; ++page) {
     const QString n = QString::number(page);
-    const std::string text = RunTool("pdftotext", {"-layout", "-f", n, "-l", n, Pdf(), "-"});
+    const std::string text = office_tools::PdfText(Pdf(), page).toStdString();
     // The footer number is the page's last text.
     std::string last = text.substr(0, text.find_last_not_of(" \n\f") + 1);
     last = last.substr(last.find_last_of('\n') + 1);

@@ -7,13 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include "docout/word_print_out.h"
 #include "tests/docout/docout_fixture.h"
+#include "tests/report/office_tools.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ std::vector<Template> Compiled() {
 TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValuesInOrder) {
   const std::vector<Template> templates = Compiled();
   ASSERT_GE(templates.size(), 6u) << "placeholders.txt of the build";
-  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) GTEST_SKIP() << "soffice is not installed";
+  if (const QString missing = office_tools::Missing(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
   QTemporaryDir dir;
   const QDir d(dir.path());
   const std::string docx = d.filePath(QStringLiteral("sections.docx")).toStdString();
@@ -62,18 +60,9 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
     }
     out.WordEnd();
   }
-  const QString profile = QUrl::fromLocalFile(d.filePath(QStringLiteral("profile"))).toString();
-  QProcess office;
-  office.start(QStringLiteral("soffice"), {"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", "pdf",
-                                            "--outdir", d.path(), QString::fromStdString(docx)});
-  ASSERT_TRUE(office.waitForFinished(180000));
-  const QString pdf = d.filePath(QStringLiteral("sections.pdf"));
-  ASSERT_TRUE(QFileInfo::exists(pdf)) << office.readAllStandardError().toStdString();
-  QProcess text;
+  ASSERT_EQ(office_tools::ConvertToPdf(QString::fromStdString(docx), d.path()), QString());
   // As laid out, so that a table reads row by row.
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(30000));
-  const std::string all = text.readAllStandardOutput().toStdString();
+  const std::string all = office_tools::PdfText(office_tools::PdfOf(QString::fromStdString(docx), d.path())).toStdString();
   EXPECT_EQ(all.find('#'), std::string::npos) << all;
   for (const auto& section : values) {
     size_t at = 0;
