@@ -77,6 +77,7 @@ void CPrint::DrawFormControls(print::PageSurface& ctlVs, report::Form*& frm, int
   // Drawing before DrawCorrect has no scale to draw with.
   const bool scaled = WidthRatio() != kNoValue && HeightRatio() != kNoValue && CharRatio() != kNoValue;
   if (scaled && (PrintPage() == 0 || PrintPage() == CurPage())) {
+    if (CurrentDrawFrmObserver) CurrentDrawFrmObserver->FormDrawn(ctlVs, *frm, left, top);
     for (const report::FormControl& control : frm->Controls()) {
       try {
         DrawControl(ctlVs, control, left, top);

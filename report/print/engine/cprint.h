@@ -70,6 +70,16 @@ class CPrint {
 // DrawCorrect; not owned).
 inline CPrint* CurrentPrint = nullptr;
 
+// Sees every form a page engine draws, filled, just before it is drawn at
+// its origin (the report harness lists them).
+class DrawFrmObserver {
+ public:
+  virtual ~DrawFrmObserver() = default;
+  virtual void FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) = 0;
+};
+// Not owned; nullptr for none.
+inline DrawFrmObserver* CurrentDrawFrmObserver = nullptr;
+
 // A value of the interface as a 16-bit integer: half to even, the no-value
 // beyond the range.
 int16_t ToPrintInteger(double value);
