@@ -4,6 +4,7 @@
 #include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
 #include "report/print/report_entries.h"
+#include "report/word/print_word_module.h"
 #include "results/register_result_pages.h"
 
 namespace shell {
@@ -16,6 +17,7 @@ void RegisterPages() {
   RegisterTerrainPages();
   RegisterResultPages();
   PrintModule::InstallPrintedReport();  // what the result pages print with
+  PrintWordModule::InstallWordReport();   // and write their Word reports with
 }
 
 }  // namespace shell

@@ -22,6 +22,15 @@ docout::WordPrintOut& Created(std::unique_ptr<docout::WordPrintOut>& slot) {
   return *slot;
 }
 
+docout::WordPrintOut& CreatedWordOut() {
+  std::unique_ptr<docout::WordPrintOut>& slot = WordOutSlot();
+  if (!slot) {
+    slot = std::make_unique<docout::WordPrintOut>();
+    slot->Settings = NewWordOutSettings();
+  }
+  return *slot;
+}
+
 void Cancel(docout::WordPrintOut& (*holder)()) {
   QCoreApplication::processEvents();
   holder().WordOutErr(docout::OutCancel);
@@ -29,7 +38,11 @@ void Cancel(docout::WordPrintOut& (*holder)()) {
 
 }  // namespace
 
-docout::WordPrintOut& WordOut() { return Created(WordOutSlot()); }
+docout::WordPrintOut& WordOut() { return CreatedWordOut(); }
+docout::WordOutSettings& NewWordOutSettings() {
+  static docout::WordOutSettings settings;
+  return settings;
+}
 docout::WordPrintOut& SankouWordOut() { return Created(SankouWordOutSlot()); }
 bool HasWordOut() { return WordOutSlot() != nullptr; }
 bool HasSankouWordOut() { return SankouWordOutSlot() != nullptr; }

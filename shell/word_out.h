@@ -9,6 +9,9 @@
 namespace shell {
 
 docout::WordPrintOut& WordOut();
+// The settings every new WordOut starts with (tests and tools point the
+// engine or the written file elsewhere).
+docout::WordOutSettings& NewWordOutSettings();
 docout::WordPrintOut& SankouWordOut();
 // Whether the object has been created yet (nothing creates it here).
 bool HasWordOut();

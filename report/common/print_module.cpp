@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/design_case.h"
+#include "core/shared_state.h"
 #include "report/print/engine/cprint.h"
 
 namespace PrintModule {
@@ -46,6 +48,11 @@ std::string CenterText(std::string_view text, int16_t width) {
 }
 
 void CountUp(int32_t& value) { ++value; }
+
+std::string CaseCaption() {
+  if (CurNoriNo < 0 || CurNoriNo >= kCaseCount || !NoriArray[CurNoriNo]) return std::string();
+  return CurNori().NoriName();
+}
 
 report::Form* HyouAnzenTitleForm() { return report::Load(QStringLiteral("InsHyouAnzenTitle")); }
 

@@ -34,6 +34,8 @@ void CountPage(CPrint& prn);
 // is not positive: the width counts two units a character.
 std::string CenterText(std::string_view text, int16_t width);
 void CountUp(int32_t& value);
+// The caption of the current design case; "" when there is none.
+std::string CaseCaption();
 // The loaded form InsHyouAnzenTitle.
 report::Form* HyouAnzenTitleForm();
 

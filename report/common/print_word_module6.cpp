@@ -4,9 +4,16 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "shell/app_paths.h"
 
 namespace PrintWordModule6 {
+
+void OpenWordForm(docout::WordPrintOut& WordPrnOut, std::string_view fileName) {
+  WordFormName = std::string(fileName);
+  WordPrnOut.FormName(shell::ProgramFolder().toStdString() + "\\WordForm\\" + WordFormName);
+}
 
 std::string MakeYokoSpanText() {
   const MLengthList& spans = CurNori().DataGTFrame().DataHaiti().YokoSpanList;

@@ -1,7 +1,5 @@
 #include "report/print/prn_stand_in.h"
 
-#include "core/design_case.h"
-#include "core/shared_state.h"
 #include "report/common/print_module.h"
 
 namespace {
@@ -25,11 +23,6 @@ void RegisterStandInForm() {
   (void)registered;
 }
 
-std::string CaseCaption() {
-  if (CurNoriNo < 0 || CurNoriNo >= kCaseCount || !NoriArray[CurNoriNo]) return std::string();
-  return CurNori().NoriName();
-}
-
 }  // namespace
 
 CPrnStandIn::CPrnStandIn(std::string scriptName, int16_t pages)
@@ -42,7 +35,7 @@ void CPrnStandIn::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t 
   SetPrintPage(intPage);
   DrawCorrect(ctlVs);
   ctlVs.StartDoc();
-  const std::string caption = CaseCaption();
+  const std::string caption = PrintModule::CaseCaption();
   for (int16_t page = 1; page <= pages_; ++page) {
     if (page == 1) {
       SetCurPage(1);

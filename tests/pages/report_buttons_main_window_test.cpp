@@ -29,30 +29,6 @@ bool WaitWindowShown() {
   return false;
 }
 
-// Keeps every message with what was on the screen when it came; the service
-// before it (the fixture's recorder) answers again afterwards.
-class ScreenAtMessage : public ui::MessageService {
- public:
-  struct Seen {
-    std::string text;
-    bool waitWindow = false;
-    bool mainEnabled = true;
-  };
-  ScreenAtMessage(QWidget& main, ui::MessageService& before) : main_(main), before_(before) {
-    ui::SetMessageService(this);
-  }
-  ~ScreenAtMessage() override { ui::SetMessageService(&before_); }
-  ui::MsgResult Show(const ui::Message& m) override {
-    seen.push_back({m.text, WaitWindowShown(), main_.isEnabled()});
-    return ui::MsgResult::Ok;
-  }
-  std::vector<Seen> seen;
-
- private:
-  QWidget& main_;
-  ui::MessageService& before_;
-};
-
 class ReportButtonsInTheMainWindow : public page_test::MainWindowFixture<> {
  protected:
   frmKekka* WalkFrom(int16_t first) {
@@ -145,15 +121,22 @@ TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
     EXPECT_EQ(modals_.shown[0].name, "PreviewDlg");
     EXPECT_TRUE(frame_->isEnabled());
 
-    // Word: the wait window, under it the notice that this version has no
-    // Word report, the main window off meanwhile; then neither.
+    // Word: the full report runs under the wait window, the main window
+    // off meanwhile; then neither (the report itself: word_report_main_window_test).
     {
-      ScreenAtMessage screen(*frame_, messages_);
+      shell::ReportRecorder reports;
+      bool waitWindow = false, mainEnabled = true;
+      reports.whileRunning = [&](const shell::ReportRecorder::Started&) {
+        waitWindow = WaitWindowShown();
+        mainEnabled = frame_->isEnabled();
+      };
       c.CommandPrintAllWord->click();
-      ASSERT_EQ(screen.seen.size(), 1u);
-      EXPECT_EQ(screen.seen[0].text, shell::kNoReportText);
-      EXPECT_TRUE(screen.seen[0].waitWindow);
-      EXPECT_FALSE(screen.seen[0].mainEnabled);
+      ASSERT_EQ(reports.started.size(), 1u);
+      EXPECT_EQ(reports.started[0].report, "PrintWordReport");
+      EXPECT_EQ(reports.started[0].argument, 1);
+      EXPECT_TRUE(waitWindow);
+      EXPECT_FALSE(mainEnabled);
+      EXPECT_TRUE(messages_.Shown().empty());
     }
     EXPECT_FALSE(WaitWindowShown());
     EXPECT_TRUE(frame_->isEnabled());

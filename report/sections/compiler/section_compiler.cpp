@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace sections {
@@ -69,9 +70,18 @@ Compilation Compile(const QString& stylesFile, const QStringList& sourceFiles, c
 
 QString ModelOf(const Compilation& c) {
   std::vector<PrintModel> models;
-  for (const CompiledSection& s : c.sections)
+  std::vector<WordSlots> words;
+  for (const CompiledSection& s : c.sections) {
     if (s.hasPrint) models.push_back(s.print);
-  return ModelText(models);
+    if (!s.word.document) continue;
+    WordSlots w{s.source.name, s.word.name, {}};
+    for (const PlaceholderUse& u : s.word.uses) {
+      const std::pair<QString, QString> pair{u.name, u.placeholder};
+      if (std::find(w.pairs.begin(), w.pairs.end(), pair) == w.pairs.end()) w.pairs.push_back(pair);
+    }
+    words.push_back(std::move(w));
+  }
+  return ModelText(models) + WordModelText(words);
 }
 
 QString PlaceholderList(const Compilation& c) {

@@ -416,8 +416,13 @@ QString ModelText(const std::vector<PrintModel>& models) {
 std::vector<PrintModel> ReadModelText(const QString& text) {
   std::vector<PrintModel> models;
   PrintModel* form = nullptr;
+  bool inWord = false;
   for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     const QStringList w = Words(line);
+    if (inWord || w[0] == QLatin1String("word")) {
+      inWord = w[0] != QLatin1String("end");
+      continue;
+    }
     if (w[0] == QLatin1String("form")) {
       if (w.size() != 4) throw std::runtime_error("model: a damaged form line");
       models.emplace_back();
@@ -451,6 +456,45 @@ std::vector<PrintModel> ReadModelText(const QString& text) {
     c.caption = w[7];
     if (c.kind == ModelControl::Kind::Letter && w.size() > 8) c.caption2 = w[8];
     form->controls.push_back(c);
+  }
+  return models;
+}
+
+}  // namespace sections
+
+namespace sections {
+
+QString WordModelText(const std::vector<WordSlots>& models) {
+  QString out;
+  for (const WordSlots& m : models) {
+    out += QStringLiteral("word %1 %2\n").arg(m.section, m.wordName);
+    for (const auto& [name, placeholder] : m.pairs) out += QStringLiteral("slot %1 %2\n").arg(name, Quote(placeholder));
+    out += QStringLiteral("end\n");
+  }
+  return out;
+}
+
+std::vector<WordSlots> ReadWordModelText(const QString& text) {
+  std::vector<WordSlots> models;
+  WordSlots* word = nullptr;
+  bool inForm = false;
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList w = Words(line);
+    if (inForm || w[0] == QLatin1String("form")) {
+      inForm = w[0] != QLatin1String("end");
+      continue;
+    }
+    if (w[0] == QLatin1String("word")) {
+      if (w.size() != 3) throw std::runtime_error("model: a damaged word line");
+      models.push_back({w[1], w[2], {}});
+      word = &models.back();
+    } else if (w[0] == QLatin1String("end")) {
+      word = nullptr;
+    } else if (w[0] == QLatin1String("slot") && word && w.size() == 3) {
+      word->pairs.emplace_back(w[1], w[2]);
+    } else {
+      throw std::runtime_error("model: a slot outside a word block, or damaged");
+    }
   }
   return models;
 }

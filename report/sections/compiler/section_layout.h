@@ -45,7 +45,22 @@ PrintModel LayOut(const Section& section, const Styles& styles, const QString& f
 
 // One control per line: kind name index box face size tag "caption".
 QString ModelText(const std::vector<PrintModel>& models);
-// Reads ModelText back; std::runtime_error when it is damaged.
+// Reads ModelText back (the Word blocks of WordModelText are passed over);
+// std::runtime_error when it is damaged.
 std::vector<PrintModel> ReadModelText(const QString& text);
+
+// A section's Word template and which placeholder each of its slots fills
+// (a slot's name without its index; overrides included), in the order the
+// placeholders first stand.
+struct WordSlots {
+  QString section;   // "InsOrkHippari", "S00"
+  QString wordName;  // "WrdOrkHippari"
+  std::vector<std::pair<QString, QString>> pairs;  // name, "#L44#"
+};
+
+// word section WrdName / slot name "#P#" / end, beside the printed forms.
+QString WordModelText(const std::vector<WordSlots>& models);
+// Reads the Word blocks of a model text; std::runtime_error when damaged.
+std::vector<WordSlots> ReadWordModelText(const QString& text);
 
 }  // namespace sections

@@ -123,8 +123,9 @@ class WordBuilder {
           const QString base = LetterBase(item);
           const QString p = QLatin1Char('#') + base + QLatin1Char('#');
           const QString s = QLatin1Char('#') + base + QStringLiteral("Soeji#");
-          Use(p, base, false, item.pos);
-          Use(s, base + QStringLiteral("Soeji"), false, item.pos);
+          // Keyed by the control's name, as the texts of both renderings name it.
+          Use(p, item.name, false, item.pos);
+          Use(s, item.name + QStringLiteral("Soeji"), false, item.pos);
           runs.push_back(Text(p, Script::Normal));
           runs.push_back(Text(s, item.inferior ? Script::Lowered : Script::Raised));
           outline += p + QLatin1Char(' ') + s + (item.inferior ? QStringLiteral("_ ") : QStringLiteral("^ "));

@@ -1,0 +1,37 @@
+#include "report/print/sequencer.h"
+
+#include "report/common/print_module.h"
+#include "report/print/engine/cprint.h"
+#include "report/print/engine/prn_script.h"
+
+ScriptSeqArgs::ScriptSeqArgs(CPrnScript& script, print::PageSurface& surface)
+    : printPage_(script.PrintPage()),
+      left_(script.Left().value_or(kNoValueInt16)),
+      top_(script.Top().value_or(kNoValueInt16)),
+      widthRatio_(script.WidthRatio()),
+      args_{surface, printPage_, left_, top_, widthRatio_, script.Engine()} {}
+
+void StartsPage(SeqArgs& a) {
+  PrintModule::CountPage(a.engine);
+  if (a.PrintPage == 0) a.surface.NewPage();
+}
+
+int16_t AtTop(const SeqArgs& a) { return a.Top; }
+
+int16_t At(const SeqArgs& a, double n) { return ToPrintInteger(a.WidthRatio * n); }
+
+int16_t AtTopPlus(const SeqArgs& a, double n) { return ToPrintInteger(a.Top + a.WidthRatio * n); }
+
+int16_t TopPlus(const SeqArgs& a, int32_t n) { return ToPrintInteger(static_cast<double>(a.Top) + n); }
+
+RunningPos& RunningPos::operator+=(double n) {
+  y_ = ToPrintInteger(y_ + a_->WidthRatio * n);
+  return *this;
+}
+
+void Draw(SeqArgs& a, report::Form*& form, int16_t y) { a.engine.DrawFrm(a.surface, form, a.Left, y); }
+
+void Draw(SeqArgs& a, const QString& formName, int16_t y) {
+  report::Form* form = report::Load(formName);
+  Draw(a, form, y);
+}

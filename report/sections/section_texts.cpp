@@ -1,0 +1,104 @@
+#include "report/sections/section_texts.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "docout/word_print_out.h"
+#include "platform/ui/inferior_letter.h"
+#include "report/print/engine/form.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/compiler/section_layout.h"
+
+namespace report {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The Word blocks of the compiled model, read once, by section name.
+const std::map<QString, sections::WordSlots>& WordModel() {
+  static const std::map<QString, sections::WordSlots> model = [] {
+    std::map<QString, sections::WordSlots> m;
+    for (sections::WordSlots& w : sections::ReadWordModelText(CompiledModelText())) m.emplace(w.section, std::move(w));
+    return m;
+  }();
+  return model;
+}
+
+const sections::WordSlots* WordSlotsOf(std::string_view section) {
+  const auto it = WordModel().find(Q(section));
+  return it == WordModel().end() ? nullptr : &it->second;
+}
+
+// "Lab11(1)" -> "Lab11".
+QString SlotName(const QString& slot) {
+  const qsizetype open = slot.indexOf(QLatin1Char('('));
+  return open < 0 ? slot : slot.left(open);
+}
+
+std::vector<FormControl*> Controls(Form& form, const QString& slot) {
+  std::vector<FormControl*> controls;
+  if (slot.contains(QLatin1Char('('))) {
+    if (FormControl* c = form.Find(slot)) controls.push_back(c);
+  } else {
+    controls = form.Elements(slot);
+  }
+  if (controls.empty())
+    throw std::out_of_range(QStringLiteral("form %1 has no slot %2").arg(form.Name, slot).toStdString());
+  return controls;
+}
+
+}  // namespace
+
+void Fill(Form& form, const SectionTexts& texts) {
+  for (const SectionText& t : texts.Items()) {
+    const QString text = Q(t.text);
+    for (FormControl* c : Controls(form, t.slot)) {
+      if (c->kind == ControlKind::Label) {
+        c->Caption = text;
+        c->ForeColor = t.color;
+      } else if (auto* letter = dynamic_cast<ui::InferiorLetter*>(c->Letter.get())) {
+        letter->SetText1(text);
+      } else {
+        throw std::invalid_argument(
+            QStringLiteral("%1 of form %2 has no text").arg(c->FullName(), form.Name).toStdString());
+      }
+    }
+  }
+}
+
+void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts) {
+  for (const SectionText& t : texts.Items()) {
+    const std::optional<QString> placeholder = WordPlaceholder(section, t.slot);
+    if (!placeholder)
+      throw std::out_of_range(
+          QStringLiteral("the Word template of %1 has no slot %2").arg(Q(section), t.slot).toStdString());
+    out.SetFieldText(placeholder->toStdString(), t.text, false);
+  }
+}
+
+std::optional<QString> WordPlaceholder(std::string_view section, const QString& slot) {
+  const sections::WordSlots* w = WordSlotsOf(section);
+  if (!w) return std::nullopt;
+  const QString name = SlotName(slot);
+  for (const auto& [n, placeholder] : w->pairs)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return placeholder;
+  return std::nullopt;
+}
+
+std::vector<QString> WordPlaceholders(std::string_view section) {
+  std::vector<QString> placeholders;
+  if (const sections::WordSlots* w = WordSlotsOf(section))
+    for (const auto& [name, placeholder] : w->pairs)
+      if (std::find(placeholders.begin(), placeholders.end(), placeholder) == placeholders.end())
+        placeholders.push_back(placeholder);
+  return placeholders;
+}
+
+std::string WordTemplateOf(std::string_view section) {
+  const sections::WordSlots* w = WordSlotsOf(section);
+  return w ? (w->wordName + QStringLiteral(".doc")).toStdString() : std::string();
+}
+
+}  // namespace report

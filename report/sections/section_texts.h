@@ -1,0 +1,61 @@
+// The texts of one report section, built once for both renderings: the
+// printed filler writes them into the section's form (captions and fore
+// colours), the Word writer into its template's placeholders (no colours).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace report {
+
+class Form;
+
+struct SectionText {
+  // The value label: "Lab11(1)" one element, "Lab11" the single control or
+  // every element of the array.
+  QString slot;
+  std::string text;
+  uint32_t color = 0;  // 0x00BBGGRR; 0 black
+};
+
+// In the order the texts are set.
+class SectionTexts {
+ public:
+  SectionTexts& Add(QString slot, std::string text, uint32_t color = 0) {
+    items_.push_back({std::move(slot), std::move(text), color});
+    return *this;
+  }
+  const std::vector<SectionText>& Items() const { return items_; }
+  bool Empty() const { return items_.empty(); }
+
+ private:
+  std::vector<SectionText> items_;
+};
+
+// Captions (a letter control: its Text1) and fore colours into the loaded
+// form. std::out_of_range for a slot the form does not have.
+void Fill(Form& form, const SectionTexts& texts);
+// Each slot's placeholder of the section's Word template (section as named
+// in its source, "InsOrkHippari" or "S00"), set in order, literally; the
+// colours are dropped. std::out_of_range for a section without a Word
+// template or a slot without a placeholder. Errors of the output pass on.
+void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts);
+
+// The placeholder of a slot in the compiled model ("#L11#" for
+// "Lab11(1)"); nothing when the section or the slot has none.
+std::optional<QString> WordPlaceholder(std::string_view section, const QString& slot);
+// The placeholders of the section's Word template, in the order they first
+// stand (the harness lists those left unset); empty for none.
+std::vector<QString> WordPlaceholders(std::string_view section);
+// The Word template of a section ("WrdOrkHippari.doc"); "" for none.
+std::string WordTemplateOf(std::string_view section);
+
+}  // namespace report

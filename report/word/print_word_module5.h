@@ -1,0 +1,16 @@
+// The numbered chapter title of the Word report.
+#pragma once
+
+#include <string>
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace PrintWordModule5 {
+
+// Opens WrdS00.doc and writes the next chapter title ("3 限界状態設計",
+// trimmed) into "#cno#"; with the engine too old only the template opens.
+void SetWordChapterTitle(docout::WordPrintOut& WordPrnOut, const std::string& title);
+
+}  // namespace PrintWordModule5

@@ -1,0 +1,94 @@
+#include "report/word/word_report_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "report/common/print_module.h"
+#include "report/word/print_word_module5.h"
+
+namespace {
+
+// Until a case's own class is written, a stand-in keeps its place: the
+// case caption as the first chapter.
+class CPrnWrdStandIn : public CPrnWrdBase {
+ public:
+  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override {
+    (void)LoStartFlg;
+    DrawCorrect();
+    PrintWordModule5::SetWordChapterTitle(WordPrnOut, PrintModule::CaseCaption());
+  }
+};
+
+#define TARVO_STAND_IN(Name) \
+  std::unique_ptr<CWordPrn> New##Name() { return std::make_unique<CPrnWrdStandIn>(); }
+TARVO_STAND_IN(CPrnWrdFrameSide)
+TARVO_STAND_IN(CPrnWrdArc)
+TARVO_STAND_IN(CPrnWrdKusabi)
+TARVO_STAND_IN(CPrnWrdWedge)
+TARVO_STAND_IN(CPrnWrdRockboltS)
+TARVO_STAND_IN(CPrnWrdAnchorS)
+TARVO_STAND_IN(CPrnWrdRockboltA)
+TARVO_STAND_IN(CPrnWrdAnchorA)
+TARVO_STAND_IN(CPrnWrdRockboltB)
+TARVO_STAND_IN(CPrnWrdAnchorB)
+TARVO_STAND_IN(CPrnWrdJyoubu)
+TARVO_STAND_IN(CPrnWrdRockbolt2A)
+TARVO_STAND_IN(CPrnWrdAnchor2A)
+TARVO_STAND_IN(CPrnWrdRockbolt2B)
+TARVO_STAND_IN(CPrnWrdAnchor2B)
+TARVO_STAND_IN(CPrnWrdRockbolt)
+TARVO_STAND_IN(CPrnWrdAnchor)
+TARVO_STAND_IN(CPrnWrdAnchorJyobu)
+TARVO_STAND_IN(CPrnWrdRockboltJyobu)
+TARVO_STAND_IN(CPrnWrdGTFrameEnko)
+TARVO_STAND_IN(CPrnWrdGTFrameKusabi)
+#undef TARVO_STAND_IN
+
+constexpr std::array<WordReportRow, 23> kRows = {{
+    {0, "CPrnWrdFrameSide", NewCPrnWrdFrameSide},
+    {1, "CPrnWrdArc", NewCPrnWrdArc},
+    {2, "CPrnWrdKusabi", NewCPrnWrdKusabi},
+    {3, "CPrnWrdWedge", NewCPrnWrdWedge},
+    {4, "CPrnWrdRockboltS", NewCPrnWrdRockboltS},
+    {5, "CPrnWrdAnchorS", NewCPrnWrdAnchorS},
+    {6, "CPrnWrdRockboltA", NewCPrnWrdRockboltA},
+    {7, "CPrnWrdAnchorA", NewCPrnWrdAnchorA},
+    {8, "CPrnWrdRockboltB", NewCPrnWrdRockboltB},
+    {9, "CPrnWrdAnchorB", NewCPrnWrdAnchorB},
+    {10, "CPrnWrdJyoubu", NewCPrnWrdJyoubu},
+    {11, "CPrnWrdRockbolt2A", NewCPrnWrdRockbolt2A},
+    {12, "CPrnWrdAnchor2A", NewCPrnWrdAnchor2A},
+    {13, "CPrnWrdRockbolt2B", NewCPrnWrdRockbolt2B},
+    {14, "CPrnWrdAnchor2B", NewCPrnWrdAnchor2B},
+    {15, "CPrnWrdRockbolt", NewCPrnWrdRockbolt},
+    {16, "CPrnWrdAnchor", NewCPrnWrdAnchor},
+    {18, "CPrnWrdAnchorJyobu", NewCPrnWrdAnchorJyobu},
+    {19, "CPrnWrdRockboltJyobu", NewCPrnWrdRockboltJyobu},
+    {20, "CPrnWrdGTFrameEnko", NewCPrnWrdGTFrameEnko},
+    {21, "CPrnWrdGTFrameKusabi", NewCPrnWrdGTFrameKusabi},
+    {22, "CPrnWrdWedge", NewCPrnWrdWedge},
+    {23, "CPrnWrdJyoubu", NewCPrnWrdJyoubu},
+}};
+
+std::array<WordReportFactory, 24> g_overrides{};
+
+}  // namespace
+
+std::span<const WordReportRow> WordReportTable() { return kRows; }
+
+const WordReportRow* FindWordReport(int16_t caseNo) {
+  const auto row = std::find_if(kRows.begin(), kRows.end(), [caseNo](const WordReportRow& r) { return r.caseNo == caseNo; });
+  return row == kRows.end() ? nullptr : &*row;
+}
+
+std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo) {
+  const WordReportRow* row = FindWordReport(caseNo);
+  if (!row) return nullptr;
+  const WordReportFactory override = g_overrides[static_cast<std::size_t>(caseNo)];
+  return override ? override() : row->create();
+}
+
+void OverrideWordReport(int16_t caseNo, WordReportFactory factory) {
+  if (caseNo >= 0 && caseNo < static_cast<int16_t>(g_overrides.size()))
+    g_overrides[static_cast<std::size_t>(caseNo)] = factory;
+}

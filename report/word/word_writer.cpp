@@ -1,0 +1,91 @@
+#include "report/word/word_writer.h"
+
+#include "core/common/no_value.h"
+#include "core/common/type_module.h"
+#include "docout/word_print_out.h"
+#include "platform/text/vb_number.h"
+#include "report/common/print_sankou_module.h"
+#include "report/common/print_word_module6.h"
+#include "shell/app_paths.h"
+
+namespace WordWriter {
+
+namespace {
+
+bool GoesOn(const docout::WordPrintOut& out) { return out.WordOutErr() != docout::VertionErr; }
+
+std::string ProgramFolder() { return shell::ProgramFolder().toStdString(); }
+
+// The typed no-values read as the real one, so that one rule serves all.
+double Real(int16_t value) { return value == kNoValueInt16 ? kNoValue : value; }
+double Real(int32_t value) { return value == kNoValueInt32 ? kNoValue : value; }
+
+}  // namespace
+
+bool Open(docout::WordPrintOut& out, std::string_view fileName) {
+  WordFormName = std::string(fileName);
+  out.FormName(ProgramFolder() + "\\WORDFORM\\" + WordFormName);
+  return GoesOn(out);
+}
+
+bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName) {
+  PrintWordModule6::OpenWordForm(out, fileName);
+  return GoesOn(out);
+}
+
+void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text) {
+  out.SetFieldText(std::string(placeholder), std::string(text), false);
+}
+
+int32_t Picture(docout::WordPrintOut& out, std::string_view placeholder, std::string_view file) {
+  return out.SetFieldImage(std::string(placeholder), ProgramFolder() + "\\Report\\" + std::string(file), 0, 0);
+}
+
+std::string Dec(double value, int16_t i, int16_t d) { return DecK(value, i, d, i); }
+std::string Dec(int16_t value, int16_t i, int16_t d) { return Dec(Real(value), i, d); }
+std::string Dec(int32_t value, int16_t i, int16_t d) { return Dec(Real(value), i, d); }
+
+std::string DecK(double value, int16_t i, int16_t d, int16_t k) {
+  return TypeModule::AlignText(PrintSankouModule::DigitsText(value, i, d), k);
+}
+std::string DecK(int16_t value, int16_t i, int16_t d, int16_t k) { return DecK(Real(value), i, d, k); }
+std::string DecK(int32_t value, int16_t i, int16_t d, int16_t k) { return DecK(Real(value), i, d, k); }
+
+std::string DecRaw(double value, int16_t i, int16_t d) { return PrintSankouModule::DigitsText(value, i, d); }
+std::string DecRaw(int16_t value, int16_t i, int16_t d) { return PrintSankouModule::DigitsTextInt(value, i, d); }
+std::string DecRaw(int32_t value, int16_t i, int16_t d) { return PrintSankouModule::DigitsTextLong(value, i, d); }
+
+std::string IntDec(int16_t value, int16_t i, int16_t d) {
+  return TypeModule::AlignText(PrintSankouModule::DigitsTextInt(value, i, d), i);
+}
+std::string LongDec(int32_t value, int16_t i, int16_t d) {
+  return TypeModule::AlignText(PrintSankouModule::DigitsTextLong(value, i, d), i);
+}
+
+std::string Cut(double value, int16_t p) { return PrintSankouModule::CutDigits(value, p, 0); }
+std::string Up(double value, int16_t p) { return PrintSankouModule::CutDigits(value, p, 1); }
+
+std::string AlignInt(int16_t value, int16_t n) { return TypeModule::AlignTextInt(value, n); }
+std::string AlignDbl(double value, int16_t n) { return TypeModule::AlignTextDbl(value, n); }
+
+std::string Fmt(double value, std::string_view picture) {
+  return value == kNoValue ? std::string() : vb::Format(value, picture);
+}
+std::string Fmt(int16_t value, std::string_view picture) { return Fmt(Real(value), picture); }
+std::string Fmt(int32_t value, std::string_view picture) { return Fmt(Real(value), picture); }
+
+std::string FmtK(double value, std::string_view picture, int16_t k) { return FmtK(Fmt(value, picture), k); }
+std::string FmtK(int16_t value, std::string_view picture, int16_t k) { return FmtK(Real(value), picture, k); }
+std::string FmtK(int32_t value, std::string_view picture, int16_t k) { return FmtK(Real(value), picture, k); }
+std::string FmtK(std::string_view text, int16_t k) { return TypeModule::AlignText(text, k); }
+
+std::string Str(double value) { return value == kNoValue ? std::string() : vb::CStr(value); }
+std::string Str(int16_t value) { return Str(Real(value)); }
+std::string Str(int32_t value) { return Str(Real(value)); }
+
+double Rounded(double value, int16_t d) {
+  if (value == kNoValue) return kNoValue;
+  return vb::RoundByPattern(value, d > 0 ? "0." + std::string(static_cast<std::size_t>(d), '0') : std::string("0"));
+}
+
+}  // namespace WordWriter
