@@ -16,8 +16,10 @@ namespace office_tools {
 
 // Empty when soffice can be run, else why not (for GTEST_SKIP).
 inline QString Missing() {
-  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) return QStringLiteral("soffice is not installed");
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return QStringLiteral("pdftotext is not installed");
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+    return QStringLiteral("soffice is not installed");
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    return QStringLiteral("pdftotext is not installed");
   return QString();
 }
 

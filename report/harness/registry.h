@@ -1,0 +1,73 @@
+// The chapters and sections the tools and tests render alone. Each chapter
+// area registers its own in registry_list.cpp: a section by its printed
+// filler and its Word writer, a chapter by the printed procedure and the
+// Word procedure that write it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SeqArgs;
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace harness {
+
+// The one argument a chapter or section may take (a flag, a slope part);
+// an empty name for none.
+struct Argument {
+  std::string name;
+  int32_t low = 0;
+  int32_t high = 0;
+};
+
+// Fills the section's loaded form; empty for a self-filling form, whose
+// ReportStart fills it.
+using PrintedFill = std::function<void(int32_t argument)>;
+// Opens the section's template and sets its placeholders.
+using WordWriter = std::function<void(docout::WordPrintOut& out, int32_t argument)>;
+using PrintedProcedure = std::function<void(SeqArgs& args, int32_t argument)>;
+using WordProcedure = std::function<void(docout::WordPrintOut& out, int32_t argument)>;
+
+struct SectionEntry {
+  std::string name;  // the printed form's name, "InsAnchorBSSA"
+  PrintedFill fill;
+  WordWriter writer;
+  Argument argument;
+};
+
+struct ChapterEntry {
+  std::string printedName;
+  std::string wordName;
+  PrintedProcedure printed;
+  WordProcedure word;
+  Argument argument;
+};
+
+// A later registration of a name replaces the earlier one.
+void RegisterSection(std::string name, PrintedFill fill, WordWriter writer, Argument argument = {});
+void RegisterChapter(std::string printedName, std::string wordName, PrintedProcedure printed, WordProcedure word,
+                     Argument argument = {});
+
+// In the order registered.
+const std::vector<SectionEntry>& Sections();
+const std::vector<ChapterEntry>& Chapters();
+const SectionEntry* FindSection(const std::string& name);
+// By its printed or its Word name.
+const ChapterEntry* FindChapter(const std::string& name);
+
+// Every chapter area's registrations (registry_list.cpp), once.
+void RegisterAll();
+
+// "NAME" or "NAME(ARG)": the name and the argument; false when ARG is no
+// whole number or the brackets do not close.
+bool ParseNamed(const std::string& text, std::string& name, std::optional<int32_t>& argument);
+// Empty when the argument fits the entry's, else what is wrong.
+std::string CheckArgument(const std::string& name, const Argument& wanted, const std::optional<int32_t>& given);
+
+}  // namespace harness

@@ -1,0 +1,362 @@
+#include "report/harness/render.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <set>
+
+#include "cases/case_factory.h"
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "docout/word_out_host.h"
+#include "docout/word_print_out.h"
+#include "platform/print/print_control.h"
+#include "platform/ui/forms.h"
+#include "platform/word/document.h"
+#include "report/harness/registry.h"
+#include "report/print/engine/cprint.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/ivb_printout.h"
+#include "report/print/engine/preview_dlg.h"
+#include "report/print/engine/prn_script.h"
+#include "report/print/print_driver.h"
+#include "report/print/sequencer.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/section_texts.h"
+#include "report/word/cword_prn.h"
+#include "report/word/print_word_module.h"
+#include "shell/app_paths.h"
+#include "shell/word_out.h"
+
+namespace harness {
+
+std::string ListingName(std::string name) {
+  for (const char* prefix : {"Rpt_", "Ins", "Wrd"})
+    if (name.rfind(prefix, 0) == 0) {
+      name.erase(0, std::char_traits<char>::length(prefix));
+      break;
+    }
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+namespace {
+
+std::string ColourText(uint32_t bgr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  return text;
+}
+
+// The placeholders of a section text, in the order they first stand.
+std::vector<std::string> PlaceholdersIn(const std::string& text) {
+  static const QRegularExpression placeholder(QStringLiteral("#[A-Za-z0-9_-]+#"));
+  std::vector<std::string> out;
+  auto it = placeholder.globalMatch(QString::fromStdString(text));
+  while (it.hasNext()) {
+    const std::string p = it.next().captured(0).toStdString();
+    if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  }
+  return out;
+}
+
+// The lines of one section, each with its placeholder, put in the order
+// the placeholders stand; lines repeated in a row are listed once.
+struct SectionLines {
+  std::vector<std::string> order;
+  std::vector<std::pair<std::string, std::string>> lines;  // placeholder, line
+
+  void AppendTo(std::vector<std::string>& out) const {
+    auto rank = [this](const std::string& p) {
+      return static_cast<std::size_t>(std::find(order.begin(), order.end(), p) - order.begin());
+    };
+    std::vector<std::pair<std::string, std::string>> sorted = lines;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+    const std::size_t from = out.size();
+    for (const auto& [p, line] : sorted)
+      if (out.size() == from || out.back() != line) out.push_back(line);
+  }
+};
+
+// The plan and the values of every form the page engine draws.
+class PrintedListing : public DrawFrmObserver {
+ public:
+  PrintedListing() { CurrentDrawFrmObserver = this; }
+  ~PrintedListing() override { CurrentDrawFrmObserver = nullptr; }
+  PrintedListing(const PrintedListing&) = delete;
+  PrintedListing& operator=(const PrintedListing&) = delete;
+
+  void FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) override {
+    const auto* recording = dynamic_cast<const print::RecordingSurface*>(&ctlVs);
+    const int page = recording ? static_cast<int>(recording->Pages().size()) : 0;
+    if (firstPage == 0) firstPage = page;
+    const std::string name = frm.Name.toStdString();
+    plan.push_back("page " + std::to_string(page) + " " + name + " at " + std::to_string(left) + ", " +
+                   std::to_string(top));
+    SectionLines section;
+    for (const QString& p : report::WordPlaceholders(name)) section.order.push_back(p.toStdString());
+    const std::string key = ListingName(name) + " ";
+    for (const report::FormControl& c : frm.Controls()) {
+      if (c.kind == report::ControlKind::Letter) {
+        AddLetter(name, key, c, section);
+        continue;
+      }
+      const std::optional<QString> placeholder = report::WordPlaceholder(name, c.FullName());
+      if (!placeholder) continue;
+      std::string value;
+      uint32_t colour = 0;
+      if (c.kind == report::ControlKind::PictureBox || c.kind == report::ControlKind::Image) {
+        value = c.Picture ? "picture" : "picture missing";
+      } else {
+        value = c.Enabled ? c.Caption.toStdString() : std::string();
+        colour = c.ForeColor;
+      }
+      std::string line = key + placeholder->toStdString() + " = " + value;
+      if (colour != 0) line += " colour " + ColourText(colour);
+      section.lines.emplace_back(placeholder->toStdString(), line);
+    }
+    section.AppendTo(fields);
+  }
+
+  std::vector<std::string> plan;
+  std::vector<std::string> fields;
+  int firstPage = 0;  // the page of the first form drawn, from 1
+
+ private:
+  // A letter stands for two placeholders, its letter (IL_L: #L_L#) and the
+  // lowered one (IL_LSoeji: #L_LSoeji#).
+  static void AddLetter(const std::string& section, const std::string& key, const report::FormControl& c,
+                        SectionLines& lines) {
+    if (!c.Letter) return;
+    const std::pair<QString, const char*> parts[] = {{c.FullName(), "Text1"},
+                                                     {c.Name + QStringLiteral("Soeji"), "Text2"}};
+    for (const auto& [slot, property] : parts)
+      if (const std::optional<QString> placeholder = report::WordPlaceholder(section, slot))
+        lines.lines.emplace_back(placeholder->toStdString(),
+                                 key + placeholder->toStdString() + " = " +
+                                     c.Letter->StoredProperty(QString::fromLatin1(property)).toStdString());
+  }
+};
+
+// The plan and the values of every section the Word report writes.
+class WordListing : public docout::WordOutObserver {
+ public:
+  void TemplateOpened(const std::string& name, const std::string& text) override {
+    plan.push_back("template " + BaseName(name));
+    key_ = ListingName(BaseName(name)) + " ";
+    section_ = SectionLines{};
+    section_.order = PlaceholdersIn(text);
+    open_ = true;
+  }
+  void TemplateFailed(const std::string& name) override {
+    plan.push_back("template " + BaseName(name) + " missing");
+    if (missing.empty()) missing = name;
+  }
+  void TextSet(const std::string& placeholder, const std::string& text, const std::string& color,
+               int32_t result) override {
+    std::string line = key_ + placeholder + " = " + text;
+    if (!color.empty() && color != "000000" && color != "auto") line += " colour " + color;
+    if (result != 0) line += " (not in the template)";
+    section_.lines.emplace_back(placeholder, line);
+  }
+  void PictureSet(const std::string& placeholder, const std::string& file, int32_t result) override {
+    section_.lines.emplace_back(placeholder,
+                                key_ + placeholder + (result == 0 ? " = picture" : " = picture missing " + file));
+  }
+  void SectionFlushed(const std::string& text) override {
+    if (!open_) return;
+    for (const std::string& p : PlaceholdersIn(text)) section_.lines.emplace_back(p, key_ + p + " unset");
+    section_.AppendTo(fields);
+    open_ = false;
+  }
+  void Layout(const std::string& what) override { plan.push_back(what); }
+
+  std::vector<std::string> plan;
+  std::vector<std::string> fields;
+  std::string missing;  // the first template that could not be opened
+
+ private:
+  static std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+
+  std::string key_;
+  SectionLines section_;
+  bool open_ = false;
+};
+
+// The library's host for a tool: events run, messages go to stderr, no
+// window is shown and no document opened.
+class ToolWordHost : public docout::WordOutHost {
+ public:
+  explicit ToolWordHost(const char* tool) : tool_(tool) { docout::SetWordOutHost(this); }
+  ~ToolWordHost() override { docout::SetWordOutHost(nullptr); }
+  ToolWordHost(const ToolWordHost&) = delete;
+  ToolWordHost& operator=(const ToolWordHost&) = delete;
+
+  void PumpEvents() override { QCoreApplication::processEvents(); }
+  void Message(const std::string& text, const std::string&) override {
+    std::fprintf(stderr, "%s: %s\n", tool_, text.c_str());
+  }
+  void ShowModal(QDialog&) override { std::fprintf(stderr, "%s: the word processor cannot be started\n", tool_); }
+  bool OpenDocument(const std::string&) override { return true; }
+
+ private:
+  const char* tool_;
+};
+
+// The report script of one chapter or section drawn alone.
+class AloneScript : public CPrnScript {
+ public:
+  void DrawReport(print::PageSurface&, int16_t, int16_t) override {}
+};
+
+std::string Described(const RenderRequest& r) {
+  const std::string what = r.target == Target::Report    ? "the report"
+                           : r.target == Target::Chapter ? "chapter " + r.name
+                                                         : "section " + r.name;
+  const std::string arg = r.argument ? "(" + std::to_string(*r.argument) + ")" : "";
+  return QFileInfo(QString::fromStdString(r.document)).fileName().toStdString() + ", case " +
+         std::to_string(r.caseNo) + " " + CurNori().NoriName() + ", method " + std::to_string(KouhouType) +
+         ", design " + std::to_string(ReportSyousaType) + ", " + what + arg;
+}
+
+void RenderPrinted(const RenderRequest& request, RenderResult& result) {
+  PreviewDlg preview;
+  print::PrintControl& control = *preview.vsPrint;
+  const ui::ModalRecorder modal;
+  PrintedListing listing;
+  try {
+    if (request.target == Target::Report) {
+      PrintModule::PrintReport(control, static_cast<int16_t>(request.flag));
+    } else {
+      control.SetOrientation(print::kPortrait);
+      print::PageSurface& surface = control.Surface();
+      AloneScript script;
+      CurrentPrint = &script;
+      script.SetPrintPage(0);
+      script.DrawCorrect(surface);
+      surface.StartDoc();
+      script.SetCurPage(1);
+      struct Ending {
+        print::PageSurface& surface;
+        ~Ending() {
+          if (surface.IsDocStarted()) surface.EndDoc();
+          CurrentPrint = nullptr;
+          report::UnloadAll();
+        }
+      } ending{surface};
+      ScriptSeqArgs args(script, surface);
+      const int32_t argument = request.argument.value_or(0);
+      if (request.target == Target::Chapter) {
+        FindChapter(request.name)->printed(args, argument);
+      } else {
+        const SectionEntry& entry = *FindSection(request.name);
+        report::Form* form = report::Load(QString::fromStdString(entry.name));
+        if (entry.fill) entry.fill(argument);
+        if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) {
+          int32_t height = 0;
+          self->ReportStart(height);
+        }
+        Draw(args, form, AtTop(args));
+      }
+    }
+  } catch (const std::exception& e) {
+    result.status = 1;
+    result.message = e.what();
+  }
+  // A page left empty before the first form (a chapter that starts its own
+  // page) is not written.
+  const auto& pages = control.Surface().Pages();
+  int first = 1;
+  while (first < listing.firstPage && first <= static_cast<int>(pages.size()) && pages[first - 1].ops.empty()) ++first;
+  if (!control.SavePdf(QString::fromStdString(request.out), first)) {
+    result.status = 1;
+    result.message = "cannot write " + request.out;
+  }
+  result.pages = std::max(0, control.PageCount() - (first - 1));
+  result.plan = std::move(listing.plan);
+  result.fields = std::move(listing.fields);
+}
+
+void RenderWord(const RenderRequest& request, RenderResult& result) {
+  const ToolWordHost host(request.tool);
+  WordListing listing;
+  QFile::remove(QString::fromStdString(request.out));
+  if (request.target == Target::Report) {
+    docout::WordOutSettings& settings = shell::NewWordOutSettings();
+    const docout::WordOutSettings saved = settings;
+    settings.outputPath = request.out;
+    settings.observer = &listing;
+    int32_t flag = request.flag;
+    PrintWordModule::PrintWordReport(flag);
+    settings = saved;
+  } else {
+    docout::WordPrintOut out;
+    out.Settings.outputPath = request.out;
+    out.Settings.observer = &listing;
+    out.WordStart();
+    const int32_t argument = request.argument.value_or(0);
+    bool raised = false;
+    try {
+      if (std::shared_ptr<word::Document> main = out.objNewWord()) main->AddParagraph({word::Run(Described(request))});
+      CWordPrn counters;
+      counters.DrawCorrect();
+      if (request.target == Target::Chapter)
+        FindChapter(request.name)->word(out, argument);
+      else
+        FindSection(request.name)->writer(out, argument);
+      out.SetPageNo(1, 0);
+    } catch (const std::exception& e) {
+      raised = true;
+      result.status = 1;
+      result.message = e.what();
+    }
+    out.WordEnd();
+    if (raised && !listing.missing.empty()) result.message.clear();
+  }
+  if (!listing.missing.empty()) {
+    result.status = 1;
+    result.message = "the template " + listing.missing + " is missing";
+  } else if (result.status == 0 && !QFileInfo::exists(QString::fromStdString(request.out))) {
+    result.status = 1;
+    result.message = "no document was written";
+  }
+  result.plan = std::move(listing.plan);
+  result.fields = std::move(listing.fields);
+}
+
+}  // namespace
+
+RenderResult Render(const RenderRequest& request) {
+  // The printed forms, which a Word writer may read its texts from too.
+  static const bool compiledForms = !report::RegisterCompiledForms().isEmpty();
+  (void)compiledForms;
+  RenderResult result;
+  devtools::StartAsProgram();
+  const QString savedFolder = shell::ProgramFolder();
+  if (!request.programFolder.empty()) shell::SetProgramFolder(QString::fromStdString(request.programFolder));
+  result.status = devtools::PrepareCase(request.tool, request.document, request.caseNo, request.crafting, 2, 2);
+  if (result.status == 0) {
+    ReportSyousaType = request.design >= 0 ? request.design : static_cast<int16_t>(CurSyousaType != 0 ? 1 : 0);
+    if (request.rendering == Rendering::Printed)
+      RenderPrinted(request, result);
+    else
+      RenderWord(request, result);
+  }
+  report::UnloadAll();
+  shell::SetProgramFolder(savedFolder);
+  devtools::EndProgram();
+  return result;
+}
+
+}  // namespace harness

@@ -1,0 +1,55 @@
+// One design case of a saved document rendered as the report buttons
+// render it, or one chapter or section of it alone, printed (PDF) or as
+// Word (.docx), with the page plan and the filled values listed so that
+// the two renderings compare with diff.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devtools/case_run.h"
+
+namespace harness {
+
+enum class Rendering { Printed, Word };
+enum class Target { Report, Chapter, Section };
+
+struct RenderRequest {
+  Rendering rendering = Rendering::Printed;
+  const char* tool = "harness";  // the name messages begin with
+  std::string document;
+  int16_t caseNo = 0;
+  devtools::Crafting crafting;
+  int16_t design = -1;  // ReportSyousaType; -1: the document's design method
+  int32_t flag = 1;     // InsFlg of the printed report, LoStartFlg of the Word report
+  Target target = Target::Report;
+  std::string name;  // of the chapter (printed or Word name) or section
+  std::optional<int32_t> argument;
+  std::string out;            // the .pdf or .docx written
+  std::string programFolder;  // where WORDFORM/ and Report/ are; empty: as set
+};
+
+struct RenderResult {
+  int status = 0;       // 0 done, 1 the render failed, 2 bad input
+  std::string message;  // why not done
+  // printed: "page P FORM at X, Y"; Word: the templates opened, breaks,
+  // joins and fits, in order.
+  std::vector<std::string> plan;
+  // "SECTION #PLACEHOLDER# = text", SECTION without Ins, Rpt_ or Wrd; a
+  // section's lines in its placeholders' order.
+  std::vector<std::string> fields;
+  int pages = 0;  // printed: the pages of the PDF
+};
+
+// A run of its own: the program's start-up state, the document opened,
+// the case prepared and crafted, the rendering written to out, the state
+// released again.
+RenderResult Render(const RenderRequest& request);
+
+// A section or template name as the listings key it: "InsAnchorBSSA",
+// "Rpt_GTMasatu", "WrdAnchorBSSA.doc" -> "AnchorBSSA", "GTMasatu".
+std::string ListingName(std::string name);
+
+}  // namespace harness

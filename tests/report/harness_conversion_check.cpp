@@ -1,0 +1,155 @@
+// The Word renderings converted by LibreOffice and read back: the proof
+// chapter and its sections alone show their values and no placeholder, and
+// tv5word writes for every case each sample's method offers a document
+// holding the case's chapter title and page number 1. All documents are
+// converted in one office run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+#include "cases/step_table.h"
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "devtools/case_run.h"
+#include "report/harness/render.h"
+#include "shell/document_file.h"
+#include "tests/report/harness_fixture.h"
+#include "tests/report/office_tools.h"
+
+namespace {
+
+const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
+const char* const kSampleFiles[] = {"method0-sprayed-frame", "method1-soil-crete",       "method2-easy-shelf",
+                                    "method3-gt-frame",      "method4-trapezoid-frame", "method5-rt-frame"};
+
+struct SampleCase {
+  QString docx;
+  std::string caption;
+  std::string written;  // what tv5word said when it failed
+};
+
+struct Converted {
+  std::unique_ptr<QTemporaryDir> dir;
+  std::map<std::string, QString> proofs;  // what was rendered -> its .docx
+  std::map<std::string, std::string> proofErrors;
+  std::vector<SampleCase> samples;
+  QString error;
+  QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
+};
+
+// The design cases' captions of a document, as the program opens it.
+std::vector<std::string> Captions(const std::string& path) {
+  devtools::StartAsProgram();
+  std::vector<std::string> captions;
+  if (FileModule::OpenDocument(path) != 0)
+    for (const auto& nori : NoriArray) captions.push_back(nori ? nori->NoriName() : std::string());
+  devtools::EndProgram();
+  return captions;
+}
+
+const Converted& All() {
+  static Converted c = [] {
+    Converted c;
+    c.dir = std::make_unique<QTemporaryDir>();
+    const QDir d(c.dir->path());
+    if (const QString missing = office_tools::Missing(); !missing.isEmpty()) {
+      c.error = missing;
+      return c;
+    }
+    harness_fixture::Register();
+    QStringList documents;
+    const std::pair<harness::Target, const char*> proofs[] = {
+        {harness::Target::Section, harness_fixture::kSummary},
+        {harness::Target::Section, harness_fixture::kFriction},
+        {harness::Target::Chapter, harness_fixture::kWordChapter}};
+    for (const auto& [target, name] : proofs) {
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + "method0-sprayed-frame.tv5";
+      r.caseNo = 4;
+      r.target = target;
+      r.name = name;
+      if (target == harness::Target::Chapter) r.argument = 1;
+      r.out = d.filePath(QString::fromUtf8(name) + QStringLiteral(".docx")).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      const harness::RenderResult result = harness::Render(r);
+      if (result.status != 0) c.proofErrors[name] = result.message;
+      c.proofs[name] = QString::fromStdString(r.out);
+      documents << QString::fromStdString(r.out);
+    }
+    for (int method = 0; method < kMethodCount; ++method) {
+      const std::string file = kSamples + kSampleFiles[method] + ".tv5";
+      const std::vector<std::string> captions = Captions(file);
+      for (int16_t caseNo = 0; caseNo < kCaseCount; ++caseNo) {
+        if (caseNo == 17 || !CaseOffered(static_cast<int16_t>(method), caseNo)) continue;
+        SampleCase s;
+        s.docx = d.filePath(QStringLiteral("m%1-case%2.docx").arg(method).arg(caseNo));
+        s.caption = caseNo < static_cast<int16_t>(captions.size()) ? captions[caseNo] : std::string();
+        QProcess tool;
+        tool.start(QStringLiteral(TARVO_TV5WORD),
+                   {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
+        if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+          s.written = "tv5word failed: " + tool.readAllStandardError().toStdString();
+        c.samples.push_back(s);
+        documents << s.docx;
+      }
+    }
+    c.error = office_tools::ConvertToPdf(documents, d.path());
+    return c;
+  }();
+  return c;
+}
+
+class Converted_ : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const QString missing = office_tools::Missing(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+    ASSERT_EQ(All().error, QString());
+  }
+};
+
+TEST_F(Converted_, TheProofSectionsShowTheirValuesAndNoPlaceholder) {
+  for (const auto& [name, docx] : All().proofs) {
+    EXPECT_EQ(All().proofErrors.count(name), 0u) << name << ": " << All().proofErrors.at(name);
+    const QString text = office_tools::PdfText(All().Pdf(docx));
+    EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << name << "\n" << text.toStdString();
+    // The caption paragraph names what was rendered.
+    EXPECT_NE(text.indexOf(QStringLiteral("case 4")), -1) << name;
+    EXPECT_NE(text.indexOf(QString::fromUtf8(name)), -1) << name;
+    const bool summary = name != harness_fixture::kFriction;
+    const bool friction = name != harness_fixture::kSummary;
+    // Pr and phi of the sample's case 4, the soil's name and weight.
+    if (summary) {
+      EXPECT_NE(text.indexOf(QStringLiteral("35.10")), -1) << name << "\n" << text.toStdString();
+    }
+    if (friction) {
+      EXPECT_NE(text.indexOf(QStringLiteral("礫混じり土")), -1) << name << "\n" << text.toStdString();
+      EXPECT_NE(text.indexOf(QStringLiteral("18.00")), -1) << name << "\n" << text.toStdString();
+    }
+  }
+}
+
+TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
+  ASSERT_GT(All().samples.size(), 50u);
+  for (const SampleCase& s : All().samples) {
+    ASSERT_EQ(s.written, "") << s.docx.toStdString();
+    const QString text = office_tools::PdfText(All().Pdf(s.docx));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList words;
+    for (const QString& l : lines) {
+      const QString t = l.trimmed();
+      if (!t.isEmpty() && t != QStringLiteral("\f")) words << t;
+    }
+    // The page number in the header, then the chapter title.
+    EXPECT_EQ(words, (QStringList{QStringLiteral("1"), QStringLiteral("1 ") + QString::fromStdString(s.caption)}))
+        << s.docx.toStdString() << "\n" << text.toStdString();
+  }
+}
+
+}  // namespace
