@@ -224,6 +224,53 @@ TEST_F(Sections, DeletionsCountedUntilTheFlush) {
   EXPECT_THROW(out_.DeleteLastLineAfterFlushCurrentDoc(2147483647), WordOutError);
 }
 
+// What an observer is told, in the order it happens: the template and its
+// text, each replacement with its result, the section as it is flushed
+// (what is left unset), the breaks and joins, a template that is missing.
+TEST_F(Sections, AnObserverSeesTheTemplatesValuesAndBreaks) {
+  struct Log : docout::WordOutObserver {
+    void TemplateOpened(const std::string& name, const std::string& text) override {
+      lines.push_back("open " + name.substr(name.rfind('\\') + 1) + ": " + text);
+    }
+    void TemplateFailed(const std::string& name) override { lines.push_back("missing " + name.substr(name.rfind('\\') + 1)); }
+    void TextSet(const std::string& p, const std::string& text, const std::string& color, int32_t result) override {
+      lines.push_back("set " + p + "=" + text + " " + color + " " + std::to_string(result));
+    }
+    void PictureSet(const std::string& p, const std::string& file, int32_t result) override {
+      lines.push_back("picture " + p + " " + file + " " + std::to_string(result));
+    }
+    void SectionFlushed(const std::string& text) override { lines.push_back("flush: " + text); }
+    void Layout(const std::string& what) override { lines.push_back(what); }
+    std::vector<std::string> lines;
+  } log;
+  WriteForm("WrdF.doc", {"#L1# #L2#", "#ImgX#"});
+  out_.Settings.observer = &log;
+  out_.FormName(Form("WrdF.doc"));
+  out_.SetFieldText("#L1#", "1.50", false);
+  out_.SetFieldText2("#L9#", "x", false, 255);
+  out_.SetFieldImage("#ImgX#", Path("Report/none.png"));
+  out_.NewPage();
+  out_.DeleteLastLineAfterFlushCurrentDoc(2);
+  EXPECT_THROW(out_.FormName(Form("WrdNone.doc")), WordOutError);
+  out_.WordOutErr(docout::NonErr);
+  out_.FormName(Form("WrdA.doc"));
+  out_.NewPage_SectionNextPage();
+  out_.FitToLastDocument();
+  out_.WordEnd();
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"open WrdF.doc: #L1# #L2#\n#ImgX#\n",
+                                                 "set #L1#=1.50  0",
+                                                 "set #L9#=x FF0000 -1",
+                                                 "picture #ImgX# " + Path("Report/none.png") + " -1",
+                                                 "missing WrdNone.doc",
+                                                 "flush: 1.50 #L2#\n#ImgX#\n",
+                                                 "DeleteLastLineAfterFlushCurrentDoc 2",
+                                                 "page break",
+                                                 "open WrdA.doc: A\n",
+                                                 "FitToLastDocument",
+                                                 "flush: A\n",
+                                                 "section break"}));
+}
+
 TEST_F(Sections, AMissingOrBadTemplateKeepsTheFilledSection) {
   WriteForm("WrdL.doc", {"#L1#"});
   QFile(QString::fromStdString(Path("WORDFORM/empty.doc"))).open(QIODevice::WriteOnly);
