@@ -1,8 +1,8 @@
 #include "report/print/report_scripts.h"
 
-#include <algorithm>
 #include <array>
 
+#include "report/common/case_table.h"
 #include "report/print/prn_stand_in.h"
 
 namespace {
@@ -59,25 +59,14 @@ constexpr std::array<ReportScriptRow, 23> kRows = {{
     {23, "CPrnJyoubu", NewCPrnJyoubu},
 }};
 
-std::array<ReportScriptFactory, 24> g_overrides{};
+report::CaseOverrides<ReportScriptFactory> g_overrides;
 
 }  // namespace
 
 std::span<const ReportScriptRow> ReportScriptTable() { return kRows; }
 
-const ReportScriptRow* FindReportScript(int16_t caseNo) {
-  const auto row = std::find_if(kRows.begin(), kRows.end(), [caseNo](const ReportScriptRow& r) { return r.caseNo == caseNo; });
-  return row == kRows.end() ? nullptr : &*row;
-}
+const ReportScriptRow* FindReportScript(int16_t caseNo) { return report::FindCaseRow<ReportScriptRow>(kRows, caseNo); }
 
-std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) {
-  const ReportScriptRow* row = FindReportScript(caseNo);
-  if (!row) return nullptr;
-  const ReportScriptFactory override = g_overrides[static_cast<std::size_t>(caseNo)];
-  return override ? override() : row->create();
-}
+std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) { return g_overrides.Create(FindReportScript(caseNo)); }
 
-void OverrideReportScript(int16_t caseNo, ReportScriptFactory factory) {
-  if (caseNo >= 0 && caseNo < static_cast<int16_t>(g_overrides.size()))
-    g_overrides[static_cast<std::size_t>(caseNo)] = factory;
-}
+void OverrideReportScript(int16_t caseNo, ReportScriptFactory factory) { g_overrides.Set(caseNo, factory); }

@@ -1,8 +1,8 @@
 #include "report/word/word_report_table.h"
 
-#include <algorithm>
 #include <array>
 
+#include "report/common/case_table.h"
 #include "report/common/print_module.h"
 #include "report/word/print_word_module5.h"
 
@@ -70,25 +70,14 @@ constexpr std::array<WordReportRow, 23> kRows = {{
     {23, "CPrnWrdJyoubu", NewCPrnWrdJyoubu},
 }};
 
-std::array<WordReportFactory, 24> g_overrides{};
+report::CaseOverrides<WordReportFactory> g_overrides;
 
 }  // namespace
 
 std::span<const WordReportRow> WordReportTable() { return kRows; }
 
-const WordReportRow* FindWordReport(int16_t caseNo) {
-  const auto row = std::find_if(kRows.begin(), kRows.end(), [caseNo](const WordReportRow& r) { return r.caseNo == caseNo; });
-  return row == kRows.end() ? nullptr : &*row;
-}
+const WordReportRow* FindWordReport(int16_t caseNo) { return report::FindCaseRow<WordReportRow>(kRows, caseNo); }
 
-std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo) {
-  const WordReportRow* row = FindWordReport(caseNo);
-  if (!row) return nullptr;
-  const WordReportFactory override = g_overrides[static_cast<std::size_t>(caseNo)];
-  return override ? override() : row->create();
-}
+std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo) { return g_overrides.Create(FindWordReport(caseNo)); }
 
-void OverrideWordReport(int16_t caseNo, WordReportFactory factory) {
-  if (caseNo >= 0 && caseNo < static_cast<int16_t>(g_overrides.size()))
-    g_overrides[static_cast<std::size_t>(caseNo)] = factory;
-}
+void OverrideWordReport(int16_t caseNo, WordReportFactory factory) { g_overrides.Set(caseNo, factory); }

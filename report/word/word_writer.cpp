@@ -38,7 +38,18 @@ void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_vi
 }
 
 int32_t Picture(docout::WordPrintOut& out, std::string_view placeholder, std::string_view file) {
-  return out.SetFieldImage(std::string(placeholder), ProgramFolder() + "\\Report\\" + std::string(file), 0, 0);
+  return InsertFigure(out, std::string(placeholder), ProgramFolder() + "\\Report\\" + std::string(file));
+}
+
+std::vector<FigureFailure>& FigureFailures() {
+  static std::vector<FigureFailure> failures;
+  return failures;
+}
+
+int32_t InsertFigure(docout::WordPrintOut& out, const std::string& placeholder, const std::string& path) {
+  const int32_t result = out.SetFieldImage(placeholder, path, 0, 0);
+  if (result == -1) FigureFailures().push_back({placeholder, path});
+  return result;
 }
 
 std::string Dec(double value, int16_t i, int16_t d) { return DecK(value, i, d, i); }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace docout {
 class WordPrintOut;
@@ -34,8 +35,19 @@ bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName);
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text);
 // Program folder + "\Report\" + file at the figure's own size. The
 // library's result: -1 when the figure cannot be inserted (no file, no
-// placeholder), which ends nothing; the harness lists it.
+// placeholder), which ends nothing; it is kept in FigureFailures.
 int32_t Picture(docout::WordPrintOut& out, std::string_view placeholder, std::string_view file);
+
+// The figures that could not be inserted (through Picture or
+// CWrdPrnTools::SetFieldPicture) since the list was last cleared: the
+// harness lists them, so that no chapter passes with a figure missing.
+struct FigureFailure {
+  std::string placeholder;
+  std::string path;
+};
+std::vector<FigureFailure>& FigureFailures();
+// SetFieldImage with the failure noted.
+int32_t InsertFigure(docout::WordPrintOut& out, const std::string& placeholder, const std::string& path);
 
 // --- number notation
 // The real notations take the value with its type: a 16-bit -32768 and a

@@ -3,6 +3,7 @@
 #include "core/common/no_value.h"
 #include "docout/word_print_out.h"
 #include "report/common/prn_common_tools.h"
+#include "report/word/word_writer.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void CWrdPrnTools::SetFieldFormatText2(docout::WordPrintOut& out, std::string_vi
 
 int32_t CWrdPrnTools::SetFieldPicture(docout::WordPrintOut& out, std::string_view labelName,
                                       std::string_view picturePath) const {
-  return out.SetFieldImage(Field(labelName), std::string(picturePath), 0, 0);
+  return WordWriter::InsertFigure(out, Field(labelName), std::string(picturePath));
 }
 
 const CWrdPrnTools& WrdPrnTools() {

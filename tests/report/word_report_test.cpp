@@ -345,8 +345,23 @@ TEST_F(Conventions, TheOldEngineReturnsRightAfterTheOpening) {
 TEST_F(Conventions, AFigureThatCannotBeInsertedIsSaidByItsResult) {
   OpenForm("WrdImg.doc", {"#ImgKeijyou#"});
   QDir(folder.path()).mkpath(QStringLiteral("Report"));
+  WordWriter::FigureFailures().clear();
   EXPECT_EQ(WordWriter::Picture(out_, "#ImgKeijyou#", "NoSuch.wmf"), -1);
+  EXPECT_EQ(WrdPrnTools().SetFieldPicture(out_, "ImgNone", folder.filePath("Report/Keijyou.wmf").toStdString()), -1);
   EXPECT_EQ(Section(), "#ImgKeijyou#\n");
+  ASSERT_EQ(WordWriter::FigureFailures().size(), 2u);
+  EXPECT_EQ(WordWriter::FigureFailures()[0].placeholder, "#ImgKeijyou#");
+  EXPECT_EQ(WordWriter::FigureFailures()[0].path, folder.path().toStdString() + "\\Report\\NoSuch.wmf");
+  EXPECT_EQ(WordWriter::FigureFailures()[1].placeholder, "#ImgNone#");
+  // A figure that is there goes in and is no failure.
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='20mm' height='10mm'/>";
+  QFile f(folder.filePath("Report/Keijyou.svg"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(svg.data(), static_cast<qint64>(svg.size()));
+  f.close();
+  EXPECT_EQ(WordWriter::Picture(out_, "#ImgKeijyou#", "Keijyou.wmf"), 0);
+  EXPECT_EQ(WordWriter::FigureFailures().size(), 2u);
+  EXPECT_EQ(Section(), "\n");
 }
 
 }  // namespace
