@@ -20,7 +20,7 @@ std::vector<ChapterEntry>& ChapterList() {
 
 }  // namespace
 
-void RegisterSection(std::string name, PrintedFill fill, WordWriter writer, Argument argument) {
+void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter writer, Argument argument) {
   SectionEntry entry{std::move(name), std::move(fill), std::move(writer), std::move(argument)};
   for (SectionEntry& e : SectionList())
     if (e.name == entry.name) {

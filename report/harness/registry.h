@@ -30,14 +30,14 @@ struct Argument {
 // ReportStart fills it.
 using PrintedFill = std::function<void(int32_t argument)>;
 // Opens the section's template and sets its placeholders.
-using WordWriter = std::function<void(docout::WordPrintOut& out, int32_t argument)>;
+using WordSectionWriter = std::function<void(docout::WordPrintOut& out, int32_t argument)>;
 using PrintedProcedure = std::function<void(SeqArgs& args, int32_t argument)>;
 using WordProcedure = std::function<void(docout::WordPrintOut& out, int32_t argument)>;
 
 struct SectionEntry {
   std::string name;  // the printed form's name, "InsAnchorBSSA"
   PrintedFill fill;
-  WordWriter writer;
+  WordSectionWriter writer;
   Argument argument;
 };
 
@@ -50,7 +50,7 @@ struct ChapterEntry {
 };
 
 // A later registration of a name replaces the earlier one.
-void RegisterSection(std::string name, PrintedFill fill, WordWriter writer, Argument argument = {});
+void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter writer, Argument argument = {});
 void RegisterChapter(std::string printedName, std::string wordName, PrintedProcedure printed, WordProcedure word,
                      Argument argument = {});
 

@@ -31,6 +31,7 @@
 #include "report/sections/section_texts.h"
 #include "report/word/cword_prn.h"
 #include "report/word/print_word_module.h"
+#include "report/word/word_writer.h"
 #include "shell/app_paths.h"
 #include "shell/word_out.h"
 
@@ -291,6 +292,7 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
 void RenderWord(const RenderRequest& request, RenderResult& result) {
   const ToolWordHost host(request.tool);
   WordListing listing;
+  WordWriter::FigureFailures().clear();
   QFile::remove(QString::fromStdString(request.out));
   if (request.target == Target::Report) {
     docout::WordOutSettings& settings = shell::NewWordOutSettings();
@@ -333,6 +335,8 @@ void RenderWord(const RenderRequest& request, RenderResult& result) {
   }
   result.plan = std::move(listing.plan);
   result.fields = std::move(listing.fields);
+  for (const WordWriter::FigureFailure& f : WordWriter::FigureFailures())
+    result.figuresMissing.push_back(f.placeholder + " " + f.path);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ struct RenderResult {
   // section's lines in its placeholders' order.
   std::vector<std::string> fields;
   int pages = 0;  // printed: the pages of the PDF
+  // Word: every figure a writer could not insert (the render goes on).
+  std::vector<std::string> figuresMissing;
 };
 
 // A run of its own: the program's start-up state, the document opened,

@@ -132,6 +132,8 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   const RenderResult result = Render(request);
   if (result.status == 2) return 2;
   if (result.status != 0) std::fprintf(stderr, "%s: %s\n", t.name, result.message.c_str());
+  for (const std::string& f : result.figuresMissing)
+    std::fprintf(stderr, "%s: the figure could not be inserted: %s\n", t.name, f.c_str());
   if (result.status == 0) {
     if (rendering == Rendering::Printed)
       std::printf("%s: case %d, %d page(s)\n", request.out.c_str(), request.caseNo, result.pages);

@@ -14,6 +14,7 @@
 #include "report/harness/tool.h"
 #include "tests/report/harness_fixture.h"
 #include "tests/report/pdf_tools.h"
+#include "report/word/word_writer.h"
 
 namespace {
 
@@ -161,6 +162,22 @@ TEST_F(Harness, AChapterThatRaisesKeepsWhatWasWritten) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(r.out)));
     EXPECT_TRUE(Has(result.fields, "AnchorBSSA #L5# =   35.10")) << Joined(result.fields);
   }
+}
+
+TEST_F(Harness, AFigureThatCannotBeInsertedIsListed) {
+  harness::RegisterSection("InsAnchorBSSA", harness_fixture::FillSummary, [](docout::WordPrintOut& out, int32_t) {
+    harness_fixture::WriteSummary(out, 0);
+    WordWriter::Picture(out, "#L1#", "NoSuchFigure.wmf");
+  });
+  const harness::RenderResult result =
+      harness::Render(Request(Rendering::Word, Target::Section, harness_fixture::kSummary));
+  harness_fixture::Register();
+  EXPECT_EQ(result.status, 0) << result.message;
+  ASSERT_EQ(result.figuresMissing.size(), 1u);
+  EXPECT_NE(result.figuresMissing[0].find("NoSuchFigure.wmf"), std::string::npos) << result.figuresMissing[0];
+  EXPECT_EQ(std::count_if(result.fields.begin(), result.fields.end(),
+                          [](const std::string& l) { return l.find("#L1# = picture missing") != std::string::npos; }),
+            1);
 }
 
 // The command lines: what the registry and the arguments refuse.
