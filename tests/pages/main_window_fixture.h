@@ -83,6 +83,19 @@ class MainWindowFixture : public Base {
     frame_->ShapeL_Sen[static_cast<std::size_t>(step)]->onClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // Every step from first to the case's last; false (and a failure) at the
+  // first step that says something.
+  bool ClickStepsFrom(int16_t first) {
+    const int16_t last = CurNori().SetTree(CurSyousaType);
+    for (int16_t step = first; step <= last; ++step) {
+      ClickStep(step);
+      if (!messages_.Shown().empty()) {
+        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
+        return false;
+      }
+    }
+    return true;
+  }
   void ClickStep(const QString& caption) {
     for (ui::ShapeLabel* step : frame_->ShapeL_Sen) {
       if (step && step->isVisible() && step->Caption().remove('\r').remove('\n') == caption) {

@@ -31,17 +31,7 @@ bool WaitWindowShown() {
 
 class ReportButtonsInTheMainWindow : public page_test::MainWindowFixture<> {
  protected:
-  frmKekka* WalkFrom(int16_t first) {
-    const int16_t last = CurNori().SetTree(CurSyousaType);
-    for (int16_t step = first; step <= last; ++step) {
-      ClickStep(step);
-      if (!messages_.Shown().empty()) {
-        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
-        return nullptr;
-      }
-    }
-    return Shown<frmKekka>("frmKekka");
-  }
+  frmKekka* WalkFrom(int16_t first) { return ClickStepsFrom(first) ? Shown<frmKekka>("frmKekka") : nullptr; }
   // The collapse depth of the terrain page retyped a little deeper.
   void DeeperCollapse(QWidget& page) {
     ui::ImText* l2 = nullptr;

@@ -40,17 +40,7 @@ class WordReportInTheMainWindow : public page_test::MainWindowFixture<> {
     page_test::MainWindowFixture<>::TearDown();
   }
   std::string Out() const { return dir_.filePath("report.docx").toStdString(); }
-  frmKekka* Walk() {
-    const int16_t last = CurNori().SetTree(CurSyousaType);
-    for (int16_t step = 1; step <= last; ++step) {
-      ClickStep(step);
-      if (!messages_.Shown().empty()) {
-        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
-        return nullptr;
-      }
-    }
-    return Shown<frmKekka>("frmKekka");
-  }
+  frmKekka* Walk() { return ClickStepsFrom(1) ? Shown<frmKekka>("frmKekka") : nullptr; }
   // The written document's text; the file removed for the next report.
   std::string Take() {
     if (!QFileInfo::exists(QString::fromStdString(Out()))) return "(none)";
