@@ -175,10 +175,10 @@ TEST_F(WordReport, EveryOutcomeEndsTheOutputAndNothingReachesTheCaller) {
   const std::vector<Case> cases = {
       {"the whole report", [] {}, NewTwoChapters, true, {}, {}, "1 設計条件\n\n2 アンカーの設計荷重\n\n", true},
       {"engine older than 9", [] { shell::NewWordOutSettings().engineVersion = 8; }, NewTwoChapters, false,
-       {kVersionMessage}, {}},
+       {kVersionMessage}, {}, "", false},
       {"engine cannot start", [this] { shell::NewWordOutSettings().basePath = dir_.filePath("no-base.docx").toStdString(); },
-       NewTwoChapters, false, {}, {"ErrMsgForm"}},
-      {"template missing", [&empty] { shell::SetProgramFolder(empty.path()); }, NewTwoChapters, false, {}, {}},
+       NewTwoChapters, false, {}, {"ErrMsgForm"}, "", false},
+      {"template missing", [&empty] { shell::SetProgramFolder(empty.path()); }, NewTwoChapters, false, {}, {}, "", false},
       {"error of a writer, not Word's", [] {}, NewFailsAfterTheFirst, true, {}, {}, "1 設計条件\n\n", false},
   };
   for (const Case& c : cases) {
