@@ -148,7 +148,10 @@ inline void FillRTFrame(CNoriBase& set, int16_t caseNo) {
   waku.RTFrameSelectIndex = 5;
   const CDataRTFrameItem& entry = waku.RTFrameData().Item(5);
   waku.la = waku.lb = waku.lc = waku.ld = waku.La2 = waku.lb2 = waku.lc2 = waku.ld2 = 0;
-  // The totals take the entry's width as the method and case give it.
+  // The span count follows from the slope, as the frame page and the load
+  // stage take it; the totals take the entry's width as the method and case
+  // give it.
+  waku.SpanY = CDataNoriwaku::RTFrameSpanY(set.DataTikei().L0, waku.ly);
   const int16_t method = KouhouType, current = CurNoriNo;
   KouhouType = kKouhouRTFrame;
   CurNoriNo = caseNo;
