@@ -9,10 +9,7 @@
 #include <iterator>
 
 #include "cases/step_table.h"
-#include "core/catalogue/easy_shelf_catalogue.h"
-#include "core/catalogue/gtframe_setting_files.h"
-#include "core/catalogue/rtframe_catalogue.h"
-#include "core/catalogue/soil_crete_catalogue.h"
+#include "core/catalogue/default_catalogues.h"
 #include "core/common/no_value.h"
 #include "tests/pages/main_window_fixture.h"
 
@@ -43,13 +40,7 @@ template <class Base>
 class WithCatalogues : public page_test::MainWindowFixture<Base> {
  protected:
   void SetUp() override {
-    IniFile::SetDefaultSoilCrete();
-    IniFile::SetDefaultEasyShelf();
-    IniFile::SetDefaultRTFrame();
-    IniFile::SetDefaultWaku();
-    IniFile::SetDefaultGTFormGeoGrid();
-    IniFile::SetDefaultFukitukeAtu();
-    IniFile::SetDefaultAnzenKeisuu();
+    IniFile::SetDefaultCatalogues();
     page_test::MainWindowFixture<Base>::SetUp();
   }
 };
@@ -57,23 +48,6 @@ class WithCatalogues : public page_test::MainWindowFixture<Base> {
 class WalkTwice : public WithCatalogues<testing::TestWithParam<Sample>> {
  protected:
   static std::string SamplePath(const char* file) { return std::string(TARVO_TEST_DATA_DIR "/samples/") + file; }
-
-  // Every step from the site page on; false at a refused or missing step.
-  bool WalkToResults() {
-    const int16_t last = CurNori().SetTree(CurSyousaType);
-    for (int16_t step = 1; step <= last; ++step) {
-      ClickStep(step);
-      if (!messages_.Shown().empty()) {
-        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
-        return false;
-      }
-      if (CurStepNo != step) {
-        ADD_FAILURE() << "step " << step << " not entered";
-        return false;
-      }
-    }
-    return true;
-  }
 
   // The document at `from` opened, the case walked under the design method
   // and saved as `name`; the saved file's path, or empty.
@@ -88,7 +62,7 @@ class WalkTwice : public WithCatalogues<testing::TestWithParam<Sample>> {
       return {};
     }
     Choose(method, caseNo, design);
-    if (!WalkToResults()) return {};
+    if (!WalkToLastStep()) return {};
     const std::string path = dir_.filePath(name).toStdString();
     dialogs_.Answer(path);
     frame_->ToolClick("IDM_FILE_SAVE_AS");
@@ -136,10 +110,7 @@ TEST_F(RTFrameSample, CurrentCaseChecksItsChosenSection) {
   ASSERT_TRUE(messages_.Shown().empty()) << messages_.Shown().front().text;
   ASSERT_EQ(CurNoriNo, 22);
   ASSERT_EQ(KouhouType, kKouhouRTFrame);
-  const int16_t last = CurNori().SetTree(CurSyousaType);
-  for (int16_t step = 1; step <= last; ++step) ClickStep(step);
-  ASSERT_TRUE(messages_.Shown().empty()) << messages_.Shown().front().text;
-  EXPECT_EQ(CurStepNo, last);
+  ASSERT_TRUE(WalkToLastStep());
   EXPECT_NE(shell::LoadedPage("frmKekkaRTFrame"), nullptr);
   EXPECT_EQ(CurNori().DataNoriwaku().RTFrameSelectIndex, 5);
   const CDataKekkaLineSeinou& line = CurNori().DataKekka().TateInsKekkaLineSeinou;
