@@ -14,10 +14,7 @@
 #include "cases/step_table.h"
 #include "core/app_version.h"
 #include "core/calc/gt_frame_calc.h"
-#include "core/catalogue/easy_shelf_catalogue.h"
-#include "core/catalogue/gtframe_setting_files.h"
-#include "core/catalogue/rtframe_catalogue.h"
-#include "core/catalogue/soil_crete_catalogue.h"
+#include "core/catalogue/default_catalogues.h"
 #include "core/common/mlength.h"
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
@@ -44,13 +41,7 @@ void StartAsProgram() {
   // The settings and every catalogue as a fresh installation has them, so
   // what a tool prints does not depend on the files of the machine.
   IniModule::SetDefaultSettings();
-  IniFile::SetDefaultSoilCrete();
-  IniFile::SetDefaultEasyShelf();
-  IniFile::SetDefaultRTFrame();
-  IniFile::SetDefaultWaku();
-  IniFile::SetDefaultGTFormGeoGrid();
-  IniFile::SetDefaultFukitukeAtu();
-  IniFile::SetDefaultAnzenKeisuu();
+  IniFile::SetDefaultCatalogues();
   MainModule2::CreateDesignCases();
   FileModule::NewDocument();
 }

@@ -17,20 +17,12 @@ using namespace loads;
 
 namespace {
 
-// Full spans of an RT frame over the slope length: the integer part of
-// L0 / ly, plus one.
-int16_t RTFrameSpanY(double L0, double ly) {
-  const double n = Calc({L0, ly}, [&] { return std::floor(L0 / ly) + 1; });
-  if (!Set(n) || n < -32767 || n > 32767) return kNoValueInt16;
-  return static_cast<int16_t>(n);
-}
-
 // The frame length against the slope length L'. An RT frame takes its span
 // count from the slope instead; a sprayed frame must match L' exactly,
 // the other methods must not be longer.
 bool FrameFitsSlope(const CDataTikei& t, CDataNoriwaku& w) {
   if (KouhouType == kKouhouRTFrame) {
-    w.SpanY = RTFrameSpanY(t.L0, w.ly);
+    w.SpanY = CDataNoriwaku::RTFrameSpanY(t.L0, w.ly);
     return true;
   }
   const double lDash = t.Cal_LDash(w);

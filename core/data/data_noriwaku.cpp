@@ -1,5 +1,6 @@
 #include "core/data/data_noriwaku.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/common/no_value_math.h"
@@ -409,6 +410,12 @@ void CDataNoriwaku::Cal_TotalLy2() {
 
 void CDataNoriwaku::Cal_TotalLx2() {
   TotalLx2 = Cal_TotalL(SpanX2, lx2, La2, lb2, TateWidth(*this), Check_la2(), Check_lb2(), false, false);
+}
+
+int16_t CDataNoriwaku::RTFrameSpanY(double L0, double ly) {
+  const double n = NoValueMath::Q({L0, ly}, [&] { return std::floor(L0 / ly) + 1; });
+  if (!Has(n) || n < -32767 || n > 32767) return kNoValueInt16;
+  return static_cast<int16_t>(n);
 }
 
 int16_t CDataNoriwaku::Cal_WakuNy() const { return Cal_WakuN(SpanX); }

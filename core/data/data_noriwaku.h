@@ -80,6 +80,10 @@ class CDataNoriwaku {
   void Cal_TotalLy2();
   void Cal_TotalLx2();
 
+  // An RT frame's full spans along y follow from the slope length L0: the
+  // whole spans of ly in it, plus one; none without both.
+  static int16_t RTFrameSpanY(double L0, double ly);
+
   int16_t Cal_WakuNy() const;   // vertical members
   int16_t Cal_WakuNy2() const;
   int16_t Cal_WakuNx() const;   // horizontal members, with the extra ones at the ends

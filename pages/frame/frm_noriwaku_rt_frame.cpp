@@ -74,6 +74,18 @@ QString GradeItems() {
   return names.join('\t');
 }
 
+// The span count along the slope as the load stage takes it from the slope
+// length, then the totals of that count: taken from the stale count, the
+// totals and the layout rows handed back would grow by a row on the next
+// visit of the page, after the load stage had set the count.
+void FollowSlope(CDataNoriwaku& n, const CDataTikei& t) {
+  n.SpanY = CDataNoriwaku::RTFrameSpanY(t.L0, n.ly);
+  n.Cal_TotalLx();
+  n.Cal_TotalLy();
+  n.Cal_TotalLx2();
+  n.Cal_TotalLy2();
+}
+
 }  // namespace
 
 frmNoriwakuRTFrame::frmNoriwakuRTFrame(QWidget* parent) : QWidget(parent) {
@@ -321,28 +333,20 @@ void frmNoriwakuRTFrame::ShowPicture() {
   PicRTFrame->SetImageListPicture("frmNoriwakuRTFrame/PicRTFrame", image);
 }
 
-void frmNoriwakuRTFrame::CalTotals() {
-  DataNoriwaku.Cal_TotalLx();
-  DataNoriwaku.Cal_TotalLy();
-  DataNoriwaku.Cal_TotalLx2();
-  DataNoriwaku.Cal_TotalLy2();
-}
+void frmNoriwakuRTFrame::CalTotals() { FollowSlope(DataNoriwaku, DataTikei); }
 
 // --- the page operations ---------------------------------------------------------------
 
 void frmNoriwakuRTFrame::SetData(CDataNoriwaku& vNoriwaku, CDataTikei& vTikei, CDataSeinouKeisuu& vSeinouKeisuu) {
   // 1. This frame has no overhangs: the case's own frame loses them and gets
-  // its totals afresh. No later change check sees that, so it marks the case
-  // here when it changed anything.
+  // its span count and totals afresh. No later change check sees that, so it
+  // marks the case here when it changed anything.
   CDataNoriwaku before;
   before.Copy(vNoriwaku);
   for (double* overhang : {&vNoriwaku.la, &vNoriwaku.lb, &vNoriwaku.lc, &vNoriwaku.ld, &vNoriwaku.La2, &vNoriwaku.lb2,
                            &vNoriwaku.lc2, &vNoriwaku.ld2})
     *overhang = 0;
-  vNoriwaku.Cal_TotalLx();
-  vNoriwaku.Cal_TotalLy();
-  vNoriwaku.Cal_TotalLx2();
-  vNoriwaku.Cal_TotalLy2();
+  FollowSlope(vNoriwaku, vTikei);
   if (before.CheckModify(vNoriwaku)) page::MarkChanged();
   DataNoriwaku.Copy(vNoriwaku);
   DataTikei.Copy(vTikei);
@@ -395,7 +399,9 @@ void frmNoriwakuRTFrame::GetData(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarra
     DataNoriwaku.MaxTekkin = e->SyuHonsuu;
     DataNoriwaku.MinKaburi = e->kaburi;
   }
-  // 3. The layout follows the frame.
+  // 3. The layout follows the frame, with the span count and totals of the
+  // span chosen last.
+  CalTotals();
   CDataHaiti haiti;
   haiti.Copy(vHaiti);
   CDataYokusi yokusi;

@@ -58,6 +58,7 @@ class frmNoriwakuRTFrame : public QWidget, public shell::IfrmNoriwakuRTFrame {
   void FillCatalogue();
   void FillOverall();
   void ShowPicture();
+  // The span count from the slope, then the four totals.
   void CalTotals();
   // The ticked entry of the working list, or none.
   const CDataRTFrameItem* Ticked() const;

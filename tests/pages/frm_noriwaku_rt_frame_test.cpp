@@ -317,6 +317,7 @@ TEST(frmNoriwakuRTFrame, OpeningRemovesTheOverhangsAndMarksTheCaseWhenThatChange
     Host h(kKouhouRTFrame);
     CurNoriNo = 3;
     CDataTikei t;
+    t.L0 = 5;  // four spans of 1.5 m, as the load stage counts them
     CDataSeinouKeisuu s;
     h.page->SetData(kept, t, s);
     for (const double v : {kept.la, kept.lb, kept.lc, kept.ld, kept.La2, kept.lb2, kept.lc2, kept.ld2})
@@ -328,6 +329,62 @@ TEST(frmNoriwakuRTFrame, OpeningRemovesTheOverhangsAndMarksTheCaseWhenThatChange
     for (int flag = 0; flag < kDirtyFlagCount; ++flag)
       EXPECT_EQ(CalcDirtyFlags[3][static_cast<size_t>(flag)], c.marked ? -1 : 0) << flag;
   }
+}
+
+// The span count along the slope is the load stage's, from the slope length
+// and the span: a frame stored with another count gets it, with its totals
+// and layout rows, on the first visit, and the next visit hands back what
+// it got.
+TEST(frmNoriwakuRTFrame, TheSpanCountFollowsTheSlopeSoTheNextVisitChangesNothing) {
+  KouhouType = kKouhouRTFrame;
+  CurNoriNo = 22;
+  CDataNoriwaku n = Frame(5, 2.0);
+  n.SpanY = 5;  // 10.5 m, while the 11 m slope takes six spans
+  n.SpanX = 6;
+  n.la = n.lb = n.lc = n.ld = 0;
+  n.Cal_TotalLy();
+  CDataNoriwaku& frame = KeepObject(n);
+  CDataTikei& tikei = KeepObject(CDataTikei());
+  tikei.L0 = 11;
+  CDataSeinouKeisuu& seinou = KeepObject(CDataSeinouKeisuu());
+  CDataStarrap& starrap = KeepObject(CDataStarrap());
+  CDataHaiti& haiti = KeepObject(CDataHaiti());
+  CDataYokusi& yokusi = KeepObject(CDataYokusi());
+  const auto visit = [&] {
+    Host h(kKouhouRTFrame);
+    CurNoriNo = 22;
+    h.page->SetData(frame, tikei, seinou);
+    h.page->GetData(frame, starrap, seinou, haiti, yokusi);
+  };
+  visit();
+  EXPECT_EQ(frame.SpanY, CDataNoriwaku::RTFrameSpanY(11, 2.0));
+  EXPECT_EQ(frame.SpanY, 6);
+  EXPECT_EQ(frame.totalLy, 12.5);
+  EXPECT_EQ(haiti.ny, 7);
+  EXPECT_EQ(yokusi.Dansuu, haiti.Cal_Dansuu());
+  CDataNoriwaku firstFrame;
+  firstFrame.Copy(frame);
+  CDataHaiti firstHaiti;
+  firstHaiti.Copy(haiti);
+  CDataYokusi firstYokusi;
+  firstYokusi.Copy(yokusi);
+  ModifyFlag = InsKekkaDirtyFlag = 0;
+  visit();
+  EXPECT_EQ(ModifyFlag, 0);
+  EXPECT_EQ(InsKekkaDirtyFlag, 0);
+  EXPECT_FALSE(firstFrame.CheckModify(frame));
+  EXPECT_FALSE(firstHaiti.CheckModify(haiti));
+  EXPECT_FALSE(firstYokusi.CheckModify(yokusi));
+
+  // Another span picked: the count, totals and rows leave with it.
+  Host h(kKouhouRTFrame);
+  CurNoriNo = 22;
+  h.page->SetData(frame, tikei, seinou);
+  h.page->DataNoriwaku.ly = h.page->DataNoriwaku.lx = 1.5;
+  h.page->GetData(frame, starrap, seinou, haiti, yokusi);
+  EXPECT_EQ(frame.SpanY, 8);
+  EXPECT_EQ(haiti.ny, 9);
+  EXPECT_EQ(yokusi.Dansuu, haiti.Cal_Dansuu());
 }
 
 TEST(frmNoriwakuRTFrame, TheResetAsksAndRefillsTheCatalogueKeepingTheChoice) {

@@ -106,6 +106,23 @@ class MainWindowFixture : public Base {
     }
     ADD_FAILURE() << "no step " << caption.toStdString();
   }
+  // Every step from the site page to the last one, each clicked; false (with
+  // a failure) at a step refused or not entered.
+  bool WalkToLastStep() {
+    const int16_t last = CurNori().SetTree(CurSyousaType);
+    for (int16_t step = 1; step <= last; ++step) {
+      ClickStep(step);
+      if (!messages_.Shown().empty()) {
+        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
+        return false;
+      }
+      if (CurStepNo != step) {
+        ADD_FAILURE() << "step " << step << " not entered";
+        return false;
+      }
+    }
+    return true;
+  }
   // Types into a box as the user does: enter it, type, leave it later.
   static void Type(ui::ImText* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);

@@ -29,18 +29,7 @@ class ResultPageInTheMainWindow : public page_test::MainWindowFixture<testing::T
  protected:
   // Every step from the site page on; the result page at the end.
   frmKekka* WalkToResults() {
-    const int16_t last = CurNori().SetTree(CurSyousaType);
-    for (int16_t step = 1; step <= last; ++step) {
-      ClickStep(step);
-      if (!messages_.Shown().empty()) {
-        ADD_FAILURE() << "step " << step << ": " << messages_.Shown().front().text;
-        return nullptr;
-      }
-      if (CurStepNo != step) {
-        ADD_FAILURE() << "step " << step << " not entered";
-        return nullptr;
-      }
-    }
+    if (!WalkToLastStep()) return nullptr;
     return dynamic_cast<frmKekka*>(shell::LoadedPage("frmKekka"));
   }
 

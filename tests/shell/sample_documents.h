@@ -148,7 +148,10 @@ inline void FillRTFrame(CNoriBase& set, int16_t caseNo) {
   waku.RTFrameSelectIndex = 5;
   const CDataRTFrameItem& entry = waku.RTFrameData().Item(5);
   waku.la = waku.lb = waku.lc = waku.ld = waku.La2 = waku.lb2 = waku.lc2 = waku.ld2 = 0;
-  // The totals take the entry's width as the method and case give it.
+  // The span count follows from the slope, as the frame page and the load
+  // stage take it; the totals take the entry's width as the method and case
+  // give it.
+  waku.SpanY = CDataNoriwaku::RTFrameSpanY(set.DataTikei().L0, waku.ly);
   const int16_t method = KouhouType, current = CurNoriNo;
   KouhouType = kKouhouRTFrame;
   CurNoriNo = caseNo;
@@ -256,7 +259,12 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool an
   haiti.lpb = 0.5;
   haiti.lpc = 0.5;
   haiti.lpd = 0.5;
-  if (caseNo >= 11 && caseNo <= 14) {  // the upper stage's frame: 3 × 6 spans
+  // One frame span in each spacing, none in the ends: the counts the layout
+  // pages store for a bolt at every node.
+  for (SpanCount* spans : {&haiti.Spanlpy, &haiti.Spanlpx}) *spans = SpanCount(1);
+  for (SpanCount* spans : {&haiti.Spanlpa, &haiti.Spanlpb, &haiti.Spanlpc, &haiti.Spanlpd}) *spans = SpanCount(0);
+  const bool twoStages = caseNo >= 11 && caseNo <= 14;
+  if (twoStages) {  // the upper stage's frame: 3 × 6 spans
     haiti.ny2 = 4;
     haiti.nx2 = 7;
     haiti.lpy2 = 2.0;
@@ -265,6 +273,9 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool an
     haiti.lpb2 = 0.5;
     haiti.lpc2 = 0.5;
     haiti.lpd2 = 0.5;
+    for (SpanCount* spans : {&haiti.Spanlpy2, &haiti.Spanlpx2}) *spans = SpanCount(1);
+    for (SpanCount* spans : {&haiti.Spanlpa2, &haiti.Spanlpb2, &haiti.Spanlpc2, &haiti.Spanlpd2})
+      *spans = SpanCount(0);
   }
 
   CDataYokusi& yokusi = set.DataYokusi();
@@ -279,7 +290,7 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool an
   yokusi.Cal_Fai_TanFai();
   yokusi.Alpha = anchor ? 20 : 15;
   yokusi.Suihei = 2.0;
-  yokusi.Dansuu = haiti.Cal_Dansuu();
+  yokusi.Dansuu = twoStages ? haiti.Cal_Dansuu2() : haiti.Cal_Dansuu();  // the rows of both stages
 
   CDataTeityaku& teityaku = set.DataTeityaku();
   teityaku.Sakkoukei = anchor ? 115 : 65;
@@ -360,8 +371,8 @@ inline void FillKentou(CNoriBase& set) {
 
 // The inputs of design case caseNo under construction method `method`.
 // A catalogue frame (soil-crete, easy-shelf) as its frame page leaves it:
-// the catalogue's sizes and span, no end lengths, and in the rock-bolt cases
-// a bolt at every frame crossing.
+// the catalogue's sizes and span, no end lengths, and the layout of a bolt
+// at every frame crossing.
 inline void FillCatalogueFrame(CNoriBase& set, int16_t caseNo, int16_t method) {
   if (method != kKouhouSoilCrete && method != kKouhouEasyShelf) return;
   CDataNoriwaku& waku = set.DataNoriwaku();
@@ -376,7 +387,8 @@ inline void FillCatalogueFrame(CNoriBase& set, int16_t caseNo, int16_t method) {
   waku.Cal_TotalLx();
   waku.Cal_TotalLy2();
   waku.Cal_TotalLx2();
-  if (MainModule2::CaseKind(caseNo) == 1) {
+  // The page lays the layout out from the frame in the frame-only cases too.
+  if (MainModule2::CaseKind(caseNo) == 0 || MainModule2::CaseKind(caseNo) == 1) {
     const bool twoStages = caseNo == 11 || caseNo == 13;
     SetHaitiFromFrame(waku, twoStages, twoStages ? FrameBoltRows::BothLayouts : FrameBoltRows::Members,
                       set.DataHaiti(), set.DataYokusi());

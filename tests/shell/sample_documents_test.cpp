@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "cases/case_factory.h"
+#include "cases/step_table.h"
 #include "core/app_version.h"
+#include "core/reference/reference_tables.h"
 #include "platform/ui/message_service.h"
 #include "tests/shell/stored_documents.h"
 
@@ -16,16 +18,16 @@ namespace {
 
 struct Sample {
   int16_t method;
-  int16_t caseNo;  // the current case of the document
+  int16_t caseNo;  // the current case of the document, one the method offers
   const char* file;
 };
 
 const Sample kSamples[] = {
     {kKouhouFukituke, 4, "samples/method0-sprayed-frame.tv5"},
     {kKouhouSoilCrete, 3, "samples/method1-soil-crete.tv5"},
-    {kKouhouEasyShelf, 5, "samples/method2-easy-shelf.tv5"},
+    {kKouhouEasyShelf, 1, "samples/method2-easy-shelf.tv5"},
     {kKouhouGTFrame, 20, "samples/method3-gt-frame.tv5"},
-    {kKouhouDaikei, 7, "samples/method4-trapezoid-frame.tv5"},
+    {kKouhouDaikei, 13, "samples/method4-trapezoid-frame.tv5"},
     {kKouhouRTFrame, 22, "samples/method5-rt-frame.tv5"},
 };
 
@@ -34,6 +36,9 @@ class SampleDocuments : public testing::Test {
   void SetUp() override {
     ResetSharedState();
     Pi = 4.0 * std::atan(1.0);  // as the program sets it: records of the GT frame derive an angle
+    // The bar table as the program has it: saving a limit-state line keeps
+    // the area of its bars.
+    IniModule::SetDefaultSettings();
     AppTitle = kAppTitle;
     MainModule2::CreateDesignCases();
     ASSERT_TRUE(folder_.isValid());
@@ -61,6 +66,9 @@ TEST_F(SampleDocuments, OpenWithEveryCaseOfEveryMethodAndSaveByteForByte) {
     EXPECT_TRUE(messages_.Shown().empty());
     EXPECT_EQ(CurNoriNo, s.caseNo);
     EXPECT_EQ(KouhouType, s.method);
+    // The selection dialog offers the current case with the design method.
+    EXPECT_TRUE(DesignOffered(KouhouType, CurSyousaType, CurNoriNo))
+        << "case " << CurNoriNo << ", design method " << CurSyousaType;
     for (int16_t c = 0; c < kCaseCount; ++c) {
       const CNoriBase& nori = *NoriArray[static_cast<std::size_t>(c)];
       EXPECT_EQ(nori.DataGenba().Tikumei, "県道" + std::to_string(c) + "号線 のり面対策");
