@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "docout/err_msg_form.h"
 #include "docout/word_out_host.h"
@@ -41,7 +43,50 @@ std::string ColorText(int32_t color) {
 WordValue::WordValue(double value) : text_(vb::CStr(value)) {}
 WordValue::WordValue(int32_t value) : text_(vb::CStr(value)) {}
 
-WordPrintOut::WordPrintOut() = default;
+// A report opens the same few templates and figures again and again: each
+// is read once and copied for each use. A file changed on disk (size or
+// time) is read again; one that cannot be read is not remembered.
+struct WordPrintOut::FileCache {
+  struct Stamp {
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator==(const Stamp&) const = default;
+  };
+  template <typename T>
+  struct Entry {
+    Stamp stamp;
+    T value;
+  };
+
+  static Stamp StampOf(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return {info.size(), info.lastModified()};
+  }
+
+  std::unique_ptr<word::Document> Template(const std::string& path) {
+    const Stamp stamp = StampOf(path);
+    auto found = templates.find(path);
+    if (found == templates.end() || !(found->second.stamp == stamp)) {
+      std::unique_ptr<word::Document> opened = word::Document::Open(path);  // throws for no document
+      found = templates.insert_or_assign(path, Entry<std::unique_ptr<word::Document>>{stamp, std::move(opened)}).first;
+    }
+    return found->second.value->Clone();
+  }
+
+  std::optional<word::Picture> Picture(const std::string& path) {
+    const Stamp stamp = StampOf(path);
+    if (auto found = pictures.find(path); found != pictures.end() && found->second.stamp == stamp)
+      return found->second.value;
+    std::optional<word::Picture> picture = word::LoadPicture(path);
+    if (picture) pictures.insert_or_assign(path, Entry<word::Picture>{stamp, *picture});
+    return picture;
+  }
+
+  std::map<std::string, Entry<std::unique_ptr<word::Document>>> templates;
+  std::map<std::string, Entry<word::Picture>> pictures;
+};
+
+WordPrintOut::WordPrintOut() : files_(std::make_unique<FileCache>()) {}
 WordPrintOut::~WordPrintOut() = default;
 
 word::Document* WordPrintOut::ActiveDocument() const {
@@ -203,7 +248,7 @@ int32_t WordPrintOut::SetFieldImage(const std::string& StFildname, const std::st
     // Figures named ".wmf" are drawn as SVG of the same base name.
     QString file = QString::fromStdString(StImageFilename).replace('\\', '/');
     if (file.endsWith(".wmf", Qt::CaseInsensitive)) file = file.left(file.size() - 4) + ".svg";
-    std::optional<word::Picture> picture = word::LoadPicture(Resolve(file.toStdString()));
+    std::optional<word::Picture> picture = files_->Picture(Resolve(file.toStdString()));
     if (!picture) return -1;
     if (DoHeight > 0 && DoWidth > 0) {
       constexpr double kEmuPerPoint = 12700;
@@ -235,6 +280,7 @@ void WordPrintOut::NewPage_SectionNextPage() { fields_.SectionBreakPending = -1;
 
 void WordPrintOut::WordStart() {
   CurrentWordOutHost().PumpEvents();
+  *files_ = FileCache();
   auto app = std::make_shared<WordApplication>();
   app->Version = Settings.engineVersion;
   fields_.objWord = app;
@@ -270,6 +316,7 @@ std::string WordPrintOut::OutputPath() const {
 void WordPrintOut::WordEnd() {
   CurrentWordOutHost().PumpEvents();
   written_.clear();
+  *files_ = FileCache();
   fields_.PageBreakPending = 0;
   try {
     FlushBuffer();
@@ -353,7 +400,7 @@ void WordPrintOut::FormName(const std::string& value) {
   // counts as missing, and the section stays open.
   std::shared_ptr<word::Document> section;
   try {
-    section = word::Document::Open(path);
+    section = files_->Template(path);
   } catch (const std::exception&) {
     throw fail();
   }

@@ -1,7 +1,9 @@
 // Find and replace, pictures, text boxes and building new content.
+#include <QChar>
 #include <QString>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/word/document.h"
 #include "platform/word/ooxml.h"
@@ -17,20 +19,52 @@ bool Is(pugi::xml_node n, const char* name) { return n.type() == pugi::node_elem
 
 const char* AlignValue(Align a) { return a == Align::Center ? "center" : a == Align::Right ? "right" : "left"; }
 
+// A character every match of the pattern holds, as its one UTF-8 byte: an
+// ASCII character that is no letter and that no other character folds to.
+// 0 when there is none.
+char KeyByte(const std::string& pattern, bool wildcards) {
+  static const std::vector<bool> foldedInto = [] {
+    std::vector<bool> into(128, false);
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
+      if (const char32_t f = QChar::toCaseFolded(c); f < 0x80) into[f] = true;
+    return into;
+  }();
+  for (const char c : pattern) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool letter = (u | 0x20) >= 'a' && (u | 0x20) <= 'z';
+    if (u < 0x21 || u >= 0x80 || letter || foldedInto[u]) continue;
+    if (wildcards && (c == '*' || c == '?')) continue;
+    return c;
+  }
+  return 0;
+}
+
+// Whether a text of the paragraph's runs holds the byte; one that does
+// not cannot hold a match and is passed over unread.
+bool HoldsByte(pugi::xml_node paragraph, char byte) {
+  for (pugi::xml_node run : text::Runs(paragraph))
+    for (pugi::xml_node t : run.children("w:t"))
+      if (std::strchr(t.text().get(), byte)) return true;
+  return false;
+}
+
 }  // namespace
 
 int Document::ReplaceAll(const std::string& pattern, bool wildcards, const Replacement& with) {
   const text::Finder finder = text::PatternFinder(pattern, wildcards);
   text::Insert insert{text::Decode(with.text), with.color, {}};
+  const char key = KeyByte(pattern, wildcards);
   int count = 0;
-  for (pugi::xml_node p : text::Paragraphs(Body())) count += text::ReplaceInParagraph(p, finder, insert);
+  for (pugi::xml_node p : text::Paragraphs(Body()))
+    if (!key || HoldsByte(p, key)) count += text::ReplaceInParagraph(p, finder, insert);
   return count;
 }
 
 int Document::RemovePlaceholders() {
   const text::Finder finder = text::PlaceholderFinder();
   int count = 0;
-  for (pugi::xml_node p : text::Paragraphs(Body())) count += text::ReplaceInParagraph(p, finder, {});
+  for (pugi::xml_node p : text::Paragraphs(Body()))
+    if (HoldsByte(p, '#')) count += text::ReplaceInParagraph(p, finder, {});
   return count;
 }
 
@@ -38,11 +72,14 @@ bool Document::ReplaceWithPicture(const std::string& placeholder, const Picture&
   const text::Finder finder = text::PatternFinder(placeholder, false);
   text::Insert insert;
   insert.fill = [&](pugi::xml_node run) {
-    const std::string xml = DrawingXml(picture);
+    const int id = NextDrawingId();
+    const std::string xml = DrawingXml(picture, id);
     run.append_buffer(xml.data(), xml.size());
+    CountDrawing(id);
   };
+  const char key = KeyByte(placeholder, false);
   for (pugi::xml_node p : text::Paragraphs(Body()))
-    if (text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
+    if ((!key || HoldsByte(p, key)) && text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
   return false;
 }
 
@@ -71,6 +108,7 @@ int Document::SetTextBoxText(const std::string& placeholder, const std::string& 
     text::AppendText(keep, text::Decode(text));
     ++count;
   }
+  if (count > 0) ForgetCounters();  // the boxes' old content may have held drawings or bookmarks
   return count;
 }
 
@@ -118,17 +156,19 @@ void Document::AddRun(pugi::xml_node paragraph, const Run& run) {
 }
 
 void Document::AddPicture(pugi::xml_node paragraph, const Picture& picture) {
-  const std::string xml = DrawingXml(picture);
+  const int id = NextDrawingId();
+  const std::string xml = DrawingXml(picture, id);
   paragraph.append_child("w:r").append_buffer(xml.data(), xml.size());
+  // A paragraph of another part (a header) leaves the main part's ids as they are.
+  if (paragraph.root() == Xml(mainPart_).root()) CountDrawing(id);
 }
 
-std::string Document::DrawingXml(const Picture& picture) {
+std::string Document::DrawingXml(const Picture& picture, int id) {
   EnsureNamespace("r", kNsR);
   EnsureNamespace("wp", kNsWp);
   const std::string part = UniquePartName("word/media/image", "png");
   AddPart(part, picture.png, "image/png");
   const std::string rid = AddRelationship(mainPart_, RelType("image"), RelativeTarget(mainPart_, part));
-  const int id = NextDrawingId();
   const std::string cx = std::to_string(picture.cx), cy = std::to_string(picture.cy);
   const std::string name = part.substr(part.rfind('/') + 1);
   return

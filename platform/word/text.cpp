@@ -139,31 +139,50 @@ Finder PlaceholderFinder() {
 
 std::vector<pugi::xml_node> Paragraphs(pugi::xml_node scope) {
   std::vector<pugi::xml_node> out;
-  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-    for (pugi::xml_node c : n.children()) {
-      if (c.type() != pugi::node_element) continue;
-      if (Is(c, "w:p")) out.push_back(c);
-      walk(c);
-    }
-  };
   if (Is(scope, "w:p")) out.push_back(scope);
-  walk(scope);
+  // Every element below the scope in document order, without recursion
+  // and without entering the properties and texts, which hold no
+  // paragraph: a search runs this over the whole section for each
+  // placeholder.
+  pugi::xml_node n = scope.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      if (Is(n, "w:p")) out.push_back(n);
+      const char* name = n.name();
+      const bool leaf = std::strcmp(name, "w:rPr") == 0 || std::strcmp(name, "w:pPr") == 0 ||
+                        std::strcmp(name, "w:t") == 0 || std::strcmp(name, "w:tcPr") == 0 ||
+                        std::strcmp(name, "w:trPr") == 0 || std::strcmp(name, "w:tblPr") == 0 ||
+                        std::strcmp(name, "w:tblGrid") == 0;
+      if (pugi::xml_node child = leaf ? pugi::xml_node() : n.first_child()) {
+        n = child;
+        continue;
+      }
+    }
+    while (n != scope && !n.next_sibling()) n = n.parent();
+    if (n == scope) break;
+    n = n.next_sibling();
+  }
   return out;
 }
 
+namespace {
+
+void CollectRuns(pugi::xml_node n, std::vector<pugi::xml_node>& runs) {
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    if (Is(c, "w:r")) {
+      runs.push_back(c);
+    } else if (Is(c, "w:hyperlink") || Is(c, "w:smartTag") || Is(c, "w:ins") || Is(c, "w:sdt") ||
+               Is(c, "w:sdtContent") || Is(c, "w:fldSimple") || Is(c, "w:customXml")) {
+      CollectRuns(c, runs);
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<pugi::xml_node> Runs(pugi::xml_node paragraph) {
   std::vector<pugi::xml_node> runs;
-  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-    for (pugi::xml_node c : n.children()) {
-      if (Is(c, "w:r")) {
-        runs.push_back(c);
-      } else if (Is(c, "w:hyperlink") || Is(c, "w:smartTag") || Is(c, "w:ins") || Is(c, "w:sdt") ||
-                 Is(c, "w:sdtContent") || Is(c, "w:fldSimple") || Is(c, "w:customXml")) {
-        walk(c);
-      }
-    }
-  };
-  walk(paragraph);
+  CollectRuns(paragraph, runs);
   return runs;
 }
 
