@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -44,41 +45,37 @@ WordValue::WordValue(double value) : text_(vb::CStr(value)) {}
 WordValue::WordValue(int32_t value) : text_(vb::CStr(value)) {}
 
 // A report opens the same few templates and figures again and again: each
-// is read once and copied for each use. A file changed on disk (size or
-// time) is read again; one that cannot be read is not remembered.
+// is read once and copied for each use. The file's bytes are compared at
+// each use, so one changed on disk is read again; one that cannot be read
+// is not remembered.
 struct WordPrintOut::FileCache {
-  struct Stamp {
-    qint64 size = -1;
-    QDateTime modified;
-    bool operator==(const Stamp&) const = default;
-  };
   template <typename T>
   struct Entry {
-    Stamp stamp;
+    QByteArray bytes;
     T value;
   };
 
-  static Stamp StampOf(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return {info.size(), info.lastModified()};
+  static QByteArray BytesOf(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   std::unique_ptr<word::Document> Template(const std::string& path) {
-    const Stamp stamp = StampOf(path);
+    const QByteArray bytes = BytesOf(path);
     auto found = templates.find(path);
-    if (found == templates.end() || !(found->second.stamp == stamp)) {
+    if (found == templates.end() || bytes.isEmpty() || found->second.bytes != bytes) {
       std::unique_ptr<word::Document> opened = word::Document::Open(path);  // throws for no document
-      found = templates.insert_or_assign(path, Entry<std::unique_ptr<word::Document>>{stamp, std::move(opened)}).first;
+      found = templates.insert_or_assign(path, Entry<std::unique_ptr<word::Document>>{bytes, std::move(opened)}).first;
     }
     return found->second.value->Clone();
   }
 
   std::optional<word::Picture> Picture(const std::string& path) {
-    const Stamp stamp = StampOf(path);
-    if (auto found = pictures.find(path); found != pictures.end() && found->second.stamp == stamp)
+    const QByteArray bytes = BytesOf(path);
+    if (auto found = pictures.find(path); found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes)
       return found->second.value;
     std::optional<word::Picture> picture = word::LoadPicture(path);
-    if (picture) pictures.insert_or_assign(path, Entry<word::Picture>{stamp, *picture});
+    if (picture) pictures.insert_or_assign(path, Entry<word::Picture>{bytes, *picture});
     return picture;
   }
 

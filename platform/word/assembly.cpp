@@ -167,7 +167,13 @@ void Document::AppendBody(Document& other, bool resetIndents) {
   for (pugi::xml_node b : other.Blocks()) added.push_back(Body().insert_copy_before(b, sect));
 
   std::map<std::string, std::string> relIds;
+  // Past the document's drawings and the section's own ids, as a search of
+  // the document with the section in it gives.
   int drawingId = NextDrawingId();
+  for (pugi::xml_node b : added)
+    ForEachElement(b, [&](pugi::xml_node n) {
+      if (Is(n, "wp:docPr")) drawingId = std::max(drawingId, n.attribute("id").as_int() + 1);
+    });
   // Bookmark ids must stay unique too; paragraph ids are the word
   // processor's own and are made again.
   std::map<std::string, int> bookmarkIds;
