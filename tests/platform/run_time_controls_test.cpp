@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <vector>
 
 #include "platform/ui/fraction_label.h"
@@ -113,6 +115,28 @@ TEST(PictureBox, ShowsAListPictureAtItsSizeAndReportsClicks) {
   box.setEnabled(false);
   ClickAt(box, {10, 10});
   EXPECT_EQ(clicks, 1);
+}
+
+// Pages are built again on every entry: their figures are drawn once per
+// size and shared, and look as drawn afresh.
+TEST(PictureBox, AListPictureIsDrawnOncePerSizeForEveryBox) {
+  ui::PictureBox first, second;
+  for (ui::PictureBox* box : {&first, &second}) {
+    box->resize(200, 100);
+    box->SetImageListPicture("frmSplash", 1);
+  }
+  const QPixmap shown = first.Picture();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(second.Picture().cacheKey(), shown.cacheKey());
+
+  QSvgRenderer renderer(QStringLiteral(":/images/frmSplash/1.svg"));
+  QPixmap fresh(shown.size());
+  fresh.fill(Qt::transparent);
+  {
+    QPainter painter(&fresh);
+    renderer.render(&painter);
+  }
+  EXPECT_EQ(shown.toImage(), fresh.toImage());
 }
 
 TEST(Line, RecolouredAtRunTime) {
