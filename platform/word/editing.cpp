@@ -2,7 +2,9 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/word/document.h"
@@ -19,33 +21,38 @@ bool Is(pugi::xml_node n, const char* name) { return n.type() == pugi::node_elem
 
 const char* AlignValue(Align a) { return a == Align::Center ? "center" : a == Align::Right ? "right" : "left"; }
 
-// A character every match of the pattern holds, as its one UTF-8 byte: an
-// ASCII character that is no letter and that no other character folds to.
-// 0 when there is none.
-char KeyByte(const std::string& pattern, bool wildcards) {
+// Characters every match of the pattern holds, as their one UTF-8 byte
+// each: ASCII characters that are no letters and that no other character
+// folds to. Empty when there are none.
+std::string KeyBytes(const std::string& pattern, bool wildcards) {
   static const std::vector<bool> foldedInto = [] {
     std::vector<bool> into(128, false);
     for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
       if (const char32_t f = QChar::toCaseFolded(c); f < 0x80) into[f] = true;
     return into;
   }();
+  std::string keys;
   for (const char c : pattern) {
     const auto u = static_cast<unsigned char>(c);
     const bool letter = (u | 0x20) >= 'a' && (u | 0x20) <= 'z';
     if (u < 0x21 || u >= 0x80 || letter || foldedInto[u]) continue;
     if (wildcards && (c == '*' || c == '?')) continue;
-    return c;
+    if (keys.find(c) == std::string::npos) keys += c;
   }
-  return 0;
+  return keys;
 }
 
-// Whether a text of the paragraph's runs holds the byte; one that does
-// not cannot hold a match and is passed over unread.
-bool HoldsByte(pugi::xml_node paragraph, char byte) {
+// Whether the texts of the paragraph's runs hold every one of the bytes;
+// a paragraph that does not cannot hold a match and is passed over unread.
+bool HoldsBytes(pugi::xml_node paragraph, const std::string& bytes) {
+  if (bytes.empty()) return true;
+  std::vector<const char*> texts;
   for (pugi::xml_node run : text::Runs(paragraph))
-    for (pugi::xml_node t : run.children("w:t"))
-      if (std::strchr(t.text().get(), byte)) return true;
-  return false;
+    for (pugi::xml_node t : run.children("w:t")) texts.push_back(t.text().get());
+  for (const char b : bytes)
+    if (std::none_of(texts.begin(), texts.end(), [b](const char* t) { return std::strchr(t, b) != nullptr; }))
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -53,10 +60,10 @@ bool HoldsByte(pugi::xml_node paragraph, char byte) {
 int Document::ReplaceAll(const std::string& pattern, bool wildcards, const Replacement& with) {
   const text::Finder finder = text::PatternFinder(pattern, wildcards);
   text::Insert insert{text::Decode(with.text), with.color, {}};
-  const char key = KeyByte(pattern, wildcards);
+  const std::string keys = KeyBytes(pattern, wildcards);
   int count = 0;
   for (pugi::xml_node p : text::Paragraphs(Body()))
-    if (!key || HoldsByte(p, key)) count += text::ReplaceInParagraph(p, finder, insert);
+    if (HoldsBytes(p, keys)) count += text::ReplaceInParagraph(p, finder, insert);
   return count;
 }
 
@@ -64,7 +71,7 @@ int Document::RemovePlaceholders() {
   const text::Finder finder = text::PlaceholderFinder();
   int count = 0;
   for (pugi::xml_node p : text::Paragraphs(Body()))
-    if (HoldsByte(p, '#')) count += text::ReplaceInParagraph(p, finder, {});
+    if (HoldsBytes(p, "#")) count += text::ReplaceInParagraph(p, finder, {});
   return count;
 }
 
@@ -77,9 +84,9 @@ bool Document::ReplaceWithPicture(const std::string& placeholder, const Picture&
     run.append_buffer(xml.data(), xml.size());
     CountDrawing(id);
   };
-  const char key = KeyByte(placeholder, false);
+  const std::string keys = KeyBytes(placeholder, false);
   for (pugi::xml_node p : text::Paragraphs(Body()))
-    if ((!key || HoldsByte(p, key)) && text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
+    if (HoldsBytes(p, keys) && text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
   return false;
 }
 
