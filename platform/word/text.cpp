@@ -137,6 +137,28 @@ Finder PlaceholderFinder() {
   };
 }
 
+namespace {
+
+// w:rPr, w:pPr, w:t, w:tcPr, w:trPr, w:tblPr and w:tblGrid: properties and
+// text, with no paragraph inside.
+bool HoldsNoParagraph(const char* name) {
+  if (name[0] != 'w' || name[1] != ':') return false;
+  const char* rest = name + 2;
+  switch (rest[0]) {
+    case 'r':
+      return std::strcmp(rest, "rPr") == 0;
+    case 'p':
+      return std::strcmp(rest, "pPr") == 0;
+    case 't':
+      return rest[1] == '\0' || std::strcmp(rest, "tcPr") == 0 || std::strcmp(rest, "trPr") == 0 ||
+             std::strcmp(rest, "tblPr") == 0 || std::strcmp(rest, "tblGrid") == 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::vector<pugi::xml_node> Paragraphs(pugi::xml_node scope) {
   std::vector<pugi::xml_node> out;
   if (Is(scope, "w:p")) out.push_back(scope);
@@ -148,12 +170,9 @@ std::vector<pugi::xml_node> Paragraphs(pugi::xml_node scope) {
   while (n) {
     if (n.type() == pugi::node_element) {
       if (Is(n, "w:p")) out.push_back(n);
-      const char* name = n.name();
-      const bool leaf = std::strcmp(name, "w:rPr") == 0 || std::strcmp(name, "w:pPr") == 0 ||
-                        std::strcmp(name, "w:t") == 0 || std::strcmp(name, "w:tcPr") == 0 ||
-                        std::strcmp(name, "w:trPr") == 0 || std::strcmp(name, "w:tblPr") == 0 ||
-                        std::strcmp(name, "w:tblGrid") == 0;
-      if (pugi::xml_node child = leaf ? pugi::xml_node() : n.first_child()) {
+      pugi::xml_node child = n.first_child();
+      if (child && HoldsNoParagraph(n.name())) child = pugi::xml_node();
+      if (child) {
         n = child;
         continue;
       }
