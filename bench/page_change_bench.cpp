@@ -2,8 +2,8 @@
 // terrain page is committed, the next page's stages run and it is filled
 // and shown; then back to the terrain page. Also the result page of the
 // case with the most stages entered, and one member line recomputed after
-// a bar change. Each must stay within one display frame (16 ms). On the
-// sprayed-frame sample document.
+// a bar change, for the straight, arc and two-stage cases. Each must stay
+// within one display frame (16 ms). On the sprayed-frame sample document.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -88,11 +88,17 @@ BENCHMARK(BM_StraightTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
 void BM_ArcTerrainToFrameAndBack(benchmark::State& state) { TerrainToFrameAndBack(state, 1, "frmTikeiEnko"); }
 BENCHMARK(BM_ArcTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
 
+// Case 13: two-stage slope with rock bolts.
+void BM_TwoStageTerrainToFrameAndBack(benchmark::State& state) {
+  TerrainToFrameAndBack(state, 13, "frmTikeiKusabi2");
+}
+BENCHMARK(BM_TwoStageTerrainToFrameAndBack)->Unit(benchmark::kMillisecond);
+
 // Case 4 in allowable-stress design runs the most stages before its result
 // page (step 11): restraint, bolts, loads, anchorage, bearing, moments,
 // bearing stresses and both member designs, then fills both grids of both
-// directions. Every iteration enters it from step 10 with all of it to
-// compute again.
+// directions. Every iteration enters it from the step before with all of
+// it to compute again.
 constexpr int16_t kResultCase = 4;
 constexpr int16_t kResultStep = 11;
 
@@ -104,22 +110,43 @@ bool WalkTo(Program& program, int16_t step) {
   return true;
 }
 
-void BM_EnterResultPage(benchmark::State& state) {
+// The step of the case's result page, walked to through every page before
+// it; 0 when it is not reached.
+int16_t WalkToResultPage(Program& program) {
+  for (int16_t s = 1; s <= 20; ++s) {
+    program.Step(s);
+    if (CurStepNo != s) return 0;
+    if (shell::LoadedPage("frmKekka")) return s;
+  }
+  return 0;
+}
+
+void EnterResultPage(benchmark::State& state, int16_t caseNo) {
   Program program;
-  program.Choose(kResultCase, 1);
-  if (!WalkTo(program, kResultStep) || !shell::LoadedPage("frmKekka")) {
+  program.Choose(caseNo, 1);
+  const int16_t step = WalkToResultPage(program);
+  if (step == 0) {
     state.SkipWithError("the case does not reach its result page");
     return;
   }
   for (auto _ : state) {
     state.PauseTiming();
-    program.Step(kResultStep - 1);
-    MainModule2::MarkCaseDirty(kResultCase);
+    program.Step(step - 1);
+    MainModule2::MarkCaseDirty(caseNo);
     state.ResumeTiming();
-    program.Step(kResultStep);
+    program.Step(step);
   }
 }
+
+void BM_EnterResultPage(benchmark::State& state) { EnterResultPage(state, kResultCase); }
 BENCHMARK(BM_EnterResultPage)->Unit(benchmark::kMillisecond);
+
+// The arc and two-stage cases' result pages, entered the same way.
+void BM_EnterArcResultPage(benchmark::State& state) { EnterResultPage(state, 1); }
+BENCHMARK(BM_EnterArcResultPage)->Unit(benchmark::kMillisecond);
+
+void BM_EnterTwoStageResultPage(benchmark::State& state) { EnterResultPage(state, 13); }
+BENCHMARK(BM_EnterTwoStageResultPage)->Unit(benchmark::kMillisecond);
 
 // The chosen vertical line's bar switched between D13 and D16: the line is
 // designed again and its row refilled.

@@ -1,5 +1,6 @@
-// A report of 100 sections through WordPrintOut: each a template with a
-// table and 20 placeholders, a figure every tenth section, then written.
+// A report of 50 to 800 sections through WordPrintOut: each a template
+// with a table and 20 placeholders, a figure every tenth section, then
+// written. The time must grow with the sections, not faster.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -20,7 +21,8 @@ class QuietHost : public docout::WordOutHost {
   bool OpenDocument(const std::string&) override { return true; }
 };
 
-void BM_HundredSections(benchmark::State& state) {
+void BM_Sections(benchmark::State& state) {
+  const int64_t sections = state.range(0);
   QTemporaryDir dir;
   const std::string form = dir.filePath("WrdBench.doc").toStdString();
   const std::string figure = dir.filePath("Figure.png").toStdString();
@@ -45,7 +47,7 @@ void BM_HundredSections(benchmark::State& state) {
     docout::WordPrintOut out;
     out.Settings.outputPath = dir.filePath("report.docx").toStdString();
     out.WordStart();
-    for (int s = 0; s < 100; ++s) {
+    for (int s = 0; s < sections; ++s) {
       out.FormName(form);
       for (int i = 1; i <= 20; ++i) out.SetFieldText("#L" + std::to_string(i) + "#", 12.5 + s + i, false);
       if (s % 10 == 0) out.SetFieldImage("#ImgFigure#", figure);
@@ -56,7 +58,7 @@ void BM_HundredSections(benchmark::State& state) {
   }
   docout::SetWordOutHost(nullptr);
 }
-BENCHMARK(BM_HundredSections)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sections)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

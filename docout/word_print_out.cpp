@@ -2,10 +2,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "docout/err_msg_form.h"
 #include "docout/word_out_host.h"
@@ -41,7 +44,46 @@ std::string ColorText(int32_t color) {
 WordValue::WordValue(double value) : text_(vb::CStr(value)) {}
 WordValue::WordValue(int32_t value) : text_(vb::CStr(value)) {}
 
-WordPrintOut::WordPrintOut() = default;
+// A report opens the same few templates and figures again and again: each
+// is read once and copied for each use. The file's bytes are compared at
+// each use, so one changed on disk is read again; one that cannot be read
+// is not remembered.
+struct WordPrintOut::FileCache {
+  template <typename T>
+  struct Entry {
+    QByteArray bytes;
+    T value;
+  };
+
+  static QByteArray BytesOf(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  std::unique_ptr<word::Document> Template(const std::string& path) {
+    const QByteArray bytes = BytesOf(path);
+    auto found = templates.find(path);
+    if (found == templates.end() || bytes.isEmpty() || found->second.bytes != bytes) {
+      std::unique_ptr<word::Document> opened = word::Document::Open(path);  // throws for no document
+      found = templates.insert_or_assign(path, Entry<std::unique_ptr<word::Document>>{bytes, std::move(opened)}).first;
+    }
+    return found->second.value->Clone();
+  }
+
+  std::optional<word::Picture> Picture(const std::string& path) {
+    const QByteArray bytes = BytesOf(path);
+    if (auto found = pictures.find(path); found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes)
+      return found->second.value;
+    std::optional<word::Picture> picture = word::LoadPicture(path);
+    if (picture) pictures.insert_or_assign(path, Entry<word::Picture>{bytes, *picture});
+    return picture;
+  }
+
+  std::map<std::string, Entry<std::unique_ptr<word::Document>>> templates;
+  std::map<std::string, Entry<word::Picture>> pictures;
+};
+
+WordPrintOut::WordPrintOut() : files_(std::make_unique<FileCache>()) {}
 WordPrintOut::~WordPrintOut() = default;
 
 word::Document* WordPrintOut::ActiveDocument() const {
@@ -213,7 +255,7 @@ int32_t WordPrintOut::InsertImage(const std::string& StFildname, const std::stri
     // Figures named ".wmf" are drawn as SVG of the same base name.
     QString file = QString::fromStdString(StImageFilename).replace('\\', '/');
     if (file.endsWith(".wmf", Qt::CaseInsensitive)) file = file.left(file.size() - 4) + ".svg";
-    std::optional<word::Picture> picture = word::LoadPicture(Resolve(file.toStdString()));
+    std::optional<word::Picture> picture = files_->Picture(Resolve(file.toStdString()));
     if (!picture) return -1;
     if (DoHeight > 0 && DoWidth > 0) {
       constexpr double kEmuPerPoint = 12700;
@@ -245,6 +287,7 @@ void WordPrintOut::NewPage_SectionNextPage() { fields_.SectionBreakPending = -1;
 
 void WordPrintOut::WordStart() {
   CurrentWordOutHost().PumpEvents();
+  *files_ = FileCache();
   auto app = std::make_shared<WordApplication>();
   app->Version = Settings.engineVersion;
   fields_.objWord = app;
@@ -280,6 +323,7 @@ std::string WordPrintOut::OutputPath() const {
 void WordPrintOut::WordEnd() {
   CurrentWordOutHost().PumpEvents();
   written_.clear();
+  *files_ = FileCache();
   fields_.PageBreakPending = 0;
   try {
     FlushBuffer();
@@ -366,7 +410,7 @@ void WordPrintOut::FormName(const std::string& value) {
   // counts as missing, and the section stays open.
   std::shared_ptr<word::Document> section;
   try {
-    section = word::Document::Open(path);
+    section = files_->Template(path);
   } catch (const std::exception&) {
     throw fail();
   }

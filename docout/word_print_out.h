@@ -158,6 +158,9 @@ class WordPrintOut {
   Fields fields_;
   bool sectionPageSet_ = false;  // PageSet on the open section, carried over at its flush
   std::string written_;
+  // Templates and pictures read during one report, each file once.
+  struct FileCache;
+  std::unique_ptr<FileCache> files_;
 };
 
 }  // namespace docout

@@ -46,7 +46,7 @@ Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, c
   Row r;
   r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
   r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
-  r.symbol->setTextFormat(Qt::RichText);
+  r.symbol->setTextFormat(ui::FixedTextFormat(r.symbol->text()));
   r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   r.box = box;
   r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);

@@ -126,27 +126,76 @@ void PagesView::resizeEvent(QResizeEvent* event) {
   Relayout();
 }
 
+namespace {
+
+// The whole pixels an area touches.
+QRect PixelsTouched(const QRectF& area) {
+  const int left = static_cast<int>(std::floor(area.left()));
+  const int top = static_cast<int>(std::floor(area.top()));
+  return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(area.right())) - 1,
+                                         static_cast<int>(std::ceil(area.bottom())) - 1));
+}
+
+const QColor kDesk(160, 160, 164);
+const QColor kShadow(64, 64, 64);
+constexpr QPainter::RenderHints kHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+}  // namespace
+
+const QImage& PagesView::PageImage(int index) {
+  if (const QImage* found = pages_.object(index)) return *found;
+  // The page is drawn at the same fraction of a pixel as on the view, so
+  // the image put down at whole pixels gives the view's own pixels.
+  const QRectF page = PageRect(index);
+  const QRect pixels = PixelsTouched(page);
+  const qreal ratio = devicePixelRatioF();
+  auto* image = new QImage(pixels.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image->setDevicePixelRatio(ratio);
+  {
+    QPainter painter(image);
+    painter.setRenderHints(kHints);
+    painter.translate(-pixels.topLeft());
+    painter.fillRect(pixels, kDesk);
+    painter.fillRect(page.translated(3, 3), kShadow);
+    painter.fillRect(page, Qt::white);
+    painter.setClipRect(page);
+    painter.translate(page.topLeft());
+    const double twipsScale = zoom_ * logicalDpiX() / 1440.0;
+    painter.scale(twipsScale, twipsScale);
+    PaintPaper(painter, surface_, index, surface_.PageSizeTwips(), numberFormat_());
+  }
+  ++drawnPages_;
+  const qsizetype kilobytes = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
+  if (kilobytes > pages_.maxCost()) {  // larger than the whole cache: kept for this paint only
+    oversized_ = std::move(*image);
+    delete image;
+    return oversized_;
+  }
+  pages_.insert(index, image, kilobytes);
+  return *image;
+}
+
 void PagesView::paintEvent(QPaintEvent*) {
+  const DrawnFor now{surface_.Revision(), zoom_,       offsetX_,         columns_,
+                     logicalDpiX(),       devicePixelRatioF(), numberFormat_()};
+  if (!(now == drawnFor_)) {
+    pages_.clear();
+    drawnPages_ = 0;
+    drawnFor_ = now;
+  }
   QPainter painter(viewport());
-  painter.fillRect(viewport()->rect(), QColor(160, 160, 164));
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  painter.fillRect(viewport()->rect(), kDesk);
+  painter.setRenderHints(kHints);
   painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   const QRectF visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
                        viewport()->height());
-  const QSizeF paperTwips = surface_.PageSizeTwips();
-  const double twipsScale = zoom_ * logicalDpiX() / 1440.0;
   const int count = std::max(1, pageCount_());
   for (int i = 0; i < count; ++i) {
     const QRectF page = PageRect(i);
     if (!page.intersects(visible)) continue;
-    painter.fillRect(page.translated(3, 3), QColor(64, 64, 64));
-    painter.fillRect(page, Qt::white);
-    painter.save();
-    painter.setClipRect(page);
-    painter.translate(page.topLeft());
-    painter.scale(twipsScale, twipsScale);
-    PaintPaper(painter, surface_, i, paperTwips, numberFormat_());
-    painter.restore();
+    painter.fillRect(page.translated(3, 3), kShadow);
+    painter.drawImage(PixelsTouched(page).topLeft(), PageImage(i));
   }
 }
 

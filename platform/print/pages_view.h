@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QCache>
+#include <QImage>
 #include <functional>
 
 #include "platform/print/recording_surface.h"
@@ -27,6 +29,8 @@ class PagesView : public QAbstractScrollArea {
   void ShowPage(int page);
   // After the pages changed.
   void Relayout();
+  // Pages drawn since the document or the zoom last changed (tests).
+  int DrawnPages() const { return drawnPages_; }
 
   // The user scrolled to another page.
   std::function<void(int page)> OnPageScrolled;
@@ -40,6 +44,9 @@ class PagesView : public QAbstractScrollArea {
   QSizeF PaperPixels() const;  // at zoom 1
   QRectF PageRect(int index) const;
   int PageAtTop() const;
+  // Page `index` with its paper and shadow on the grey, covering the whole
+  // pixels the page touches; drawn when first needed after a change.
+  const QImage& PageImage(int index);
 
   const RecordingSurface& surface_;
   std::function<int()> pageCount_;
@@ -51,6 +58,22 @@ class PagesView : public QAbstractScrollArea {
   double offsetX_ = 0;
   int current_ = 1;
   bool showing_ = false;  // ShowPage's own scrolling
+
+  // What the cached pages were drawn for; any change draws them again.
+  struct DrawnFor {
+    uint64_t revision = 0;
+    double zoom = 0;
+    double offsetX = 0;
+    int columns = 0;
+    int dpiX = 0;
+    qreal pixelRatio = 0;
+    QString numberFormat;
+    bool operator==(const DrawnFor&) const = default;
+  };
+  DrawnFor drawnFor_;
+  QCache<int, QImage> pages_{256 * 1024};  // kilobytes
+  QImage oversized_;
+  int drawnPages_ = 0;
 };
 
 }  // namespace print

@@ -16,6 +16,7 @@ double RecordingSurface::PageHeight() const { return orientation_ == kPortrait ?
 void RecordingSurface::SetPaperSize(double width, double height) {
   paperWidth_ = width;
   paperHeight_ = height;
+  ++revision_;
 }
 
 void RecordingSurface::SetMargins(double left, double top) {
@@ -26,13 +27,18 @@ void RecordingSurface::SetMargins(double left, double top) {
 void RecordingSurface::StartDoc() {
   pages_.assign(1, RecordedPage{});
   docStarted_ = true;
+  ++revision_;
 }
 
 void RecordingSurface::NewPage() {
   if (docStarted_) pages_.emplace_back();
+  ++revision_;
 }
 
-RecordedPage* RecordingSurface::Current() { return docStarted_ && !pages_.empty() ? &pages_.back() : nullptr; }
+RecordedPage* RecordingSurface::Current() {
+  ++revision_;  // asked for only to draw
+  return docStarted_ && !pages_.empty() ? &pages_.back() : nullptr;
+}
 
 void RecordingSurface::Text(const QString& text) {
   if (RecordedPage* page = Current()) page->ops.emplace_back(TextOp{x_, y_, text, face_, points_, bold_, italic_, color_});

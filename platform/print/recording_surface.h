@@ -56,7 +56,10 @@ class RecordingSurface : public PageSurface {
   RecordingSurface();
 
   int16_t Orientation() const override { return orientation_; }
-  void SetOrientation(int16_t orientation) override { orientation_ = orientation; }
+  void SetOrientation(int16_t orientation) override {
+    orientation_ = orientation;
+    ++revision_;
+  }
   double PageWidth() const override;
   double PageHeight() const override;
   void SetPaperSize(double width, double height) override;
@@ -97,6 +100,9 @@ class RecordingSurface : public PageSurface {
   void SetFontNames(const QStringList& names) { fontNames_ = names; }
 
   const std::vector<RecordedPage>& Pages() const { return pages_; }
+  // Counts every change to the pages or the paper, so that what was drawn
+  // from them can tell it is out of date.
+  uint64_t Revision() const { return revision_; }
   // The paper of the pages as they lie.
   QSizeF PageSizeTwips() const { return {PageWidth(), PageHeight()}; }
 
@@ -121,6 +127,7 @@ class RecordingSurface : public PageSurface {
   double penWidth_ = 0;
   std::optional<QStringList> fontNames_;
   std::vector<RecordedPage> pages_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace print

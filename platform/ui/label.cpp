@@ -6,6 +6,17 @@
 
 namespace ui {
 
+Qt::TextFormat FixedTextFormat(const QString& text) {
+  if (text.isEmpty()) return Qt::PlainText;
+  if (text.front().isSpace() || text.back().isSpace()) return Qt::RichText;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('<') || c == QLatin1Char('&') || c == QLatin1Char('>')) return Qt::RichText;
+    if (c.isSpace() && (c != QLatin1Char(' ') || (i + 1 < text.size() && text[i + 1].isSpace()))) return Qt::RichText;
+  }
+  return Qt::PlainText;
+}
+
 Label::Label(QWidget* parent) : Label(QString(), parent) {}
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {

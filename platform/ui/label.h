@@ -10,6 +10,12 @@
 
 namespace ui {
 
+// The format for a label whose text stays as made: rich text only where the
+// text holds markup (a tag, an entity, white space that markup folds);
+// plain text otherwise, which looks the same and is laid out without a
+// text document each time a page is built.
+Qt::TextFormat FixedTextFormat(const QString& text);
+
 class Label : public QLabel {
  public:
   explicit Label(QWidget* parent = nullptr);

@@ -160,19 +160,23 @@ void Document::AppendBody(Document& other, bool resetIndents) {
 
   // The blocks, with their relationships and drawing ids renewed.
   TakeBaseParagraph();
-  std::vector<pugi::xml_node> mine = Blocks();
-  int bookmarkId = 0;
-  for (pugi::xpath_node bm : Body().select_nodes(".//w:bookmarkStart"))
-    bookmarkId = std::max(bookmarkId, bm.node().attribute("w:id").as_int() + 1);
+  pugi::xml_node last = LastBlock();
+  int bookmarkId = NextBookmarkId();
   pugi::xml_node sect = FinalSectPr();
   std::vector<pugi::xml_node> added;
   for (pugi::xml_node b : other.Blocks()) added.push_back(Body().insert_copy_before(b, sect));
 
   std::map<std::string, std::string> relIds;
+  // Past the document's drawings and the section's own ids, as a search of
+  // the document with the section in it gives.
   int drawingId = NextDrawingId();
+  for (pugi::xml_node b : added)
+    ForEachElement(b, [&](pugi::xml_node n) {
+      if (Is(n, "wp:docPr")) drawingId = std::max(drawingId, n.attribute("id").as_int() + 1);
+    });
   // Bookmark ids must stay unique too; paragraph ids are the word
   // processor's own and are made again.
-  std::map<std::string, std::string> bookmarkIds;
+  std::map<std::string, int> bookmarkIds;
   for (pugi::xml_node b : added) {
     renumber(b);
     ForEachElement(b, [&](pugi::xml_node n) {
@@ -184,9 +188,10 @@ void Document::AppendBody(Document& other, bool resetIndents) {
       }
       if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
         const std::string old = n.attribute("w:id").value();
-        auto [at, isNew] = bookmarkIds.try_emplace(old, std::to_string(bookmarkId));
+        auto [at, isNew] = bookmarkIds.try_emplace(old, bookmarkId);
         if (isNew) ++bookmarkId;
-        ooxml::Set(n, "w:id", at->second);
+        ooxml::Set(n, "w:id", std::to_string(at->second));
+        if (Is(n, "w:bookmarkStart")) nextBookmarkId_ = std::max(nextBookmarkId_, at->second + 1);
         return;
       }
       if (Is(n, "w:sectPr")) {  // a section of the other document: its headers stay there
@@ -223,6 +228,8 @@ void Document::AppendBody(Document& other, bool resetIndents) {
     });
   }
 
+  nextDrawingId_ = drawingId;
+
   if (resetIndents && !added.empty()) {
     bool first = true;
     for (pugi::xml_node b : added)
@@ -236,8 +243,7 @@ void Document::AppendBody(Document& other, bool resetIndents) {
 
   // The seam: a page break goes into the first appended paragraph; a table
   // straight after a table joins it.
-  if (!mine.empty() && !added.empty()) {
-    pugi::xml_node last = mine.back();
+  if (last && !added.empty()) {
     if (IsPageBreakParagraph(last) && Is(added.front(), "w:p")) {
       pugi::xml_node p = added.front();
       pugi::xml_node ppr = p.child("w:pPr");
@@ -265,15 +271,16 @@ void Document::AppendSectionBreak() {
 }
 
 bool Document::DeleteLast() {
-  std::vector<pugi::xml_node> blocks = Blocks();
-  if (blocks.size() < 2 || !IsEmptyParagraph(blocks.back())) return false;
-  Body().remove_child(blocks.back());
+  const pugi::xml_node last = LastBlock();
+  if (!last || !LastBlock(last) || !IsEmptyParagraph(last)) return false;
+  if (last.find_node([](pugi::xml_node n) { return Is(n, "w:bookmarkStart"); })) ForgetCounters();
+  Body().remove_child(last);
   return true;
 }
 
 bool Document::EndsWithSectionBreak() {
-  std::vector<pugi::xml_node> blocks = Blocks();
-  return !blocks.empty() && Is(blocks.back(), "w:p") && blocks.back().child("w:pPr").child("w:sectPr");
+  const pugi::xml_node last = LastBlock();
+  return last && Is(last, "w:p") && last.child("w:pPr").child("w:sectPr");
 }
 
 int Document::PageBreakCount() {

@@ -1,6 +1,7 @@
 #include "platform/word/document.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "platform/word/ooxml.h"
@@ -183,6 +184,22 @@ std::unique_ptr<Document> Document::Open(const std::string& path) {
   return doc;
 }
 
+std::unique_ptr<Document> Document::Clone() const {
+  std::unique_ptr<Document> doc(new Document);
+  doc->order_ = order_;
+  doc->raw_ = raw_;
+  for (const auto& [name, xml] : xml_) {
+    auto copy = std::make_unique<pugi::xml_document>();
+    copy->reset(*xml);
+    doc->xml_[name] = std::move(copy);
+  }
+  doc->mainPart_ = mainPart_;
+  doc->baseParagraph_ = baseParagraph_;
+  doc->nextDrawingId_ = nextDrawingId_;
+  doc->nextBookmarkId_ = nextBookmarkId_;
+  return doc;
+}
+
 std::unique_ptr<Document> Document::NewFromBase() {
   std::unique_ptr<Document> doc(new Document);
   const std::pair<const char*, const char*> parts[] = {
@@ -237,6 +254,7 @@ pugi::xml_document& Document::Rels(const std::string& part) {
 }
 
 void Document::AddPart(const std::string& part, std::string data, const std::string& contentType) {
+  if (part == mainPart_) ForgetCounters();
   if (!HasPart(part)) order_.push_back(part);
   xml_.erase(part);
   raw_[part] = std::move(data);
@@ -274,10 +292,13 @@ pugi::xml_node Document::Relationship(const std::string& part, const std::string
 std::string Document::AddRelationship(const std::string& part, const std::string& type, const std::string& target,
                                       bool external) {
   pugi::xml_node rels = Rels(part).document_element();
+  // The lowest free number, the ids read once rather than once a number.
+  std::set<std::string> taken;
+  for (pugi::xml_node r : rels.children("Relationship")) taken.insert(r.attribute("Id").value());
   std::string id;
   for (int n = 1;; ++n) {
     id = "rId" + std::to_string(n);
-    if (!rels.find_child_by_attribute("Relationship", "Id", id.c_str())) break;
+    if (!taken.count(id)) break;
   }
   pugi::xml_node rel = rels.append_child("Relationship");
   rel.append_attribute("Id") = id.c_str();
@@ -294,10 +315,31 @@ void Document::EnsureNamespace(const char* prefix, const char* uri) {
 }
 
 int Document::NextDrawingId() {
-  int highest = 0;
-  for (pugi::xpath_node n : Xml(mainPart_).select_nodes("//wp:docPr"))
-    highest = std::max(highest, n.node().attribute("id").as_int());
-  return highest + 1;
+  if (nextDrawingId_ < 0) {
+    int highest = 0;
+    for (pugi::xpath_node n : Xml(mainPart_).select_nodes("//wp:docPr"))
+      highest = std::max(highest, n.node().attribute("id").as_int());
+    nextDrawingId_ = highest + 1;
+  }
+  return nextDrawingId_;
+}
+
+void Document::CountDrawing(int id) {
+  if (nextDrawingId_ >= 0) nextDrawingId_ = std::max(nextDrawingId_, id + 1);
+}
+
+int Document::NextBookmarkId() {
+  if (nextBookmarkId_ < 0) {
+    nextBookmarkId_ = 0;
+    for (pugi::xpath_node bm : Body().select_nodes(".//w:bookmarkStart"))
+      nextBookmarkId_ = std::max(nextBookmarkId_, bm.node().attribute("w:id").as_int() + 1);
+  }
+  return nextBookmarkId_;
+}
+
+void Document::ForgetCounters() {
+  nextDrawingId_ = -1;
+  nextBookmarkId_ = -1;
 }
 
 pugi::xml_node Document::Body() { return Xml(mainPart_).document_element().child("w:body"); }
@@ -310,6 +352,13 @@ pugi::xml_node Document::FinalSectPr() {
   // A body without one gets the base's A4 set-up.
   auto base = NewFromBase();
   return body.append_copy(base->FinalSectPr());
+}
+
+pugi::xml_node Document::LastBlock(pugi::xml_node before) {
+  pugi::xml_node n = before ? before.previous_sibling() : Body().last_child();
+  for (; n; n = n.previous_sibling())
+    if (n.type() == pugi::node_element && std::string(n.name()) != "w:sectPr") return n;
+  return {};
 }
 
 std::vector<pugi::xml_node> Document::Blocks() {

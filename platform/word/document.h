@@ -113,6 +113,9 @@ class Document {
   // A new document from the base: styles 標準 and 見出し 1-3, ＭＳ 明朝
   // 10.5 pt, A4 with margins 20/20/25/25 mm, one empty paragraph.
   static std::unique_ptr<Document> NewFromBase();
+  // An independent copy: a template opened once serves every section made
+  // from it.
+  std::unique_ptr<Document> Clone() const;
 
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
@@ -206,10 +209,21 @@ class Document {
   int NextDrawingId();
 
  private:
+  friend class Table;
+
   Document() = default;
   pugi::xml_document& Rels(const std::string& part);
-  // An inline drawing of the picture, its part and relationship added.
-  std::string DrawingXml(const Picture& picture);
+  // An inline drawing of the picture with the drawing id, its part and
+  // relationship added.
+  std::string DrawingXml(const Picture& picture, int id);
+  // A drawing id now used in the main part.
+  void CountDrawing(int id);
+  int NextBookmarkId();
+  // After a change that may remove drawings or bookmarks: the next ids are
+  // found again when next asked for.
+  void ForgetCounters();
+  // The last block of the body, and the one before it; null when none.
+  pugi::xml_node LastBlock(pugi::xml_node before = {});
   pugi::xml_document& ContentTypes();
   void TidyForSave();
 
@@ -219,6 +233,11 @@ class Document {
   std::string mainPart_;
   // The base's one empty paragraph, until the first content takes its place.
   bool baseParagraph_ = false;
+  // Appending a section must not search the whole document: the next
+  // drawing id of the main part and the next bookmark id of the body are
+  // kept as content goes in; -1 until first asked for.
+  int nextDrawingId_ = -1;
+  int nextBookmarkId_ = -1;
 
  public:
   // Removes the base's empty paragraph before the first content goes in.

@@ -1,7 +1,11 @@
 // Find and replace, pictures, text boxes and building new content.
+#include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/word/document.h"
 #include "platform/word/ooxml.h"
@@ -17,20 +21,57 @@ bool Is(pugi::xml_node n, const char* name) { return n.type() == pugi::node_elem
 
 const char* AlignValue(Align a) { return a == Align::Center ? "center" : a == Align::Right ? "right" : "left"; }
 
+// Characters every match of the pattern holds, as their one UTF-8 byte
+// each: ASCII characters that are no letters and that no other character
+// folds to. Empty when there are none.
+std::string KeyBytes(const std::string& pattern, bool wildcards) {
+  static const std::vector<bool> foldedInto = [] {
+    std::vector<bool> into(128, false);
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c)
+      if (const char32_t f = QChar::toCaseFolded(c); f < 0x80) into[f] = true;
+    return into;
+  }();
+  std::string keys;
+  for (const char c : pattern) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool letter = (u | 0x20) >= 'a' && (u | 0x20) <= 'z';
+    if (u < 0x21 || u >= 0x80 || letter || foldedInto[u]) continue;
+    if (wildcards && (c == '*' || c == '?')) continue;
+    if (keys.find(c) == std::string::npos) keys += c;
+  }
+  return keys;
+}
+
+// Whether the texts of the paragraph's runs hold every one of the bytes;
+// a paragraph that does not cannot hold a match and is passed over unread.
+bool HoldsBytes(pugi::xml_node paragraph, const std::string& bytes) {
+  if (bytes.empty()) return true;
+  std::vector<const char*> texts;
+  for (pugi::xml_node run : text::Runs(paragraph))
+    for (pugi::xml_node t : run.children("w:t")) texts.push_back(t.text().get());
+  for (const char b : bytes)
+    if (std::none_of(texts.begin(), texts.end(), [b](const char* t) { return std::strchr(t, b) != nullptr; }))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int Document::ReplaceAll(const std::string& pattern, bool wildcards, const Replacement& with) {
   const text::Finder finder = text::PatternFinder(pattern, wildcards);
   text::Insert insert{text::Decode(with.text), with.color, {}};
+  const std::string keys = KeyBytes(pattern, wildcards);
   int count = 0;
-  for (pugi::xml_node p : text::Paragraphs(Body())) count += text::ReplaceInParagraph(p, finder, insert);
+  for (pugi::xml_node p : text::Paragraphs(Body()))
+    if (HoldsBytes(p, keys)) count += text::ReplaceInParagraph(p, finder, insert);
   return count;
 }
 
 int Document::RemovePlaceholders() {
   const text::Finder finder = text::PlaceholderFinder();
   int count = 0;
-  for (pugi::xml_node p : text::Paragraphs(Body())) count += text::ReplaceInParagraph(p, finder, {});
+  for (pugi::xml_node p : text::Paragraphs(Body()))
+    if (HoldsBytes(p, "#")) count += text::ReplaceInParagraph(p, finder, {});
   return count;
 }
 
@@ -38,11 +79,14 @@ bool Document::ReplaceWithPicture(const std::string& placeholder, const Picture&
   const text::Finder finder = text::PatternFinder(placeholder, false);
   text::Insert insert;
   insert.fill = [&](pugi::xml_node run) {
-    const std::string xml = DrawingXml(picture);
+    const int id = NextDrawingId();
+    const std::string xml = DrawingXml(picture, id);
     run.append_buffer(xml.data(), xml.size());
+    CountDrawing(id);
   };
+  const std::string keys = KeyBytes(placeholder, false);
   for (pugi::xml_node p : text::Paragraphs(Body()))
-    if (text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
+    if (HoldsBytes(p, keys) && text::ReplaceInParagraph(p, finder, insert, 1) > 0) return true;
   return false;
 }
 
@@ -71,6 +115,7 @@ int Document::SetTextBoxText(const std::string& placeholder, const std::string& 
     text::AppendText(keep, text::Decode(text));
     ++count;
   }
+  if (count > 0) ForgetCounters();  // the boxes' old content may have held drawings or bookmarks
   return count;
 }
 
@@ -118,17 +163,19 @@ void Document::AddRun(pugi::xml_node paragraph, const Run& run) {
 }
 
 void Document::AddPicture(pugi::xml_node paragraph, const Picture& picture) {
-  const std::string xml = DrawingXml(picture);
+  const int id = NextDrawingId();
+  const std::string xml = DrawingXml(picture, id);
   paragraph.append_child("w:r").append_buffer(xml.data(), xml.size());
+  // A paragraph of another part (a header) leaves the main part's ids as they are.
+  if (paragraph.root() == Xml(mainPart_).root()) CountDrawing(id);
 }
 
-std::string Document::DrawingXml(const Picture& picture) {
+std::string Document::DrawingXml(const Picture& picture, int id) {
   EnsureNamespace("r", kNsR);
   EnsureNamespace("wp", kNsWp);
   const std::string part = UniquePartName("word/media/image", "png");
   AddPart(part, picture.png, "image/png");
   const std::string rid = AddRelationship(mainPart_, RelType("image"), RelativeTarget(mainPart_, part));
-  const int id = NextDrawingId();
   const std::string cx = std::to_string(picture.cx), cy = std::to_string(picture.cy);
   const std::string name = part.substr(part.rfind('/') + 1);
   return

@@ -72,11 +72,14 @@ std::string Table::CellText(int row, int cell) const {
 void Table::DeleteRow(int row) {
   if (Rows() <= 1) {  // Word takes the table away with its last row
     Row(row);
+    document_->ForgetCounters();
     table_.parent().remove_child(table_);
     table_ = {};
     return;
   }
-  table_.remove_child(Row(row));
+  pugi::xml_node gone = Row(row);
+  document_->ForgetCounters();
+  table_.remove_child(gone);
 }
 
 void Table::InsertRows(int row, int count) {

@@ -137,33 +137,71 @@ Finder PlaceholderFinder() {
   };
 }
 
+namespace {
+
+// w:rPr, w:pPr, w:t, w:tcPr, w:trPr, w:tblPr and w:tblGrid: properties and
+// text, with no paragraph inside.
+bool HoldsNoParagraph(const char* name) {
+  if (name[0] != 'w' || name[1] != ':') return false;
+  const char* rest = name + 2;
+  switch (rest[0]) {
+    case 'r':
+      return std::strcmp(rest, "rPr") == 0;
+    case 'p':
+      return std::strcmp(rest, "pPr") == 0;
+    case 't':
+      return rest[1] == '\0' || std::strcmp(rest, "tcPr") == 0 || std::strcmp(rest, "trPr") == 0 ||
+             std::strcmp(rest, "tblPr") == 0 || std::strcmp(rest, "tblGrid") == 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::vector<pugi::xml_node> Paragraphs(pugi::xml_node scope) {
   std::vector<pugi::xml_node> out;
-  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-    for (pugi::xml_node c : n.children()) {
-      if (c.type() != pugi::node_element) continue;
-      if (Is(c, "w:p")) out.push_back(c);
-      walk(c);
-    }
-  };
   if (Is(scope, "w:p")) out.push_back(scope);
-  walk(scope);
+  // Every element below the scope in document order, without recursion
+  // and without entering the properties and texts, which hold no
+  // paragraph: a search runs this over the whole section for each
+  // placeholder.
+  pugi::xml_node n = scope.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      if (Is(n, "w:p")) out.push_back(n);
+      pugi::xml_node child = n.first_child();
+      if (child && HoldsNoParagraph(n.name())) child = pugi::xml_node();
+      if (child) {
+        n = child;
+        continue;
+      }
+    }
+    while (n != scope && !n.next_sibling()) n = n.parent();
+    if (n == scope) break;
+    n = n.next_sibling();
+  }
   return out;
 }
 
+namespace {
+
+void CollectRuns(pugi::xml_node n, std::vector<pugi::xml_node>& runs) {
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    if (Is(c, "w:r")) {
+      runs.push_back(c);
+    } else if (Is(c, "w:hyperlink") || Is(c, "w:smartTag") || Is(c, "w:ins") || Is(c, "w:sdt") ||
+               Is(c, "w:sdtContent") || Is(c, "w:fldSimple") || Is(c, "w:customXml")) {
+      CollectRuns(c, runs);
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<pugi::xml_node> Runs(pugi::xml_node paragraph) {
   std::vector<pugi::xml_node> runs;
-  std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node n) {
-    for (pugi::xml_node c : n.children()) {
-      if (Is(c, "w:r")) {
-        runs.push_back(c);
-      } else if (Is(c, "w:hyperlink") || Is(c, "w:smartTag") || Is(c, "w:ins") || Is(c, "w:sdt") ||
-                 Is(c, "w:sdtContent") || Is(c, "w:fldSimple") || Is(c, "w:customXml")) {
-        walk(c);
-      }
-    }
-  };
-  walk(paragraph);
+  CollectRuns(paragraph, runs);
   return runs;
 }
 

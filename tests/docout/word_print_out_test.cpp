@@ -271,6 +271,20 @@ TEST_F(Sections, AnObserverSeesTheTemplatesValuesAndBreaks) {
                                                  "section break"}));
 }
 
+TEST_F(Sections, EachUseOfATemplateStartsFromTheFileAsItIsThen) {
+  WriteForm("WrdL.doc", {"#L1#"});
+  out_.FormName(Form("WrdL.doc"));
+  out_.SetFieldText("#L1#", "first", false);
+  out_.FormName(Form("WrdL.doc"));  // a fresh copy, not the filled one
+  EXPECT_EQ(out_.CurrentSection()->PlainText(), "#L1#\n");
+  out_.SetFieldText("#L1#", "second", false);
+  WriteForm("WrdL.doc", {"#L2#"});  // the same length, changed during the report
+  out_.FormName(Form("WrdL.doc"));
+  EXPECT_EQ(out_.CurrentSection()->PlainText(), "#L2#\n");
+  out_.WordEnd();
+  EXPECT_EQ(Written()->PlainText(), "first\nsecond\n\n");
+}
+
 TEST_F(Sections, AMissingOrBadTemplateKeepsTheFilledSection) {
   WriteForm("WrdL.doc", {"#L1#"});
   QFile(QString::fromStdString(Path("WORDFORM/empty.doc"))).open(QIODevice::WriteOnly);
@@ -472,6 +486,30 @@ TEST_F(Pictures, PutInThePlaceOfThePlaceholder) {
   EXPECT_EQ(Extent().attribute("cy").as_llong(), std::llround(20 * 2.835 * 12700));
   out_.WordEnd();
   EXPECT_EQ(Count(MainXml(*Written()), "<wp:docPr"), 2);
+}
+
+TEST_F(Pictures, AFigureMadeOrChangedDuringTheReportIsReadAgain) {
+  Open({"#Img# #Img# #Img#"});
+  const std::string path = Path("Report/Late.png");
+  EXPECT_EQ(out_.SetFieldImage("#Img#", path), -1);  // not there yet
+  auto write = [&](int width) {
+    QImage image(width, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    ASSERT_TRUE(image.save(QString::fromStdString(path)));
+  };
+  write(96);
+  EXPECT_EQ(out_.SetFieldImage("#Img#", path), 0);
+  write(192);
+  EXPECT_EQ(out_.SetFieldImage("#Img#", path), 0);
+  std::vector<long long> widths;
+  out_.CurrentSection()->Body().find_node([&](pugi::xml_node n) {
+    if (std::string(n.name()) == "wp:extent") widths.push_back(n.attribute("cx").as_llong());
+    return false;
+  });
+  ASSERT_EQ(widths.size(), 2u);
+  EXPECT_NEAR(widths[1], 2 * widths[0], 2);  // the wider figure, not the one read first
 }
 
 TEST_F(Pictures, MissingPictureOrPlaceholderInsertsNothing) {

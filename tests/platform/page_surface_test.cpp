@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
 #include "platform/print/page_replay.h"
+#include "platform/print/print_control.h"
 #include "platform/print/recording_surface.h"
 #include "tests/platform/qt_test_util.h"
 
@@ -145,6 +147,51 @@ TEST(PageReplay, PaintsThePageAtAResolution) {
   EXPECT_TRUE(dark(72 + 28, 504 + 14));    // inside the 20 x 10 mm picture
   EXPECT_FALSE(dark(72 + 60, 504 + 14));
   EXPECT_EQ(print::RenderPage(surface, 1, 72).pixel(300, 360), qRgb(255, 255, 255));
+}
+
+// The preview draws each page once for the zoom and the document it shows:
+// a repaint puts the same pages down again, a new document or zoom draws
+// them anew.
+TEST(PagesView, PagesAreDrawnAgainOnlyForANewDocumentOrZoom) {
+  print::PrintControl control;
+  auto record = [&](const QString& text) {
+    print::RecordingSurface& surface = control.Surface();
+    surface.StartDoc();
+    for (int page = 0; page < 12; ++page) {
+      if (page > 0) surface.NewPage();
+      surface.SetFontSize(60);
+      surface.SetCurrentX(1440);
+      surface.SetCurrentY(1440);
+      surface.Text(text + QString::number(page + 1));
+    }
+    surface.EndDoc();
+  };
+  record(QStringLiteral("A"));
+  control.resize(700, 500);
+  control.SetZoomMode(print::ZoomMode::Thumbnails);
+  control.show();
+  QCoreApplication::processEvents();
+  auto* view = control.findChild<print::PagesView*>();
+  ASSERT_TRUE(view);
+
+  const QImage first = control.grab().toImage();
+  const int drawn = view->DrawnPages();
+  EXPECT_EQ(drawn, 12);
+  EXPECT_EQ(control.grab().toImage(), first);
+  EXPECT_EQ(view->DrawnPages(), drawn);
+
+  record(QStringLiteral("B"));
+  const QImage other = control.grab().toImage();
+  EXPECT_NE(other, first);
+  EXPECT_EQ(view->DrawnPages(), 12);
+
+  control.SetZoomMode(print::ZoomMode::TwoPages);
+  const QImage two = control.grab().toImage();
+  EXPECT_NE(two, other);
+  EXPECT_GT(view->DrawnPages(), 0);
+  EXPECT_LT(view->DrawnPages(), 12);  // only the pages in sight
+  control.SetZoomMode(print::ZoomMode::Thumbnails);
+  EXPECT_EQ(control.grab().toImage(), other);
 }
 
 }  // namespace

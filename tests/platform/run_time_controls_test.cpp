@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <vector>
 
 #include "platform/ui/fraction_label.h"
@@ -113,6 +115,57 @@ TEST(PictureBox, ShowsAListPictureAtItsSizeAndReportsClicks) {
   box.setEnabled(false);
   ClickAt(box, {10, 10});
   EXPECT_EQ(clicks, 1);
+}
+
+// A fixed caption is drawn as plain text unless it holds markup; plain or
+// not, it looks as the rich text would.
+TEST(Label, FixedTextIsRichOnlyWhereItHoldsMarkup) {
+  struct Case {
+    const char* text;
+    Qt::TextFormat format;
+  };
+  const Case cases[] = {
+      {"H =", Qt::PlainText},           {"t' ≧", Qt::PlainText},          {"", Qt::PlainText},
+      {"のり勾配 1 : n", Qt::PlainText},   {"L<sub>1</sub> =", Qt::RichText}, {"q' &gt; 0", Qt::RichText},
+      {"上載荷重   q' =", Qt::RichText},  {" a", Qt::RichText},             {"a\nb", Qt::RichText},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(ui::FixedTextFormat(text), c.format) << c.text;
+    QLabel plain(text), rich(text);
+    plain.setTextFormat(Qt::PlainText);
+    rich.setTextFormat(Qt::RichText);
+    for (QLabel* l : {&plain, &rich}) {
+      l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      l->resize(160, 24);
+    }
+    if (c.format == Qt::PlainText) {
+      EXPECT_EQ(plain.sizeHint(), rich.sizeHint()) << c.text;
+      EXPECT_EQ(plain.grab().toImage(), rich.grab().toImage()) << c.text;
+    }
+  }
+}
+
+// Pages are built again on every entry: their figures are drawn once per
+// size and shared, and look as drawn afresh.
+TEST(PictureBox, AListPictureIsDrawnOncePerSizeForEveryBox) {
+  ui::PictureBox first, second;
+  for (ui::PictureBox* box : {&first, &second}) {
+    box->resize(200, 100);
+    box->SetImageListPicture("frmSplash", 1);
+  }
+  const QPixmap shown = first.Picture();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(second.Picture().cacheKey(), shown.cacheKey());
+
+  QSvgRenderer renderer(QStringLiteral(":/images/frmSplash/1.svg"));
+  QPixmap fresh(shown.size());
+  fresh.fill(Qt::transparent);
+  {
+    QPainter painter(&fresh);
+    renderer.render(&painter);
+  }
+  EXPECT_EQ(shown.toImage(), fresh.toImage());
 }
 
 TEST(Line, RecolouredAtRunTime) {

@@ -90,6 +90,38 @@ TEST_F(Assembly, BookmarkIdsStayUnique) {
   EXPECT_EQ(Count(xml, "<w:bookmarkEnd w:id=\"1\"/>"), 1);
 }
 
+// The ids are counted as sections go in, not searched for, and come out
+// as a search would give them: past the section's own drawing ids, and
+// without what the last paragraph took away.
+TEST_F(Assembly, DrawingAndBookmarkIdsFollowWhatTheDocumentHolds) {
+  auto section = WithBody(P("#Img#") + "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"a\"/><w:bookmarkEnd w:id=\"0\"/></w:p>");
+  section->ReplaceWithPicture("#Img#", SmallPng(4, 4, 96));
+  section->Body().select_node(".//wp:docPr").node().attribute("id").set_value(7);
+  auto main = word::Document::NewFromBase();
+  auto ids = [&](const char* xpath, const char* attribute) {
+    std::vector<int> found;
+    for (pugi::xpath_node n : main->Body().select_nodes(xpath)) found.push_back(n.node().attribute(attribute).as_int());
+    return found;
+  };
+  main->AppendBody(*section, false);
+  main->AppendBody(*section, false);
+  EXPECT_EQ(ids(".//wp:docPr", "id"), (std::vector<int>{8, 9}));
+  EXPECT_EQ(ids(".//w:bookmarkStart", "w:id"), (std::vector<int>{0, 1}));
+
+  auto copy = main->Clone();
+  EXPECT_TRUE(main->DeleteLast());  // the paragraph of bookmark 1
+  main->AddPicture(main->AddParagraph({{"own"}}), SmallPng(4, 4, 96));
+  main->AppendBody(*section, false);
+  EXPECT_EQ(ids(".//wp:docPr", "id"), (std::vector<int>{8, 9, 10, 11}));
+  EXPECT_EQ(ids(".//w:bookmarkStart", "w:id"), (std::vector<int>{0, 1}));
+
+  // The copy went its own way from where it was made.
+  copy->AppendBody(*section, false);
+  EXPECT_EQ(copy->PlainText(), "\n\n\n\n\n\n");
+  EXPECT_EQ(Count(copy->RawPart(copy->MainPart()), "<wp:docPr id=\"10\""), 1);
+  EXPECT_EQ(Count(copy->RawPart(copy->MainPart()), "<w:bookmarkStart w:id=\"2\""), 1);
+}
+
 TEST_F(Assembly, BreaksAndTheSeam) {
   auto a = WithBody(P("A"));
   auto b = WithBody(P("B"));

@@ -29,6 +29,7 @@ TEST(Replacing, PatternsTable) {
       {"a #L1# b #L1#", "#L1#", false, "3", 2, "a 3 b 3"},
       {"#L|1|2#", "#L12#", false, "x", 1, "x"},              // over three runs
       {"#l12# #L12#", "#L12#", false, "x", 2, "x x"},        // letters without regard to case
+      {"#\xE2\x84\xAA" "1#", "#k1#", false, "x", 1, "x"},   // the Kelvin sign folds to k
       {"＃L12＃ #Ｌ12#", "#L12#", false, "x", 0, "＃L12＃ #Ｌ12#"},  // widths differ
       {"#L1# #L2# #L10#", "#L?#", true, "v", 2, "v v #L10#"},
       {"#L1# #L10#", "#L*#", true, "v", 2, "v v"},
