@@ -150,7 +150,6 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   top->addWidget(TabKekka2, 0, Qt::AlignLeft);
   top->addWidget(TabKekka3, 0, Qt::AlignLeft);
   top->addWidget(PictureTab);
-  top->addSpacing(6);
   top->addLayout(buttons);
   top->addStretch(1);
 }

@@ -262,6 +262,7 @@ void MainFrame::BuildMenu() {
   toolBar_->setObjectName("SSActiveToolBars1");
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar_->setIconSize(QSize(16, 16));  // a low bar leaves the height to the page
   tools_["IDM_FILE_NEW"]->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   tools_["IDM_FILE_OPEN"]->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   tools_["IDM_FILE_SAVE"]->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -233,7 +233,7 @@ void DefaultSpares() {
 namespace IniModule {
 
 void SetDefaultSettings() {
-  MainWidth = 20100;  // the largest page beside the step column, within a 1366 x 768 screen
+  MainWidth = 20300;  // the largest page beside the step column, within a 1366 x 768 screen
   MainHeight = 10900;
   UsedFileCount = 0;
   UsedFiles.fill("");
