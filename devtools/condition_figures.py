@@ -79,7 +79,7 @@ def sharing(tate_pitch, yoko_pitch):
     and horizontal ones (across it), one bolt at a crossing and the member
     lengths that carry its load, each the pitch or the frame length over
     the bolt count."""
-    f = Figure(360, 300)
+    f = Figure(360, 330)
     x0, y0, span, n = 40, 50, 44, 5        # frame of n spans each way
     xs = [x0 + i * span for i in range(n + 1)]
     ys = [y0 + i * span for i in range(n + 1)]
@@ -129,8 +129,8 @@ def check_positions():
     """A member of height h framing into a crossing member of width b: the
     shear is checked at x from the support's centre line, at b/2 (the face
     of the crossing member) or at b/2 + h/2."""
-    f = Figure(360, 240)
-    cx, top, bottom = 90, 60, 170        # the crossing member, seen in section
+    f = Figure(400, 270)
+    cx, top, bottom = 90, 70, 180        # the crossing member, seen in section
     b = 60
     h = 70
     f.rect(cx - b / 2, top - 20, b, bottom - top + 40, CONCRETE, INK, 1.4)

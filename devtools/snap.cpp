@@ -497,7 +497,16 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   QStringList wanted;
-  for (int i = 2; i < argc; ++i) wanted << QString::fromLocal8Bit(argv[i]);
+  QStringList walkSpecs;
+  for (int i = 2; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg.startsWith("walk:")) {
+      walkSpecs << arg;
+      wanted << "-";  // only what is asked for
+    } else {
+      wanted << arg;
+    }
+  }
 
   // The program's state after start-up with a new document.
   AppTitle = kAppTitle;
@@ -509,6 +518,12 @@ int main(int argc, char** argv) {
   shell::RegisterPages();
   FileModule::NewDocument();
 
+  // Offscreen, a message box or dialog would wait for ever: the recorders
+  // answer them at once, and each is named, since a scene that raises one
+  // is seldom the look it meant to show.
+  ui::MessageRecorder messages;
+  ui::ModalRecorder dialogs;
+  ui::FileDialogRecorder files;
   std::vector<Scene> scenes = Scenes();
   for (Scene& scene : ReferenceScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : TerrainPageScenes()) scenes.push_back(std::move(scene));
@@ -525,12 +540,15 @@ int main(int argc, char** argv) {
   for (Scene& scene : ReportScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : GTFrameFactorLayoutScenes()) scenes.push_back(std::move(scene));
   for (Scene& scene : GTTerrainFrameScenes()) scenes.push_back(std::move(scene));
-  // Offscreen, a message box or dialog would wait for ever: the recorders
-  // answer them at once, and each is named, since a scene that raises one
-  // is seldom the look it meant to show.
-  ui::MessageRecorder messages;
-  ui::ModalRecorder dialogs;
-  ui::FileDialogRecorder files;
+  if (walkSpecs.isEmpty())
+    for (Scene& scene : WalkScenes()) scenes.push_back(std::move(scene));
+  for (const QString& spec : walkSpecs)
+    for (Scene& scene : WalkScenes(spec)) {
+      wanted << QString::fromLatin1(scene.name);
+      scenes.push_back(std::move(scene));
+    }
+  FileModule::NewDocument();  // the walks read their documents to name their steps
+  messages.Clear();
   bool ok = true;
   for (const Scene& scene : scenes) {
     if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(scene.name))) continue;

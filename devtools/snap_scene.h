@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -45,3 +46,8 @@ std::vector<SnapScene> KentouResultScenes();
 std::vector<SnapScene> GTFrameFactorLayoutScenes();
 // The GT-frame terrain pages and frame page (snap_gt_terrain_frame.cpp).
 std::vector<SnapScene> GTTerrainFrameScenes();
+// The main window at its default size on each step of every sample
+// document's case, and of the walk "walk:FILE[:CASE[:DESIGN]]" names
+// (snap_walk.cpp).
+std::vector<SnapScene> WalkScenes();
+std::vector<SnapScene> WalkScenes(const QString& spec);

@@ -170,6 +170,16 @@ void KekkaCataloguePage::ResizeTwips(int widthTwips, int heightTwips) {
   ChkInternet->move(px(b.left()), px(lineTop + 80));
 }
 
+QSize KekkaCataloguePage::sizeHint() const {
+  // The upper part, the lines and the check box, the browser at its least.
+  const QSize upper = content_->sizeHint();
+  const int top = std::max(kBrowserTop, kMargin + ui::PixelsToTwips(upper.height()) + kLinesHeight);
+  return {std::max(upper.width() + ui::TwipsToPixels(2 * kBrowserLeft), ui::TwipsToPixels(kBrowserWidth + 300 + kMargin)),
+          ui::TwipsToPixels(top + kBrowserHeight + kMargin)};
+}
+
+QSize KekkaCataloguePage::minimumSizeHint() const { return sizeHint(); }
+
 void KekkaCataloguePage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ResizeTwips(ui::PixelsToTwips(event->size().width()), ui::PixelsToTwips(event->size().height()));

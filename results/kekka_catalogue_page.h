@@ -59,6 +59,8 @@ class KekkaCataloguePage : public QWidget {
  protected:
   KekkaCataloguePage(QWidget* parent, const char* name, const char* frameCaption, const char* webPath);
   void resizeEvent(QResizeEvent* event) override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
   virtual bool HasData() const = 0;
   virtual void SetSpreadJyouken() = 0;

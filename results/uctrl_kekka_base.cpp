@@ -39,9 +39,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   return b;
 }
 
-// A report button: its picture only.
+// A report button: its picture only, named by its tooltip as the other
+// result pages caption theirs.
 QPushButton* MakePictureButton(QWidget* parent, int picture) {
+  static const char* const kTips[] = {"計算書印刷（簡易）", "計算書印刷（詳細）", "Word出力（簡易）", "Word出力（詳細）"};
   auto* b = new QPushButton(parent);
+  b->setToolTip(QString::fromUtf8(kTips[picture - 1]));
   const QSize size(28, 28);
   b->setIcon(QIcon(ui::ImageListPicture("UCtrlKekkaBase", picture, size * 2)));
   b->setIconSize(size);
@@ -83,6 +86,11 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   senHolder_ = new QWidget(PictureTab);
   ssSenKekka = new ui::Spread(senHolder_);
   ssSenKekka->setObjectName("ssSenKekka");
+  // The holder follows the grid's whole size, with room below for the nudge.
+  auto* holder = new QVBoxLayout(senHolder_);
+  holder->setSizeConstraint(QLayout::SetFixedSize);
+  holder->setContentsMargins(0, 0, 0, ui::TwipsToPixels(kNudgeTwips) + 1);
+  holder->addWidget(ssSenKekka);
 
   ChkTekkinEvenNum = new ui::CheckBox("主鉄筋本数を偶数本に設定する", this);
   ChkTekkinEvenNum->setObjectName("ChkTekkinEvenNum");
@@ -127,6 +135,7 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   panel->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(6);
   buttons->addWidget(ChkTekkinEvenNum);
   buttons->addStretch(1);
   buttons->addWidget(CommandCalc);
@@ -141,7 +150,6 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   top->addWidget(TabKekka2, 0, Qt::AlignLeft);
   top->addWidget(TabKekka3, 0, Qt::AlignLeft);
   top->addWidget(PictureTab);
-  top->addSpacing(6);
   top->addLayout(buttons);
   top->addStretch(1);
 }
@@ -179,10 +187,6 @@ void UCtrlKekkaBase::ShowForm() {
   CmdSyousa->setVisible(IsCmdSyousa);  // a comparison window opens no further window
   ChkTekkinEvenNum->setEnabled(IsCmdSyousa);
   SetKekkaView();
-  // The holder keeps the grid's size, with room for the nudge.
-  const QSize size = ssSenKekka->sizeHint();
-  ssSenKekka->resize(size);
-  senHolder_->setFixedSize(size.width(), size.height() + ui::TwipsToPixels(kNudgeTwips) + 1);
 }
 
 void UCtrlKekkaBase::SetKekkaView() {

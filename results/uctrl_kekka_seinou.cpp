@@ -82,16 +82,24 @@ UCtrlKekkaSeinou::UCtrlKekkaSeinou(QWidget* parent) : UCtrlKekkaBase(parent) {
   CmdKaisetu->setObjectName("CmdKaisetu");
   CmdKaisetu->onClick = [this] { CmdKaisetu_Click(); };
 
-  // The section label shares its line with the design actions.
+  // The section label shares its line with the explanation; the design
+  // forces stand beside the grid, so the page keeps to the window's height.
   auto* panel = static_cast<QVBoxLayout*>(PictureTab->layout());
   panel->removeWidget(LabelDanmen);
+  panel->removeWidget(ssKekka);
   auto* head = new QHBoxLayout;
   head->addWidget(LabelDanmen, 0, Qt::AlignBottom);
   head->addStretch(1);
   head->addWidget(CmdKaisetu, 0, Qt::AlignBottom);
-  head->addSpacing(12);
-  head->addWidget(ssMomentSendan);
-  panel->insertLayout(0, head);
+  auto* checks = new QVBoxLayout;
+  checks->addLayout(head);
+  checks->addWidget(ssKekka);
+  auto* beside = new QHBoxLayout;
+  beside->addLayout(checks);
+  beside->addSpacing(12);
+  beside->addWidget(ssMomentSendan, 0, Qt::AlignTop);
+  beside->addStretch(1);
+  panel->insertLayout(0, beside);
 
   SetupGrid(*ssKekka, false);
   SetupGrid(*ssSenKekka, true);

@@ -45,8 +45,13 @@ constexpr int kStepHeight = 600;
 constexpr int kStepPitch = 900;  // button and connector line
 constexpr int kStepMargin = 150;
 
+// The window's least size, in twips: the header of the step column, the
+// current step and the page's first column stay in view.
+constexpr int kMinPageWidth = 4800;
+constexpr int kMinClientHeight = 5400;
+
 int Px(int twips) { return ui::TwipsToPixels(twips); }
-int StepTop(int index) { return kFirstStepTop + index * kStepPitch; }
+
 
 MainFrame::SelectionDialog& SelectionDialogHook() {
   static MainFrame::SelectionDialog dialog;
@@ -201,6 +206,8 @@ MainFrame::MainFrame() {
   resize(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight));
   BuildMenu();
   BuildPane();
+  const int chrome = menuBar()->sizeHint().height() + toolBar_->sizeHint().height();
+  setMinimumSize(Px(kPaneMinWidth + kMinPageWidth) + splitter_->handleWidth(), Px(kMinClientHeight) + chrome);
   OnStepItemChanged = [this](int16_t index) { ShowStepItem(index); };
   FileModule::OnDocumentShown = [this] {
     UpdateCaption();
@@ -255,6 +262,7 @@ void MainFrame::BuildMenu() {
   toolBar_->setObjectName("SSActiveToolBars1");
   toolBar_->setMovable(false);
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  toolBar_->setIconSize(QSize(16, 16));  // a low bar leaves the height to the page
   tools_["IDM_FILE_NEW"]->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   tools_["IDM_FILE_OPEN"]->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   tools_["IDM_FILE_SAVE"]->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -339,10 +347,27 @@ void MainFrame::BuildPane() {
   shell::SetPageHost(pageHost);
   splitter_->addWidget(PainPic);
   splitter_->addWidget(pageArea_);
+  splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
+  // The divider moves within the pane's limits, so neither side is hidden.
+  pageArea_->setMinimumWidth(Px(kMinPageWidth));
+  LimitPane();
   PainPic->installEventFilter(this);
+  // The wheel anywhere over the step column scrolls it.
+  for (QWidget* w : {PainPic, FlowPic, Pic_SenNori}) w->installEventFilter(this);
+  for (QWidget* w : Pic_SenNori->findChildren<QWidget*>()) w->installEventFilter(this);
   setCentralWidget(splitter_);
 }
+
+void MainFrame::LimitPane() {
+  // Only the normal window keeps the pane within its limits; a maximised
+  // one lets it be narrower, but never so narrow that the column goes.
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  PainPic->setMinimumWidth(Px(normal ? kPaneMinWidth : kPaneMinWidth / 2));
+  PainPic->setMaximumWidth(Px(kPaneMaxWidth));
+}
+
+int MainFrame::StepTop(int index) const { return firstStepTop_ + index * kStepPitch; }
 
 void MainFrame::ShowStepItem(int16_t index) {
   const StepItem& item = StepItems[static_cast<std::size_t>(index)];
@@ -365,6 +390,8 @@ void MainFrame::ChangeTreeBoxEnabled(int16_t index, int16_t selNum, int16_t bEna
 
 void MainFrame::EnableTreeItems(int16_t selNum) {
   for (int16_t i = 0; i < kStepCount; ++i) ChangeTreeBoxEnabled(i, selNum, StepItems[static_cast<std::size_t>(i)].enabled);
+  currentStep_ = selNum;
+  ShowStep(selNum);
 }
 
 void MainFrame::RefreshMainFrame() {
@@ -377,36 +404,38 @@ void MainFrame::RefreshMainFrame() {
   lblSyousaType->setText(CurSyousaType != 0 ? "《 許容応力度法 》" : "《 限界状態設計法 》");
   if (KouhouType >= 0 && KouhouType < kMethodCount) lblKouhouType->setText(QString::fromUtf8(kKouhouText[KouhouType]));
 
-  const int16_t last = CurNori().SetTree(CurSyousaType);
-  columnHeightTwips_ = StepTop(last) + kStepHeight + 300;
+  lastStep_ = CurNori().SetTree(CurSyousaType);
   CurNori().ShowForm(-1, 0, CurSyousaType, CurSyousaType, -1);
   LayoutPane();
   EnableTreeItems(0);
 }
 
 void MainFrame::LayoutPane() {
-  int paneTwips = ui::PixelsToTwips(PainPic->width());
-  if (windowState() == Qt::WindowNoState && isVisible()) {
-    const int clamped = std::clamp(paneTwips, kPaneMinWidth, kPaneMaxWidth);
-    if (clamped != paneTwips) {
-      paneTwips = clamped;
-      const int total = splitter_->width();
-      splitter_->setSizes({Px(paneTwips), std::max(1, total - Px(paneTwips) - splitter_->handleWidth())});
-    }
-  }
+  const int paneTwips = ui::PixelsToTwips(PainPic->width());
   const int w = std::max(0, paneTwips - 10);
   const int h = std::max(0, ui::PixelsToTwips(PainPic->height()) - 80);
   FlowPic->setGeometry(0, Px(40), Px(std::max(0, w - 330)), Px(h));
   VScroll1->setGeometry(Px(std::max(0, w - 330)), Px(40), Px(300), Px(h));
 
   // The column: header, then the steps with a connector line between two.
+  // The header's labels stack at the height their wrapped text needs, so a
+  // narrow pane lengthens the header instead of overlapping its lines.
   const int columnWidth = std::max(0, w - 330);
-  Pic_SenNori->resize(Px(columnWidth), Px(columnHeightTwips_));
   const int inner = std::max(0, columnWidth - 2 * kStepMargin);
-  ShapeL_SenNori->setGeometry(Px(kStepMargin), Px(120), Px(inner), Px(660));
-  lblSyousaType->setGeometry(Px(kStepMargin), Px(820), Px(inner), Px(300));
-  lblKouhouType->setGeometry(Px(kStepMargin), Px(1120), Px(inner), Px(300));
-  BtnNoriSelect->setGeometry(Px(kStepMargin), Px(1480), Px(inner), Px(450));
+  int top = 120;
+  auto stack = [&](QWidget* label, int leastTwips, int gapTwips) {
+    const int need = ui::PixelsToTwips(label->heightForWidth(Px(inner)));
+    const int height = std::max(leastTwips, need);
+    label->setGeometry(Px(kStepMargin), Px(top), Px(inner), Px(height));
+    top += height + gapTwips;
+  };
+  stack(ShapeL_SenNori, 660, 40);
+  stack(lblSyousaType, 300, 0);
+  stack(lblKouhouType, 300, 60);
+  BtnNoriSelect->setGeometry(Px(kStepMargin), Px(top), Px(inner), Px(450));
+  firstStepTop_ = std::max(kFirstStepTop, top + 450 + 270);
+  columnHeightTwips_ = StepTop(lastStep_) + kStepHeight + 300;
+  Pic_SenNori->resize(Px(columnWidth), Px(columnHeightTwips_));
   for (int i = 0; i < kStepCount; ++i) {
     ShapeL_Sen[static_cast<std::size_t>(i)]->setGeometry(Px(kStepMargin), Px(StepTop(i)), Px(inner), Px(kStepHeight));
     if (i > 0)
@@ -419,7 +448,18 @@ void MainFrame::LayoutPane() {
   } else {
     VScroll1->setRange(0, static_cast<int>(std::nearbyint(static_cast<double>(columnHeightTwips_ - h) / kScrollStep)));
   }
+  ShowStep(currentStep_);
   PlaceColumn();
+}
+
+void MainFrame::ShowStep(int16_t index) {
+  if (index < 0 || index >= kStepCount) return;
+  const int visible = ui::PixelsToTwips(FlowPic->height());
+  const int top = StepTop(index), bottom = top + kStepHeight;
+  int value = VScroll1->value();
+  if (bottom > value * kScrollStep + visible) value = (bottom - visible + kScrollStep - 1) / kScrollStep;
+  if (top < value * kScrollStep) value = top / kScrollStep;
+  VScroll1->setValue(std::clamp(value, VScroll1->minimum(), VScroll1->maximum()));
 }
 
 void MainFrame::PlaceColumn() { Pic_SenNori->move(0, Px(-kScrollStep * VScroll1->value())); }
@@ -432,8 +472,17 @@ void MainFrame::showEvent(QShowEvent* event) {
   splitter_->setSizes({pane, std::max(1, splitter_->width() - pane - splitter_->handleWidth())});
 }
 
+void MainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) LimitPane();
+}
+
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PainPic && event->type() == QEvent::Resize) LayoutPane();
+  if (event->type() == QEvent::Wheel && watched != VScroll1) {
+    QApplication::sendEvent(VScroll1, event);
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

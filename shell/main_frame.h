@@ -70,6 +70,7 @@ class MainFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -78,6 +79,11 @@ class MainFrame : public QMainWindow {
   void ShowStepItem(int16_t index);
   void LayoutPane();
   void PlaceColumn();
+  // The pane's width limits for the window state.
+  void LimitPane();
+  // Scrolls the step column so that step `index` shows whole.
+  void ShowStep(int16_t index);
+  int StepTop(int index) const;
   void ShapeL_Sen_Click(int16_t index);
   // Focus to the step column, the page's check, then the commit; false
   // when the page must stay as it is.
@@ -93,5 +99,8 @@ class MainFrame : public QMainWindow {
   QToolBar* toolBar_;
   QHash<QString, QAction*> tools_;
   int columnHeightTwips_ = 0;
+  int firstStepTop_ = 2200;
+  int16_t lastStep_ = 0;
+  int16_t currentStep_ = 0;
   bool paneSized_ = false;
 };

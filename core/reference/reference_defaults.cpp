@@ -233,8 +233,8 @@ void DefaultSpares() {
 namespace IniModule {
 
 void SetDefaultSettings() {
-  MainWidth = 14000;
-  MainHeight = 11300;
+  MainWidth = 20300;  // the largest page beside the step column, within a 1366 x 768 screen
+  MainHeight = 10900;
   UsedFileCount = 0;
   UsedFiles.fill("");
   CheckKidouValue = 1;

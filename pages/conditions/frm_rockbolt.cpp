@@ -284,15 +284,19 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   imTqa = FrameJibanshiji->imTqa;
   ChkJibanshiji = FrameJibanshiji->ChkJibanshiji;
 
+  // The ground bearing stands beside the bolt steel, so the page keeps to
+  // the main window's height.
   auto* page = new QVBoxLayout(this);
-  page->addWidget(FrameRockzai);
+  auto* steel = new QHBoxLayout;
+  steel->addWidget(FrameRockzai, 1);
+  steel->addWidget(FrameJibanshiji, 0, Qt::AlignTop);
+  page->addLayout(steel);
   page->addWidget(FrameRockTyo);
   auto* results = new QHBoxLayout;
   results->addWidget(FrameFs);
   results->addWidget(FramePt);
   results->addStretch();
   page->addLayout(results);
-  page->addWidget(FrameJibanshiji);
   page->addStretch();
 
   // Behaviour.

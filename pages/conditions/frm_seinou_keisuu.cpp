@@ -222,10 +222,12 @@ frmSeinouKeisuu::frmSeinouKeisuu(QWidget* parent) : QWidget(parent) {
   factors->addWidget(SprdAnzenKeisuu);
 
   auto* materials = new QGridLayout;
+  // The stirrup steel under the main bars, so the page keeps to the main
+  // window's width.
   materials->addWidget(Frame4, 0, 0);
   materials->addWidget(Frame2, 0, 1);
-  materials->addWidget(FrameSturup, 0, 2);
-  materials->setColumnStretch(3, 1);
+  materials->addWidget(FrameSturup, 1, 1);
+  materials->setColumnStretch(2, 1);
   auto* t0 = new QVBoxLayout(tab0);
   t0->addLayout(materials);
   t0->addWidget(FrameAnzenkeisuu);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPointer>
 #include <QWindow>
@@ -120,7 +121,11 @@ QWidget* ShowFormModeless(const QString& name) {
   if (QWidget* host = FormHost()) {
     if (form->parentWidget() != host) {
       form->setParent(host);
-      if (QLayout* layout = host->layout()) layout->addWidget(form);
+      // A page stands at its natural size at the host's top left.
+      if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
+        box->addWidget(form, 0, Qt::AlignLeft | Qt::AlignTop);
+      else if (QLayout* layout = host->layout())
+        layout->addWidget(form);
     }
   }
   form->show();

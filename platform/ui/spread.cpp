@@ -27,6 +27,9 @@ namespace ui {
 
 namespace {
 
+// The rows a grid shows at least when its layout is short of room.
+constexpr int kLeastRows = 6;
+
 constexpr int kComboButtonWidth = 16;
 constexpr int kCheckSize = 13;
 
@@ -180,6 +183,14 @@ class SpreadHeader : public QHeaderView {
     setHighlightSections(false);
     setMinimumSectionSize(4);
     setSectionResizeMode(QHeaderView::Interactive);
+    // A column the user narrows (a drag or a double-click on its border)
+    // keeps the width its header text needs.
+    if (orientation == Qt::Horizontal)
+      connect(this, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (!userSizing_ || size == 0) return;
+        const int need = s_->HeaderTextWidth(s_->headerCols_ + logical);
+        if (size < need) resizeSection(logical, need);
+      });
   }
 
   QSize sizeHint() const override {
@@ -247,11 +258,22 @@ class SpreadHeader : public QHeaderView {
         s_->onClick(kSpreadHeader + k, logical + 1);
       }
     }
+    userSizing_ = true;
     QHeaderView::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QHeaderView::mouseReleaseEvent(event);
+    userSizing_ = false;
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    userSizing_ = true;
+    QHeaderView::mouseDoubleClickEvent(event);
+    userSizing_ = false;
   }
 
  private:
   Spread* s_;
+  bool userSizing_ = false;
 };
 
 // The corner: header columns by header rows.
@@ -1016,6 +1038,19 @@ void Spread::FitColWidths() {
   HeaderChanged();
 }
 
+int Spread::HeaderTextWidth(int ic) const {
+  const QFontMetrics metrics(font());
+  int width = 0;
+  for (int ir = 0; ir < headerRows_; ++ir) {
+    const Span* span = SpanAt(ic, ir);
+    if (span && span->cols > 1) continue;  // shared with its neighbours
+    const Cell& cell = span ? At(span->ic, span->ir) : At(ic, ir);
+    for (const QString& line : Lines(cell.text).split(QLatin1Char('\n')))
+      width = std::max(width, metrics.horizontalAdvance(line) + 12);
+  }
+  return width;
+}
+
 void Spread::SetColHidden(int col, bool hidden) {
   if (col == kSpreadAll) {
     for (int c = 1; c <= maxCols_; ++c) SetColHidden(c, hidden);
@@ -1051,6 +1086,17 @@ QSize Spread::sizeHint() const {
   for (int r = 0; r < maxRows_; ++r)
     if (!rowHidden_[r]) height += view_->rowHeight(r);
   return {std::min(width + 2, 1200), std::min(height + 2, 800)};
+}
+
+QSize Spread::minimumSizeHint() const {
+  const QSize whole = sizeHint();
+  int rows = 0, height = view_->frameWidth() * 2 + (colHeadersShow_ ? TotalHeaderHeight() : 0) + 2;
+  for (int r = 0; r < maxRows_ && rows < kLeastRows; ++r)
+    if (!rowHidden_[r]) {
+      height += view_->rowHeight(r);
+      ++rows;
+    }
+  return {whole.width(), std::min(whole.height(), height)};
 }
 
 // --- content ----------------------------------------------------------------

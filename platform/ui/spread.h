@@ -214,6 +214,9 @@ class Spread : public QWidget {
   std::function<void(int& keyAscii)> onKeyPress;
 
   QSize sizeHint() const override;
+  // All its columns, and its rows up to a few: a layout never squeezes a
+  // grid below what it has to show.
+  QSize minimumSizeHint() const override;
 
  private:
   friend class SpreadView;
@@ -263,6 +266,8 @@ class Spread : public QWidget {
   int HeaderColLeft(int k) const;
   int TotalHeaderHeight() const;
   int TotalHeaderWidth() const;
+  // The width the texts of a column's header rows need (internal column).
+  int HeaderTextWidth(int ic) const;
   void SetTextAt(int ic, int ir, const QString& text);
   QString DisplayText(const Cell& cell) const;
   bool Editable(int ic, int ir) const;

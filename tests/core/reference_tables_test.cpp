@@ -16,8 +16,8 @@ TEST(ReferenceTables, DefaultsAndBarNameList) {
   UsedFileCount = 2;
   CheckKidouValue = 0;
   IniModule::SetDefaultSettings();
-  EXPECT_EQ(MainWidth, 14000);
-  EXPECT_EQ(MainHeight, 11300);
+  EXPECT_EQ(MainWidth, 20300);
+  EXPECT_EQ(MainHeight, 10900);
   EXPECT_EQ(UsedFileCount, 0);
   EXPECT_EQ(UsedFiles[2], "");
   EXPECT_EQ(CheckKidouValue, 1);

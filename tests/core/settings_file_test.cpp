@@ -164,8 +164,8 @@ TEST_F(SettingsFileTest, DefaultsAreWrittenAs360LinesBeginningWithTheHeader) {
 
   const std::string expectedStart =
       "\"TARVO KEISAN PROGRAM VERSION 5021(C) MELKO Development Corp._2012_5031INI_FILE\"\r\n"
-      "14000\r\n"
-      "11300\r\n"
+      "20300\r\n"
+      "10900\r\n"
       "0\r\n"
       "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
       "1\r\n"
@@ -310,13 +310,13 @@ TEST_F(SettingsFileTest, ShortOrDamagedFilesKeepTheDefaultsWhereTheyHoldNoGoodVa
     double area1;
     double weight1;
   } cases[] = {
-      {"header only", firstLines(1), 14000, 0.7133, 1.267, 0.995},
+      {"header only", firstLines(1), 20300, 0.7133, 1.267, 0.995},
       {"cut inside the bar table", firstLines(16), 20000, 0.8, 1.267, 0.995},
       {"cut inside a line", firstLines(16) + "\"D13\",0.995,13", 20000, 0.8, 1.267, 0.995},
       {"a word for a number", withLine(17, "\"D13\",abc,13,1.5,4"), 20000, 0.8, 1.5, 0.995},
       {"an empty number", withLine(17, "\"D13\",,13,1.5,4"), 20000, 0.8, 1.5, 0.995},
       {"a width beyond 16 bits", withLine(2, "70000"), 70000, 0.8, 1.5, 0.995},
-      {"a width beyond 32 bits", withLine(2, "9999999999"), 14000, 0.8, 1.5, 0.995},
+      {"a width beyond 32 bits", withLine(2, "9999999999"), 20300, 0.8, 1.5, 0.995},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
 #include <string>
@@ -390,6 +391,43 @@ TEST(Spread, ShowCellScrollsARowIntoView) {
     ui::ShowCell(grid, col, row);
     EXPECT_LE(ui::TopRow(grid), 2) << col << "," << row;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A double-click on a header border fits the column to its cells; a drag
+// narrows it. Either way the column keeps the width its header needs.
+TEST(Spread, AColumnTheUserNarrowsKeepsItsHeaderReadable) {
+  Grid g;
+  g.grid.SetText(2, ui::kSpreadHeader, QStringLiteral("斜め圧縮破壊"));
+  g.grid.SetText(2, 1, QStringLiteral("-"));
+  g.grid.FitColWidths();
+  ASSERT_TRUE(g.Show());
+  QHeaderView* header = g.grid.View()->horizontalHeader();
+  const int need = g.grid.fontMetrics().horizontalAdvance(QStringLiteral("斜め圧縮破壊"));
+  const int fitted = g.grid.ColWidth(2);
+  ASSERT_GT(fitted, need);
+  auto border = [&] { return QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) - 1, 5); };
+  auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(at), QPointF(header->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &e);
+  };
+  mouse(QEvent::MouseButtonPress, border(), Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, border(), Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseButtonDblClick, border(), Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, border(), Qt::LeftButton, Qt::NoButton);
+  EXPECT_GE(g.grid.ColWidth(2), need);
+
+  const QPoint from = border();
+  mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseMove, from - QPoint(fitted, 0), Qt::NoButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, from - QPoint(fitted, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_GE(g.grid.ColWidth(2), need);
+  // A width the program sets stays as set.
+  g.grid.SetColWidth(2, 20);
+  EXPECT_EQ(g.grid.ColWidth(2), 20);
 }
 
 }  // namespace

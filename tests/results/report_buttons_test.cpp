@@ -584,3 +584,26 @@ TEST(DraftingDialogs, DraveloLinkUnderlinesUnderThePointerAndOpensTheProductPage
 }
 
 }  // namespace
+
+namespace {
+
+// The picture buttons say what they print, as the other result pages'
+// captions do; the text buttons beside them stand apart.
+TEST_F(ReportButtons, PictureButtonsAreNamedAndTheButtonsStandApart) {
+  for (Design d : {Design::Allowable, Design::LimitState}) {
+    UCtrlKekkaBase& c = Page(d);
+    const std::vector<QPushButton*> buttons = Buttons(c);
+    const char* const tips[] = {"計算書印刷（簡易）", "計算書印刷（詳細）", "Word出力（簡易）", "Word出力（詳細）"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->toolTip().toStdString(), tips[i]);
+    c.resize(c.sizeHint());
+    c.show();
+    QCoreApplication::processEvents();
+    std::vector<QPushButton*> row = {c.CommandCalc, c.CmdDravelo};
+    row.insert(row.end(), buttons.begin(), buttons.begin() + 4);
+    for (std::size_t i = 1; i < row.size(); ++i)
+      EXPECT_GE(row[i]->geometry().left() - row[i - 1]->geometry().right(), 4) << i;
+    c.hide();
+  }
+}
+
+}  // namespace

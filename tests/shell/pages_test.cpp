@@ -201,7 +201,7 @@ TEST_F(Pages, UnloadSubFormsDestroysEveryPageButKeepsTheMainWindow) {
   EXPECT_EQ(shell::LoadedPage("frmKyodo"), nullptr);
 }
 
-TEST(PagesInTheMainWindow, AShownPageFillsThePageArea) {
+TEST(PagesInTheMainWindow, AShownPageStandsAtItsNaturalSizeAtTheTopLeft) {
   ResetSharedState();
   MainModule2::CreateDesignCases();
   FileModule::NewDocument();
@@ -215,7 +215,13 @@ TEST(PagesInTheMainWindow, AShownPageFillsThePageArea) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(frame.PageArea()->isAncestorOf(page));
     EXPECT_TRUE(page->isVisible());
-    EXPECT_GT(page->width(), frame.PageArea()->width() / 2);
+    EXPECT_EQ(page->mapTo(frame.PageArea(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(page->size(), page->sizeHint());
+    // A larger window leaves the page as it is.
+    frame.resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(page->mapTo(frame.PageArea(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(page->size(), page->sizeHint());
     MainModule2::UnloadSubForms();
     FlushDeletes();
     EXPECT_EQ(shell::LoadedPage("frmGenba"), nullptr);
