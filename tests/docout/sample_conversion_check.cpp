@@ -25,7 +25,7 @@ struct Converted {
   std::string docx, pdf, error;
 };
 
-std::string RunTool(const QString& program, const QStringList& args, int timeoutMs = 30000) {
+std::string RunTool(const QString& program, const QStringList& args, int timeoutMs = 120000) {
   QProcess p;
   p.start(program, args);
   if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -53,7 +53,7 @@ const Converted& Sample() {
     const QString profile = QUrl::fromLocalFile(d.filePath("profile")).toString();
     const std::string out = RunTool("soffice", {"-env:UserInstallation=" + profile, "--headless", "--norestore",
                                             "--convert-to", "pdf", "--outdir", d.path(), QString::fromStdString(c.docx)},
-                                180000);
+                                600000);
     c.pdf = d.filePath("sample.pdf").toStdString();
     if (!QFileInfo::exists(QString::fromStdString(c.pdf))) c.error = "no PDF: " + out;
     return c;

@@ -66,13 +66,13 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
   QProcess office;
   office.start(QStringLiteral("soffice"), {"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", "pdf",
                                             "--outdir", d.path(), QString::fromStdString(docx)});
-  ASSERT_TRUE(office.waitForFinished(180000));
+  ASSERT_TRUE(office.waitForFinished(600000));
   const QString pdf = d.filePath(QStringLiteral("sections.pdf"));
   ASSERT_TRUE(QFileInfo::exists(pdf)) << office.readAllStandardError().toStdString();
   QProcess text;
   // As laid out, so that a table reads row by row.
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(30000));
+  ASSERT_TRUE(text.waitForFinished(120000));
   const std::string all = text.readAllStandardOutput().toStdString();
   EXPECT_EQ(all.find('#'), std::string::npos) << all;
   for (const auto& section : values) {

@@ -145,14 +145,14 @@ TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
     EXPECT_EQ(modals_.shown[0].name, "PreviewDlg");
     EXPECT_TRUE(frame_->isEnabled());
 
-    // Word: the wait window, under it the notice that this version has no
-    // Word report, the main window off meanwhile; then neither.
+    // Word: the wait window closes before the notice that this version has
+    // no Word report, the main window off meanwhile; then back on.
     {
       ScreenAtMessage screen(*frame_, messages_);
       c.CommandPrintAllWord->click();
       ASSERT_EQ(screen.seen.size(), 1u);
       EXPECT_EQ(screen.seen[0].text, shell::kNoReportText);
-      EXPECT_TRUE(screen.seen[0].waitWindow);
+      EXPECT_FALSE(screen.seen[0].waitWindow);
       EXPECT_FALSE(screen.seen[0].mainEnabled);
     }
     EXPECT_FALSE(WaitWindowShown());

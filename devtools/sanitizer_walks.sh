@@ -1,0 +1,30 @@
+#!/bin/sh
+# Walks every case of the six samples with a sanitizer build of tv5walk
+# (-fsanitize=address,undefined) and prints what the sanitizers report:
+#   sanitizer_walks.sh BUILD_DIR [OUTDIR]
+# Each walk's output goes to OUTDIR/SAMPLE-CASE.txt (default /tmp/tv5walk-asan);
+# JOBS walks run at once (default 3). A case the sample's method does not
+# offer ends at once with status 1 and no report. Exits 1 when any walk
+# reported something.
+build=$(cd "$1" && pwd) out=${2:-/tmp/tv5walk-asan}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out" && rm -f "$out"/*.txt
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
+export TV5WALK="$build/devtools/tv5walk" WALK_OUT="$out"
+for file in "$here"/../tests/data/samples/*.tv5; do
+  for c in $(seq 0 23); do echo "$file $c"; done
+done | xargs -P "${JOBS:-3}" -n 2 sh -c '"$TV5WALK" "$0" "$1" >"$WALK_OUT/$(basename "$0" .tv5)-$1.txt" 2>&1; true'
+status=0 walks=0
+for log in "$out"/*.txt; do
+  if grep -q "^step" "$log"; then walks=$((walks + 1)); fi
+  if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$log"; then
+    status=1
+    echo "$(basename "$log" .txt):"
+    grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY" "$log" | sort | uniq -c | head -20
+  fi
+done
+echo "$walks walks, reports: $([ $status -eq 0 ] && echo none || echo some)"
+exit $status
