@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/message_service.h"
 #include "tests/platform/qt_test_util.h"
 
@@ -74,6 +75,7 @@ TEST(QtTranslations, AMessageBoxAnswersInJapanese) {
 
 TEST(QtTranslations, TheFileDialogsSpeakJapaneseAndShowTheirColumnsWhole) {
   ASSERT_TRUE(ui::InstallQtTranslations(QString()));
+  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));  // as at start-up
   QTemporaryDir dir;
   QFile file(dir.filePath(QStringLiteral("現場A.tv5")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
