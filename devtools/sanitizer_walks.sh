@@ -13,7 +13,6 @@ mkdir -p "$out" && rm -f "$out"/*.txt
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:${UBSAN_OPTIONS:-}"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 export TV5WALK="$build/devtools/tv5walk" WALK_OUT="$out"
 # Every case in both design methods, under the sample's own method.
 for file in "$here"/../tests/data/samples/method*.tv5; do
