@@ -8,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTreeView>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
@@ -34,6 +37,7 @@
 #include "platform/ui/flat_button.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/qt_translations.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/image_list.h"
@@ -405,6 +409,32 @@ std::unique_ptr<QWidget> ReportPage(const QImage& page) {
   return label;
 }
 
+// The document dialogs as the program shows them, on the sample folder.
+std::unique_ptr<QWidget> FileDialog(ui::FileDialogRequest::Kind kind) {
+  ui::FileDialogRequest request;
+  request.kind = kind;
+  request.title = kind == ui::FileDialogRequest::Kind::Open ? "ファイルを開く" : "名前を付けて保存";
+  request.filter = "文書 ファイル (*.tv5)|*.tv5|All Files (*.*)|*.*|";
+  request.directory = TARVO_SOURCE_DIR "/tests/data/samples";
+  std::unique_ptr<QWidget> dialog(ui::MakeQtFileDialog(request).release());
+  dialog->show();
+  // The folder is listed by a thread of the dialog's model.
+  for (int i = 0; i < 200; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (tree && tree->model()->rowCount(tree->rootIndex()) > 0 && i > 20) break;
+  }
+  return dialog;
+}
+
+// The save question with its three standard buttons.
+std::unique_ptr<QWidget> SaveQuestion() {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromStdString(AppTitle),
+                                           QStringLiteral("変更内容を保存しますか？"),
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return box;
+}
+
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
       {"controls", [] { return std::make_unique<Demo>(); }},
@@ -416,6 +446,9 @@ const std::vector<Scene>& Scenes() {
          return window;
        }},
       {"frmSplash", [] { return std::make_unique<frmSplash>(); }},
+      {"QFileDialog_open", [] { return FileDialog(ui::FileDialogRequest::Kind::Open); }, QSize(760, 460)},
+      {"QFileDialog_save", [] { return FileDialog(ui::FileDialogRequest::Kind::Save); }, QSize(760, 460)},
+      {"QMessageBox_yesnocancel", [] { return SaveQuestion(); }},
       {"DlgVersion", [] { return std::make_unique<DlgVersion>(); }},
       {"ErrMsgForm", [] { return std::make_unique<docout::ErrMsgForm>(); }},
       MainFrameScene("MainFrame_case3", 3, 0, 0, 0),
@@ -494,6 +527,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
+  ui::InstallQtTranslations(QString());
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   QStringList wanted;

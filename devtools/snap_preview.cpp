@@ -1,6 +1,7 @@
 // The print preview window on a three-page stand-in report of case 1, in
 // its zoom entries.
 #include <QApplication>
+#include <cstdlib>
 
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-SnapScene PreviewScene(const char* name, int comboIndex, int page) {
+// steps: 拡大 clicks after the entry is chosen (negative: 縮小).
+SnapScene PreviewScene(const char* name, int comboIndex, int page, int steps = 0) {
   return {name,
           [=] {
             CurNoriNo = 1;
@@ -24,6 +26,8 @@ SnapScene PreviewScene(const char* name, int comboIndex, int page) {
             QApplication::processEvents();
             dlg->SSActiveToolBars1->ClickTool(PreviewDlg::kCombo, comboIndex);
             for (int i = 1; i < page; ++i) dlg->SSActiveToolBars1->ClickTool(PreviewDlg::kNext);
+            for (int i = 0; i < std::abs(steps); ++i)
+              dlg->SSActiveToolBars1->ClickTool(steps > 0 ? PreviewDlg::kUp : PreviewDlg::kDawn);
             return std::unique_ptr<QWidget>(std::move(dlg));
           },
           QSize(1000, 760)};
@@ -38,5 +42,6 @@ std::vector<SnapScene> PreviewScenes() {
       PreviewScene("PreviewDlg_twopages", 2, 1),
       PreviewScene("PreviewDlg_thumbnails", 3, 3),
       PreviewScene("PreviewDlg_100", 5, 1),
+      PreviewScene("PreviewDlg_zoomed", 0, 1, 2),
   };
 }

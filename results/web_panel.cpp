@@ -9,6 +9,7 @@
 #include "platform/ui/launcher.h"
 #include "shell/app_paths.h"
 #include "shell/install_settings.h"
+#include "shell/shell_helpers.h"
 
 namespace results {
 
@@ -37,7 +38,7 @@ TextBrowserPanel::TextBrowserPanel(QWidget* parent) : browser_(new QTextBrowser(
   // loaded into the panel from a link.
   QObject::connect(browser_, &QTextBrowser::anchorClicked, browser_, [](const QUrl& url) {
     const QString address = url.toString();
-    if (IsWebAddress(address)) ui::CurrentLauncher().OpenWithShell(address.toStdString());
+    if (IsWebAddress(address)) MainModule2::OpenWithShell(nullptr, address.toStdString());
   });
 }
 
@@ -99,7 +100,7 @@ void WebInfo::Show(int value, bool userClick) {
     const QString address = WebAddress();
     panel_.Navigate(address);
     InternetFlag = -1;
-    if (userClick) ui::CurrentLauncher().OpenWithShell(address.toStdString());
+    if (userClick) MainModule2::OpenWithShell(nullptr, address.toStdString());
   } else {
     panel_.Navigate(LocalPage("indexNotConect.htm"));
     InternetFlag = 0;

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/message_service.h"
 #include "shell/document_file.h"
 
 namespace shell {
@@ -20,7 +21,38 @@ std::function<std::unique_ptr<WaitWindow>()>& Factory() {
   return factory;
 }
 
+std::vector<WaitWindow*>& OpenWindows() {
+  static std::vector<WaitWindow*> open;
+  return open;
+}
+
+void Forget(WaitWindow* window) {
+  auto& open = OpenWindows();
+  open.erase(std::remove(open.begin(), open.end(), window), open.end());
+}
+
 }  // namespace
+
+WaitWindow::~WaitWindow() { Forget(this); }
+
+void WaitWindow::Show(QWidget* owner) {
+  ui::SetBeforeMessage(&CloseWaitWindows);
+  if (!open_) OpenWindows().push_back(this);
+  open_ = true;
+  ShowWindow(owner);
+}
+
+void WaitWindow::Close() {
+  if (!open_) return;
+  open_ = false;
+  Forget(this);
+  CloseWindow();
+}
+
+void CloseWaitWindows() {
+  const std::vector<WaitWindow*> open = OpenWindows();  // a copy: each close forgets its window
+  for (WaitWindow* window : open) window->Close();
+}
 
 Morvane2::Morvane2() {
   window_ = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -49,7 +81,7 @@ Morvane2::Morvane2() {
 
 Morvane2::~Morvane2() { delete window_.data(); }
 
-void Morvane2::Show(QWidget* owner) {
+void Morvane2::ShowWindow(QWidget* owner) {
   if (!window_) return;
   QWidget* top = owner ? owner->window() : nullptr;
   window_->adjustSize();
@@ -64,7 +96,7 @@ void Morvane2::Show(QWidget* owner) {
   window_->raise();
 }
 
-void Morvane2::Close() {
+void Morvane2::CloseWindow() {
   if (window_) window_->hide();
 }
 
@@ -83,14 +115,16 @@ class WaitWindowRecorder::Fake : public WaitWindow {
     record_->released = true;
     live_->erase(std::remove(live_->begin(), live_->end(), this), live_->end());
   }
-  void Show(QWidget* owner) override {
+  bool Open() const { return record_->shows > record_->closes; }
+  void Press() { CancelClicked(); }
+
+ protected:
+  void ShowWindow(QWidget* owner) override {
     record_->owner = owner;
     record_->ownerGiven = owner != nullptr;
     ++record_->shows;
   }
-  void Close() override { ++record_->closes; }
-  bool Open() const { return record_->shows > record_->closes; }
-  void Press() { CancelClicked(); }
+  void CloseWindow() override { ++record_->closes; }
 
  private:
   std::shared_ptr<std::vector<Fake*>> live_;  // outlives the recorder when a window does

@@ -18,20 +18,36 @@ namespace shell {
 
 inline constexpr const char* kWaitWindowText = "計算書を作成しています。";
 
+// A wait window never stands over a message: any message box closes the
+// open ones first.
 class WaitWindow {
  public:
-  virtual ~WaitWindow() = default;
+  WaitWindow() = default;
+  virtual ~WaitWindow();
+  WaitWindow(const WaitWindow&) = delete;
+  WaitWindow& operator=(const WaitWindow&) = delete;
+
   // Shows the window over owner (its window); none: over nothing.
-  virtual void Show(QWidget* owner) = 0;
-  virtual void Close() = 0;
+  void Show(QWidget* owner);
+  // Closes an open window; a closed one stays as it is.
+  void Close();
+  bool IsOpen() const { return open_; }
 
   std::function<void()> OnCancelButtonClicked;
 
  protected:
+  virtual void ShowWindow(QWidget* owner) = 0;
+  virtual void CloseWindow() = 0;
   void CancelClicked() {
     if (OnCancelButtonClicked) OnCancelButtonClicked();
   }
+
+ private:
+  bool open_ = false;
 };
+
+// Closes every open wait window.
+void CloseWaitWindows();
 
 // The real window. A top window of its own rather than a Qt child of the
 // owner: the owner is often disabled during the report, and a disabled
@@ -40,13 +56,15 @@ class Morvane2 : public WaitWindow {
  public:
   Morvane2();
   ~Morvane2() override;
-  void Show(QWidget* owner) override;
-  void Close() override;
 
   // The window itself (snapshots, tests).
   QWidget* Window() const { return window_; }
   QLabel* LabelMessage;
   QPushButton* CancelButton;
+
+ protected:
+  void ShowWindow(QWidget* owner) override;
+  void CloseWindow() override;
 
  private:
   QPointer<QWidget> window_;

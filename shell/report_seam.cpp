@@ -1,5 +1,7 @@
 #include "shell/report_seam.h"
 
+#include <exception>
+
 #include "shell/document_file.h"
 #include "platform/ui/message_service.h"
 
@@ -9,6 +11,26 @@ namespace {
 
 void NoReport() { ui::MsgBox(kNoReportText, ui::MsgButtons::Ok, ui::MsgIcon::Information, AppTitle); }
 
+// A report that fails says so and the screen goes on: a report only reads
+// the case, so nothing of it is lost.
+template <typename Entry, typename... Args>
+void Run(Entry entry, Args... args) {  // a copy: the report may replace the entries
+  if (!entry) {
+    NoReport();
+    return;
+  }
+  std::string reason;
+  try {
+    entry(args...);
+    return;
+  } catch (const std::exception& e) {
+    reason = e.what();
+  } catch (...) {
+  }
+  ui::MsgBox(std::string(kReportFailedText) + (reason.empty() ? "" : "\r" + reason), ui::MsgButtons::Ok,
+             ui::MsgIcon::Exclamation, AppTitle);
+}
+
 }  // namespace
 
 ReportEntries& CurrentReportEntries() {
@@ -17,23 +39,19 @@ ReportEntries& CurrentReportEntries() {
 }
 
 void ShowPrintPreview(int16_t InsFlg) {
-  const auto entry = CurrentReportEntries().printPreview;  // a copy: the report may replace the entries
-  entry ? entry(InsFlg) : NoReport();
+  Run(CurrentReportEntries().printPreview, InsFlg);
 }
 
 void PrintWordReport(int16_t flag) {
-  const auto entry = CurrentReportEntries().wordReport;
-  entry ? entry(flag) : NoReport();
+  Run(CurrentReportEntries().wordReport, flag);
 }
 
 void PrintSankouReport() {
-  const auto entry = CurrentReportEntries().sankouPreview;
-  entry ? entry() : NoReport();
+  Run(CurrentReportEntries().sankouPreview);
 }
 
 void PrintSankouWordReport(int16_t flag) {
-  const auto entry = CurrentReportEntries().sankouWordReport;
-  entry ? entry(flag) : NoReport();
+  Run(CurrentReportEntries().sankouWordReport, flag);
 }
 
 ReportRecorder::ReportRecorder() : saved_(CurrentReportEntries()) {

@@ -1,6 +1,6 @@
 // Where the result screens start their reports. Each entry returns when its
 // report has ended (the preview closed, the Word document written or the
-// output cancelled). A report is put in place by the library that composes
+// output cancelled, or the report failed, which a message says). A report is put in place by the library that composes
 // it; until then the entry says that this version has none.
 #pragma once
 
@@ -12,6 +12,8 @@
 namespace shell {
 
 inline constexpr const char* kNoReportText = "計算書の出力は、この版ではまだ使用できません。";
+// A report that failed; its reason follows on the next line.
+inline constexpr const char* kReportFailedText = "計算書を作成できませんでした。";
 
 // The printed report of the current case: InsFlg 0 short, otherwise full.
 void ShowPrintPreview(int16_t InsFlg);

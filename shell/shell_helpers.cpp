@@ -4,6 +4,8 @@
 
 #include "platform/ui/forms.h"
 #include "platform/ui/launcher.h"
+#include "platform/ui/message_service.h"
+#include "shell/document_file.h"
 #include "shell/app_paths.h"
 #include "shell/install_settings.h"
 #include "shell/pages.h"
@@ -18,13 +20,18 @@ std::string DocumentPathFromCommandLine(const std::string& commandLine) {
 
 void StartBrisnel(bool fromUser) {
   const QString program = shell::ProgramFolder() + "/Brisnel";
-  if (!QFileInfo(program).isFile()) return;
+  if (!QFileInfo(program).isFile()) {
+    if (fromUser) ui::SayFileMissing(program.toStdString(), AppTitle);
+    return;
+  }
   std::vector<std::string> arguments{"Tarvo", shell::Install().customerCode.toStdString()};
   if (fromUser) arguments.push_back("FromUser");
-  ui::CurrentLauncher().StartDetached(program.toStdString(), arguments);
+  if (!ui::CurrentLauncher().StartDetached(program.toStdString(), arguments) && fromUser)
+    ui::MsgBox(std::string(ui::kCannotOpenText) + "\r" + program.toStdString(), ui::MsgButtons::Ok,
+               ui::MsgIcon::Exclamation, AppTitle);
 }
 
-void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::CurrentLauncher().OpenWithShell(target); }
+void OpenWithShell(QWidget* /*owner*/, const std::string& target) { ui::OpenOrSay(target, AppTitle); }
 
 void UnloadSubForms() {
   if (shell::PageRecorder* recorder = shell::PageRecorder::Current()) recorder->Record({"", "UnloadSubForms", {}, {}, {}});

@@ -13,10 +13,12 @@ namespace MainModule2 {
 std::string DocumentPathFromCommandLine(const std::string& commandLine);
 
 // Starts the update checker when it lies in the program folder, without
-// waiting; fromUser marks a check the user asked for.
+// waiting; fromUser marks a check the user asked for, which names a
+// missing or failing checker in a message (the start-up check stays quiet).
 void StartBrisnel(bool fromUser);
 
-// Hands a file or web address to the desktop; the result is ignored.
+// Hands a file or web address to the desktop; a missing file or a target
+// the desktop cannot open is named in a message.
 void OpenWithShell(QWidget* owner, const std::string& target);
 
 // Closes every window but the main window.

@@ -15,6 +15,7 @@
 #include "pages/conditions/sen_nori_dlg.h"
 #include "reference/sankou_menu.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/qt_translations.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
 #include "shell/frm_splash.h"
@@ -51,6 +52,7 @@ int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
   shell::SetProgramFolder(QCoreApplication::applicationDirPath());
+  ui::InstallQtTranslations(shell::ProgramFolder());
   shell::InstallWordOutHost();
 
   frmSplash splash;

@@ -6,6 +6,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/message_service.h"
+#include "shell/morvane2.h"
 
 namespace shell {
 
@@ -17,7 +18,12 @@ void UiWordOutHost::Message(const std::string& text, const std::string& title) {
   ui::MsgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, title);
 }
 
-void UiWordOutHost::ShowModal(QDialog& dialog) { ui::ShowModal(dialog); }
+// The report's own windows (its error list) are messages too: no wait
+// window stands over them.
+void UiWordOutHost::ShowModal(QDialog& dialog) {
+  CloseWaitWindows();
+  ui::ShowModal(dialog);
+}
 
 bool UiWordOutHost::OpenDocument(const std::string& path) { return ui::CurrentLauncher().OpenWithShell(path); }
 

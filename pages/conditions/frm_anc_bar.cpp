@@ -74,10 +74,9 @@ frmAncBar::frmAncBar(QWidget* parent) : QWidget(parent) {
   head->addWidget(CmdKaisetu);
   frame->addLayout(head);
 
-  auto* grid = new QGridLayout;
-  frame->addLayout(grid);
   auto* host = new QWidget(Frame1);
-  host->setLayout(grid);
+  auto* grid = new QGridLayout(host);
+  grid->setContentsMargins(0, 0, 0, 0);
   frame->addWidget(host);
   auto row = [&](int r, const page::BoxFacts& f, bool shown) {
     ui::ImText* box = shown ? conditions::MakeShownBox(f, host) : page::MakeBox(f, host);

@@ -173,10 +173,8 @@ frmAnchor::frmAnchor(QWidget* parent) : QWidget(parent) {
   FrameAnchorTyo = new QGroupBox("アンカー長の算出", this);
   FrameAnchorTyo->setObjectName("FrameAnchorTyo");
   auto* tyo = new QHBoxLayout(FrameAnchorTyo);
-  auto* rows = new QGridLayout;
-  tyo->addLayout(rows);
   auto* host = new QWidget(FrameAnchorTyo);
-  host->setLayout(rows);
+  auto* rows = new QGridLayout(host);
   tyo->addWidget(host);
   rows->setContentsMargins(0, 0, 0, 0);
   imMasatu = BoxRow(*rows, 0, kBox[kMasatu], false, labels_);

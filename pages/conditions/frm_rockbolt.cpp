@@ -180,10 +180,9 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   FrameRockTyo = new QGroupBox("ロックボルト長の算出", this);
   FrameRockTyo->setObjectName("FrameRockTyo");
   auto* tyo = new QVBoxLayout(FrameRockTyo);
-  auto* top = new QGridLayout;
-  tyo->addLayout(top);
   auto* topHost = new QWidget(FrameRockTyo);
-  topHost->setLayout(top);
+  auto* top = new QGridLayout(topHost);
+  top->setContentsMargins(0, 0, 0, 0);
   tyo->addWidget(topHost);
   imSakkoukei = BoxRow(*top, 0, kBox[kSakkoukei], false);
   CommandSakkou = conditions::SankouButton(topHost);

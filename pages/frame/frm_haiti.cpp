@@ -60,8 +60,9 @@ QVBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLa
   auto* rows = new QVBoxLayout;
   auto* first = new QHBoxLayout;
   first->addWidget(new QLabel(caption, parent));
-  auto* second = new QHBoxLayout;
+  QHBoxLayout* second = first;  // one line without the formula
   if (formula) {
+    second = new QHBoxLayout;
     first->addWidget(new QLabel("(Pr+ΔPr)･", parent));
     first->addWidget(new QLabel("＠", parent));
     first->addWidget(new QLabel("/", parent));
@@ -72,8 +73,6 @@ QVBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLa
     rows->addLayout(first);
     second->addSpacing(40);
     second->addWidget(new QLabel("=", parent));
-  } else {
-    second = first;
   }
   second->addWidget(box);
   second->addWidget(new QLabel("(kN/本)", parent));

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QStringList>
 #include <algorithm>
 
@@ -25,33 +28,28 @@ std::vector<std::string> SplitBars(const std::string& text) {
   return parts;
 }
 
+// Qt sizes the size, type and date columns for short English texts; the
+// Japanese headers and dates need more. Each folder shown is fitted again.
+void FitDetailColumns(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!tree || !model) return;
+  const auto fit = [tree] {
+    for (int c = 1; c < tree->header()->count(); ++c) tree->resizeColumnToContents(c);
+  };
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, fit);
+  fit();
+}
+
 class QtFileDialogs : public FileDialogs {
  public:
   FileDialogResult Show(const FileDialogRequest& request) override {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
-    const bool save = request.kind == FileDialogRequest::Kind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters;
-    for (const auto& f : QtNameFilters(request.filter)) filters << QString::fromStdString(f);
-    if (!filters.isEmpty()) {
-      dialog.setNameFilters(filters);
-      const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
-      dialog.selectNameFilter(filters[index - 1]);
-    }
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-    if (!request.directory.empty()) dialog.setDirectory(QString::fromStdString(request.directory));
-    if (!request.fileName.empty()) {
-      const QFileInfo info(QString::fromStdString(request.fileName));
-      if (info.isAbsolute()) dialog.setDirectory(info.absolutePath());
-      dialog.selectFile(info.fileName());
-    }
+    const std::unique_ptr<QFileDialog> dialog = MakeQtFileDialog(request, QApplication::activeWindow());
     FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return result;
     result.ok = true;
-    result.path = dialog.selectedFiles().front().toStdString();
-    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    result.path = dialog->selectedFiles().front().toStdString();
+    result.filterIndex = static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
     if (result.filterIndex < 1) result.filterIndex = 1;
     return result;
   }
@@ -60,6 +58,30 @@ class QtFileDialogs : public FileDialogs {
 FileDialogs* g_dialogs = nullptr;
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeQtFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title));
+  const bool save = request.kind == FileDialogRequest::Kind::Save;
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.overwritePrompt) dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filters;
+  for (const auto& f : QtNameFilters(request.filter)) filters << QString::fromStdString(f);
+  if (!filters.isEmpty()) {
+    dialog->setNameFilters(filters);
+    const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+    dialog->selectNameFilter(filters[index - 1]);
+  }
+  if (!request.defaultExtension.empty()) dialog->setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  if (!request.directory.empty()) dialog->setDirectory(QString::fromStdString(request.directory));
+  if (!request.fileName.empty()) {
+    const QFileInfo info(QString::fromStdString(request.fileName));
+    if (info.isAbsolute()) dialog->setDirectory(info.absolutePath());
+    dialog->selectFile(info.fileName());
+  }
+  FitDetailColumns(*dialog);
+  return dialog;
+}
 
 std::vector<std::string> QtNameFilters(const std::string& filter) {
   const std::vector<std::string> parts = SplitBars(filter);

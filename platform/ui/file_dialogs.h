@@ -3,9 +3,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QFileDialog;
+class QWidget;
 
 namespace ui {
 
@@ -40,6 +44,8 @@ class FileDialogs {
 // test installed another).
 FileDialogResult ShowFileDialog(const FileDialogRequest& request);
 void SetFileDialogs(FileDialogs* dialogs);
+// The Qt dialog the real service runs for a request, not yet shown.
+std::unique_ptr<QFileDialog> MakeQtFileDialog(const FileDialogRequest& request, QWidget* parent = nullptr);
 
 // The design's filter text as a Qt name filter list
 // ("文書 ファイル (*.tv5)|*.tv5" -> "文書 ファイル (*.tv5)").

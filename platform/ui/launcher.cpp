@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/ui/message_service.h"
+
 namespace ui {
 
 namespace {
@@ -52,5 +54,20 @@ Launcher& CurrentLauncher() {
 }
 
 void SetLauncher(Launcher* launcher) { g_launcher = launcher; }
+
+void SayFileMissing(const std::string& path, const std::string& title) {
+  MsgBox(std::string(kFileMissingText) + "\r" + path, MsgButtons::Ok, MsgIcon::Exclamation, title);
+}
+
+bool OpenOrSay(const std::string& target, const std::string& title) {
+  const QUrl url = QUrl::fromUserInput(QString::fromStdString(target), QString(), QUrl::AssumeLocalFile);
+  if (!target.empty() && url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+    SayFileMissing(target, title);
+    return false;
+  }
+  if (!target.empty() && CurrentLauncher().OpenWithShell(target)) return true;
+  MsgBox(std::string(kCannotOpenText) + "\r" + target, MsgButtons::Ok, MsgIcon::Exclamation, title);
+  return false;
+}
 
 }  // namespace ui

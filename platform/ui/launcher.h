@@ -24,6 +24,15 @@ class Launcher {
 };
 
 Launcher& CurrentLauncher();
+
+inline constexpr const char* kFileMissingText = "次のファイルが見つかりません。";
+inline constexpr const char* kCannotOpenText = "次のファイルまたはページを開けませんでした。";
+// Opens a file or web address through the current launcher; a missing file
+// or a target the desktop cannot open is named in a message with that
+// title. False then.
+bool OpenOrSay(const std::string& target, const std::string& title);
+// The same message for a file that is not there.
+void SayFileMissing(const std::string& path, const std::string& title);
 // Puts a launcher in place of the real one; nullptr restores it.
 void SetLauncher(Launcher* launcher);
 
@@ -50,13 +59,14 @@ class LaunchRecorder : public Launcher {
   }
   bool OpenWithShell(const std::string& target) override {
     opened.push_back(target);
-    return true;
+    return !openFails;
   }
 
   std::vector<Start> started;
   int exitCode = 0;         // what StartAndWait reports
   bool startFails = false;  // StartAndWait: the program could not be started
   std::vector<std::string> opened;
+  bool openFails = false;  // OpenWithShell: the desktop has no handler
 };
 
 }  // namespace ui

@@ -82,6 +82,7 @@ class QtMessageService : public MessageService {
 };
 
 MessageService* g_service = nullptr;
+void (*g_beforeMessage)() = nullptr;
 
 MessageService& Service() {
   static QtMessageService qtService;
@@ -91,10 +92,13 @@ MessageService& Service() {
 }  // namespace
 
 MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+  if (g_beforeMessage) g_beforeMessage();
   return Service().Show(Message{text, title, buttons, icon});
 }
 
 void SetMessageService(MessageService* service) { g_service = service; }
+
+void SetBeforeMessage(void (*hook)()) { g_beforeMessage = hook; }
 
 MsgResult MessageRecorder::Show(const Message& message) {
   shown_.push_back(message);

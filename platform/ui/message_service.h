@@ -34,6 +34,10 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, cons
 // Puts a service in place of the real boxes; nullptr restores them.
 void SetMessageService(MessageService* service);
 
+// Runs before every message, whichever service shows it (the wait windows
+// close so that none stands over a message).
+void SetBeforeMessage(void (*hook)());
+
 // Keeps every message and answers from a script (the first button's answer
 // once the script is used up).
 class MessageRecorder : public MessageService {

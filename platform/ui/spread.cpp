@@ -21,6 +21,7 @@
 
 #include "platform/text/vb_number.h"
 #include "platform/ui/key_codes.h"
+#include "platform/ui/spread_scroll.h"
 #include "platform/ui/vb_color.h"
 
 namespace ui {
@@ -329,17 +330,23 @@ class SpreadView : public QTableView {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   }
+  ~SpreadView() override { DropPendingShow(*this); }
 
   void Relayout() { updateGeometries(); }
 
   // Ends the edit in progress, keeping its text.
   void CommitEditor() {
     if (!editor_) return;
-    QWidget* editor = editor_;
+    QPointer<QWidget> editor = editor_;
     editor_ = nullptr;
     commitData(editor);
-    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!Dropped(editor)) QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+
+  // A handler of the commit may rebuild the grid, which drops the editor;
+  // closing it then would close an editor the view no longer has.
+  static constexpr const char* kDropped = "spreadDropped";
+  static bool Dropped(const QWidget* editor) { return !editor || editor->property(kDropped).toBool(); }
 
   // Moves the active cell as the user would (with the leave events).
   void UserMove(const QModelIndex& index) {
@@ -426,8 +433,13 @@ class SpreadView : public QTableView {
     }
   }
 
+  void commitData(QWidget* editor) override {
+    if (!Dropped(editor)) QTableView::commitData(editor);
+  }
+
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
     if (editor == editor_) editor_ = nullptr;
+    if (Dropped(editor)) return;
     // Closed on the way to another cell (an arrow key while editing), the
     // move stays the user's.
     const bool moving = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
@@ -669,6 +681,7 @@ class SpreadDelegate : public QStyledItemDelegate {
 
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
     if (s_->view_->editor_ == editor) s_->view_->editor_ = nullptr;
+    editor->setProperty(SpreadView::kDropped, true);
     QStyledItemDelegate::destroyEditor(editor, index);
   }
 

@@ -24,6 +24,7 @@ class PendingShow : public QObject {
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
   }
+  ~PendingShow() override { RemoveFilters(); }
   static PendingShow* Of(QTableView* view) {
     for (QObject* child : view->children())
       if (child->objectName() == kName)
@@ -59,10 +60,7 @@ class PendingShow : public QObject {
 
  public:
   void Done() {
-    if (view_) {
-      view_->removeEventFilter(this);
-      view_->viewport()->removeEventFilter(this);
-    }
+    RemoveFilters();
     deleteLater();
   }
 
@@ -73,6 +71,12 @@ class PendingShow : public QObject {
   }
 
  private:
+  void RemoveFilters() {
+    if (!view_) return;
+    view_->removeEventFilter(this);
+    view_->viewport()->removeEventFilter(this);
+  }
+
   QPointer<QTableView> view_;
   int col_, row_;
 };
@@ -92,6 +96,8 @@ void ShowCell(Spread& grid, int col, int row) {
     new PendingShow(view, col, row);
   }
 }
+
+void DropPendingShow(QTableView& view) { delete PendingShow::Of(&view); }
 
 int TopRow(const Spread& grid) {
   if (grid.MaxRows() <= 0) return 0;

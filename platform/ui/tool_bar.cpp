@@ -1,5 +1,6 @@
 #include "platform/ui/tool_bar.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -42,6 +43,11 @@ QAction* ToolBar::AddCombo(const QString& key, const QString& caption, const QSt
   combo->setToolTip(caption);
   combo->addItems(entries);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A text shown without an entry (SetComboText) reads like an entry, not
+  // like a hint.
+  QPalette palette = combo->palette();
+  palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+  combo->setPalette(palette);
   QAction* action = addWidget(combo);
   action->setObjectName(key);
   action->setText(caption);
@@ -69,7 +75,8 @@ void ToolBar::SetToolEnabled(const QString& key, bool enabled) {
 
 QString ToolBar::ToolText(const QString& key) const {
   if (const QLabel* label = texts_.value(key)) return label->text();
-  if (const QComboBox* combo = combos_.value(key)) return combo->currentText();
+  if (const QComboBox* combo = combos_.value(key))
+    return combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText();
   const QAction* action = Tool(key);
   return action ? action->text() : QString();
 }
@@ -93,6 +100,15 @@ void ToolBar::SetComboIndex(const QString& key, int index) {
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(index);
   }
+}
+
+void ToolBar::SetComboText(const QString& key, const QString& text) {
+  QComboBox* combo = combos_.value(key);
+  if (!combo) return;
+  const QSignalBlocker block(combo);
+  const int index = combo->findText(text);
+  combo->setPlaceholderText(index < 0 ? text : QString());
+  combo->setCurrentIndex(index);
 }
 
 void ToolBar::ClickTool(const QString& key, int comboIndex) {

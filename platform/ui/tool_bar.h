@@ -38,6 +38,9 @@ class ToolBar : public QToolBar {
   int ComboIndex(const QString& key) const;
   // Chooses an entry without raising the click event.
   void SetComboIndex(const QString& key, int index);
+  // Shows a text in a drop-down tool without raising the click event: the
+  // entry of that text, or the text alone with no entry chosen.
+  void SetComboText(const QString& key, const QString& text);
   // Clicks a tool as the user does (a drop-down tool: chooses the entry).
   void ClickTool(const QString& key, int comboIndex = -1);
 

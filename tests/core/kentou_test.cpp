@@ -233,7 +233,7 @@ TEST_F(KentouTest, HorizontalMembersOnTheCollapse) {
 }
 
 TEST_F(KentouTest, MemberMomentOfEachShape) {
-  const CDataKentouKekka& f0 = CDataKentou().KentouKekka[0];
+  const CDataKentouKekka f0 = CDataKentou().KentouKekka[0];  // a copy: the study is a temporary
   // Shoulder, 2.5 m deep 1 m: n 3, H 2.165, α = atan(2.165/2.25) = 43.90°,
   // Wc 2.40 + 2.88, We 1.9·1.0·0.03·18 = 1.03, soil 23.38, W 29.69,
   // P = 0.25·29.69·sin α = 5.15, Pr = 5.15·sin(16.10°) = 1.43; M = Pr·L/3.

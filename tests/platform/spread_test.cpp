@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,86 @@ TEST(Spread, AColumnTheUserNarrowsKeepsItsHeaderReadable) {
   // A width the program sets stays as set.
   g.grid.SetColWidth(2, 20);
   EXPECT_EQ(g.grid.ColWidth(2), 20);
+}
+
+// Qt's warnings while it lives.
+class QtWarnings {
+ public:
+  QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::Keep); }
+  ~QtWarnings() { qInstallMessageHandler(previous_); }
+  static std::vector<std::string>& Kept() {
+    static std::vector<std::string> kept;
+    return kept;
+  }
+
+ private:
+  static void Keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg) Kept().push_back(text.toStdString());
+  }
+  QtMessageHandler previous_;
+};
+
+// A handler that rebuilds the grid while its edit ends (a page refilling
+// its rows on a change): the view had dropped the editor before it closes.
+TEST(Spread, AnEditEndedByAHandlerThatRebuildsTheGridClosesQuietly) {
+  struct Case {
+    const char* how;
+    std::function<void(Grid&)> end;
+  };
+  const Case cases[] = {
+      {"Return", [](Grid& g) { g.Key(Qt::Key_Return); }},
+      {"EndEdit", [](Grid& g) { g.grid.EndEdit(); }},
+      {"a click on another cell", [](Grid& g) { g.Click(2, 3); }},
+      {"Tab", [](Grid& g) { g.Key(Qt::Key_Tab); }},
+      {"an arrow key", [](Grid& g) { g.Key(Qt::Key_Down); }},
+      {"the focus elsewhere", [](Grid& g) {
+         auto* other = new QWidget(&g.grid);
+         other->setFocusPolicy(Qt::StrongFocus);
+         other->show();
+         other->setFocus();
+         QApplication::processEvents();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Grid g;
+    g.grid.SetCellType({1, 1}, ui::CellType::Edit(8));
+    int changes = 0;
+    g.grid.onChange = [&](int, int) {
+      ++changes;
+      g.grid.SetMaxRows(g.grid.MaxRows() + 1);
+    };
+    ASSERT_TRUE(g.Show());
+    g.grid.SetActiveCell(1, 1);
+    QtWarnings warnings;
+    QtWarnings::Kept().clear();
+    g.Type("12");
+    ASSERT_TRUE(g.grid.IsEditing());
+    c.end(g);
+    QApplication::processEvents();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(g.grid.GetText(1, 1), "12");
+    EXPECT_FALSE(g.grid.IsEditing());
+    EXPECT_EQ(QtWarnings::Kept(), std::vector<std::string>{});
+  }
+
+  // A list's choice, the same way.
+  Grid g;
+  g.grid.SetCellType({1, 1}, ui::CellType::Combo("D10\tD13\tD16"));
+  g.grid.onComboSelChange = [&](int, int) { g.grid.SetMaxRows(g.grid.MaxRows() + 1); };
+  ASSERT_TRUE(g.Show());
+  g.grid.SetActiveCell(1, 1);
+  QtWarnings warnings;
+  QtWarnings::Kept().clear();
+  g.Key(Qt::Key_F2);
+  auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(1);
+  emit combo->activated(1);
+  QApplication::processEvents();
+  EXPECT_EQ(g.grid.GetText(1, 1), "D13");
+  EXPECT_FALSE(g.grid.IsEditing());
+  EXPECT_EQ(QtWarnings::Kept(), std::vector<std::string>{});
 }
 
 }  // namespace

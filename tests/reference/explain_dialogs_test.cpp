@@ -262,7 +262,8 @@ TEST(DlgKaisetuGTFrameKankaku, MidSlopeSlipHidesTheExample) {
     EXPECT_EQ(w->cmdClose->y(), textBottom + ui::TwipsToPixels(100)) << type;
     EXPECT_EQ(w->height(), w->cmdClose->geometry().bottom() + 1 + ui::TwipsToPixels(600)) << type;
   }
-  const ui::Spread* example = DlgKaisetuGTFrameKankaku::Make(0)->Grid(QStringLiteral("SprdExample"));
+  const auto window = DlgKaisetuGTFrameKankaku::Make(0);  // kept: the grid lives in it
+  const ui::Spread* example = window->Grid(QStringLiteral("SprdExample"));
   ASSERT_NE(example, nullptr);
   const char* spacing[] = {"1.0", "1.0", "2.0", "2.0"};
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(example->GetText(1, r), QString::fromUtf8(spacing[r - 1]));

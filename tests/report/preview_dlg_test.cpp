@@ -218,6 +218,38 @@ TEST_F(Preview, ZoomIsTheEffectivePercentageInEveryMode) {
   EXPECT_EQ(dlg.vsPrint->Zoom(), width + 10);
 }
 
+// After a step the list reads the zoom in use, no longer the display mode
+// it left: the entry of that percentage where there is one.
+TEST_F(Preview, TheListShowsTheZoomInUseAfterAStep) {
+  struct Case {
+    int zoom;
+    const char* tool;
+    const char* text;
+    int index;  // the entry chosen, -1 for none
+  };
+  const Case cases[] = {
+      {90, PreviewDlg::kUp, "100％", 5},    {160, PreviewDlg::kDawn, "150％", 4}, {100, PreviewDlg::kUp, "110％", -1},
+      {100, PreviewDlg::kDawn, "90％", -1}, {200, PreviewDlg::kUp, "200％", -1},  {10, PreviewDlg::kDawn, "10％", -1},
+  };
+  Compose(2);
+  Show();
+  const auto* combo = qobject_cast<QComboBox*>(dlg.SSActiveToolBars1->ToolWidget(PreviewDlg::kCombo));
+  ASSERT_NE(combo, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.zoom << " " << c.tool);
+    Click(PreviewDlg::kCombo, 0);
+    ASSERT_EQ(dlg.SSActiveToolBars1->ToolText(PreviewDlg::kCombo), QStringLiteral("ページ全体"));
+    dlg.vsPrint->SetZoom(c.zoom);
+    Click(c.tool);
+    EXPECT_EQ(dlg.SSActiveToolBars1->ToolText(PreviewDlg::kCombo), QString::fromUtf8(c.text));
+    EXPECT_EQ(combo->currentIndex(), c.index);
+  }
+  // Choosing an entry again shows that entry.
+  Click(PreviewDlg::kCombo, 1);
+  EXPECT_EQ(dlg.SSActiveToolBars1->ToolText(PreviewDlg::kCombo), QStringLiteral("ページ幅"));
+  EXPECT_EQ(dlg.vsPrint->Mode(), print::ZoomMode::PageWidth);
+}
+
 TEST_F(Preview, WindowStaysAtLeastThreeThousandTwipsSquare) {
   dlg.setWindowState(Qt::WindowNoState);
   dlg.resize(ui::TwipsToPixels(2000), ui::TwipsToPixels(2500));
@@ -302,7 +334,7 @@ TEST_F(Preview, SavesThePdfUnderTheDocumentAndCaseName) {
   Click(PreviewDlg::kPdf);
   ASSERT_EQ(files.requests.size(), 1u);
   EXPECT_EQ(files.requests[0].kind, ui::FileDialogRequest::Kind::Save);
-  EXPECT_EQ(files.requests[0].fileName, "現場A" + NoriArray[1]->NoriName() + ".pdf");
+  EXPECT_EQ(files.requests[0].fileName, "現場A - " + NoriArray[1]->NoriName() + ".pdf");
   EXPECT_EQ(files.requests[0].directory, dir.path().toStdString());
   EXPECT_EQ(pdf_tools::Pages(file), 3);
   files.AnswerCancel();

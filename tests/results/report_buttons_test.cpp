@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 #include "core/data/data_kekka.h"
 #include "platform/ui/forms.h"
@@ -345,6 +346,60 @@ TEST_F(ReportButtons, WordReportRunsUnderTheWaitWindowOfTheHostAndItsCancelStops
     buttons[2]->click();
     EXPECT_EQ(waits.windows.size(), 2u);
     EXPECT_EQ(reports.started.size(), 2u);
+  }
+}
+
+// A report that throws is caught at its button: the wait window closed
+// first, then a message with the reason; the buttons, the main window and
+// the chosen lines are as before, and the next report starts.
+TEST_F(ReportButtons, AFailingReportIsSaidAndTheScreenGoesOn) {
+  // Keeps whether a wait window stood open when each message came.
+  class AtMessage : public ui::MessageService {
+   public:
+    AtMessage(const shell::WaitWindowRecorder& waits, ui::MessageService& before) : waits_(waits), before_(before) {
+      ui::SetMessageService(this);
+    }
+    ~AtMessage() override { ui::SetMessageService(&before_); }
+    ui::MsgResult Show(const ui::Message& m) override {
+      seen.push_back({m.text, waits_.AnyOpen()});
+      return ui::MsgResult::Ok;
+    }
+    std::vector<std::pair<std::string, bool>> seen;
+
+   private:
+    const shell::WaitWindowRecorder& waits_;
+    ui::MessageService& before_;
+  };
+  for (Design d : {Design::Allowable, Design::LimitState}) {
+    for (int button : {1, 3}) {  // the full printed report, the full Word report
+      SCOPED_TRACE(testing::Message() << Name(d) << " button " << button);
+      Ready(3, d);
+      UCtrlKekkaBase& page = Page(d);
+      const std::vector<QPushButton*> buttons = Buttons(page);
+      shell::WaitWindowRecorder waits;
+      shell::ReportRecorder reports;
+      reports.whileRunning = [](const shell::ReportRecorder::Started&) { throw std::runtime_error("no form"); };
+      {
+        AtMessage at(waits, messages_);
+        buttons[static_cast<std::size_t>(button)]->click();
+        ASSERT_EQ(at.seen.size(), 1u);
+        EXPECT_EQ(at.seen[0].first, std::string(shell::kReportFailedText) + "\rno form");
+        EXPECT_FALSE(at.seen[0].second);
+      }
+      EXPECT_FALSE(waits.AnyOpen());
+      EXPECT_EQ(EnabledState(buttons), 1);
+      EXPECT_TRUE(mainFrame_.isEnabled());
+      EXPECT_EQ(page.objWaitForm, nullptr);
+      if (d == Design::Allowable) {
+        EXPECT_EQ(Kekka().TateInsKekkaLine.TekkinNo, Kekka().TateKekkaLine[2].TekkinNo);
+      } else {
+        EXPECT_EQ(Kekka().TateInsKekkaLineSeinou.Tekkin.TekkinNo, Kekka().TateKekkaLineSeinou[2].Tekkin.TekkinNo);
+      }
+      reports.whileRunning = nullptr;
+      buttons[static_cast<std::size_t>(button)]->click();
+      EXPECT_EQ(reports.started.size(), 2u);
+      EXPECT_TRUE(messages_.Shown().empty());
+    }
   }
 }
 

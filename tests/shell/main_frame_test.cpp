@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "cases/case_factory.h"
@@ -22,7 +25,9 @@
 #include "platform/ui/shape_label.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
+#include "shell/app_paths.h"
 #include "shell/document_file.h"
+#include "shell/install_settings.h"
 #include "tests/shell/recording_case.h"
 
 namespace {
@@ -221,11 +226,56 @@ TEST_F(MainWindow, SelectionSwitchesCaseAndMethod) {
   for (int16_t f : CalcDirtyFlags[10]) EXPECT_EQ(f, 0);
 }
 
-TEST_F(MainWindow, HelpCommands) {
-  frame_->ToolClick("IDM_HELP_QUENBY");
-  frame_->ToolClick("IDM_HELP_HELP");
-  ASSERT_EQ(launches_.opened.size(), 2u);
-  EXPECT_EQ(launches_.opened[1].substr(launches_.opened[1].size() - 15), "Help/manual.pdf");
+// Each help command opens its file or page; a missing file, or a target the
+// desktop cannot open, is named in a message and nothing is started.
+TEST_F(MainWindow, HelpCommandsOpenTheirFileOrSayWhatIsMissing) {
+  QTemporaryDir folder;
+  shell::SetProgramFolder(folder.path());
+  const std::string manual = (folder.path() + "/Help/manual.pdf").toStdString();
+  const std::string checker = (folder.path() + "/Brisnel").toStdString();
+  const std::string techInfo = shell::Install().techInfoUrl.toStdString();
+  struct Case {
+    const char* key;
+    bool present;     // the file is there (a web page always is)
+    bool openFails;   // the desktop has no handler
+    std::string opened, started, message;  // what was opened, started, said (its first line, then the target)
+  };
+  const Case cases[] = {
+      {"IDM_HELP_HELP", false, false, "", "", std::string(ui::kFileMissingText) + "\r" + manual},
+      {"IDM_HELP_HELP", true, false, manual, "", ""},
+      {"IDM_HELP_HELP", true, true, manual, "", std::string(ui::kCannotOpenText) + "\r" + manual},
+      {"IDM_HELP_UPDATE", false, false, "", "", std::string(ui::kFileMissingText) + "\r" + checker},
+      {"IDM_HELP_UPDATE", true, false, "", checker, ""},
+      {"IDM_HELP_QUENBY", true, false, techInfo, "", ""},
+      {"IDM_HELP_QUENBY", true, true, techInfo, "", std::string(ui::kCannotOpenText) + "\r" + techInfo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << (c.present ? " present" : " missing") << (c.openFails ? ", no handler" : ""));
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path() + "/Help");
+    if (c.present) {
+      for (const std::string& path : {manual, checker}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      }
+    }
+    launches_.opened.clear();
+    launches_.started.clear();
+    launches_.openFails = c.openFails;
+    messages_.Clear();
+    frame_->ToolClick(c.key);
+    EXPECT_EQ(launches_.opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+    ASSERT_EQ(launches_.started.size(), c.started.empty() ? 0u : 1u);
+    if (!c.started.empty()) {
+      EXPECT_EQ(launches_.started[0].program, c.started);
+    }
+    ASSERT_EQ(messages_.Shown().size(), c.message.empty() ? 0u : 1u);
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages_.Shown()[0].text, c.message);
+      EXPECT_EQ(messages_.Shown()[0].title, "Tarvo Version5");
+    }
+  }
+  shell::SetProgramFolder(QString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/ui/launcher.h"
+#include "platform/ui/message_service.h"
 #include "shell/app_paths.h"
 #include "shell/install_settings.h"
 
@@ -53,10 +54,15 @@ class UpdateChecker : public testing::Test {
   ui::LaunchRecorder launches_;
 };
 
+// Missing, the start-up check stays quiet; the user's check names it.
 TEST_F(UpdateChecker, NotStartedWithoutItsProgram) {
+  ui::MessageRecorder messages;
   MainModule2::StartBrisnel(false);
+  EXPECT_TRUE(messages.Shown().empty());
   MainModule2::StartBrisnel(true);
   EXPECT_TRUE(launches_.started.empty());
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, std::string(ui::kFileMissingText) + "\r" + (programFolder_ + "/Brisnel").toStdString());
 }
 
 TEST_F(UpdateChecker, StartedByPathWithArguments) {

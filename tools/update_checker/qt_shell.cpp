@@ -31,7 +31,7 @@ void QtBrisnelShell::ShowMessage(const std::string& text) {
 
 void QtBrisnelShell::OpenAddress(const std::string& url) {
   EnsureApplication();
-  ui::CurrentLauncher().OpenWithShell(url);
+  ui::OpenOrSay(url, "Brisnel");
 }
 
 }  // namespace brisnel

@@ -66,7 +66,7 @@ PreviewDlg::WaitFunction& Wait() {
 
 void Inform(const std::string& text) { ui::MsgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Information, AppTitle); }
 
-// Document name without its extension, the case caption, ".pdf"; beside the document.
+// "<document> - <case>.pdf" (either alone when the other is missing), beside the document.
 ui::FileDialogRequest PdfRequest() {
   ui::FileDialogRequest request;
   request.kind = ui::FileDialogRequest::Kind::Save;
@@ -77,7 +77,8 @@ ui::FileDialogRequest PdfRequest() {
   std::string caption = CurNoriNo >= 0 && CurNoriNo < kCaseCount && NoriArray[CurNoriNo] ? CurNori().NoriName() : "";
   for (char& c : caption)
     if (c == '/' || c == '\\') c = '_';
-  request.fileName = document.completeBaseName().toStdString() + caption + ".pdf";
+  const std::string name = document.completeBaseName().toStdString();
+  request.fileName = name + (!name.empty() && !caption.empty() ? " - " : "") + caption + ".pdf";
   if (document.isAbsolute()) request.directory = document.absolutePath().toStdString();
   return request;
 }
@@ -155,8 +156,10 @@ void PreviewDlg::SSActiveToolBars1_ToolClick(const QString& key) {
     ID_Pdf_Click();
   } else if (key == kUp) {
     if (vsPrint->Zoom() < kZoomMax) vsPrint->SetZoom(vsPrint->Zoom() + kZoomStep);
+    ShowZoomInUse();
   } else if (key == kDawn) {
     if (vsPrint->Zoom() > kZoomMin) vsPrint->SetZoom(vsPrint->Zoom() - kZoomStep);
+    ShowZoomInUse();
   } else if (key == kClose) {
     close();
   } else if (key == kCombo) {
@@ -173,6 +176,11 @@ void PreviewDlg::ID_Combo_Click() {
   else
     vsPrint->SetZoomMode(choice.mode);
   UpdatePageStatus(static_cast<int16_t>(vsPrint->PreviewPage()));
+}
+
+// A step leaves the display modes: the list shows the percentage now in use.
+void PreviewDlg::ShowZoomInUse() {
+  SSActiveToolBars1->SetComboText(kCombo, QStringLiteral("%1％").arg(vsPrint->Zoom()));
 }
 
 void PreviewDlg::ShowPrevPage() {

@@ -61,5 +61,6 @@ class PreviewDlg : public QDialog {
   void PrintPages(int page);
   static void WaitSeconds(int16_t seconds);
   void ID_Combo_Click();
+  void ShowZoomInUse();
   void ID_Pdf_Click();
 };
