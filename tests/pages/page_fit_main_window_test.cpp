@@ -164,8 +164,12 @@ TEST_F(PageFit, DividerAndLeastSizeKeepStepAndPageInView) {
       QApplication::sendEvent(grip, &release);
       QApplication::processEvents();
       const int pane = dx;
-      if (dx == -2000) EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(2000), 1);
-      if (dx == 2000) EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(6000), 1);
+      if (dx == -2000) {
+        EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(2000), 1);
+      }
+      if (dx == 2000) {
+        EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(6000), 1);
+      }
       EXPECT_GE(frame_->PainPic->width(), ui::TwipsToPixels(2000) - 1) << pane;
       EXPECT_LE(frame_->PainPic->width(), ui::TwipsToPixels(6000) + 1) << pane;
       // The grip stands between the pane and the page, inside the window.
