@@ -1,0 +1,16 @@
+// The member sections as the harness renders them alone.
+#include "core/design_case.h"
+#include "report/harness/registry.h"
+#include "report/member/member_texts.h"
+#include "report/member/weights_vertical.h"
+
+namespace member {
+
+void RegisterSections() {
+  harness::RegisterSection("InsKusabiJyuuryo", [](int32_t) { PrintModule::PrnKusabiJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
+  harness::RegisterSection("InsKusabiKajyuu", [](int32_t) { PrintModule::PrnKusabiKajyuu(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
+}
+
+}  // namespace member

@@ -1,0 +1,133 @@
+#include "report/member/weights_vertical.h"
+
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "report/common/print_module.h"
+#include "report/print/engine/form.h"
+#include "report/word/word_writer.h"
+
+namespace member {
+
+namespace {
+
+using WordWriter::Dec;
+
+// The section sizes and their subscripts of a vertical-through page.
+struct Widths {
+  std::string by, bx, hy, hx;  // the size texts
+  std::string b0, b2;          // RT frame
+};
+
+}  // namespace
+
+report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, true))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
+  std::string hy, hx;
+  if (KouhouType == kKouhouRTFrame) {
+    const std::string b0 = SizeText(n.RTFrameb0()), b2 = SizeText(n.RTFrameb2());
+    hy = hx = SizeText(n.hy);
+    s.Add(QStringLiteral("b_soeji(0)"), "0").Add(QStringLiteral("b_soeji(1)"), "0").Add(QStringLiteral("b_soeji(2)"), "0");
+    s.Add(QStringLiteral("b_soeji(3)"), "2").Add(QStringLiteral("b_soeji(4)"), "2");
+    s.Add(QStringLiteral("h_soeji(0)"), "").Add(QStringLiteral("h_soeji(1)"), "");
+    s.Add(QStringLiteral("Label15"), b0).Add(QStringLiteral("Label23"), b0).Add(QStringLiteral("Label26"), b0);
+    s.Add(QStringLiteral("Label40"), b2).Add(QStringLiteral("Label48"), b2);
+  } else {
+    const std::string by = SizeText(n.Get_by()), bx = SizeText(n.Get_bx());
+    hy = SizeText(n.Get_hy());
+    hx = SizeText(n.Get_hx());
+    s.Add(QStringLiteral("b_soeji(0)"), "y").Add(QStringLiteral("b_soeji(1)"), "y").Add(QStringLiteral("b_soeji(2)"), "x");
+    s.Add(QStringLiteral("b_soeji(3)"), "x").Add(QStringLiteral("b_soeji(4)"), "y");
+    s.Add(QStringLiteral("h_soeji(0)"), "y").Add(QStringLiteral("h_soeji(1)"), "x");
+    s.Add(QStringLiteral("Label15"), by).Add(QStringLiteral("Label23"), bx).Add(QStringLiteral("Label26"), by);
+    s.Add(QStringLiteral("Label40"), bx).Add(QStringLiteral("Label48"), by);
+  }
+  const InfillTexts infill = Infill();
+  s.Add(QStringLiteral("Label16"), hy)
+      .Add(QStringLiteral("Label17"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label18"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label19"), Dec(k.TateWcy, 4, 2))
+      .Add(QStringLiteral("Label24"), hx)
+      .Add(QStringLiteral("Label25"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label27"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label33"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label28"), Dec(k.TateWcx, 4, 2))
+      .Add(QStringLiteral("Label29"), Dec(k.TateWcy, 4, 2))
+      .Add(QStringLiteral("Label30"), Dec(k.TateWcx, 4, 2))
+      .Add(QStringLiteral("Label31"), Dec(k.TateWc, 4, 2))
+      .Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label47"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label52"), infill.height)
+      .Add(QStringLiteral("Label53"), infill.unitWeight)
+      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2));
+  return s;
+}
+
+report::SectionTexts KusabiKajyuuTexts(Rendering) {
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label55"), PrintModule::SectionTitle("作用重量"))
+      .Add(QStringLiteral("Label27"), Dec(k.TateW, 4, 2))
+      .Add(QStringLiteral("Label37"), Dec(k.deltaFs, 1, 2))
+      .Add(QStringLiteral("Label39"), Dec(t.Alpha, 2, 2))
+      .Add(QStringLiteral("Label41"), Dec(k.TateP, 4, 2))
+      .Add(QStringLiteral("Label49"), Dec(k.TateP, 4, 2))
+      .Add(QStringLiteral("Label51"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Label52"), Dec(t.Alpha, 2, 2))
+      .Add(QStringLiteral("Label53"), WordWriter::DecK(k.TatePr, 3, 2, 4))
+      .Add(QStringLiteral("Lab1"), CurNoriNo == 2 ? "のり枠に直角に作用する分力を Pr とし、等分布荷重として作用するものとする。"
+                                                  : "のり枠に直角に作用する分力を Pr とし、のり枠に集中荷重として作用するものとする。");
+  return s;
+}
+
+}  // namespace member
+
+namespace {
+
+void FillForm(const char* section, const report::SectionTexts& texts) {
+  report::Fill(*report::Load(QString::fromUtf8(section)), texts);
+}
+
+}  // namespace
+
+namespace PrintModule {
+
+void PrnKusabiJyuuryo() { FillForm("InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Printed)); }
+void PrnKusabiKajyuu() { FillForm("InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Printed)); }
+
+}  // namespace PrintModule
+
+namespace PrintWordModule {
+
+void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Word));
+  // The moving soil mass and the total follow in sections of their own:
+  // these replace nothing in this template.
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  using WordWriter::Dec;
+  WordWriter::Set(WordPrnOut, "#L58#", Dec(t.L2, 2, 3));
+  WordWriter::Set(WordPrnOut, "#L63#", Dec(t.H1, 2, 3));
+  WordWriter::Set(WordPrnOut, "#L57#", Dec(CurNori().DataNoriwaku().lx, 2, 3));
+  WordWriter::Set(WordPrnOut, "#L56#", Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  WordWriter::Set(WordPrnOut, "#L55#", Dec(k.TateWt, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L64#", Dec(k.TateWc, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L65#", Dec(k.TateWe, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L66#", Dec(k.TateWt, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L37#", Dec(k.TateW, 4, 2));
+}
+
+void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiKajyuu")) return;
+  report::Write(WordPrnOut, "InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Word));
+}
+
+}  // namespace PrintWordModule

@@ -1,0 +1,31 @@
+// The vertical-frame chapter of the frame-only cases: one text builder per
+// section for both renderings, and the printed fillers and Word writers
+// with the names of the report modules.
+#pragma once
+
+#include "report/member/member_texts.h"
+#include "report/sections/section_texts.h"
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace member {
+
+// Frame and infill weights, vertical member through (cases 3, 22). Word:
+// the chapter heading with full-width brackets.
+report::SectionTexts KusabiJyuuryoTexts(Rendering rendering);
+// The load P and its component Pr (cases 2, 3, 22, 10, 23).
+report::SectionTexts KusabiKajyuuTexts(Rendering rendering);
+
+}  // namespace member
+
+namespace PrintModule {
+void PrnKusabiJyuuryo();
+void PrnKusabiKajyuu();
+}  // namespace PrintModule
+
+namespace PrintWordModule {
+void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut);
+}  // namespace PrintWordModule

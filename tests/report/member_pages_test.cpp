@@ -1,0 +1,343 @@
+// The member chapters' pages: which page a case shows, the values each
+// section prints and writes for the sample cases through the harness, how
+// the two renderings differ, and the frame every writer keeps.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/common/no_value.h"
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "docout/word_print_out.h"
+#include "platform/word/document.h"
+#include "report/common/print_module.h"
+#include "report/harness/registry.h"
+#include "report/harness/render.h"
+#include "report/member/member_choices.h"
+#include "report/member/weights_vertical.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/ivb_printout.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/section_texts.h"
+#include "report/word/word_writer.h"
+#include "devtools/case_run.h"
+#include "shell/app_paths.h"
+#include "tests/docout/docout_fixture.h"
+
+namespace {
+
+TEST(MemberChoices, EachCaseMethodAndSectionHasItsPage) {
+  struct Case {
+    int16_t caseNo, kouhou;
+    double hx, hy;
+    int16_t senDanmen, jyousai;
+    const char* weight;
+    const char* soil;
+    const char* load;
+  };
+  const double none = kNoValue;
+  const Case cases[] = {
+      {3, kKouhouFukituke, 300, 300, 1, 0, "InsKusabiJyuuryo", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {3, kKouhouFukituke, 400, 300, 1, 1, "InsKusabiJyuuryoY", "InsKusabiJyuuryoWtW", "InsKusabiKajyuu"},
+      {3, kKouhouFukituke, 400, 300, 0, 0, "InsKusabiJyuuryo", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {22, kKouhouRTFrame, 400, 300, 1, 1, "InsKusabiJyuuryoY", "InsKusabiTJyuuryoWtW", "InsKusabiKajyuu"},
+      {22, kKouhouRTFrame, none, 300, 1, 0, "InsKusabiJyuuryo", "InsKusabiTJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouFukituke, 300, 400, 1, 0, "InsJyoubuJyuuryo", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {23, kKouhouRTFrame, 500, 400, 1, 1, "InsJyoubuJyuuryoY", "InsJyoubuJyuuryoTWtW", "InsKusabiKajyuu"},
+      {10, kKouhouFukituke, 500, 400, 1, 1, "InsJyoubuJyuuryoY", "InsJyoubuJyuuryoWtW", "InsKusabiKajyuu"},
+      {23, kKouhouFukituke, 300, 400, 0, 0, "InsJyoubuJyuuryo", "InsJyoubuJyuuryoTWt", "InsKusabiKajyuu"},
+      {3, kKouhouSoilCrete, 500, 400, 1, 0, "InsKusabiJyuuryoKani", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {22, kKouhouEasyShelf, 300, 400, 1, 0, "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouSoilCrete, 300, 400, 1, 0, "InsKusabiJyuuryoKani", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouEasyShelf, 300, 400, 1, 0, "", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {3, kKouhouGTFrame, 300, 400, 1, 0, "", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {23, kKouhouDaikei, 300, 400, 1, 0, "", "InsJyoubuJyuuryoTWt", "InsKusabiKajyuu"},
+      {1, kKouhouFukituke, 300, 400, 1, 1, "", "InsEnkoJyuuryo", "InsEnkoKajyuu"},
+      {2, kKouhouRTFrame, 300, 400, 1, 1, "", "InsKusabiJyuuryo2", "InsKusabiKajyuu"},
+      {0, kKouhouFukituke, 300, 400, 1, 0, "", "", ""},
+      {15, kKouhouFukituke, 300, 400, 1, 0, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " method " << c.kouhou << " hx " << c.hx);
+    EXPECT_EQ(member::VerticalWeightPage(c.caseNo, c.kouhou, c.hx, c.hy, c.senDanmen), c.weight);
+    EXPECT_EQ(member::SoilMassPage(c.caseNo, c.jyousai), c.soil);
+    EXPECT_EQ(member::VerticalLoadPage(c.caseNo), c.load);
+  }
+}
+
+// Each template holds the placeholders its writer sets, less those set for
+// the sections that follow (they replace nothing).
+TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
+  auto labels = [](std::initializer_list<int> numbers) {
+    std::set<QString> out;
+    for (int n : numbers) out.insert(QStringLiteral("#L%1#").arg(n));
+    return out;
+  };
+  std::set<QString> weights = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
+  for (const char* s : {"#bsoeji0#", "#bsoeji1#", "#bsoeji2#", "#bsoeji3#", "#bsoeji4#", "#hsoeji0#", "#hsoeji1#"})
+    weights.insert(QString::fromLatin1(s));
+  const std::vector<std::pair<const char*, std::set<QString>>> expected = {
+      {"InsKusabiJyuuryo", weights},
+      {"InsKusabiKajyuu", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
+  };
+  for (const auto& [section, placeholders] : expected) {
+    const std::vector<QString> got = report::WordPlaceholders(section);
+    EXPECT_EQ(std::set<QString>(got.begin(), got.end()), placeholders) << section;
+    EXPECT_EQ(report::WordTemplateOf(section), "Wrd" + std::string(section).substr(3) + ".doc");
+  }
+}
+
+const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
+
+// One section of a sample case rendered alone; its listing by placeholder.
+class MemberSections : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { harness::RegisterAll(); }
+
+  struct Rendered {
+    harness::RenderResult result;
+    std::map<std::string, std::string> values;  // "#L19#" -> "   7.92"
+  };
+
+  Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
+                  const devtools::Crafting& crafting = {}) {
+    harness::RenderRequest r;
+    r.rendering = rendering;
+    r.document = kSamples + sample;
+    r.caseNo = caseNo;
+    r.crafting = crafting;
+    r.target = harness::Target::Section;
+    r.name = section;
+    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
+    r.programFolder = TARVO_PROGRAM_DIR;
+    Rendered out{harness::Render(r), {}};
+    const std::string key = harness::ListingName(section) + " ";
+    for (const std::string& line : out.result.fields) {
+      if (line.rfind(key, 0) != 0) continue;
+      const std::size_t eq = line.find(" = ");
+      if (eq != std::string::npos) out.values[line.substr(key.size(), eq - key.size())] = line.substr(eq + 3);
+    }
+    return out;
+  }
+
+  QTemporaryDir dir_;
+};
+
+std::string Trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+TEST_F(MemberSections, TheSprayedFrameWedgeShowsTheCalculatedWeightsAndLoads) {
+  struct Expect {
+    const char* section;
+    const char* placeholder;
+    const char* value;
+  };
+  // Method 0, case 3, as tv5calc prints it.
+  const Expect expected[] = {{"InsKusabiJyuuryo", "#L19#", "7.92"},  {"InsKusabiJyuuryo", "#L29#", "7.92"},
+                             {"InsKusabiJyuuryo", "#L28#", "10.10"}, {"InsKusabiJyuuryo", "#L30#", "10.10"},
+                             {"InsKusabiJyuuryo", "#L31#", "18.02"}, {"InsKusabiJyuuryo", "#L44#", "12.65"},
+                             {"InsKusabiJyuuryo", "#L27#", "3"},     {"InsKusabiKajyuu", "#L27#", "98.17"},
+                             {"InsKusabiKajyuu", "#L41#", "12.62"},  {"InsKusabiKajyuu", "#L49#", "12.62"},
+                             {"InsKusabiKajyuu", "#L53#", "2.48"}};
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    std::map<std::string, Rendered> done;
+    for (const Expect& e : expected) {
+      if (!done.count(e.section)) done[e.section] = Render(rendering, "method0-sprayed-frame.tv5", 3, e.section);
+      const Rendered& r = done[e.section];
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      ASSERT_TRUE(r.values.count(e.placeholder)) << e.section << " " << e.placeholder << "\n" << Joined(r.result.fields);
+      EXPECT_EQ(Trimmed(r.values.at(e.placeholder)), e.value) << e.section << " " << e.placeholder;
+    }
+    // The weights keep four places before the point, the load Pr four too.
+    EXPECT_EQ(done["InsKusabiJyuuryo"].values["#L19#"], "   7.92");
+    EXPECT_EQ(done["InsKusabiKajyuu"].values["#L53#"], "   2.48");
+  }
+}
+
+// The Word listing less what Word alone writes is the printed listing.
+TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
+  struct Case {
+    const char* sample;
+    int16_t caseNo;
+    const char* section;
+  };
+  const Case cases[] = {
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryo"}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryo"},
+      {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryo"},      {"method5-rt-frame.tv5", 22, "InsKusabiJyuuryo"},
+      {"method0-sprayed-frame.tv5", 2, "InsKusabiKajyuu"},  {"method0-sprayed-frame.tv5", 3, "InsKusabiKajyuu"},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiKajyuu"}, {"method0-sprayed-frame.tv5", 10, "InsKusabiKajyuu"},
+      {"method5-rt-frame.tv5", 23, "InsKusabiKajyuu"},      {"method5-rt-frame.tv5", 2, "InsKusabiKajyuu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section);
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    std::vector<std::string> onlyWord;
+    std::vector<std::string> same;
+    for (const std::string& line : word.result.fields) {
+      EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+      if (line.find("(not in the template)") != std::string::npos) onlyWord.push_back(line);
+      else same.push_back(line);
+    }
+    std::vector<std::string> expectedPrinted = printed.result.fields;
+    for (std::string& line : expectedPrinted) {
+      EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
+      // Word's chapter heading has full-width brackets.
+      if (line.rfind("KusabiJyuuryo #L1# = ", 0) == 0) {
+        EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
+        line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
+      }
+    }
+    EXPECT_EQ(Joined(same), Joined(expectedPrinted));
+    // The soil mass and the total that WrdKusabiJyuuryo also sets stand in
+    // their own sections.
+    EXPECT_EQ(onlyWord.size(), std::string(c.section) == "InsKusabiJyuuryo" ? 9u : 0u) << Joined(onlyWord);
+  }
+}
+
+TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
+  struct Case {
+    const char* what;
+    const char* sample;
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {"sprayed frame", "method0-sprayed-frame.tv5", 3, {},
+       {{"#bsoeji0#", "y"}, {"#bsoeji2#", "x"}, {"#bsoeji4#", "y"}, {"#hsoeji0#", "y"}, {"#hsoeji1#", "x"}, {"#L52#", "0.150"}, {"#L53#", "16.0"}}},
+      // The RT frame: b0 for the frame, b2 for the infill, heights without
+      // a subscript and hx as hy.
+      {"RT frame", "method5-rt-frame.tv5", 3, {},
+       {{"#bsoeji0#", "0"}, {"#bsoeji1#", "0"}, {"#bsoeji2#", "0"}, {"#bsoeji3#", "2"}, {"#bsoeji4#", "2"}, {"#hsoeji0#", ""}, {"#hsoeji1#", ""}}},
+      {"infill off", "method0-sprayed-frame.tv5", 22, {{{"CDataJyuuryo/senTume", "0"}}, {}, -1},
+       {{"#L52#", "0.000"}, {"#L53#", " 0.00"}, {"#L44#", "   0.00"}}},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
+      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : c.values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+    }
+  }
+  // The RT frame's widths: b0 where the frame stands, b2 for the infill.
+  const Rendered rt = Render(harness::Rendering::Printed, "method5-rt-frame.tv5", 3, "InsKusabiJyuuryo");
+  EXPECT_EQ(rt.values.at("#L15#"), rt.values.at("#L23#"));
+  EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
+  EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
+  EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+TEST_F(MemberSections, TheLoadSentenceIsTheUniformLoadOnlyInTheMidSlopeWedge) {
+  for (const int16_t caseNo : {2, 3, 22, 10, 23}) {
+    const Rendered r = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", caseNo, "InsKusabiKajyuu");
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    EXPECT_EQ(r.values.at("#L1#"), caseNo == 2 ? "のり枠に直角に作用する分力を Pr とし、等分布荷重として作用するものとする。"
+                                               : "のり枠に直角に作用する分力を Pr とし、のり枠に集中荷重として作用するものとする。")
+        << caseNo;
+  }
+}
+
+// A sample case made current as the program would, for the builders and
+// writers called directly.
+class MemberCase : public testing::Test {
+ protected:
+  void SetUp() override {
+    harness::RegisterAll();
+    report::RegisterCompiledForms();
+    devtools::StartAsProgram();
+    shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+    ASSERT_EQ(devtools::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 3, {}, 2, 2), 0);
+  }
+  void TearDown() override {
+    ChapterNo = 0;
+    SectionNo = 0;
+    report::UnloadAll();
+    devtools::EndProgram();
+  }
+  docout_fixture::RecordingHost host_;
+};
+
+// The headings continue the report's counters, made once per section.
+TEST_F(MemberCase, TheHeadingsFollowThePreviousChapter) {
+  ChapterNo = 2;
+  SectionNo = 4;
+  const report::SectionTexts weights = member::KusabiJyuuryoTexts(member::Rendering::Printed);
+  const report::SectionTexts load = member::KusabiKajyuuTexts(member::Rendering::Printed);
+  EXPECT_EQ(weights.Items()[0].text, "3 作用荷重の算出(縦枠)");
+  EXPECT_EQ(weights.Items()[1].text, "3.1 枠にかかる重量");
+  EXPECT_EQ(load.Items()[0].text, "3.2 作用重量");
+}
+
+// A count that could not be computed and values without value print
+// blanks in both renderings, never the sentinels.
+TEST_F(MemberCase, NoValuesPrintBlanks) {
+  CDataKajyu& k = CurNori().DataKajyu();
+  k.HoukaiN = kNoValueInt16;
+  k.TateWcy = kNoValue;
+  CurNori().DataNoriwaku().by = kNoValue;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    std::map<QString, std::string> texts;
+    const report::SectionTexts built = member::KusabiJyuuryoTexts(rendering);
+    for (const report::SectionText& t : built.Items()) texts[t.slot] = t.text;
+    for (const char* slot : {"Label27", "Label41", "Label19", "Label29", "Label15", "Label26", "Label48"})
+      EXPECT_EQ(texts[QString::fromLatin1(slot)], "     ") << slot;
+  }
+}
+
+// Below version 9 a writer opens its template and returns: nothing set,
+// no heading counted.
+TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu"}) {
+    docout::WordPrintOut old;
+    old.Settings.engineVersion = 8;
+    old.WordStart();
+    ChapterNo = 1;
+    SectionNo = 1;
+    const harness::SectionEntry* entry = harness::FindSection(section);
+    ASSERT_NE(entry, nullptr) << section;
+    entry->writer(old, 0);
+    EXPECT_EQ(ChapterNo, 1) << section;
+    EXPECT_EQ(SectionNo, 1) << section;
+    const std::string text = old.CurrentSection()->PlainText();
+    for (const QString& p : report::WordPlaceholders(section))
+      EXPECT_NE(text.find(p.toStdString()), std::string::npos) << section << " " << p.toStdString();
+  }
+}
+
+// A self-filling compiled form runs the filler registered for it.
+TEST(MemberSelfFill, ARegisteredFillerRunsInReportStart) {
+  report::RegisterCompiledForms();
+  report::RegisterSelfFill(QStringLiteral("Rpt_GTMasatu"),
+                           [](report::Form& form) { form.Item(u"L_Tud").Caption = QStringLiteral("12.50"); });
+  auto* form = dynamic_cast<report::SelfFillingForm*>(report::Load(QStringLiteral("Rpt_GTMasatu")));
+  ASSERT_NE(form, nullptr);
+  int32_t height = 0;
+  form->ReportStart(height);
+  EXPECT_EQ(form->Item(u"L_Tud").Caption, QStringLiteral("12.50"));
+  report::Form* loaded = form;
+  report::Unload(loaded);
+  report::RegisterSelfFill(QStringLiteral("Rpt_GTMasatu"), nullptr);
+}
+
+}  // namespace
