@@ -9,6 +9,8 @@ namespace member {
 void RegisterSections() {
   harness::RegisterSection("InsKusabiJyuuryo", [](int32_t) { PrintModule::PrnKusabiJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
+  harness::RegisterSection("InsTateSouJyuuryou", [](int32_t) { PrintModule::PrnTateSouJyuuryou(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateSouJyuuryo(out); });
   harness::RegisterSection("InsKusabiKajyuu", [](int32_t) { PrintModule::PrnKusabiKajyuu(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
 }

@@ -1,5 +1,7 @@
 #include "report/member/weights_vertical.h"
 
+#include <vector>
+
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/print_module.h"
@@ -69,6 +71,43 @@ report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
   return s;
 }
 
+report::SectionTexts TateSouJyuuryouTexts(Rendering rendering) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  std::string symbols;
+  std::vector<double> values;
+  switch (CurNoriNo) {
+    case 1:
+    case 2:
+      symbols = "We  ＋  Wt";
+      values = {k.TateWe, k.TateWt};
+      break;
+    case 3:
+    case 22:
+      if (j.senYuki != 0 && j.senYukiWakuHoukou == 1) {
+        symbols = "Wc  ＋  We  ＋  Wt ＋  Ws";
+        values = {k.TateWc, k.TateWe, k.TateWt, k.TateWs};
+        break;
+      }
+      [[fallthrough]];
+    case 10:
+    case 23:
+      symbols = "Wc  ＋  We  ＋  Wt";
+      values = {k.TateWc, k.TateWe, k.TateWt};
+      break;
+    default: break;
+  }
+  std::string row;
+  for (std::size_t i = 0; i < values.size(); ++i) row += (i == 0 ? "" : " ＋ ") + WordWriter::Fmt(values[i], "0.00");
+  if (rendering == Rendering::Word) {
+    symbols = WordWriter::FmtK(symbols, 0);
+    row = WordWriter::FmtK(row, 0);
+  }
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label64"), symbols).Add(QStringLiteral("Label65"), row).Add(QStringLiteral("Label66"), Dec(k.TateW, 4, 2));
+  return s;
+}
+
 report::SectionTexts KusabiKajyuuTexts(Rendering) {
   const CDataTikei& t = CurNori().DataTikei();
   const CDataKajyu& k = CurNori().DataKajyu();
@@ -101,6 +140,7 @@ namespace PrintModule {
 
 void PrnKusabiJyuuryo() { FillForm("InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Printed)); }
 void PrnKusabiKajyuu() { FillForm("InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Printed)); }
+void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
@@ -123,6 +163,11 @@ void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
   WordWriter::Set(WordPrnOut, "#L65#", Dec(k.TateWe, 4, 2));
   WordWriter::Set(WordPrnOut, "#L66#", Dec(k.TateWt, 4, 2));
   WordWriter::Set(WordPrnOut, "#L37#", Dec(k.TateW, 4, 2));
+}
+
+void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsTateSouJyuuryou")) return;
+  report::Write(WordPrnOut, "InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Word));
 }
 
 void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {

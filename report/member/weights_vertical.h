@@ -15,6 +15,10 @@ namespace member {
 // Frame and infill weights, vertical member through (cases 3, 22). Word:
 // the chapter heading with full-width brackets.
 report::SectionTexts KusabiJyuuryoTexts(Rendering rendering);
+// The total W of the frame-only cases: the terms of the case in a row
+// (empty outside cases 1, 2, 3, 22, 10, 23). Word: the empty rows aligned,
+// five blanks.
+report::SectionTexts TateSouJyuuryouTexts(Rendering rendering);
 // The load P and its component Pr (cases 2, 3, 22, 10, 23).
 report::SectionTexts KusabiKajyuuTexts(Rendering rendering);
 
@@ -23,9 +27,11 @@ report::SectionTexts KusabiKajyuuTexts(Rendering rendering);
 namespace PrintModule {
 void PrnKusabiJyuuryo();
 void PrnKusabiKajyuu();
+void PrnTateSouJyuuryou();
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut);
+void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

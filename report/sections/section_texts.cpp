@@ -109,4 +109,10 @@ std::string WordTemplateOf(std::string_view section) {
   return w ? (w->wordName + QStringLiteral(".doc")).toStdString() : std::string();
 }
 
+std::string SectionOfWordTemplate(std::string_view file) {
+  for (const auto& [section, w] : WordModel())
+    if ((w.wordName + QStringLiteral(".doc")).compare(Q(file), Qt::CaseInsensitive) == 0) return section.toStdString();
+  return {};
+}
+
 }  // namespace report

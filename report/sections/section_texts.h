@@ -58,5 +58,8 @@ std::optional<QString> WordPlaceholder(std::string_view section, const QString& 
 std::vector<QString> WordPlaceholders(std::string_view section);
 // The Word template of a section ("WrdOrkHippari.doc"); "" for none.
 std::string WordTemplateOf(std::string_view section);
+// The section whose Word template the file is ("WrdTateSouJyuuryo.doc" ->
+// "InsTateSouJyuuryou"); "" for none.
+std::string SectionOfWordTemplate(std::string_view file);
 
 }  // namespace report

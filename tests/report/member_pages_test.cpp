@@ -81,14 +81,21 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   std::set<QString> weights = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
   for (const char* s : {"#bsoeji0#", "#bsoeji1#", "#bsoeji2#", "#bsoeji3#", "#bsoeji4#", "#hsoeji0#", "#hsoeji1#"})
     weights.insert(QString::fromLatin1(s));
-  const std::vector<std::pair<const char*, std::set<QString>>> expected = {
-      {"InsKusabiJyuuryo", weights},
-      {"InsKusabiKajyuu", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
+  struct Expected {
+    const char* section;
+    const char* file;
+    std::set<QString> placeholders;
   };
-  for (const auto& [section, placeholders] : expected) {
-    const std::vector<QString> got = report::WordPlaceholders(section);
-    EXPECT_EQ(std::set<QString>(got.begin(), got.end()), placeholders) << section;
-    EXPECT_EQ(report::WordTemplateOf(section), "Wrd" + std::string(section).substr(3) + ".doc");
+  const Expected expected[] = {
+      {"InsKusabiJyuuryo", "WrdKusabiJyuuryo.doc", weights},
+      {"InsTateSouJyuuryou", "WrdTateSouJyuuryo.doc", labels({64, 65, 66})},
+      {"InsKusabiKajyuu", "WrdKusabiKajyuu.doc", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
+  };
+  for (const Expected& e : expected) {
+    const std::vector<QString> got = report::WordPlaceholders(e.section);
+    EXPECT_EQ(std::set<QString>(got.begin(), got.end()), e.placeholders) << e.section;
+    EXPECT_EQ(report::WordTemplateOf(e.section), e.file);
+    EXPECT_EQ(report::SectionOfWordTemplate(e.file), e.section);
   }
 }
 
@@ -181,6 +188,9 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 2, "InsKusabiKajyuu"},  {"method0-sprayed-frame.tv5", 3, "InsKusabiKajyuu"},
       {"method0-sprayed-frame.tv5", 22, "InsKusabiKajyuu"}, {"method0-sprayed-frame.tv5", 10, "InsKusabiKajyuu"},
       {"method5-rt-frame.tv5", 23, "InsKusabiKajyuu"},      {"method5-rt-frame.tv5", 2, "InsKusabiKajyuu"},
+      {"method0-sprayed-frame.tv5", 1, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 2, "InsTateSouJyuuryou"},
+      {"method0-sprayed-frame.tv5", 22, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 10, "InsTateSouJyuuryou"},
+      {"method0-sprayed-frame.tv5", 23, "InsTateSouJyuuryou"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -246,6 +256,41 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
   EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
   EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
   EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
+  const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"},
+                                 {"CDataJyuuryo/YukiW", "3.5"}, {"CDataJyuuryo/YukiH", "1.0"}},
+                                {},
+                                -1};
+  struct Case {
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    const char *symbols, *values, *total;
+  };
+  const Case cases[] = {
+      {1, {}, "We  ＋  Wt", "13.87 ＋ 159.14", " 173.01"},
+      {3, {}, "Wc  ＋  We  ＋  Wt", "18.02 ＋ 12.65 ＋ 67.50", "  98.17"},
+      // Snow on the vertical frames adds its term.
+      {3, snow, "Wc  ＋  We  ＋  Wt ＋  Ws", "18.02 ＋ 12.65 ＋ 67.50 ＋ 19.25", " 117.42"},
+      {10, {}, "Wc  ＋  We  ＋  Wt", "18.02 ＋ 12.65 ＋ 86.12", " 116.79"},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", c.caseNo, "InsTateSouJyuuryou", c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      EXPECT_EQ(r.values.at("#L64#"), c.symbols) << c.caseNo;
+      EXPECT_EQ(r.values.at("#L65#"), c.values) << c.caseNo;
+      EXPECT_EQ(r.values.at("#L66#"), c.total) << c.caseNo;
+    }
+  }
+  // A case outside the table: empty rows on paper, five blanks in Word.
+  const Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", 0, "InsTateSouJyuuryou");
+  const Rendered word = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", 0, "InsTateSouJyuuryou");
+  EXPECT_EQ(printed.values.at("#L64#"), "");
+  EXPECT_EQ(printed.values.at("#L65#"), "");
+  EXPECT_EQ(word.values.at("#L64#"), "     ");
+  EXPECT_EQ(word.values.at("#L65#"), "     ");
 }
 
 TEST_F(MemberSections, TheLoadSentenceIsTheUniformLoadOnlyInTheMidSlopeWedge) {
