@@ -108,6 +108,66 @@ report::SectionTexts TateSouJyuuryouTexts(Rendering rendering) {
   return s;
 }
 
+report::SectionTexts EnkoJyuuryoTexts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  // The soil mass's geometry: aligned on paper, unpadded in Word.
+  const bool word = rendering == Rendering::Word;
+  auto geometry = [word](double v, int16_t i, int16_t d) { return WordWriter::DecK(v, i, d, word ? 0 : i); };
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, false))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
+  if (KouhouType == kKouhouRTFrame) {
+    const std::string b2 = SizeText(n.RTFrameb2());
+    s.Add(QStringLiteral("L_Soeji(0)"), "2").Add(QStringLiteral("L_Soeji(1)"), "2");
+    s.Add(QStringLiteral("Label40"), b2).Add(QStringLiteral("Label48"), b2);
+  } else {
+    const bool sprayed = KouhouType == kKouhouFukituke;
+    s.Add(QStringLiteral("L_Soeji(0)"), sprayed ? "x" : "").Add(QStringLiteral("L_Soeji(1)"), sprayed ? "y" : "");
+    s.Add(QStringLiteral("Label40"), SizeText(n.Get_bx())).Add(QStringLiteral("Label48"), SizeText(n.Get_by()));
+  }
+  const InfillTexts infill = Infill("0.0");
+  s.Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label47"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label52"), infill.height)
+      .Add(QStringLiteral("Label53"), infill.unitWeight)
+      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2))
+      .Add(QStringLiteral("Label27"), geometry(t.L2, 2, 3))
+      .Add(QStringLiteral("Label28"), geometry(t.L1, 2, 3))
+      .Add(QStringLiteral("Label29"), geometry(t.L2, 2, 3))
+      .Add(QStringLiteral("Label30"), Dec(k.R, 3, 3))
+      .Add(QStringLiteral("Label33"), geometry(t.L1, 2, 3))
+      .Add(QStringLiteral("Label32"), geometry(k.R, 3, 3))
+      .Add(QStringLiteral("Label49"), Dec(k.Alpha, 3, 4))
+      .Add(QStringLiteral("Label56"), geometry(k.Alpha, 3, 4))
+      .Add(QStringLiteral("Label57"), geometry(k.R, 3, 3))
+      .Add(QStringLiteral("Label58"), geometry(t.L1, 2, 3))
+      .Add(QStringLiteral("Label59"), geometry(k.R, 3, 3))
+      .Add(QStringLiteral("Label60"), geometry(t.L2, 2, 3))
+      .Add(QStringLiteral("Label61"), geometry(n.lx, 2, 3))
+      .Add(QStringLiteral("Label62"), geometry(j.DokaiW, 2, 1))
+      .Add(QStringLiteral("Label63"), Dec(k.TateWt, 4, 2));
+  return s;
+}
+
+report::SectionTexts EnkoKajyuuTexts(Rendering) {
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label55"), PrintModule::SectionTitle("作用重量"))
+      .Add(QStringLiteral("Label5"), Dec(k.TateW, 4, 2))
+      .Add(QStringLiteral("Label8"), Dec(k.deltaFs, 1, 2))
+      .Add(QStringLiteral("Label13"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Label14"), Dec(k.TateP, 4, 2))
+      .Add(QStringLiteral("Label15"), Dec(k.TateP, 4, 2))
+      .Add(QStringLiteral("Label17"), WordWriter::DecK(k.Alpha, 3, 4, 1))
+      .Add(QStringLiteral("Label20"), Dec(k.TatePr, 3, 2));
+  return s;
+}
+
 report::SectionTexts KusabiKajyuuTexts(Rendering) {
   const CDataTikei& t = CurNori().DataTikei();
   const CDataKajyu& k = CurNori().DataKajyu();
@@ -140,6 +200,8 @@ namespace PrintModule {
 
 void PrnKusabiJyuuryo() { FillForm("InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Printed)); }
 void PrnKusabiKajyuu() { FillForm("InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Printed)); }
+void PrnEnkoJyuuryo() { FillForm("InsEnkoJyuuryo", member::EnkoJyuuryoTexts(member::Rendering::Printed)); }
+void PrnEnkoKajyuu() { FillForm("InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Printed)); }
 void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
@@ -163,6 +225,16 @@ void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
   WordWriter::Set(WordPrnOut, "#L65#", Dec(k.TateWe, 4, 2));
   WordWriter::Set(WordPrnOut, "#L66#", Dec(k.TateWt, 4, 2));
   WordWriter::Set(WordPrnOut, "#L37#", Dec(k.TateW, 4, 2));
+}
+
+void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsEnkoJyuuryo")) return;
+  report::Write(WordPrnOut, "InsEnkoJyuuryo", member::EnkoJyuuryoTexts(member::Rendering::Word));
+}
+
+void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsEnkoKajyuu")) return;
+  report::Write(WordPrnOut, "InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Word));
 }
 
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {

@@ -19,6 +19,12 @@ report::SectionTexts KusabiJyuuryoTexts(Rendering rendering);
 // (empty outside cases 1, 2, 3, 22, 10, 23). Word: the empty rows aligned,
 // five blanks.
 report::SectionTexts TateSouJyuuryouTexts(Rendering rendering);
+// The arc (case 1): infill, radius, central angle and soil mass. Word:
+// the soil mass's geometry without leading blanks (all but R and α of
+// their own lines).
+report::SectionTexts EnkoJyuuryoTexts(Rendering rendering);
+// The arc's load P along the slope and Pr along the sliding surface.
+report::SectionTexts EnkoKajyuuTexts(Rendering rendering);
 // The load P and its component Pr (cases 2, 3, 22, 10, 23).
 report::SectionTexts KusabiKajyuuTexts(Rendering rendering);
 
@@ -28,10 +34,14 @@ namespace PrintModule {
 void PrnKusabiJyuuryo();
 void PrnKusabiKajyuu();
 void PrnTateSouJyuuryou();
+void PrnEnkoJyuuryo();
+void PrnEnkoKajyuu();
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut);
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

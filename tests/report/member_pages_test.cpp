@@ -81,6 +81,9 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   std::set<QString> weights = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
   for (const char* s : {"#bsoeji0#", "#bsoeji1#", "#bsoeji2#", "#bsoeji3#", "#bsoeji4#", "#hsoeji0#", "#hsoeji1#"})
     weights.insert(QString::fromLatin1(s));
+  std::set<QString> enko = labels({1, 2, 40, 48, 39, 41, 47, 52, 53, 44, 27, 28, 29, 30, 33, 32, 49, 56, 57, 58, 59, 60, 61, 62, 63});
+  enko.insert(QStringLiteral("#Soeji1#"));
+  enko.insert(QStringLiteral("#Soeji2#"));
   struct Expected {
     const char* section;
     const char* file;
@@ -90,6 +93,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsKusabiJyuuryo", "WrdKusabiJyuuryo.doc", weights},
       {"InsTateSouJyuuryou", "WrdTateSouJyuuryo.doc", labels({64, 65, 66})},
       {"InsKusabiKajyuu", "WrdKusabiKajyuu.doc", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
+      {"InsEnkoKajyuu", "WrdEnkoKajyuu.doc", labels({55, 5, 8, 13, 14, 15, 17, 20})},
+      {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -190,7 +195,9 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method5-rt-frame.tv5", 23, "InsKusabiKajyuu"},      {"method5-rt-frame.tv5", 2, "InsKusabiKajyuu"},
       {"method0-sprayed-frame.tv5", 1, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 2, "InsTateSouJyuuryou"},
       {"method0-sprayed-frame.tv5", 22, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 10, "InsTateSouJyuuryou"},
-      {"method0-sprayed-frame.tv5", 23, "InsTateSouJyuuryou"},
+      {"method0-sprayed-frame.tv5", 23, "InsTateSouJyuuryou"}, {"method0-sprayed-frame.tv5", 1, "InsEnkoJyuuryo"},
+      {"method5-rt-frame.tv5", 1, "InsEnkoJyuuryo"},          {"method0-sprayed-frame.tv5", 1, "InsEnkoKajyuu"},
+      {"method5-rt-frame.tv5", 1, "InsEnkoKajyuu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -212,6 +219,11 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       if (line.rfind("KusabiJyuuryo #L1# = ", 0) == 0) {
         EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
         line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
+      }
+      // Word writes the arc's soil-mass geometry without leading blanks.
+      for (const int n : {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}) {
+        const std::string head = "EnkoJyuuryo #L" + std::to_string(n) + "# = ";
+        if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
       }
     }
     EXPECT_EQ(Joined(same), Joined(expectedPrinted));
@@ -256,6 +268,42 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
   EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
   EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
   EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
+  // Method 0, case 1, as tv5calc prints it.
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const Rendered weights = Render(rendering, "method0-sprayed-frame.tv5", 1, "InsEnkoJyuuryo");
+    const Rendered load = Render(rendering, "method0-sprayed-frame.tv5", 1, "InsEnkoKajyuu");
+    ASSERT_EQ(weights.result.status, 0) << weights.result.message;
+    ASSERT_EQ(load.result.status, 0) << load.result.message;
+    EXPECT_EQ(weights.values.at("#L49#"), "147.5425");
+    EXPECT_EQ(weights.values.at("#L56#"), "147.5425");
+    EXPECT_EQ(weights.values.at("#L63#"), " 159.14");
+    EXPECT_EQ(load.values.at("#L17#"), "147.5425");
+    EXPECT_EQ(Trimmed(load.values.at("#L14#")), "27.02");
+    EXPECT_EQ(Trimmed(load.values.at("#L15#")), "27.02");
+    EXPECT_EQ(load.values.at("#L20#"), " 25.94");
+  }
+  // The infill's subscripts by method; without infill γe is "0.0".
+  struct Case {
+    const char* sample;
+    devtools::Crafting crafting;
+    const char *x, *y, *unitWeight;
+  };
+  const Case cases[] = {
+      {"method0-sprayed-frame.tv5", {}, "x", "y", "16.0"},
+      {"method5-rt-frame.tv5", {}, "2", "2", "16.0"},
+      {"method1-soil-crete.tv5", {}, "", "", "16.0"},
+      {"method0-sprayed-frame.tv5", {{{"CDataJyuuryo/senTume", "0"}}, {}, -1}, "x", "y", " 0.0"},
+  };
+  for (const Case& c : cases) {
+    const Rendered r = Render(harness::Rendering::Word, c.sample, 1, "InsEnkoJyuuryo", c.crafting);
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    EXPECT_EQ(r.values.at("#Soeji1#"), c.x) << c.sample;
+    EXPECT_EQ(r.values.at("#Soeji2#"), c.y) << c.sample;
+    EXPECT_EQ(r.values.at("#L53#"), c.unitWeight) << c.sample;
+  }
 }
 
 TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
