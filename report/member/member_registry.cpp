@@ -11,6 +11,12 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
   harness::RegisterSection("InsEnkoJyuuryo", [](int32_t) { PrintModule::PrnEnkoJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoJyuuryo(out); });
+  harness::RegisterSection("InsKusabiJyuuryo2", [](int32_t) { PrintModule3::PrnKusabiJyuuryo2(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdKusabiJyuuryo2(out); });
+  harness::RegisterSection("InsKusabiJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiJyuuryoWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWt(out); });
+  harness::RegisterSection("InsKusabiJyuuryoWtW", [](int32_t) { PrintModule::PrnKusabiJyuuryoWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWtW(out); });
   harness::RegisterSection("InsTateSouJyuuryou", [](int32_t) { PrintModule::PrnTateSouJyuuryou(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateSouJyuuryo(out); });
   harness::RegisterSection("InsEnkoKajyuu", [](int32_t) { PrintModule::PrnEnkoKajyuu(); },

@@ -20,7 +20,66 @@ struct Widths {
   std::string b0, b2;          // RT frame
 };
 
+// The infill lines of the arc and mid-slope wedge pages: their subscripts
+// (RT frame "2" with b2; the sprayed frame "x" and "y"; the other methods
+// empty on the arc, "x" and "y" on the wedge) and values.
+void AddInfillOfCollapse(report::SectionTexts& s, const QString& subscripts, bool emptyForOtherMethods) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const QString first = subscripts + QStringLiteral("(0)"), second = subscripts + QStringLiteral("(1)");
+  std::string bx = SizeText(n.Get_bx()), by = SizeText(n.Get_by());
+  if (KouhouType == kKouhouRTFrame) {
+    bx = by = SizeText(n.RTFrameb2());
+    s.Add(first, "2").Add(second, "2");
+  } else {
+    const bool named = KouhouType == kKouhouFukituke || !emptyForOtherMethods;
+    s.Add(first, named ? "x" : "").Add(second, named ? "y" : "");
+  }
+  const InfillTexts infill = Infill("0.0");
+  s.Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label40"), bx)
+      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label47"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label48"), by)
+      .Add(QStringLiteral("Label52"), infill.height)
+      .Add(QStringLiteral("Label53"), infill.unitWeight)
+      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2));
+}
+
 }  // namespace
+
+report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, false))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
+  AddInfillOfCollapse(s, QStringLiteral("soeji"), false);
+  s.Add(QStringLiteral("Label5"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label9"), Dec(t.L2, 2, 3))
+      .Add(QStringLiteral("Label12"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label14"), Dec(CurNori().DataJyuuryo().DokaiW, 2, 1))
+      .Add(QStringLiteral("Label63"), Dec(k.TateWt, 4, 2));
+  return s;
+}
+
+report::SectionTexts KusabiJyuuryoWtTexts(Rendering, bool surcharge) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label58"), Dec(t.L2, 2, 3))
+      .Add(QStringLiteral("Label63"), Dec(t.H1, 2, 3))
+      .Add(QStringLiteral("Label57"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label56"), Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  if (surcharge)
+    s.Add(QStringLiteral("Label67"), Dec(n.lx, 2, 3))
+        .Add(QStringLiteral("Label1"), Dec(t.L2, 2, 3))
+        .Add(QStringLiteral("Label2"), Dec(t.JyousaiKajyuu, 3, 2));
+  s.Add(QStringLiteral("Label55"), Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  return s;
+}
 
 report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
@@ -119,23 +178,8 @@ report::SectionTexts EnkoJyuuryoTexts(Rendering rendering) {
   report::SectionTexts s;
   s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, false))
       .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
-  if (KouhouType == kKouhouRTFrame) {
-    const std::string b2 = SizeText(n.RTFrameb2());
-    s.Add(QStringLiteral("L_Soeji(0)"), "2").Add(QStringLiteral("L_Soeji(1)"), "2");
-    s.Add(QStringLiteral("Label40"), b2).Add(QStringLiteral("Label48"), b2);
-  } else {
-    const bool sprayed = KouhouType == kKouhouFukituke;
-    s.Add(QStringLiteral("L_Soeji(0)"), sprayed ? "x" : "").Add(QStringLiteral("L_Soeji(1)"), sprayed ? "y" : "");
-    s.Add(QStringLiteral("Label40"), SizeText(n.Get_bx())).Add(QStringLiteral("Label48"), SizeText(n.Get_by()));
-  }
-  const InfillTexts infill = Infill("0.0");
-  s.Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
-      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
-      .Add(QStringLiteral("Label47"), Dec(n.lx, 2, 3))
-      .Add(QStringLiteral("Label52"), infill.height)
-      .Add(QStringLiteral("Label53"), infill.unitWeight)
-      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2))
-      .Add(QStringLiteral("Label27"), geometry(t.L2, 2, 3))
+  AddInfillOfCollapse(s, QStringLiteral("L_Soeji"), true);
+  s      .Add(QStringLiteral("Label27"), geometry(t.L2, 2, 3))
       .Add(QStringLiteral("Label28"), geometry(t.L1, 2, 3))
       .Add(QStringLiteral("Label29"), geometry(t.L2, 2, 3))
       .Add(QStringLiteral("Label30"), Dec(k.R, 3, 3))
@@ -202,9 +246,17 @@ void PrnKusabiJyuuryo() { FillForm("InsKusabiJyuuryo", member::KusabiJyuuryoText
 void PrnKusabiKajyuu() { FillForm("InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Printed)); }
 void PrnEnkoJyuuryo() { FillForm("InsEnkoJyuuryo", member::EnkoJyuuryoTexts(member::Rendering::Printed)); }
 void PrnEnkoKajyuu() { FillForm("InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Printed)); }
+void PrnKusabiJyuuryoWt() { FillForm("InsKusabiJyuuryoWt", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, false)); }
+void PrnKusabiJyuuryoWtW() { FillForm("InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, true)); }
 void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
+
+namespace PrintModule3 {
+
+void PrnKusabiJyuuryo2() { FillForm("InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Printed)); }
+
+}  // namespace PrintModule3
 
 namespace PrintWordModule {
 
@@ -237,6 +289,16 @@ void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut) {
   report::Write(WordPrnOut, "InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Word));
 }
 
+void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoWt")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryoWt", member::KusabiJyuuryoWtTexts(member::Rendering::Word, false));
+}
+
+void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoWtW")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Word, true));
+}
+
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsTateSouJyuuryou")) return;
   report::Write(WordPrnOut, "InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Word));
@@ -248,3 +310,12 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
 }
 
 }  // namespace PrintWordModule
+
+namespace PrintWordModule3 {
+
+void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo2")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Word));
+}
+
+}  // namespace PrintWordModule3

@@ -23,6 +23,11 @@ report::SectionTexts TateSouJyuuryouTexts(Rendering rendering);
 // the soil mass's geometry without leading blanks (all but R and α of
 // their own lines).
 report::SectionTexts EnkoJyuuryoTexts(Rendering rendering);
+// The mid-slope wedge (case 2): infill and the soil triangle.
+report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
+// The soil mass of the slope shoulder (case 3), with the surcharge q'
+// (InsKusabiJyuuryoWtW) or without.
+report::SectionTexts KusabiJyuuryoWtTexts(Rendering rendering, bool surcharge);
 // The arc's load P along the slope and Pr along the sliding surface.
 report::SectionTexts EnkoKajyuuTexts(Rendering rendering);
 // The load P and its component Pr (cases 2, 3, 22, 10, 23).
@@ -36,7 +41,13 @@ void PrnKusabiKajyuu();
 void PrnTateSouJyuuryou();
 void PrnEnkoJyuuryo();
 void PrnEnkoKajyuu();
+void PrnKusabiJyuuryoWt();
+void PrnKusabiJyuuryoWtW();
 }  // namespace PrintModule
+
+namespace PrintModule3 {
+void PrnKusabiJyuuryo2();
+}  // namespace PrintModule3
 
 namespace PrintWordModule {
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut);
@@ -44,4 +55,10 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut);
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
+}  // namespace PrintWordModule
+
+namespace PrintWordModule3 {
+void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

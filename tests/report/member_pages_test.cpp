@@ -84,6 +84,9 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   std::set<QString> enko = labels({1, 2, 40, 48, 39, 41, 47, 52, 53, 44, 27, 28, 29, 30, 33, 32, 49, 56, 57, 58, 59, 60, 61, 62, 63});
   enko.insert(QStringLiteral("#Soeji1#"));
   enko.insert(QStringLiteral("#Soeji2#"));
+  std::set<QString> kusabi2 = labels({1, 2, 39, 40, 41, 47, 48, 52, 53, 44, 5, 9, 12, 14, 63});
+  kusabi2.insert(QStringLiteral("#Soeji1#"));
+  kusabi2.insert(QStringLiteral("#Soeji2#"));
   struct Expected {
     const char* section;
     const char* file;
@@ -95,6 +98,9 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsKusabiKajyuu", "WrdKusabiKajyuu.doc", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
       {"InsEnkoKajyuu", "WrdEnkoKajyuu.doc", labels({55, 5, 8, 13, 14, 15, 17, 20})},
       {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
+      {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
+      {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
+      {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -186,7 +192,9 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
     const char* sample;
     int16_t caseNo;
     const char* section;
+    devtools::Crafting crafting = {};
   };
+  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
   const Case cases[] = {
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryo"}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryo"},
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryo"},      {"method5-rt-frame.tv5", 22, "InsKusabiJyuuryo"},
@@ -198,11 +206,15 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 23, "InsTateSouJyuuryou"}, {"method0-sprayed-frame.tv5", 1, "InsEnkoJyuuryo"},
       {"method5-rt-frame.tv5", 1, "InsEnkoJyuuryo"},          {"method0-sprayed-frame.tv5", 1, "InsEnkoKajyuu"},
       {"method5-rt-frame.tv5", 1, "InsEnkoKajyuu"},
+      {"method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2"},  {"method5-rt-frame.tv5", 2, "InsKusabiJyuuryo2"},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt"}, {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
+      {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
-    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section);
-    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section, c.crafting);
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section, c.crafting);
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
     ASSERT_EQ(word.result.status, 0) << word.result.message;
     std::vector<std::string> onlyWord;
@@ -304,6 +316,30 @@ TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
     EXPECT_EQ(r.values.at("#Soeji2#"), c.y) << c.sample;
     EXPECT_EQ(r.values.at("#L53#"), c.unitWeight) << c.sample;
   }
+}
+
+TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
+  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const Rendered plain = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt");
+    const Rendered with = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge);
+    ASSERT_EQ(plain.result.status, 0) << plain.result.message;
+    ASSERT_EQ(with.result.status, 0) << with.result.message;
+    EXPECT_EQ(plain.values.at("#L55#"), "  67.50");
+    // ℓx・L2・q' = 2.000 × 1.500 × 10.00 more.
+    EXPECT_EQ(with.values.at("#L55#"), "  97.50");
+    EXPECT_EQ(with.values.at("#L2#"), " 10.00");
+    // The mid-slope wedge: the triangle L1・L2/2 of soil.
+    const Rendered wedge = Render(rendering, "method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2");
+    ASSERT_EQ(wedge.result.status, 0) << wedge.result.message;
+    EXPECT_EQ(wedge.values.at("#L63#"), " 108.00");
+    EXPECT_EQ(wedge.values.at("#Soeji1#"), "x");
+  }
+  // The RT frame deducts b2 on both sides.
+  const Rendered rt = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 2, "InsKusabiJyuuryo2");
+  ASSERT_EQ(rt.result.status, 0) << rt.result.message;
+  EXPECT_EQ(rt.values.at("#Soeji1#"), "2");
+  EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
 }
 
 TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
