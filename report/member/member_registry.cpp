@@ -11,6 +11,10 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
   harness::RegisterSection("InsEnkoJyuuryo", [](int32_t) { PrintModule::PrnEnkoJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoJyuuryo(out); });
+  harness::RegisterSection("InsKusabiJyuuryoY", [](int32_t) { PrintModule::PrnKusabiJyuuryoY(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoY(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoY", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoY(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoY(out); });
   harness::RegisterSection("InsKusabiJyuuryo2", [](int32_t) { PrintModule3::PrnKusabiJyuuryo2(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdKusabiJyuuryo2(out); });
   harness::RegisterSection("InsKusabiJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiJyuuryoWt(); },

@@ -49,6 +49,43 @@ void AddInfillOfCollapse(report::SectionTexts& s, const QString& subscripts, boo
 
 }  // namespace
 
+report::SectionTexts JyuuryoYTexts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const std::string by = SizeText(n.Get_by()), bx = SizeText(n.Get_bx());
+  const InfillTexts infill = Infill();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, false))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"))
+      .Add(QStringLiteral("Label26"), bx)
+      .Add(QStringLiteral("Label14"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label15"), by)
+      .Add(QStringLiteral("Label16"), SizeText(n.Get_hy()))
+      .Add(QStringLiteral("Label17"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label18"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label19"), Dec(k.TateWcy, 4, 2))
+      .Add(QStringLiteral("Label23"), bx)
+      .Add(QStringLiteral("Label24"), SizeText(n.Get_hx()))
+      .Add(QStringLiteral("Label25"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label27"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label33"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label28"), Dec(k.TateWcx, 4, 2))
+      .Add(QStringLiteral("Label29"), Dec(k.TateWcy, 4, 2))
+      .Add(QStringLiteral("Label30"), Dec(k.TateWcx, 4, 2))
+      .Add(QStringLiteral("Label31"), Dec(k.TateWc, 4, 2))
+      .Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label40"), bx)
+      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label47"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label48"), by)
+      .Add(QStringLiteral("Label52"), infill.height)
+      .Add(QStringLiteral("Label53"), infill.unitWeight)
+      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2));
+  return s;
+}
+
 report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataTikei& t = CurNori().DataTikei();
@@ -246,6 +283,7 @@ void PrnKusabiJyuuryo() { FillForm("InsKusabiJyuuryo", member::KusabiJyuuryoText
 void PrnKusabiKajyuu() { FillForm("InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Printed)); }
 void PrnEnkoJyuuryo() { FillForm("InsEnkoJyuuryo", member::EnkoJyuuryoTexts(member::Rendering::Printed)); }
 void PrnEnkoKajyuu() { FillForm("InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Printed)); }
+void PrnKusabiJyuuryoY() { FillForm("InsKusabiJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryoWt() { FillForm("InsKusabiJyuuryoWt", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, false)); }
 void PrnKusabiJyuuryoWtW() { FillForm("InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, true)); }
 void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Printed)); }
@@ -254,9 +292,24 @@ void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuury
 
 namespace PrintModule3 {
 
+void PrnJyoubuJyuuryoY() { FillForm("InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryo2() { FillForm("InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule3
+
+namespace {
+
+// The total of the section that follows (replaces nothing here).
+void SetTheTotal(docout::WordPrintOut& out) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  using WordWriter::Dec;
+  WordWriter::Set(out, "#L64#", Dec(k.TateWc, 4, 2));
+  WordWriter::Set(out, "#L65#", Dec(k.TateWe, 4, 2));
+  WordWriter::Set(out, "#L66#", Dec(k.TateWt, 4, 2));
+  WordWriter::Set(out, "#L37#", Dec(k.TateW, 4, 2));
+}
+
+}  // namespace
 
 namespace PrintWordModule {
 
@@ -266,17 +319,19 @@ void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
   // The moving soil mass and the total follow in sections of their own:
   // these replace nothing in this template.
   const CDataTikei& t = CurNori().DataTikei();
-  const CDataKajyu& k = CurNori().DataKajyu();
   using WordWriter::Dec;
   WordWriter::Set(WordPrnOut, "#L58#", Dec(t.L2, 2, 3));
   WordWriter::Set(WordPrnOut, "#L63#", Dec(t.H1, 2, 3));
   WordWriter::Set(WordPrnOut, "#L57#", Dec(CurNori().DataNoriwaku().lx, 2, 3));
   WordWriter::Set(WordPrnOut, "#L56#", Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
-  WordWriter::Set(WordPrnOut, "#L55#", Dec(k.TateWt, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L64#", Dec(k.TateWc, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L65#", Dec(k.TateWe, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L66#", Dec(k.TateWt, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L37#", Dec(k.TateW, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L55#", Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  SetTheTotal(WordPrnOut);
+}
+
+void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoY")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryoY", member::JyuuryoYTexts(member::Rendering::Word));
+  SetTheTotal(WordPrnOut);
 }
 
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut) {
@@ -312,6 +367,11 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
 }  // namespace PrintWordModule
 
 namespace PrintWordModule3 {
+
+void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoY")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Word));
+}
 
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo2")) return;

@@ -23,6 +23,10 @@ report::SectionTexts TateSouJyuuryouTexts(Rendering rendering);
 // the soil mass's geometry without leading blanks (all but R and α of
 // their own lines).
 report::SectionTexts EnkoJyuuryoTexts(Rendering rendering);
+// Frame and infill weights, horizontal member through (separate sections
+// with hx > hy): InsKusabiJyuuryoY (cases 3, 22) and InsJyoubuJyuuryoY
+// (cases 10, 23) alike, in both renderings.
+report::SectionTexts JyuuryoYTexts(Rendering rendering);
 // The mid-slope wedge (case 2): infill and the soil triangle.
 report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
 // The soil mass of the slope shoulder (case 3), with the surcharge q'
@@ -41,12 +45,14 @@ void PrnKusabiKajyuu();
 void PrnTateSouJyuuryou();
 void PrnEnkoJyuuryo();
 void PrnEnkoKajyuu();
+void PrnKusabiJyuuryoY();
 void PrnKusabiJyuuryoWt();
 void PrnKusabiJyuuryoWtW();
 }  // namespace PrintModule
 
 namespace PrintModule3 {
 void PrnKusabiJyuuryo2();
+void PrnJyoubuJyuuryoY();
 }  // namespace PrintModule3
 
 namespace PrintWordModule {
@@ -55,10 +61,12 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut);
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule
 
 namespace PrintWordModule3 {
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -84,6 +84,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   std::set<QString> enko = labels({1, 2, 40, 48, 39, 41, 47, 52, 53, 44, 27, 28, 29, 30, 33, 32, 49, 56, 57, 58, 59, 60, 61, 62, 63});
   enko.insert(QStringLiteral("#Soeji1#"));
   enko.insert(QStringLiteral("#Soeji2#"));
+  const std::set<QString> weightsY =
+      labels({1, 2, 26, 14, 15, 16, 17, 18, 19, 23, 24, 25, 27, 33, 28, 29, 30, 31, 39, 40, 41, 47, 48, 52, 53, 44});
   std::set<QString> kusabi2 = labels({1, 2, 39, 40, 41, 47, 48, 52, 53, 44, 5, 9, 12, 14, 63});
   kusabi2.insert(QStringLiteral("#Soeji1#"));
   kusabi2.insert(QStringLiteral("#Soeji2#"));
@@ -99,6 +101,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsEnkoKajyuu", "WrdEnkoKajyuu.doc", labels({55, 5, 8, 13, 14, 15, 17, 20})},
       {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
       {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
+      {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
+      {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
       {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
   };
@@ -111,6 +115,11 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
 }
 
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
+
+// Separate sections with the horizontal member deeper: the Y pages.
+devtools::Crafting Separate() {
+  return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
+}
 
 // One section of a sample case rendered alone; its listing by placeholder.
 class MemberSections : public testing::Test {
@@ -195,6 +204,7 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
     devtools::Crafting crafting = {};
   };
   const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  const devtools::Crafting separate = Separate();
   const Case cases[] = {
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryo"}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryo"},
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryo"},      {"method5-rt-frame.tv5", 22, "InsKusabiJyuuryo"},
@@ -210,6 +220,8 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt"}, {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWt"},
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoY", separate}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryoY", separate},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -241,7 +253,9 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
     EXPECT_EQ(Joined(same), Joined(expectedPrinted));
     // The soil mass and the total that WrdKusabiJyuuryo also sets stand in
     // their own sections.
-    EXPECT_EQ(onlyWord.size(), std::string(c.section) == "InsKusabiJyuuryo" ? 9u : 0u) << Joined(onlyWord);
+    const std::map<std::string, std::size_t> setsForLater = {{"InsKusabiJyuuryo", 9u}, {"InsKusabiJyuuryoY", 4u}};
+    const auto later = setsForLater.find(c.section);
+    EXPECT_EQ(onlyWord.size(), later == setsForLater.end() ? 0u : later->second) << Joined(onlyWord);
   }
 }
 
@@ -315,6 +329,23 @@ TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
     EXPECT_EQ(r.values.at("#Soeji1#"), c.x) << c.sample;
     EXPECT_EQ(r.values.at("#Soeji2#"), c.y) << c.sample;
     EXPECT_EQ(r.values.at("#L53#"), c.unitWeight) << c.sample;
+  }
+}
+
+TEST_F(MemberSections, TheHorizontalMemberThroughTakesTheWholeSpan) {
+  // As tv5calc computes the crafted case: Wcy = (4.000 - 0.250 × 3) × 0.300 × 0.300 × 22.0.
+  for (const auto& [caseNo, section] : {std::pair<int16_t, const char*>{3, "InsKusabiJyuuryoY"}, {10, "InsJyoubuJyuuryoY"}}) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", caseNo, section, Separate());
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      EXPECT_EQ(r.values.at("#L19#"), "   6.44") << section;
+      EXPECT_EQ(r.values.at("#L28#"), "  13.20") << section;
+      EXPECT_EQ(r.values.at("#L31#"), "  19.64") << section;
+      EXPECT_EQ(r.values.at("#L44#"), "  13.26") << section;
+      EXPECT_EQ(r.values.at("#L26#"), "0.250") << section;
+      EXPECT_EQ(r.values.at("#L24#"), "0.400") << section;
+      EXPECT_EQ(r.values.at("#L1#"), "1 作用荷重の算出(縦枠)") << section;
+    }
   }
 }
 
