@@ -14,12 +14,6 @@ namespace {
 
 using WordWriter::Dec;
 
-// The section sizes and their subscripts of a vertical-through page.
-struct Widths {
-  std::string by, bx, hy, hx;  // the size texts
-  std::string b0, b2;          // RT frame
-};
-
 // The infill lines of the arc and mid-slope wedge pages: their subscripts
 // (RT frame "2" with b2; the sprayed frame "x" and "y"; the other methods
 // empty on the arc, "x" and "y" on the wedge) and values.
@@ -118,7 +112,12 @@ report::SectionTexts KusabiJyuuryoWtTexts(Rendering, bool surcharge) {
   return s;
 }
 
-report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
+namespace {
+
+// The weights of cases 3, 22 (b_soeji, h_soeji) and 10, 23 (one array
+// soeji in reading order, and the RT frame's heights from Get_hy and
+// Get_hx).
+report::SectionTexts VerticalThroughTexts(Rendering rendering, bool upperSlope) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataTikei& t = CurNori().DataTikei();
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
@@ -126,25 +125,28 @@ report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
   report::SectionTexts s;
   s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, true))
       .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
-  std::string hy, hx;
-  if (KouhouType == kKouhouRTFrame) {
-    const std::string b0 = SizeText(n.RTFrameb0()), b2 = SizeText(n.RTFrameb2());
-    hy = hx = SizeText(n.hy);
-    s.Add(QStringLiteral("b_soeji(0)"), "0").Add(QStringLiteral("b_soeji(1)"), "0").Add(QStringLiteral("b_soeji(2)"), "0");
-    s.Add(QStringLiteral("b_soeji(3)"), "2").Add(QStringLiteral("b_soeji(4)"), "2");
-    s.Add(QStringLiteral("h_soeji(0)"), "").Add(QStringLiteral("h_soeji(1)"), "");
-    s.Add(QStringLiteral("Label15"), b0).Add(QStringLiteral("Label23"), b0).Add(QStringLiteral("Label26"), b0);
-    s.Add(QStringLiteral("Label40"), b2).Add(QStringLiteral("Label48"), b2);
-  } else {
-    const std::string by = SizeText(n.Get_by()), bx = SizeText(n.Get_bx());
-    hy = SizeText(n.Get_hy());
-    hx = SizeText(n.Get_hx());
-    s.Add(QStringLiteral("b_soeji(0)"), "y").Add(QStringLiteral("b_soeji(1)"), "y").Add(QStringLiteral("b_soeji(2)"), "x");
-    s.Add(QStringLiteral("b_soeji(3)"), "x").Add(QStringLiteral("b_soeji(4)"), "y");
-    s.Add(QStringLiteral("h_soeji(0)"), "y").Add(QStringLiteral("h_soeji(1)"), "x");
-    s.Add(QStringLiteral("Label15"), by).Add(QStringLiteral("Label23"), bx).Add(QStringLiteral("Label26"), by);
-    s.Add(QStringLiteral("Label40"), bx).Add(QStringLiteral("Label48"), by);
-  }
+  const bool rt = KouhouType == kKouhouRTFrame;
+  // Widths: the frame's (Wcy, deducted in Wcx, of Wcx), then the infill's.
+  const std::string b0 = rt ? SizeText(n.RTFrameb0()) : std::string();
+  const std::string b2 = rt ? SizeText(n.RTFrameb2()) : std::string();
+  const std::string by = SizeText(n.Get_by()), bx = SizeText(n.Get_bx());
+  const std::string hy = rt && !upperSlope ? SizeText(n.hy) : SizeText(n.Get_hy());
+  const std::string hx = rt && !upperSlope ? SizeText(n.hy) : SizeText(n.Get_hx());
+  // The subscripts in reading order: b and h of Wcy, b deducted, b and h
+  // of Wcx, b of b・N and b deducted in We.
+  static const char* const rtSubscripts[] = {"0", "", "0", "0", "", "2", "2"};
+  static const char* const subscripts[] = {"y", "y", "y", "x", "x", "x", "y"};
+  static const char* const kusabiSlots[] = {"b_soeji(0)", "h_soeji(0)", "b_soeji(1)", "b_soeji(2)",
+                                            "h_soeji(1)", "b_soeji(3)", "b_soeji(4)"};
+  auto addWidths = [&] {
+    s.Add(QStringLiteral("Label15"), rt ? b0 : by).Add(QStringLiteral("Label23"), rt ? b0 : bx).Add(QStringLiteral("Label26"), rt ? b0 : by);
+    s.Add(QStringLiteral("Label40"), rt ? b2 : bx).Add(QStringLiteral("Label48"), rt ? b2 : by);
+  };
+  if (upperSlope) addWidths();
+  for (int i = 0; i < 7; ++i)
+    s.Add(upperSlope ? QStringLiteral("soeji(%1)").arg(i) : QString::fromLatin1(kusabiSlots[i]),
+          rt ? rtSubscripts[i] : subscripts[i]);
+  if (!upperSlope) addWidths();
   const InfillTexts infill = Infill();
   s.Add(QStringLiteral("Label16"), hy)
       .Add(QStringLiteral("Label17"), Dec(t.L1, 2, 3))
@@ -166,6 +168,11 @@ report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) {
       .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2));
   return s;
 }
+
+}  // namespace
+
+report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) { return VerticalThroughTexts(rendering, false); }
+report::SectionTexts JyoubuJyuuryoTexts(Rendering rendering) { return VerticalThroughTexts(rendering, true); }
 
 report::SectionTexts TateSouJyuuryouTexts(Rendering rendering) {
   const CDataKajyu& k = CurNori().DataKajyu();
@@ -292,6 +299,7 @@ void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuury
 
 namespace PrintModule3 {
 
+void PrnJyoubuJyuuryo() { FillForm("InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Printed)); }
 void PrnJyoubuJyuuryoY() { FillForm("InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryo2() { FillForm("InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Printed)); }
 
@@ -367,6 +375,11 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
 }  // namespace PrintWordModule
 
 namespace PrintWordModule3 {
+
+void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryo")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Word));
+}
 
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoY")) return;

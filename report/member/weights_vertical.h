@@ -34,6 +34,9 @@ report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
 report::SectionTexts KusabiJyuuryoWtTexts(Rendering rendering, bool surcharge);
 // The arc's load P along the slope and Pr along the sliding surface.
 report::SectionTexts EnkoKajyuuTexts(Rendering rendering);
+// As KusabiJyuuryoTexts for cases 10, 23: the subscripts one array, the
+// RT frame's heights its own (Get_hy, Get_hx).
+report::SectionTexts JyoubuJyuuryoTexts(Rendering rendering);
 // The load P and its component Pr (cases 2, 3, 22, 10, 23).
 report::SectionTexts KusabiKajyuuTexts(Rendering rendering);
 
@@ -52,6 +55,7 @@ void PrnKusabiJyuuryoWtW();
 
 namespace PrintModule3 {
 void PrnKusabiJyuuryo2();
+void PrnJyoubuJyuuryo();
 void PrnJyoubuJyuuryoY();
 }  // namespace PrintModule3
 
@@ -68,5 +72,6 @@ void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
 
 namespace PrintWordModule3 {
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -84,6 +84,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   std::set<QString> enko = labels({1, 2, 40, 48, 39, 41, 47, 52, 53, 44, 27, 28, 29, 30, 33, 32, 49, 56, 57, 58, 59, 60, 61, 62, 63});
   enko.insert(QStringLiteral("#Soeji1#"));
   enko.insert(QStringLiteral("#Soeji2#"));
+  std::set<QString> jyoubu = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
+  for (int i = 0; i < 7; ++i) jyoubu.insert(QStringLiteral("#Soeji%1#").arg(i));
   const std::set<QString> weightsY =
       labels({1, 2, 26, 14, 15, 16, 17, 18, 19, 23, 24, 25, 27, 33, 28, 29, 30, 31, 39, 40, 41, 47, 48, 52, 53, 44});
   std::set<QString> kusabi2 = labels({1, 2, 39, 40, 41, 47, 48, 52, 53, 44, 5, 9, 12, 14, 63});
@@ -102,6 +104,7 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
       {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
       {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
+      {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
       {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
@@ -221,6 +224,7 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoY", separate}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryoY", separate},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryo"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryo"},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
   };
   for (const Case& c : cases) {
@@ -240,7 +244,7 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
     for (std::string& line : expectedPrinted) {
       EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
       // Word's chapter heading has full-width brackets.
-      if (line.rfind("KusabiJyuuryo #L1# = ", 0) == 0) {
+      if (line.rfind("KusabiJyuuryo #L1# = ", 0) == 0 || line.rfind("JyoubuJyuuryo #L1# = ", 0) == 0) {
         EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
         line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
       }
@@ -288,6 +292,12 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
       }
     }
   }
+  // Cases 10 and 23 number their subscripts in reading order; the RT
+  // frame keeps its own heights there.
+  const Rendered upper = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 10, "InsJyoubuJyuuryo");
+  ASSERT_EQ(upper.result.status, 0) << upper.result.message;
+  const char* const rtSubscripts[] = {"0", "", "0", "0", "", "2", "2"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(upper.values.at("#Soeji" + std::to_string(i) + "#"), rtSubscripts[i]) << i;
   // The RT frame's widths: b0 where the frame stands, b2 for the infill.
   const Rendered rt = Render(harness::Rendering::Printed, "method5-rt-frame.tv5", 3, "InsKusabiJyuuryo");
   EXPECT_EQ(rt.values.at("#L15#"), rt.values.at("#L23#"));
