@@ -171,6 +171,27 @@ report::SectionTexts VerticalThroughTexts(Rendering rendering, bool upperSlope) 
 
 }  // namespace
 
+report::SectionTexts JyoubuJyuuryoWtTexts(Rendering, bool surcharge) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label70"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label71"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Label72"), Dec(t.Alpha, 2, 2))
+      .Add(QStringLiteral("Label73"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Label74"), Dec(t.beta, 2, 2))
+      .Add(QStringLiteral("Label75"), Dec(t.Alpha, 2, 2))
+      .Add(QStringLiteral("Label76"), Dec(t.beta, 2, 2))
+      .Add(QStringLiteral("Label77"), Dec(n.lx, 2, 3))
+      .Add(QStringLiteral("Label78"), Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  if (surcharge)
+    s.Add(QStringLiteral("Label81"), Dec(n.lx, 2, 3))
+        .Add(QStringLiteral("Label79"), Dec(t.L2, 2, 3))
+        .Add(QStringLiteral("Label80"), Dec(t.JyousaiKajyuu, 3, 2));
+  s.Add(QStringLiteral("Label55"), Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  return s;
+}
+
 report::SectionTexts KusabiJyuuryoTexts(Rendering rendering) { return VerticalThroughTexts(rendering, false); }
 report::SectionTexts JyoubuJyuuryoTexts(Rendering rendering) { return VerticalThroughTexts(rendering, true); }
 
@@ -300,6 +321,8 @@ void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuury
 namespace PrintModule3 {
 
 void PrnJyoubuJyuuryo() { FillForm("InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Printed)); }
+void PrnJyoubuJyuuryoWt() { FillForm("InsJyoubuJyuuryoWt", member::JyoubuJyuuryoWtTexts(member::Rendering::Printed, false)); }
+void PrnJyoubuJyuuryoWtW() { FillForm("InsJyoubuJyuuryoWtW", member::JyoubuJyuuryoWtTexts(member::Rendering::Printed, true)); }
 void PrnJyoubuJyuuryoY() { FillForm("InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryo2() { FillForm("InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Printed)); }
 
@@ -379,6 +402,16 @@ namespace PrintWordModule3 {
 void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryo")) return;
   report::Write(WordPrnOut, "InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Word));
+}
+
+void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoWt")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryoWt", member::JyoubuJyuuryoWtTexts(member::Rendering::Word, false));
+}
+
+void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
+  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoWtW")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryoWtW", member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true));
 }
 
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {

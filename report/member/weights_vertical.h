@@ -32,6 +32,9 @@ report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
 // The soil mass of the slope shoulder (case 3), with the surcharge q'
 // (InsKusabiJyuuryoWtW) or without.
 report::SectionTexts KusabiJyuuryoWtTexts(Rendering rendering, bool surcharge);
+// The soil mass of the shoulder with the upper slope (case 10), with the
+// surcharge q' (InsJyoubuJyuuryoWtW) or without.
+report::SectionTexts JyoubuJyuuryoWtTexts(Rendering rendering, bool surcharge);
 // The arc's load P along the slope and Pr along the sliding surface.
 report::SectionTexts EnkoKajyuuTexts(Rendering rendering);
 // As KusabiJyuuryoTexts for cases 10, 23: the subscripts one array, the
@@ -57,6 +60,8 @@ namespace PrintModule3 {
 void PrnKusabiJyuuryo2();
 void PrnJyoubuJyuuryo();
 void PrnJyoubuJyuuryoY();
+void PrnJyoubuJyuuryoWt();
+void PrnJyoubuJyuuryoWtW();
 }  // namespace PrintModule3
 
 namespace PrintWordModule {
@@ -74,4 +79,6 @@ namespace PrintWordModule3 {
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -105,6 +105,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
       {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
       {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
+      {"InsJyoubuJyuuryoWt", "WrdJyoubuJyuuryoWt.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 55})},
+      {"InsJyoubuJyuuryoWtW", "WrdJyoubuJyuuryoWtW.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 81, 79, 80, 55})},
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
       {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
@@ -225,6 +227,8 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoY", separate}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryoY", separate},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryo"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryo"},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWt"}, {"method5-rt-frame.tv5", 10, "InsJyoubuJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
   };
   for (const Case& c : cases) {
@@ -370,6 +374,16 @@ TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
     // ℓx・L2・q' = 2.000 × 1.500 × 10.00 more.
     EXPECT_EQ(with.values.at("#L55#"), "  97.50");
     EXPECT_EQ(with.values.at("#L2#"), " 10.00");
+    // The upper slope's wedge, and ℓx・L2・q' = 2.000 × 2.161 × 10.00 more.
+    const Rendered upper = Render(rendering, "method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWt");
+    const Rendered upperWith = Render(rendering, "method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge);
+    ASSERT_EQ(upper.result.status, 0) << upper.result.message;
+    ASSERT_EQ(upperWith.result.status, 0) << upperWith.result.message;
+    EXPECT_EQ(upper.values.at("#L55#"), "  86.12");
+    EXPECT_EQ(upperWith.values.at("#L55#"), " 129.34");
+    EXPECT_EQ(upperWith.values.at("#L79#"), " 2.161");
+    EXPECT_EQ(upper.values.at("#L74#"), "20.00");
+    EXPECT_EQ(upper.values.count("#L81#"), 0u);
     // The mid-slope wedge: the triangle L1・L2/2 of soil.
     const Rendered wedge = Render(rendering, "method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2");
     ASSERT_EQ(wedge.result.status, 0) << wedge.result.message;
