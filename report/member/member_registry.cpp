@@ -27,6 +27,10 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWt(out); });
   harness::RegisterSection("InsKusabiJyuuryoWtW", [](int32_t) { PrintModule::PrnKusabiJyuuryoWtW(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWtW(out); });
+  harness::RegisterSection("InsKusabiTJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiTJyuuryoWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiTJyuuryoWt(out); });
+  harness::RegisterSection("InsKusabiTJyuuryoWtW", [](int32_t) { PrintModule::PrnKusabiTJyuuryoWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiTJyuuryoWtW(out); });
   harness::RegisterSection("InsTateSouJyuuryou", [](int32_t) { PrintModule::PrnTateSouJyuuryou(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateSouJyuuryo(out); });
   harness::RegisterSection("InsEnkoKajyuu", [](int32_t) { PrintModule::PrnEnkoKajyuu(); },

@@ -171,6 +171,25 @@ report::SectionTexts VerticalThroughTexts(Rendering rendering, bool upperSlope) 
 
 }  // namespace
 
+report::SectionTexts KusabiTJyuuryoWtTexts(Rendering, bool surcharge) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const std::string hd = Dec(t.HeiyouHd[0], 2, 3), b = Dec(t.HeiyouB[0], 2, 3), alpha = Dec(t.Alpha, 2, 2);
+  const std::string lx = Dec(n.lx, 2, 3);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Lab1"), hd).Add(QStringLiteral("Lab2"), hd).Add(QStringLiteral("Lab7"), hd);
+  s.Add(QStringLiteral("Lab3"), b).Add(QStringLiteral("Lab5"), b).Add(surcharge ? QStringLiteral("Lab15") : QStringLiteral("Lab12"), b);
+  s.Add(QStringLiteral("Lab4"), alpha).Add(QStringLiteral("Lab6"), alpha);
+  s.Add(QStringLiteral("Lab8"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Lab9"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Lab10"), lx)
+      .Add(QStringLiteral("Lab11"), Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  if (surcharge)
+    s.Add(QStringLiteral("Lab12"), lx).Add(QStringLiteral("Lab13"), b).Add(QStringLiteral("Lab14"), Dec(t.JyousaiKajyuu, 3, 2));
+  s.Add(QStringLiteral("Lab100"), Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  return s;
+}
+
 report::SectionTexts JyoubuJyuuryoWtTexts(Rendering, bool surcharge) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataTikei& t = CurNori().DataTikei();
@@ -314,6 +333,8 @@ void PrnEnkoKajyuu() { FillForm("InsEnkoKajyuu", member::EnkoKajyuuTexts(member:
 void PrnKusabiJyuuryoY() { FillForm("InsKusabiJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryoWt() { FillForm("InsKusabiJyuuryoWt", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, false)); }
 void PrnKusabiJyuuryoWtW() { FillForm("InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Printed, true)); }
+void PrnKusabiTJyuuryoWt() { FillForm("InsKusabiTJyuuryoWt", member::KusabiTJyuuryoWtTexts(member::Rendering::Printed, false)); }
+void PrnKusabiTJyuuryoWtW() { FillForm("InsKusabiTJyuuryoWtW", member::KusabiTJyuuryoWtTexts(member::Rendering::Printed, true)); }
 void PrnTateSouJyuuryou() { FillForm("InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
@@ -383,6 +404,17 @@ void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
 void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoWtW")) return;
   report::Write(WordPrnOut, "InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Word, true));
+}
+
+// Opened through the form opener, as these two are.
+void WrdKusabiTJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
+  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiTJyuuryoWt.doc")) return;
+  report::Write(WordPrnOut, "InsKusabiTJyuuryoWt", member::KusabiTJyuuryoWtTexts(member::Rendering::Word, false));
+}
+
+void WrdKusabiTJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
+  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiTJyuuryoWtW.doc")) return;
+  report::Write(WordPrnOut, "InsKusabiTJyuuryoWtW", member::KusabiTJyuuryoWtTexts(member::Rendering::Word, true));
 }
 
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {

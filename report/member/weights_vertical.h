@@ -32,6 +32,10 @@ report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
 // The soil mass of the slope shoulder (case 3), with the surcharge q'
 // (InsKusabiJyuuryoWtW) or without.
 report::SectionTexts KusabiJyuuryoWtTexts(Rendering rendering, bool surcharge);
+// The soil mass of the shoulder with a berm (case 22), with the surcharge
+// q' (InsKusabiTJyuuryoWtW) or without; Hd1, B1 and α stand at several
+// places, one text each.
+report::SectionTexts KusabiTJyuuryoWtTexts(Rendering rendering, bool surcharge);
 // The soil mass of the shoulder with the upper slope (case 10), with the
 // surcharge q' (InsJyoubuJyuuryoWtW) or without.
 report::SectionTexts JyoubuJyuuryoWtTexts(Rendering rendering, bool surcharge);
@@ -53,6 +57,8 @@ void PrnEnkoJyuuryo();
 void PrnEnkoKajyuu();
 void PrnKusabiJyuuryoY();
 void PrnKusabiJyuuryoWt();
+void PrnKusabiTJyuuryoWt();
+void PrnKusabiTJyuuryoWtW();
 void PrnKusabiJyuuryoWtW();
 }  // namespace PrintModule
 
@@ -72,6 +78,8 @@ void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiTJyuuryoWt(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiTJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule
 

@@ -105,6 +105,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
       {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
       {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
+      {"InsKusabiTJyuuryoWt", "WrdKusabiTJyuuryoWt.doc", labels({1, 3, 4, 8, 9, 10, 11, 100})},
+      {"InsKusabiTJyuuryoWtW", "WrdKusabiTJyuuryoWtW.doc", labels({1, 3, 4, 8, 9, 10, 11, 14, 100})},
       {"InsJyoubuJyuuryoWt", "WrdJyoubuJyuuryoWt.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 55})},
       {"InsJyoubuJyuuryoWtW", "WrdJyoubuJyuuryoWtW.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 81, 79, 80, 55})},
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
@@ -229,6 +231,8 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryo"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryo"},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWt"}, {"method5-rt-frame.tv5", 10, "InsJyoubuJyuuryoWt"},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWt"}, {"method5-rt-frame.tv5", 22, "InsKusabiTJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWtW", surcharge},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
   };
   for (const Case& c : cases) {
@@ -384,6 +388,17 @@ TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
     EXPECT_EQ(upperWith.values.at("#L79#"), " 2.161");
     EXPECT_EQ(upper.values.at("#L74#"), "20.00");
     EXPECT_EQ(upper.values.count("#L81#"), 0u);
+    // The berm: Hd1, B1 and α each one text at every place, and
+    // ℓx・B1・q' = 2.000 × 1.500 × 10.00 more.
+    const Rendered berm = Render(rendering, "method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWt");
+    const Rendered bermWith = Render(rendering, "method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWtW", surcharge);
+    ASSERT_EQ(berm.result.status, 0) << berm.result.message;
+    ASSERT_EQ(bermWith.result.status, 0) << bermWith.result.message;
+    EXPECT_EQ(berm.values.at("#L100#"), " 288.55");
+    EXPECT_EQ(bermWith.values.at("#L100#"), " 318.55");
+    EXPECT_EQ(berm.values.at("#L1#"), " 2.000");
+    EXPECT_EQ(berm.values.at("#L3#"), " 1.500");
+    EXPECT_EQ(bermWith.values.at("#L14#"), " 10.00");
     // The mid-slope wedge: the triangle L1・L2/2 of soil.
     const Rendered wedge = Render(rendering, "method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2");
     ASSERT_EQ(wedge.result.status, 0) << wedge.result.message;
@@ -507,6 +522,17 @@ TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
     for (const QString& p : report::WordPlaceholders(section))
       EXPECT_NE(text.find(p.toStdString()), std::string::npos) << section << " " << p.toStdString();
   }
+}
+
+// The printed page shows a repeated text at each of its places.
+TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
+  report::RegisterCompiledForms();
+  PrintModule::PrnKusabiTJyuuryoWt();
+  report::Form& form = *report::Load(QStringLiteral("InsKusabiTJyuuryoWt"));
+  const CDataTikei& t = CurNori().DataTikei();
+  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouHd[0], 2, 3));
+  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouB[0], 2, 3));
+  EXPECT_EQ(form.Item(u"Lab4").Caption, form.Item(u"Lab6").Caption);
 }
 
 // A self-filling compiled form runs the filler registered for it.
