@@ -21,6 +21,10 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoWt(out); });
   harness::RegisterSection("InsJyoubuJyuuryoWtW", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoWtW(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoWtW(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoTWt", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoTWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoTWt(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoTWtW", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoTWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoTWtW(out); });
   harness::RegisterSection("InsKusabiJyuuryo2", [](int32_t) { PrintModule3::PrnKusabiJyuuryo2(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdKusabiJyuuryo2(out); });
   harness::RegisterSection("InsKusabiJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiJyuuryoWt(); },

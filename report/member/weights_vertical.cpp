@@ -190,6 +190,26 @@ report::SectionTexts KusabiTJyuuryoWtTexts(Rendering, bool surcharge) {
   return s;
 }
 
+report::SectionTexts JyoubuJyuuryoTWtTexts(Rendering, bool surcharge) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const std::string hd = Dec(t.HeiyouHd[0], 2, 3), b = Dec(t.HeiyouB[0], 2, 3);
+  const std::string alpha = Dec(t.Alpha, 2, 2), beta = Dec(t.beta, 2, 2), lx = Dec(n.lx, 2, 3);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Lab1"), hd).Add(QStringLiteral("Lab2"), hd).Add(QStringLiteral("Lab9"), hd);
+  s.Add(QStringLiteral("Lab3"), b).Add(QStringLiteral("Lab6"), b).Add(QStringLiteral("Lab10"), b);
+  s.Add(QStringLiteral("Lab4"), alpha).Add(QStringLiteral("Lab11"), alpha);
+  s.Add(QStringLiteral("Lab5"), beta).Add(QStringLiteral("Lab12"), beta);
+  s.Add(QStringLiteral("Lab7"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Lab8"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Lab13"), lx)
+      .Add(QStringLiteral("Lab14"), Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  if (surcharge)
+    s.Add(QStringLiteral("Lab15"), lx).Add(QStringLiteral("Lab16"), b).Add(QStringLiteral("Lab17"), Dec(t.JyousaiKajyuu, 3, 2));
+  s.Add(QStringLiteral("Lab100"), Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  return s;
+}
+
 report::SectionTexts JyoubuJyuuryoWtTexts(Rendering, bool surcharge) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataTikei& t = CurNori().DataTikei();
@@ -344,6 +364,8 @@ namespace PrintModule3 {
 void PrnJyoubuJyuuryo() { FillForm("InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Printed)); }
 void PrnJyoubuJyuuryoWt() { FillForm("InsJyoubuJyuuryoWt", member::JyoubuJyuuryoWtTexts(member::Rendering::Printed, false)); }
 void PrnJyoubuJyuuryoWtW() { FillForm("InsJyoubuJyuuryoWtW", member::JyoubuJyuuryoWtTexts(member::Rendering::Printed, true)); }
+void PrnJyoubuJyuuryoTWt() { FillForm("InsJyoubuJyuuryoTWt", member::JyoubuJyuuryoTWtTexts(member::Rendering::Printed, false)); }
+void PrnJyoubuJyuuryoTWtW() { FillForm("InsJyoubuJyuuryoTWtW", member::JyoubuJyuuryoTWtTexts(member::Rendering::Printed, true)); }
 void PrnJyoubuJyuuryoY() { FillForm("InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Printed)); }
 void PrnKusabiJyuuryo2() { FillForm("InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Printed)); }
 
@@ -444,6 +466,17 @@ void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
 void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoWtW")) return;
   report::Write(WordPrnOut, "InsJyoubuJyuuryoWtW", member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true));
+}
+
+// Opened through the form opener, as these two are.
+void WrdJyoubuJyuuryoTWt(docout::WordPrintOut& WordPrnOut) {
+  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdJyoubuJyuuryoTWt.doc")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryoTWt", member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, false));
+}
+
+void WrdJyoubuJyuuryoTWtW(docout::WordPrintOut& WordPrnOut) {
+  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdJyoubuJyuuryoTWtW.doc")) return;
+  report::Write(WordPrnOut, "InsJyoubuJyuuryoTWtW", member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, true));
 }
 
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {

@@ -39,6 +39,9 @@ report::SectionTexts KusabiTJyuuryoWtTexts(Rendering rendering, bool surcharge);
 // The soil mass of the shoulder with the upper slope (case 10), with the
 // surcharge q' (InsJyoubuJyuuryoWtW) or without.
 report::SectionTexts JyoubuJyuuryoWtTexts(Rendering rendering, bool surcharge);
+// The soil mass of the shoulder with a berm and the upper slope (case 23),
+// with the surcharge q' (InsJyoubuJyuuryoTWtW) or without.
+report::SectionTexts JyoubuJyuuryoTWtTexts(Rendering rendering, bool surcharge);
 // The arc's load P along the slope and Pr along the sliding surface.
 report::SectionTexts EnkoKajyuuTexts(Rendering rendering);
 // As KusabiJyuuryoTexts for cases 10, 23: the subscripts one array, the
@@ -68,6 +71,8 @@ void PrnJyoubuJyuuryo();
 void PrnJyoubuJyuuryoY();
 void PrnJyoubuJyuuryoWt();
 void PrnJyoubuJyuuryoWtW();
+void PrnJyoubuJyuuryoTWt();
+void PrnJyoubuJyuuryoTWtW();
 }  // namespace PrintModule3
 
 namespace PrintWordModule {
@@ -89,4 +94,6 @@ void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut);
 void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryoTWt(docout::WordPrintOut& WordPrnOut);
+void WrdJyoubuJyuuryoTWtW(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -107,6 +107,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
       {"InsKusabiTJyuuryoWt", "WrdKusabiTJyuuryoWt.doc", labels({1, 3, 4, 8, 9, 10, 11, 100})},
       {"InsKusabiTJyuuryoWtW", "WrdKusabiTJyuuryoWtW.doc", labels({1, 3, 4, 8, 9, 10, 11, 14, 100})},
+      {"InsJyoubuJyuuryoTWt", "WrdJyoubuJyuuryoTWt.doc", labels({1, 3, 4, 5, 7, 8, 13, 14, 100})},
+      {"InsJyoubuJyuuryoTWtW", "WrdJyoubuJyuuryoTWtW.doc", labels({1, 3, 4, 5, 7, 8, 13, 14, 16, 17, 100})},
       {"InsJyoubuJyuuryoWt", "WrdJyoubuJyuuryoWt.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 55})},
       {"InsJyoubuJyuuryoWtW", "WrdJyoubuJyuuryoWtW.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 81, 79, 80, 55})},
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
@@ -233,6 +235,8 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge},
       {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWt"}, {"method5-rt-frame.tv5", 22, "InsKusabiTJyuuryoWt"},
       {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoTWt"},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
   };
   for (const Case& c : cases) {
@@ -399,6 +403,15 @@ TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
     EXPECT_EQ(berm.values.at("#L1#"), " 2.000");
     EXPECT_EQ(berm.values.at("#L3#"), " 1.500");
     EXPECT_EQ(bermWith.values.at("#L14#"), " 10.00");
+    // The berm below the upper slope; B1 stands again in ℓx・B1・q'.
+    const Rendered upperBerm = Render(rendering, "method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt");
+    const Rendered upperBermWith = Render(rendering, "method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge);
+    ASSERT_EQ(upperBerm.result.status, 0) << upperBerm.result.message;
+    ASSERT_EQ(upperBermWith.result.status, 0) << upperBermWith.result.message;
+    EXPECT_EQ(upperBerm.values.at("#L100#"), " 249.25");
+    EXPECT_EQ(upperBermWith.values.at("#L100#"), " 279.25");
+    EXPECT_EQ(upperBermWith.values.at("#L16#"), upperBermWith.values.at("#L3#"));
+    EXPECT_EQ(upperBerm.values.at("#L5#"), "20.00");
     // The mid-slope wedge: the triangle L1・L2/2 of soil.
     const Rendered wedge = Render(rendering, "method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2");
     ASSERT_EQ(wedge.result.status, 0) << wedge.result.message;
