@@ -3,10 +3,15 @@
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_vertical.h"
+#include "report/sections/compiled_forms.h"
 
 namespace member {
 
 void RegisterSections() {
+  // Self-filling: its ReportStart fills it.
+  report::RegisterSelfFill(QStringLiteral("InsKusabiJyuuryoKani"), FillKusabiJyuuryoKani);
+  harness::RegisterSection("InsKusabiJyuuryoKani", nullptr,
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoKani(out); });
   harness::RegisterSection("InsKusabiJyuuryo", [](int32_t) { PrintModule::PrnKusabiJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
   harness::RegisterSection("InsEnkoJyuuryo", [](int32_t) { PrintModule::PrnEnkoJyuuryo(); },

@@ -43,6 +43,47 @@ void AddInfillOfCollapse(report::SectionTexts& s, const QString& subscripts, boo
 
 }  // namespace
 
+report::SectionTexts KusabiJyuuryoKaniTexts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataTikei& t = CurNori().DataTikei();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const bool word = rendering == Rendering::Word;
+  const std::string ac = WordWriter::Fmt(n.Ac, "0.0000");
+  const std::string lx = word ? Dec(n.lx, 2, 3) : WordWriter::Fmt(n.lx, "0.000");
+  const std::string by = SizeText(n.Get_by());
+  const InfillTexts infill = Infill();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, true))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"))
+      .Add(QStringLiteral("Label15"), ac)
+      .Add(QStringLiteral("Label17"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label18"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label19"), Dec(k.TateWcy, 4, 2))
+      .Add(QStringLiteral("Label23"), ac)
+      .Add(QStringLiteral("Label25"), lx)
+      .Add(QStringLiteral("Label26"), by)
+      .Add(QStringLiteral("Label27"), word ? Dec(k.HoukaiN, 2, 0) : WordWriter::Str(k.HoukaiN))
+      .Add(QStringLiteral("Label33"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label28"), Dec(k.TateWcx, 4, 2));
+  if (word)
+    s.Add(QStringLiteral("Label29"), Dec(k.TateWcy, 4, 2)).Add(QStringLiteral("Label30"), Dec(k.TateWcx, 4, 2));
+  else
+    s.Add(QStringLiteral("Label29"), WordWriter::Fmt(k.TateWcy, "0.00") + " ＋ " + WordWriter::Fmt(k.TateWcx, "0.00"));
+  s.Add(QStringLiteral("Label31"), Dec(k.TateWc, 4, 2))
+      .Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
+      .Add(QStringLiteral("Label40"), SizeText(n.Get_bx()))
+      .Add(QStringLiteral("Label41"), Dec(k.HoukaiN, 2, 0))
+      .Add(QStringLiteral("Label47"), lx)
+      .Add(QStringLiteral("Label48"), by)
+      .Add(QStringLiteral("Label52"), infill.height)
+      .Add(QStringLiteral("Label53"), infill.unitWeight)
+      .Add(QStringLiteral("Label44"), Dec(k.TateWe, 4, 2));
+  return s;
+}
+
+void FillKusabiJyuuryoKani(report::Form& form) { report::Fill(form, KusabiJyuuryoKaniTexts(Rendering::Printed)); }
+
 report::SectionTexts JyuuryoYTexts(Rendering rendering) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataTikei& t = CurNori().DataTikei();
@@ -383,6 +424,19 @@ void SetTheTotal(docout::WordPrintOut& out) {
   WordWriter::Set(out, "#L37#", Dec(k.TateW, 4, 2));
 }
 
+// The moving soil mass and the total follow in sections of their own:
+// these replace nothing in the frame-weight templates.
+void SetTheSoilMassAndTheTotal(docout::WordPrintOut& out) {
+  const CDataTikei& t = CurNori().DataTikei();
+  using WordWriter::Dec;
+  WordWriter::Set(out, "#L58#", Dec(t.L2, 2, 3));
+  WordWriter::Set(out, "#L63#", Dec(t.H1, 2, 3));
+  WordWriter::Set(out, "#L57#", Dec(CurNori().DataNoriwaku().lx, 2, 3));
+  WordWriter::Set(out, "#L56#", Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
+  WordWriter::Set(out, "#L55#", Dec(CurNori().DataKajyu().TateWt, 4, 2));
+  SetTheTotal(out);
+}
+
 }  // namespace
 
 namespace PrintWordModule {
@@ -390,16 +444,13 @@ namespace PrintWordModule {
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
   if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo")) return;
   report::Write(WordPrnOut, "InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Word));
-  // The moving soil mass and the total follow in sections of their own:
-  // these replace nothing in this template.
-  const CDataTikei& t = CurNori().DataTikei();
-  using WordWriter::Dec;
-  WordWriter::Set(WordPrnOut, "#L58#", Dec(t.L2, 2, 3));
-  WordWriter::Set(WordPrnOut, "#L63#", Dec(t.H1, 2, 3));
-  WordWriter::Set(WordPrnOut, "#L57#", Dec(CurNori().DataNoriwaku().lx, 2, 3));
-  WordWriter::Set(WordPrnOut, "#L56#", Dec(CurNori().DataJyuuryo().DokaiW, 2, 1));
-  WordWriter::Set(WordPrnOut, "#L55#", Dec(CurNori().DataKajyu().TateWt, 4, 2));
-  SetTheTotal(WordPrnOut);
+  SetTheSoilMassAndTheTotal(WordPrnOut);
+}
+
+void WrdKusabiJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
+  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiJyuuryoKani.doc")) return;
+  report::Write(WordPrnOut, "InsKusabiJyuuryoKani", member::KusabiJyuuryoKaniTexts(member::Rendering::Word));
+  SetTheSoilMassAndTheTotal(WordPrnOut);
 }
 
 void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut) {

@@ -10,6 +10,10 @@ namespace docout {
 class WordPrintOut;
 }
 
+namespace report {
+class Form;
+}
+
 namespace member {
 
 // Frame and infill weights, vertical member through (cases 3, 22). Word:
@@ -27,6 +31,13 @@ report::SectionTexts EnkoJyuuryoTexts(Rendering rendering);
 // with hx > hy): InsKusabiJyuuryoY (cases 3, 22) and InsJyoubuJyuuryoY
 // (cases 10, 23) alike, in both renderings.
 report::SectionTexts JyuuryoYTexts(Rendering rendering);
+// The section-area page of the soil-crete and easy-shelf methods. Word:
+// the heading's full-width brackets, lx [2.3] where the page pictures
+// "0.000", N [2.0] in #L27# where it writes the plain integer, and Wcy and
+// Wcx apart ([4.2]) where the page joins them in "0.00".
+report::SectionTexts KusabiJyuuryoKaniTexts(Rendering rendering);
+// The self-filling form's filler (ReportSetData).
+void FillKusabiJyuuryoKani(report::Form& form);
 // The mid-slope wedge (case 2): infill and the soil triangle.
 report::SectionTexts KusabiJyuuryo2Texts(Rendering rendering);
 // The soil mass of the slope shoulder (case 3), with the surcharge q'
@@ -82,6 +93,7 @@ void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut);
+void WrdKusabiJyuuryoKani(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiTJyuuryoWt(docout::WordPrintOut& WordPrnOut);
 void WrdKusabiTJyuuryoWtW(docout::WordPrintOut& WordPrnOut);

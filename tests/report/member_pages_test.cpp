@@ -104,6 +104,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
       {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
       {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
+      {"InsKusabiJyuuryoKani", "WrdKusabiJyuuryoKani.doc",
+       labels({1, 2, 15, 17, 18, 19, 23, 25, 26, 27, 33, 28, 29, 30, 31, 39, 40, 41, 47, 48, 52, 53, 44})},
       {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
       {"InsKusabiTJyuuryoWt", "WrdKusabiTJyuuryoWt.doc", labels({1, 3, 4, 8, 9, 10, 11, 100})},
       {"InsKusabiTJyuuryoWtW", "WrdKusabiTJyuuryoWtW.doc", labels({1, 3, 4, 8, 9, 10, 11, 14, 100})},
@@ -425,6 +427,40 @@ TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
   EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
 }
 
+// The section-area page: Word writes lx and N aligned and Wcy and Wcx
+// apart, and sets the soil mass and the total for the sections that follow.
+TEST_F(MemberSections, TheSectionAreaPageDiffersInWordOnlyWherePaired) {
+  struct Case {
+    const char* sample;
+    int16_t caseNo;
+  };
+  for (const Case& c : {Case{"method1-soil-crete.tv5", 3}, Case{"method1-soil-crete.tv5", 10}, Case{"method2-easy-shelf.tv5", 3}}) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, "InsKusabiJyuuryoKani");
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, "InsKusabiJyuuryoKani");
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    EXPECT_EQ(printed.values.at("#L1#"), "1 作用荷重の算出(縦枠)");
+    EXPECT_EQ(word.values.at("#L1#"), "1 作用荷重の算出（縦枠）");
+    EXPECT_EQ(printed.values.at("#L25#"), Trimmed(word.values.at("#L25#")));
+    EXPECT_EQ(printed.values.at("#L47#"), Trimmed(word.values.at("#L47#")));
+    EXPECT_EQ(printed.values.at("#L27#"), Trimmed(word.values.at("#L27#")));
+    EXPECT_EQ(word.values.at("#L27#").size(), 2u);
+    EXPECT_EQ(printed.values.at("#L29#"), Trimmed(word.values.at("#L29#")) + " ＋ " + Trimmed(word.values.at("#L30#")));
+    EXPECT_EQ(printed.values.count("#L30#"), 0u);
+    EXPECT_EQ(word.values.at("#L37#").find("(not in the template)") != std::string::npos, true);
+    for (const char* same : {"#L15#", "#L17#", "#L19#", "#L23#", "#L26#", "#L28#", "#L31#", "#L41#", "#L44#", "#L52#", "#L53#"})
+      EXPECT_EQ(printed.values.at(same), word.values.at(same)) << same;
+    for (const std::string& line : word.result.fields) EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+  }
+  // Method 1, case 3, as tv5calc prints it.
+  const Rendered r = Render(harness::Rendering::Printed, "method1-soil-crete.tv5", 3, "InsKusabiJyuuryoKani");
+  EXPECT_EQ(r.values.at("#L15#"), "0.0398");
+  EXPECT_EQ(r.values.at("#L29#"), "3.50 ＋ 3.02");
+  EXPECT_EQ(r.values.at("#L31#"), "   6.52");
+  EXPECT_EQ(r.values.at("#L44#"), "   8.14");
+}
+
 TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
   const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"},
                                  {"CDataJyuuryo/YukiW", "3.5"}, {"CDataJyuuryo/YukiH", "1.0"}},
@@ -517,10 +553,36 @@ TEST_F(MemberCase, NoValuesPrintBlanks) {
   }
 }
 
+// The section-area page fills itself, says where the next form stands,
+// and prints no sentinel: an unset area and span and an uncomputed count
+// are blank on paper and in Word.
+TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
+  report::RegisterCompiledForms();
+  harness::RegisterAll();
+  CurNori().DataNoriwaku().Ac = kNoValue;
+  CurNori().DataNoriwaku().lx = kNoValue;
+  CurNori().DataKajyu().HoukaiN = kNoValueInt16;
+  auto* form = dynamic_cast<report::SelfFillingForm*>(report::Load(QStringLiteral("InsKusabiJyuuryoKani")));
+  ASSERT_NE(form, nullptr);
+  int32_t height = 0;
+  form->ReportStart(height);
+  EXPECT_EQ(height, 8900);
+  EXPECT_EQ(form->Item(u"Label15").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label25").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label27").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label41").Caption, QStringLiteral("     "));
+  std::map<QString, std::string> word;
+  const report::SectionTexts texts = member::KusabiJyuuryoKaniTexts(member::Rendering::Word);
+  for (const report::SectionText& t : texts.Items()) word[t.slot] = t.text;
+  EXPECT_EQ(word[QStringLiteral("Label15")], "");
+  EXPECT_EQ(word[QStringLiteral("Label25")], "     ");
+  EXPECT_EQ(word[QStringLiteral("Label27")], "     ");
+}
+
 // Below version 9 a writer opens its template and returns: nothing set,
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
-  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu"}) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
