@@ -2,7 +2,10 @@
 // makes its texts for, and the texts several sections show alike.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "report/sections/section_texts.h"
 
 namespace docout {
 class WordPrintOut;
@@ -28,9 +31,11 @@ InfillTexts Infill(const char* unitWeightOff = "0.00");
 // half-width brackets; Word with full-width ones where the Part says so.
 std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
 
-// The Word frame of a member section: opens its template (false at state
-// 3, before any heading) and writes the builder's texts.
-bool OpenSection(docout::WordPrintOut& out, const char* section);
+// The Word frame of a member section: opens its template (inline, or
+// through the form opener), and returns false at state 3 before any
+// heading is made; else writes the texts the builder makes then.
+bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
+                  bool throughForm = false);
 
 // The harness's registrations of every member section.
 void RegisterSections();

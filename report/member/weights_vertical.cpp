@@ -442,62 +442,52 @@ void SetTheSoilMassAndTheTotal(docout::WordPrintOut& out) {
 namespace PrintWordModule {
 
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryo", member::KusabiJyuuryoTexts(member::Rendering::Word));
-  SetTheSoilMassAndTheTotal(WordPrnOut);
+  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryo", [] { return member::KusabiJyuuryoTexts(member::Rendering::Word); }))
+    SetTheSoilMassAndTheTotal(WordPrnOut);
 }
 
 void WrdKusabiJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
-  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiJyuuryoKani.doc")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryoKani", member::KusabiJyuuryoKaniTexts(member::Rendering::Word));
-  SetTheSoilMassAndTheTotal(WordPrnOut);
+  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryoKani",
+                           [] { return member::KusabiJyuuryoKaniTexts(member::Rendering::Word); }, true))
+    SetTheSoilMassAndTheTotal(WordPrnOut);
 }
 
 void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoY")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryoY", member::JyuuryoYTexts(member::Rendering::Word));
-  SetTheTotal(WordPrnOut);
+  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); }))
+    SetTheTotal(WordPrnOut);
 }
 
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsEnkoJyuuryo")) return;
-  report::Write(WordPrnOut, "InsEnkoJyuuryo", member::EnkoJyuuryoTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsEnkoJyuuryo", [] { return member::EnkoJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsEnkoKajyuu")) return;
-  report::Write(WordPrnOut, "InsEnkoKajyuu", member::EnkoKajyuuTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsEnkoKajyuu", [] { return member::EnkoKajyuuTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoWt")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryoWt", member::KusabiJyuuryoWtTexts(member::Rendering::Word, false));
+  member::WriteSection(WordPrnOut, "InsKusabiJyuuryoWt", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, false); });
 }
 
 void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryoWtW")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryoWtW", member::KusabiJyuuryoWtTexts(member::Rendering::Word, true));
+  member::WriteSection(WordPrnOut, "InsKusabiJyuuryoWtW", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, true); });
 }
 
-// Opened through the form opener, as these two are.
+// These two open through the form opener.
 void WrdKusabiTJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiTJyuuryoWt.doc")) return;
-  report::Write(WordPrnOut, "InsKusabiTJyuuryoWt", member::KusabiTJyuuryoWtTexts(member::Rendering::Word, false));
+  member::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWt", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, false); }, true);
 }
 
 void WrdKusabiTJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdKusabiTJyuuryoWtW.doc")) return;
-  report::Write(WordPrnOut, "InsKusabiTJyuuryoWtW", member::KusabiTJyuuryoWtTexts(member::Rendering::Word, true));
+  member::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWtW", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, true); }, true);
 }
 
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsTateSouJyuuryou")) return;
-  report::Write(WordPrnOut, "InsTateSouJyuuryou", member::TateSouJyuuryouTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsTateSouJyuuryou", [] { return member::TateSouJyuuryouTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiKajyuu")) return;
-  report::Write(WordPrnOut, "InsKusabiKajyuu", member::KusabiKajyuuTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsKusabiKajyuu", [] { return member::KusabiKajyuuTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule
@@ -505,39 +495,32 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
 namespace PrintWordModule3 {
 
 void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryo")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryo", member::JyoubuJyuuryoTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryo", [] { return member::JyoubuJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoWt")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryoWt", member::JyoubuJyuuryoWtTexts(member::Rendering::Word, false));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWt", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, false); });
 }
 
 void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoWtW")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryoWtW", member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWtW", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true); });
 }
 
-// Opened through the form opener, as these two are.
+// These two open through the form opener.
 void WrdJyoubuJyuuryoTWt(docout::WordPrintOut& WordPrnOut) {
-  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdJyoubuJyuuryoTWt.doc")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryoTWt", member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, false));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWt", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, false); }, true);
 }
 
 void WrdJyoubuJyuuryoTWtW(docout::WordPrintOut& WordPrnOut) {
-  if (!WordWriter::OpenThroughForm(WordPrnOut, "WrdJyoubuJyuuryoTWtW.doc")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryoTWtW", member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, true));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWtW", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, true); }, true);
 }
 
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsJyoubuJyuuryoY")) return;
-  report::Write(WordPrnOut, "InsJyoubuJyuuryoY", member::JyuuryoYTexts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut) {
-  if (!member::OpenSection(WordPrnOut, "InsKusabiJyuuryo2")) return;
-  report::Write(WordPrnOut, "InsKusabiJyuuryo2", member::KusabiJyuuryo2Texts(member::Rendering::Word));
+  member::WriteSection(WordPrnOut, "InsKusabiJyuuryo2", [] { return member::KusabiJyuuryo2Texts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule3
