@@ -1,11 +1,13 @@
 // Every chapter area's chapters and sections, for the harness. A chapter
 // area adds one call here, to a registration function of its own folder.
 #include "report/harness/registry.h"
+#include "report/member/member_texts.h"
 
 namespace harness {
 
 void RegisterAll() {
   static const bool registered = [] {
+    member::RegisterSections();
     return true;
   }();
   (void)registered;

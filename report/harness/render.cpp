@@ -152,7 +152,10 @@ class WordListing : public docout::WordOutObserver {
  public:
   void TemplateOpened(const std::string& name, const std::string& text) override {
     plan.push_back("template " + BaseName(name));
-    key_ = ListingName(BaseName(name)) + " ";
+    // Keyed by the section, as the printed listing is, where the template's
+    // name is not the section's.
+    const std::string section = report::SectionOfWordTemplate(BaseName(name));
+    key_ = ListingName(section.empty() ? BaseName(name) : section) + " ";
     section_ = SectionLines{};
     section_.order = PlaceholdersIn(text);
     open_ = true;

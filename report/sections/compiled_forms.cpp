@@ -1,6 +1,7 @@
 #include "report/sections/compiled_forms.h"
 
 #include <QFile>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -36,7 +37,12 @@ std::shared_ptr<const print::Picture> Figure(const QString& file) {
   }
 }
 
-// A self-filling form of the model: its fillers write into it from outside,
+std::map<QString, std::function<void(Form&)>>& SelfFills() {
+  static std::map<QString, std::function<void(Form&)>> fills;
+  return fills;
+}
+
+// A self-filling form of the model: its registered filler writes into it,
 // and it tells its sequencer where the next form goes.
 class CompiledSelfFillingForm : public SelfFillingForm {
  public:
@@ -44,6 +50,10 @@ class CompiledSelfFillingForm : public SelfFillingForm {
   void ReportStart(int32_t& FormHeight) override {
     ReportSetData();
     if (height_ > 0) FormHeight = height_;
+  }
+  void ReportSetData() override {
+    const auto it = SelfFills().find(Name);
+    if (it != SelfFills().end() && it->second) it->second(*this);
   }
 
  private:
@@ -61,6 +71,7 @@ std::unique_ptr<Form> Build(const sections::PrintModel& m) {
         l.FontName = c.face;
         l.FontSize = c.size;
         l.Tag = c.tag;
+        l.ForeColor = c.color;
         break;
       }
       case sections::ModelControl::Kind::Line:
@@ -87,6 +98,8 @@ std::unique_ptr<Form> Build(const sections::PrintModel& m) {
 }
 
 }  // namespace
+
+void RegisterSelfFill(const QString& name, std::function<void(Form& form)> fill) { SelfFills()[name] = std::move(fill); }
 
 QString CompiledModelText() {
   QFile f(QStringLiteral(":/sections/sections.model"));

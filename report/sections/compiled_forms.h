@@ -5,12 +5,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace report {
+
+class Form;
 
 // Registers a builder for every compiled form (again after another
 // registration replaced one); the forms' names.
 QStringList RegisterCompiledForms();
+// The filler of a self-filling compiled form (rpt): its ReportSetData, so
+// its ReportStart, runs it on the loaded form. A later registration of the
+// name replaces the earlier one; a form without one stays as designed.
+void RegisterSelfFill(const QString& name, std::function<void(Form& form)> fill);
 // The compiled model as the build made it (tools and tests).
 QString CompiledModelText();
 

@@ -69,11 +69,16 @@ void Fill(Form& form, const SectionTexts& texts) {
 }
 
 void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts) {
+  // Slots that repeat one placeholder show one text: the first set
+  // replaced every place it stands.
+  std::vector<QString> done;
   for (const SectionText& t : texts.Items()) {
     const std::optional<QString> placeholder = WordPlaceholder(section, t.slot);
     if (!placeholder)
       throw std::out_of_range(
           QStringLiteral("the Word template of %1 has no slot %2").arg(Q(section), t.slot).toStdString());
+    if (std::find(done.begin(), done.end(), *placeholder) != done.end()) continue;
+    done.push_back(*placeholder);
     out.SetFieldText(placeholder->toStdString(), t.text, false);
   }
 }
@@ -81,6 +86,9 @@ void Write(docout::WordPrintOut& out, std::string_view section, const SectionTex
 std::optional<QString> WordPlaceholder(std::string_view section, const QString& slot) {
   const sections::WordSlots* w = WordSlotsOf(section);
   if (!w) return std::nullopt;
+  // An element with a placeholder of its own first, then its array's.
+  for (const auto& [n, placeholder] : w->pairs)
+    if (n.compare(slot, Qt::CaseInsensitive) == 0) return placeholder;
   const QString name = SlotName(slot);
   for (const auto& [n, placeholder] : w->pairs)
     if (n.compare(name, Qt::CaseInsensitive) == 0) return placeholder;
@@ -99,6 +107,12 @@ std::vector<QString> WordPlaceholders(std::string_view section) {
 std::string WordTemplateOf(std::string_view section) {
   const sections::WordSlots* w = WordSlotsOf(section);
   return w ? (w->wordName + QStringLiteral(".doc")).toStdString() : std::string();
+}
+
+std::string SectionOfWordTemplate(std::string_view file) {
+  for (const auto& [section, w] : WordModel())
+    if ((w.wordName + QStringLiteral(".doc")).compare(Q(file), Qt::CaseInsensitive) == 0) return section.toStdString();
+  return {};
 }
 
 }  // namespace report

@@ -46,7 +46,8 @@ void Fill(Form& form, const SectionTexts& texts);
 // Each slot's placeholder of the section's Word template (section as named
 // in its source, "InsOrkHippari" or "S00"), set in order, literally; the
 // colours are dropped. std::out_of_range for a section without a Word
-// template or a slot without a placeholder. Errors of the output pass on.
+// template or a slot without a placeholder. A placeholder that slots repeat
+// is set once, by the first. Errors of the output pass on.
 void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts);
 
 // The placeholder of a slot in the compiled model ("#L11#" for
@@ -57,5 +58,8 @@ std::optional<QString> WordPlaceholder(std::string_view section, const QString& 
 std::vector<QString> WordPlaceholders(std::string_view section);
 // The Word template of a section ("WrdOrkHippari.doc"); "" for none.
 std::string WordTemplateOf(std::string_view section);
+// The section whose Word template the file is ("WrdTateSouJyuuryo.doc" ->
+// "InsTateSouJyuuryou"); "" for none.
+std::string SectionOfWordTemplate(std::string_view file);
 
 }  // namespace report

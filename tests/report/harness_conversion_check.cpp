@@ -39,6 +39,13 @@ struct Converted {
   std::map<std::string, QString> proofs;  // what was rendered -> its .docx
   std::map<std::string, std::string> proofErrors;
   std::vector<SampleCase> samples;
+  struct Member {
+    std::string what;
+    QString docx;
+    std::string error;
+    std::vector<QString> values;  // what the converted page must show
+  };
+  std::vector<Member> members;
   QString error;
   QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
 };
@@ -81,6 +88,37 @@ const Converted& All() {
       const harness::RenderResult result = harness::Render(r);
       if (result.status != 0) c.proofErrors[name] = result.message;
       c.proofs[name] = QString::fromStdString(r.out);
+      documents << QString::fromStdString(r.out);
+    }
+    // Member sections alone, with values tv5calc prints for their cases.
+    harness::RegisterAll();
+    struct MemberRender {
+      const char* sample;
+      int16_t caseNo;
+      const char* section;
+      std::vector<QString> values;
+    };
+    const MemberRender members[] = {
+        {"method0-sprayed-frame", 3, "InsKusabiJyuuryo", {"7.92", "10.10", "18.02", "12.65"}},
+        {"method0-sprayed-frame", 3, "InsKusabiKajyuu", {"98.17", "12.62", "2.48"}},
+        {"method0-sprayed-frame", 1, "InsEnkoJyuuryo", {"147.5425", "159.14"}},
+        {"method0-sprayed-frame", 1, "InsEnkoKajyuu", {"147.5425", "27.02", "25.94"}},
+        {"method0-sprayed-frame", 3, "InsTateSouJyuuryou", {"18.02 ＋ 12.65 ＋ 67.50", "98.17"}},
+        {"method5-rt-frame", 22, "InsKusabiTJyuuryoWt", {"2.000"}},
+        {"method1-soil-crete", 3, "InsKusabiJyuuryoKani", {"0.0398", "6.52"}},
+    };
+    for (const MemberRender& m : members) {
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + m.sample + ".tv5";
+      r.caseNo = m.caseNo;
+      r.target = harness::Target::Section;
+      r.name = m.section;
+      r.out = d.filePath(QStringLiteral("%1-%2.docx").arg(QString::fromUtf8(m.section)).arg(m.caseNo)).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      const harness::RenderResult result = harness::Render(r);
+      c.members.push_back({std::string(m.sample) + " case " + std::to_string(m.caseNo) + " " + m.section,
+                           QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, m.values});
       documents << QString::fromStdString(r.out);
     }
     for (int method = 0; method < kMethodCount; ++method) {
@@ -132,6 +170,16 @@ TEST_F(Converted_, TheProofSectionsShowTheirValuesAndNoPlaceholder) {
       EXPECT_NE(text.indexOf(QStringLiteral("礫混じり土")), -1) << name << "\n" << text.toStdString();
       EXPECT_NE(text.indexOf(QStringLiteral("18.00")), -1) << name << "\n" << text.toStdString();
     }
+  }
+}
+
+TEST_F(Converted_, TheMemberSectionsShowTheirValuesAndNoPlaceholder) {
+  ASSERT_FALSE(All().members.empty());
+  for (const Converted::Member& m : All().members) {
+    EXPECT_EQ(m.error, "") << m.what;
+    const QString text = office_tools::PdfText(All().Pdf(m.docx));
+    EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << m.what << "\n" << text.toStdString();
+    for (const QString& v : m.values) EXPECT_NE(text.indexOf(v), -1) << m.what << ": " << v.toStdString() << "\n" << text.toStdString();
   }
 }
 

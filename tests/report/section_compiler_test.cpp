@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"row too short", "section A\n  table cols=100,100\n    row \"a\"\n  end\nend\n", "fills 1 columns of 2", 3, 0},
         Mistake{"group past the rows", "section A\n  table cols=100\n    vgroup \"x\" rows=1-3\n  end\nend\n",
                 "vgroup reaches past", 3, 0},
+        Mistake{"root without its end", "section A\n  line \"x ＝ \" root3{{Lab1} \"＋\" {Lab2}\nend\n", "a root without its closing", 2, 15},
+        Mistake{"unknown colour", "section A\n  line \"－\"@Lab1 color=purple\nend\n", "unknown colour \"purple\"", 2, 17},
+        Mistake{"two derived names beside a given one", "section A\n  line {Lab1} {Lab2 word=#L1#} {Label1}\nend\n",
+                "Lab1 and Label1 share the placeholder #L1#", 2, 32},
         Mistake{"section twice", "section A\nend\nsection a\nend\n", "a second section", 3, 9}));
 
 TEST(SectionCompiler, AFigureMustGiveItsSizeInMillimetres) {
@@ -147,6 +151,45 @@ TEST(SectionCompiler, AFractionIsOneWordLineBracketedOnlyWhereASignStands) {
   const auto rules = std::count_if(controls.begin(), controls.end(),
                                    [](const sections::ModelControl& m) { return m.kind == sections::ModelControl::Kind::Line; });
   EXPECT_EQ(rules, 2);
+}
+
+TEST(SectionCompiler, RootsColoursAndARepeatedPlaceholder) {
+  const sections::Compilation c = CompileOne(
+      "section InsR\n"
+      "  line {Hd1 w=4} \" ＝ \" root{{Lab3} \"×\" {Lab4}} \" ＋ \" root4{{Lab5}} \" \" {Lab2 word=#Hd1#} \"注\"@Lab9 color=255\n"
+      "end\n");
+  const sections::CompiledSection* s = c.Find(QStringLiteral("InsR"));
+  ASSERT_NE(s, nullptr);
+  // Word writes the radical before a bracketed radicand; Lab2 shows Hd1's text again.
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("#Hd1# \" ＝ \" √( #L3# \"×\" #L4# ) \" ＋ \" ⁴√( #L5# ) \" \" #Hd1# \"注\"")))
+      << s->word.outline.toStdString();
+  EXPECT_EQ(s->word.Placeholders(), (QStringList{QStringLiteral("#Hd1#"), QStringLiteral("#L3#"), QStringLiteral("#L4#"),
+                                                 QStringLiteral("#L5#")}));
+  // On paper each radical is four strokes, the bar over its radicand; the
+  // fourth root has its small index; the designed text keeps its colour
+  // through the model the program reads.
+  const auto& controls = s->print.controls;
+  const auto rules = std::count_if(controls.begin(), controls.end(),
+                                   [](const sections::ModelControl& m) { return m.kind == sections::ModelControl::Kind::Line; });
+  EXPECT_EQ(rules, 8);
+  auto find = [&](const QString& name) {
+    return *std::find_if(controls.begin(), controls.end(), [&](const sections::ModelControl& m) { return m.FullName() == name; });
+  };
+  const sections::ModelControl lab3 = find(QStringLiteral("Lab3"));
+  const sections::ModelControl bar = controls[static_cast<size_t>(
+      std::find_if(controls.begin(), controls.end(), [&](const sections::ModelControl& m) { return m.FullName() == QStringLiteral("Lab3"); }) -
+      controls.begin() - 1)];
+  EXPECT_LT(bar.top, lab3.top) << "the bar stands over the radicand";
+  EXPECT_LE(bar.left, lab3.left);
+  EXPECT_GE(bar.width, find(QStringLiteral("Lab4")).left + find(QStringLiteral("Lab4")).width);
+  EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const sections::ModelControl& m) {
+    return m.caption == QStringLiteral("4") && m.size < 9;
+  }));
+  const std::vector<sections::PrintModel> back = sections::ReadModelText(sections::ModelText({s->print}));
+  const auto lab9 = std::find_if(back[0].controls.begin(), back[0].controls.end(),
+                                 [](const sections::ModelControl& m) { return m.name == QStringLiteral("Lab9"); });
+  ASSERT_NE(lab9, back[0].controls.end());
+  EXPECT_EQ(lab9->color, 255u);
 }
 
 TEST(SectionCompiler, TheSixSectionsHaveThePlaceholdersTheirWordWritersSet) {

@@ -76,7 +76,9 @@ QString ModelOf(const Compilation& c) {
     if (!s.word.document) continue;
     WordSlots w{s.source.name, s.word.name, {}};
     for (const PlaceholderUse& u : s.word.uses) {
-      const std::pair<QString, QString> pair{u.name, u.placeholder};
+      // An element whose placeholder is given names its own ("b_soeji(1)").
+      const QString name = u.given && u.index >= 0 ? QStringLiteral("%1(%2)").arg(u.name).arg(u.index) : u.name;
+      const std::pair<QString, QString> pair{name, u.placeholder};
       if (std::find(w.pairs.begin(), w.pairs.end(), pair) == w.pairs.end()) w.pairs.push_back(pair);
     }
     words.push_back(std::move(w));

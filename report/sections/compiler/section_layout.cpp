@@ -28,6 +28,8 @@ constexpr int kCellPadding = 90;    // text from the rule of its cell
 constexpr int kFractionPadding = 45;
 constexpr int kFractionLineAdvance = 600;
 constexpr int kFractionTextDrop = 105;  // from the line's top to the text beside a fraction
+constexpr int kRootSign = 190;          // the radical's strokes before the radicand
+constexpr int kRootOver = 30;           // the bar over the radicand, above the text's top
 
 std::unique_ptr<ui::LetterControl> MakeLetter(const QString& kind) {
   if (kind == QLatin1String("InferiorLetter")) return std::make_unique<ui::InferiorLetter>();
@@ -113,6 +115,8 @@ class Layouter {
         return std::max(Width(*item.numerator), Width(*item.denominator)) + 2 * kFractionPadding;
       case Item::Kind::Unit: return LetterSize(UnitClass(item.unit)).width();
       case Item::Kind::Ell: return Half(Points(item));
+      case Item::Kind::Root:
+        return (item.rootIndex > 2 ? Half(kScriptPoints) : 0) + kRootSign + Width(*item.radicand) + kFractionPadding;
       case Item::Kind::Letter:
         return LetterSize(item.inferior ? QStringLiteral("InferiorLetter") : QStringLiteral("SuperiorLetter"),
                           item.text1, item.text2)
@@ -179,6 +183,7 @@ class Layouter {
           c.name = item.name;
           c.index = item.index;
           c.designed = true;
+          c.color = item.color;
           --texts_;
         }
         Add(c, item.pos);
@@ -200,6 +205,24 @@ class Layouter {
         Place(*item.numerator, x + (width - num) / 2, mid - 15 - TextHeight(styles_.size));
         Rule(x + kFractionPadding / 3, mid, x + width - kFractionPadding / 3, mid, item.pos);
         Place(*item.denominator, x + (width - den) / 2, mid + 15);
+        break;
+      }
+      case Item::Kind::Root: {
+        // The index small at the upper left, a tick down, the long stroke up
+        // and the bar over the radicand.
+        int sign = x;
+        if (item.rootIndex > 2) {
+          const int w = Half(kScriptPoints);
+          Add(Label(QString::number(item.rootIndex), x, y - kScriptShift / 2, w, kScriptPoints), item.pos);
+          sign += w;
+        }
+        const int h = TextHeight(styles_.size);
+        const int top = y - kRootOver;
+        Rule(sign - 40, y + h * 6 / 10, sign + 20, y + h / 2, item.pos);
+        Rule(sign + 20, y + h / 2, sign + 90, y + h, item.pos);
+        Rule(sign + 90, y + h, sign + kRootSign - 40, top, item.pos);
+        Rule(sign + kRootSign - 40, top, x + width - kFractionPadding / 3, top, item.pos);
+        Place(*item.radicand, sign + kRootSign, y);
         break;
       }
       case Item::Kind::Unit:
@@ -406,6 +429,7 @@ QString ModelText(const std::vector<PrintModel>& models) {
                  .arg(c.height)
                  .arg(Quote(c.face), QString::number(c.size), Quote(c.tag), Quote(c.caption));
       if (c.kind == ModelControl::Kind::Letter) out += QLatin1Char(' ') + Quote(c.caption2);
+      if (c.kind == ModelControl::Kind::Label && c.color != 0) out += QStringLiteral(" color=%1").arg(c.color);
       out += QLatin1Char('\n');
     }
     out += QStringLiteral("end\n");
@@ -455,6 +479,8 @@ std::vector<PrintModel> ReadModelText(const QString& text) {
     c.tag = w[6];
     c.caption = w[7];
     if (c.kind == ModelControl::Kind::Letter && w.size() > 8) c.caption2 = w[8];
+    if (c.kind == ModelControl::Kind::Label && w.size() > 8 && w[8].startsWith(QLatin1String("color=")))
+      c.color = w[8].mid(6).toUInt();
     form->controls.push_back(c);
   }
   return models;

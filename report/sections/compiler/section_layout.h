@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "report/sections/compiler/section_source.h"
@@ -22,6 +23,7 @@ struct ModelControl {
   QString tag;      // "c", "r", "y" or ""
   QString caption;  // labels: the text; letters: Text1; pictures: the file below the program folder
   QString caption2;  // letters: Text2
+  uint32_t color = 0;  // labels: the fore colour, 0x00BBGGRR
   bool designed = false;  // a name of the section's own (slots.h), not one made up for a static text
   int line = 0;           // the printed line it belongs to, for the overlap check
   SourcePos pos;

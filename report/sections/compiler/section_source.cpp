@@ -244,6 +244,23 @@ void AddTextRuns(const QString& text, Script outer, const SourcePos& pos, Items&
 
 Items ParseItems(LineReader& r, Script script, const QString& stop);
 
+// "color=N" of a designed text: a number (0x00BBGGRR, decimal or 0x hex)
+// or one of the named colours.
+uint32_t ParseColor(LineReader& r) {
+  const SourcePos at = r.Pos();
+  const QString word = r.Word();
+  const QString value = word.mid(6);  // "color="
+  static const QHash<QString, uint32_t> named = {{QStringLiteral("black"), 0x000000u},
+                                                 {QStringLiteral("red"), 0x0000FFu},
+                                                 {QStringLiteral("blue"), 0xFF0000u},
+                                                 {QStringLiteral("green"), 0x008000u}};
+  if (named.contains(value)) return named.value(value);
+  bool ok = false;
+  const uint number = value.startsWith(QLatin1String("0x")) ? value.mid(2).toUInt(&ok, 16) : value.toUInt(&ok, 10);
+  if (!ok || number > 0xFFFFFFu) throw CompileError(at, QStringLiteral("unknown colour \"%1\"").arg(value));
+  return number;
+}
+
 Item ParseSlot(LineReader& r, Script script) {
   Item item;
   item.pos = r.Pos();
@@ -355,6 +372,10 @@ Items ParseItems(LineReader& r, Script script, const QString& stop) {
         item.text = text;
         item.name = r.Name();
         item.index = r.Index();
+        if (r.LooksAt(u" color=")) {
+          r.Skip(1);
+          item.color = ParseColor(r);
+        }
         items.push_back(item);
       } else {
         AddTextRuns(text, script, pos, items);
@@ -373,6 +394,21 @@ Items ParseItems(LineReader& r, Script script, const QString& stop) {
       if (!r.Take(u"}")) throw CompileError(pos, QStringLiteral("a fraction without its closing \"}\""));
       if (item.numerator->empty() || item.denominator->empty())
         throw CompileError(pos, QStringLiteral("a fraction needs a numerator and a denominator"));
+      items.push_back(item);
+    } else if (r.LooksAt(u"root{") || r.LooksAt(u"root3{") || r.LooksAt(u"root4{")) {
+      Item item;
+      item.kind = Item::Kind::Root;
+      item.pos = pos;
+      item.script = script;
+      r.Skip(4);
+      if (r.Peek() != QLatin1Char('{')) {
+        item.rootIndex = r.Peek().digitValue();
+        r.Skip(1);
+      }
+      r.Skip(1);
+      item.radicand = std::make_shared<Items>(ParseItems(r, script, QStringLiteral("}")));
+      if (!r.Take(u"}")) throw CompileError(pos, QStringLiteral("a root without its closing \"}\""));
+      if (item.radicand->empty()) throw CompileError(pos, QStringLiteral("a root needs its radicand"));
       items.push_back(item);
     } else if (r.LooksAt(u"_{") || r.LooksAt(u"^{")) {
       const Script inner = r.Peek() == QLatin1Char('_') ? Script::Lowered : Script::Raised;

@@ -15,10 +15,11 @@
 // Items: "text" (with _{…} lowered and ^{…} raised, "－"@Lab11(0) a designed
 // label), {Name[(i)] [w=n] [c|r] [h1-3] [word=#P#|none]}, frac{… / …},
 // unit(N/mm2|mm2|kN/m3|m3), ℓ, {Name letter=inferior|superior "L" "e"},
-// _{items}, ^{items}, img.
+// _{items}, ^{items}, img, root{…} root3{…} root4{…}, "text"@Name color=N.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,13 +55,15 @@ struct Item;
 using Items = std::vector<Item>;
 
 struct Item {
-  enum class Kind { Text, Slot, Fraction, Unit, Ell, Letter, Image };
+  enum class Kind { Text, Slot, Fraction, Unit, Ell, Letter, Image, Root };
   Kind kind = Kind::Text;
   SourcePos pos;
   Script script = Script::Normal;
 
-  // Text: the text of one run; a designed label when name is set.
+  // Text: the text of one run; a designed label when name is set, with
+  // its fore colour (0x00BBGGRR).
   QString text;
+  uint32_t color = 0;
   // Slot, designed text, letter and image: the control's name and index.
   QString name;
   int index = -1;
@@ -71,6 +74,9 @@ struct Item {
   int heading = 0;
   QString wordPlaceholder;
   bool wordNone = false;
+  // Root: the index (2 square, 3, 4) and the radicand.
+  int rootIndex = 2;
+  std::shared_ptr<Items> radicand;
   // Fraction.
   std::shared_ptr<Items> numerator;
   std::shared_ptr<Items> denominator;

@@ -69,8 +69,9 @@ class WordBuilder {
     r.halfPoints = static_cast<int>(styles_.wordSize * 2);
     return r;
   }
-  void Use(const QString& placeholder, const QString& name, bool array, const SourcePos& pos) {
-    t_.uses.push_back({placeholder, name, array, pos});
+  void Use(const QString& placeholder, const QString& name, bool array, const SourcePos& pos, bool given = false,
+           int index = -1) {
+    t_.uses.push_back({placeholder, name, array, pos, given, index});
   }
 
   // The runs of items; an image becomes its own paragraph in images.
@@ -85,7 +86,7 @@ class WordBuilder {
         case Item::Kind::Slot: {
           if (item.wordNone) break;
           const QString p = item.wordPlaceholder.isEmpty() ? PlaceholderOf(item.name) : item.wordPlaceholder;
-          Use(p, item.name, item.index >= 0, item.pos);
+          Use(p, item.name, item.index >= 0, item.pos, !item.wordPlaceholder.isEmpty(), item.index);
           runs.push_back(Text(p, item.script));
           outline += p + (item.script == Script::Lowered ? QStringLiteral("_ ") : item.script == Script::Raised ? QStringLiteral("^ ") : QStringLiteral(" "));
           break;
@@ -102,6 +103,15 @@ class WordBuilder {
               outline += QStringLiteral("/ ");
             }
           }
+          break;
+        }
+        case Item::Kind::Root: {
+          const QString sign = item.rootIndex == 3 ? QStringLiteral("³√(") : item.rootIndex == 4 ? QStringLiteral("⁴√(") : QStringLiteral("√(");
+          runs.push_back(Text(sign, item.script));
+          outline += sign + QLatin1Char(' ');
+          Runs(*item.radicand, runs, outline, images);
+          runs.push_back(Text(QStringLiteral(")"), item.script));
+          outline += QStringLiteral(") ");
           break;
         }
         case Item::Kind::Unit: {
@@ -234,6 +244,7 @@ void StaticTexts(const Items& items, std::vector<const Item*>& out) {
       StaticTexts(*i.numerator, out);
       StaticTexts(*i.denominator, out);
     }
+    if (i.kind == Item::Kind::Root) StaticTexts(*i.radicand, out);
   }
 }
 
@@ -273,15 +284,19 @@ void Lint(const Section& section, const PrintModel* print, const WordTemplate* w
   }
   if (word) {
     static const QRegularExpression shape(QStringLiteral("^#[A-Za-z0-9_-]+#$"));
-    QHash<QString, QString> nameOf;      // placeholder -> the name that has it
+    // placeholder -> the name that has it by derivation; a placeholder given
+    // with word= may repeat another slot's, for one text at two places.
+    QHash<QString, QString> nameOf;
     QHash<QString, QString> spellingOf;  // lower case -> the spelling in use
     for (const PlaceholderUse& u : word->uses) {
       if (!shape.match(u.placeholder).hasMatch())
         throw CompileError(u.pos, QStringLiteral("the placeholder \"%1\" is not #letters, digits, _ or -#").arg(u.placeholder));
-      if (nameOf.contains(u.placeholder) && nameOf[u.placeholder] != u.name)
-        throw CompileError(u.pos, QStringLiteral("%1 and %2 share the placeholder %3")
-                                      .arg(nameOf[u.placeholder], u.name, u.placeholder));
-      nameOf.insert(u.placeholder, u.name);
+      if (!u.given) {
+        if (nameOf.contains(u.placeholder) && nameOf[u.placeholder] != u.name)
+          throw CompileError(u.pos, QStringLiteral("%1 and %2 share the placeholder %3")
+                                        .arg(nameOf[u.placeholder], u.name, u.placeholder));
+        nameOf.insert(u.placeholder, u.name);
+      }
       const QString lower = u.placeholder.toLower();
       if (spellingOf.contains(lower) && spellingOf[lower] != u.placeholder)
         throw CompileError(u.pos, QStringLiteral("the placeholders %1 and %2 differ only in case")

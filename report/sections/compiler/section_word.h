@@ -19,6 +19,8 @@ struct PlaceholderUse {
   QString name;         // the slot's name without its index
   bool array = false;
   SourcePos pos;
+  bool given = false;  // written out with word=, not derived from the name
+  int index = -1;      // the element's, for a placeholder given per element
 };
 
 struct WordTemplate {
@@ -36,8 +38,8 @@ struct WordTemplate {
 WordTemplate BuildWord(const Section& section, const Styles& styles, const QString& figures);
 
 // The rules a section's names and placeholders keep; CompileError at the
-// first one broken: a name twice, an array with a gap, two names on one
-// placeholder, placeholders that differ only in case, a placeholder not
+// first one broken: a name twice, an array with a gap, two names deriving
+// one placeholder, placeholders that differ only in case, a placeholder not
 // shaped #[A-Za-z0-9_-]+#, a static text holding one.
 void Lint(const Section& section, const PrintModel* print, const WordTemplate* word);
 

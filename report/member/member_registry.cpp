@@ -1,0 +1,51 @@
+// The member sections as the harness renders them alone.
+#include "core/design_case.h"
+#include "report/harness/registry.h"
+#include "report/member/member_texts.h"
+#include "report/member/weights_vertical.h"
+#include "report/sections/compiled_forms.h"
+
+namespace member {
+
+void RegisterSections() {
+  // Self-filling: its ReportStart fills it.
+  report::RegisterSelfFill(QStringLiteral("InsKusabiJyuuryoKani"), FillKusabiJyuuryoKani);
+  harness::RegisterSection("InsKusabiJyuuryoKani", nullptr,
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoKani(out); });
+  harness::RegisterSection("InsKusabiJyuuryo", [](int32_t) { PrintModule::PrnKusabiJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryo(out); });
+  harness::RegisterSection("InsEnkoJyuuryo", [](int32_t) { PrintModule::PrnEnkoJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoJyuuryo(out); });
+  harness::RegisterSection("InsKusabiJyuuryoY", [](int32_t) { PrintModule::PrnKusabiJyuuryoY(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoY(out); });
+  harness::RegisterSection("InsJyoubuJyuuryo", [](int32_t) { PrintModule3::PrnJyoubuJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryo(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoY", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoY(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoY(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoWt", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoWt(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoWtW", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoWtW(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoTWt", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoTWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoTWt(out); });
+  harness::RegisterSection("InsJyoubuJyuuryoTWtW", [](int32_t) { PrintModule3::PrnJyoubuJyuuryoTWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuJyuuryoTWtW(out); });
+  harness::RegisterSection("InsKusabiJyuuryo2", [](int32_t) { PrintModule3::PrnKusabiJyuuryo2(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdKusabiJyuuryo2(out); });
+  harness::RegisterSection("InsKusabiJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiJyuuryoWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWt(out); });
+  harness::RegisterSection("InsKusabiJyuuryoWtW", [](int32_t) { PrintModule::PrnKusabiJyuuryoWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiJyuuryoWtW(out); });
+  harness::RegisterSection("InsKusabiTJyuuryoWt", [](int32_t) { PrintModule::PrnKusabiTJyuuryoWt(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiTJyuuryoWt(out); });
+  harness::RegisterSection("InsKusabiTJyuuryoWtW", [](int32_t) { PrintModule::PrnKusabiTJyuuryoWtW(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiTJyuuryoWtW(out); });
+  harness::RegisterSection("InsTateSouJyuuryou", [](int32_t) { PrintModule::PrnTateSouJyuuryou(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateSouJyuuryo(out); });
+  harness::RegisterSection("InsEnkoKajyuu", [](int32_t) { PrintModule::PrnEnkoKajyuu(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoKajyuu(out); });
+  harness::RegisterSection("InsKusabiKajyuu", [](int32_t) { PrintModule::PrnKusabiKajyuu(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
+}
+
+}  // namespace member

@@ -1,0 +1,35 @@
+#include "report/member/member_texts.h"
+
+#include "core/common/no_value.h"
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "report/common/print_module.h"
+#include "report/sections/section_texts.h"
+#include "report/word/word_writer.h"
+
+namespace member {
+
+std::string SizeText(double mm) {
+  return WordWriter::FmtK(mm == kNoValue ? kNoValue : mm / 1000.0, "0.000", 1);
+}
+
+InfillTexts Infill(const char* unitWeightOff) {
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  if (j.senTume == 0) return {WordWriter::FmtK(std::string_view("0.000"), 1), WordWriter::FmtK(std::string_view(unitWeightOff), 2)};
+  return {SizeText(j.TumeH), WordWriter::Dec(j.TumeW, 2, 1)};
+}
+
+std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord) {
+  const bool full = rendering == Rendering::Word && fullWidthInWord;
+  return PrintModule::ChapterTitle(full ? "作用荷重の算出（縦枠）" : "作用荷重の算出(縦枠)");
+}
+
+bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
+                  bool throughForm) {
+  const std::string file = report::WordTemplateOf(section);
+  if (!(throughForm ? WordWriter::OpenThroughForm(out, file) : WordWriter::Open(out, file))) return false;
+  report::Write(out, section, texts());
+  return true;
+}
+
+}  // namespace member

@@ -1,0 +1,43 @@
+// What the member chapters' text builders share: the rendering a builder
+// makes its texts for, and the texts several sections show alike.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "report/sections/section_texts.h"
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace member {
+
+enum class Rendering { Printed, Word };
+
+// A section size: the mm value in m, "0.000", aligned to 1; five blanks
+// for no value.
+std::string SizeText(double mm);
+
+// The infill height he (a size) and unit weight γe ([2.1 /2]) with the
+// infill considered; "0.000" and the given off text (aligned) without.
+struct InfillTexts {
+  std::string height;
+  std::string unitWeight;
+};
+InfillTexts Infill(const char* unitWeightOff = "0.00");
+
+// The chapter heading of the vertical-frame chapter: printed with
+// half-width brackets; Word with full-width ones where the Part says so.
+std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
+
+// The Word frame of a member section: opens its template (inline, or
+// through the form opener), and returns false at state 3 before any
+// heading is made; else writes the texts the builder makes then.
+bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
+                  bool throughForm = false);
+
+// The harness's registrations of every member section.
+void RegisterSections();
+
+}  // namespace member

@@ -1,0 +1,628 @@
+// The member chapters' pages: which page a case shows, the values each
+// section prints and writes for the sample cases through the harness, how
+// the two renderings differ, and the frame every writer keeps.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/common/no_value.h"
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "docout/word_print_out.h"
+#include "platform/word/document.h"
+#include "report/common/print_module.h"
+#include "report/harness/registry.h"
+#include "report/harness/render.h"
+#include "report/member/member_choices.h"
+#include "report/member/weights_vertical.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/ivb_printout.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/section_texts.h"
+#include "report/word/word_writer.h"
+#include "devtools/case_run.h"
+#include "shell/app_paths.h"
+#include "tests/docout/docout_fixture.h"
+
+namespace {
+
+TEST(MemberChoices, EachCaseMethodAndSectionHasItsPage) {
+  struct Case {
+    int16_t caseNo, kouhou;
+    double hx, hy;
+    int16_t senDanmen, jyousai;
+    const char* weight;
+    const char* soil;
+    const char* load;
+  };
+  const double none = kNoValue;
+  const Case cases[] = {
+      {3, kKouhouFukituke, 300, 300, 1, 0, "InsKusabiJyuuryo", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {3, kKouhouFukituke, 400, 300, 1, 1, "InsKusabiJyuuryoY", "InsKusabiJyuuryoWtW", "InsKusabiKajyuu"},
+      {3, kKouhouFukituke, 400, 300, 0, 0, "InsKusabiJyuuryo", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {22, kKouhouRTFrame, 400, 300, 1, 1, "InsKusabiJyuuryoY", "InsKusabiTJyuuryoWtW", "InsKusabiKajyuu"},
+      {22, kKouhouRTFrame, none, 300, 1, 0, "InsKusabiJyuuryo", "InsKusabiTJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouFukituke, 300, 400, 1, 0, "InsJyoubuJyuuryo", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {23, kKouhouRTFrame, 500, 400, 1, 1, "InsJyoubuJyuuryoY", "InsJyoubuJyuuryoTWtW", "InsKusabiKajyuu"},
+      {10, kKouhouFukituke, 500, 400, 1, 1, "InsJyoubuJyuuryoY", "InsJyoubuJyuuryoWtW", "InsKusabiKajyuu"},
+      {23, kKouhouFukituke, 300, 400, 0, 0, "InsJyoubuJyuuryo", "InsJyoubuJyuuryoTWt", "InsKusabiKajyuu"},
+      {3, kKouhouSoilCrete, 500, 400, 1, 0, "InsKusabiJyuuryoKani", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {22, kKouhouEasyShelf, 300, 400, 1, 0, "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouSoilCrete, 300, 400, 1, 0, "InsKusabiJyuuryoKani", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {10, kKouhouEasyShelf, 300, 400, 1, 0, "", "InsJyoubuJyuuryoWt", "InsKusabiKajyuu"},
+      {3, kKouhouGTFrame, 300, 400, 1, 0, "", "InsKusabiJyuuryoWt", "InsKusabiKajyuu"},
+      {23, kKouhouDaikei, 300, 400, 1, 0, "", "InsJyoubuJyuuryoTWt", "InsKusabiKajyuu"},
+      {1, kKouhouFukituke, 300, 400, 1, 1, "", "InsEnkoJyuuryo", "InsEnkoKajyuu"},
+      {2, kKouhouRTFrame, 300, 400, 1, 1, "", "InsKusabiJyuuryo2", "InsKusabiKajyuu"},
+      {0, kKouhouFukituke, 300, 400, 1, 0, "", "", ""},
+      {15, kKouhouFukituke, 300, 400, 1, 0, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " method " << c.kouhou << " hx " << c.hx);
+    EXPECT_EQ(member::VerticalWeightPage(c.caseNo, c.kouhou, c.hx, c.hy, c.senDanmen), c.weight);
+    EXPECT_EQ(member::SoilMassPage(c.caseNo, c.jyousai), c.soil);
+    EXPECT_EQ(member::VerticalLoadPage(c.caseNo), c.load);
+  }
+}
+
+// Each template holds the placeholders its writer sets, less those set for
+// the sections that follow (they replace nothing).
+TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
+  auto labels = [](std::initializer_list<int> numbers) {
+    std::set<QString> out;
+    for (int n : numbers) out.insert(QStringLiteral("#L%1#").arg(n));
+    return out;
+  };
+  std::set<QString> weights = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
+  for (const char* s : {"#bsoeji0#", "#bsoeji1#", "#bsoeji2#", "#bsoeji3#", "#bsoeji4#", "#hsoeji0#", "#hsoeji1#"})
+    weights.insert(QString::fromLatin1(s));
+  std::set<QString> enko = labels({1, 2, 40, 48, 39, 41, 47, 52, 53, 44, 27, 28, 29, 30, 33, 32, 49, 56, 57, 58, 59, 60, 61, 62, 63});
+  enko.insert(QStringLiteral("#Soeji1#"));
+  enko.insert(QStringLiteral("#Soeji2#"));
+  std::set<QString> jyoubu = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
+  for (int i = 0; i < 7; ++i) jyoubu.insert(QStringLiteral("#Soeji%1#").arg(i));
+  const std::set<QString> weightsY =
+      labels({1, 2, 26, 14, 15, 16, 17, 18, 19, 23, 24, 25, 27, 33, 28, 29, 30, 31, 39, 40, 41, 47, 48, 52, 53, 44});
+  std::set<QString> kusabi2 = labels({1, 2, 39, 40, 41, 47, 48, 52, 53, 44, 5, 9, 12, 14, 63});
+  kusabi2.insert(QStringLiteral("#Soeji1#"));
+  kusabi2.insert(QStringLiteral("#Soeji2#"));
+  struct Expected {
+    const char* section;
+    const char* file;
+    std::set<QString> placeholders;
+  };
+  const Expected expected[] = {
+      {"InsKusabiJyuuryo", "WrdKusabiJyuuryo.doc", weights},
+      {"InsTateSouJyuuryou", "WrdTateSouJyuuryo.doc", labels({64, 65, 66})},
+      {"InsKusabiKajyuu", "WrdKusabiKajyuu.doc", labels({55, 27, 37, 39, 41, 49, 51, 52, 53, 1})},
+      {"InsEnkoKajyuu", "WrdEnkoKajyuu.doc", labels({55, 5, 8, 13, 14, 15, 17, 20})},
+      {"InsEnkoJyuuryo", "WrdEnkoJyuuryo.doc", enko},
+      {"InsKusabiJyuuryo2", "WrdKusabiJyuuryo2.doc", kusabi2},
+      {"InsKusabiJyuuryoY", "WrdKusabiJyuuryoY.doc", weightsY},
+      {"InsKusabiJyuuryoKani", "WrdKusabiJyuuryoKani.doc",
+       labels({1, 2, 15, 17, 18, 19, 23, 25, 26, 27, 33, 28, 29, 30, 31, 39, 40, 41, 47, 48, 52, 53, 44})},
+      {"InsJyoubuJyuuryo", "WrdJyoubuJyuuryo.doc", jyoubu},
+      {"InsKusabiTJyuuryoWt", "WrdKusabiTJyuuryoWt.doc", labels({1, 3, 4, 8, 9, 10, 11, 100})},
+      {"InsKusabiTJyuuryoWtW", "WrdKusabiTJyuuryoWtW.doc", labels({1, 3, 4, 8, 9, 10, 11, 14, 100})},
+      {"InsJyoubuJyuuryoTWt", "WrdJyoubuJyuuryoTWt.doc", labels({1, 3, 4, 5, 7, 8, 13, 14, 100})},
+      {"InsJyoubuJyuuryoTWtW", "WrdJyoubuJyuuryoTWtW.doc", labels({1, 3, 4, 5, 7, 8, 13, 14, 16, 17, 100})},
+      {"InsJyoubuJyuuryoWt", "WrdJyoubuJyuuryoWt.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 55})},
+      {"InsJyoubuJyuuryoWtW", "WrdJyoubuJyuuryoWtW.doc", labels({70, 71, 72, 73, 74, 75, 76, 77, 78, 81, 79, 80, 55})},
+      {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
+      {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
+      {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
+  };
+  for (const Expected& e : expected) {
+    const std::vector<QString> got = report::WordPlaceholders(e.section);
+    EXPECT_EQ(std::set<QString>(got.begin(), got.end()), e.placeholders) << e.section;
+    EXPECT_EQ(report::WordTemplateOf(e.section), e.file);
+    EXPECT_EQ(report::SectionOfWordTemplate(e.file), e.section);
+  }
+}
+
+const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
+
+// Separate sections with the horizontal member deeper: the Y pages.
+devtools::Crafting Separate() {
+  return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
+}
+
+// One section of a sample case rendered alone; its listing by placeholder.
+class MemberSections : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { harness::RegisterAll(); }
+
+  struct Rendered {
+    harness::RenderResult result;
+    std::map<std::string, std::string> values;  // "#L19#" -> "   7.92"
+  };
+
+  Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
+                  const devtools::Crafting& crafting = {}) {
+    harness::RenderRequest r;
+    r.rendering = rendering;
+    r.document = kSamples + sample;
+    r.caseNo = caseNo;
+    r.crafting = crafting;
+    r.target = harness::Target::Section;
+    r.name = section;
+    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
+    r.programFolder = TARVO_PROGRAM_DIR;
+    Rendered out{harness::Render(r), {}};
+    const std::string key = harness::ListingName(section) + " ";
+    for (const std::string& line : out.result.fields) {
+      if (line.rfind(key, 0) != 0) continue;
+      const std::size_t eq = line.find(" = ");
+      if (eq != std::string::npos) out.values[line.substr(key.size(), eq - key.size())] = line.substr(eq + 3);
+    }
+    return out;
+  }
+
+  QTemporaryDir dir_;
+};
+
+std::string Trimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+TEST_F(MemberSections, TheSprayedFrameWedgeShowsTheCalculatedWeightsAndLoads) {
+  struct Expect {
+    const char* section;
+    const char* placeholder;
+    const char* value;
+  };
+  // Method 0, case 3, as tv5calc prints it.
+  const Expect expected[] = {{"InsKusabiJyuuryo", "#L19#", "7.92"},  {"InsKusabiJyuuryo", "#L29#", "7.92"},
+                             {"InsKusabiJyuuryo", "#L28#", "10.10"}, {"InsKusabiJyuuryo", "#L30#", "10.10"},
+                             {"InsKusabiJyuuryo", "#L31#", "18.02"}, {"InsKusabiJyuuryo", "#L44#", "12.65"},
+                             {"InsKusabiJyuuryo", "#L27#", "3"},     {"InsKusabiKajyuu", "#L27#", "98.17"},
+                             {"InsKusabiKajyuu", "#L41#", "12.62"},  {"InsKusabiKajyuu", "#L49#", "12.62"},
+                             {"InsKusabiKajyuu", "#L53#", "2.48"}};
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    std::map<std::string, Rendered> done;
+    for (const Expect& e : expected) {
+      if (!done.count(e.section)) done[e.section] = Render(rendering, "method0-sprayed-frame.tv5", 3, e.section);
+      const Rendered& r = done[e.section];
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      ASSERT_TRUE(r.values.count(e.placeholder)) << e.section << " " << e.placeholder << "\n" << Joined(r.result.fields);
+      EXPECT_EQ(Trimmed(r.values.at(e.placeholder)), e.value) << e.section << " " << e.placeholder;
+    }
+    // The weights keep four places before the point, the load Pr four too.
+    EXPECT_EQ(done["InsKusabiJyuuryo"].values["#L19#"], "   7.92");
+    EXPECT_EQ(done["InsKusabiKajyuu"].values["#L53#"], "   2.48");
+  }
+}
+
+// The Word listing less what Word alone writes is the printed listing.
+TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
+  struct Case {
+    const char* sample;
+    int16_t caseNo;
+    const char* section;
+    devtools::Crafting crafting = {};
+  };
+  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  const devtools::Crafting separate = Separate();
+  const Case cases[] = {
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryo"}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryo"},
+      {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryo"},      {"method5-rt-frame.tv5", 22, "InsKusabiJyuuryo"},
+      {"method0-sprayed-frame.tv5", 2, "InsKusabiKajyuu"},  {"method0-sprayed-frame.tv5", 3, "InsKusabiKajyuu"},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiKajyuu"}, {"method0-sprayed-frame.tv5", 10, "InsKusabiKajyuu"},
+      {"method5-rt-frame.tv5", 23, "InsKusabiKajyuu"},      {"method5-rt-frame.tv5", 2, "InsKusabiKajyuu"},
+      {"method0-sprayed-frame.tv5", 1, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 2, "InsTateSouJyuuryou"},
+      {"method0-sprayed-frame.tv5", 22, "InsTateSouJyuuryou"}, {"method5-rt-frame.tv5", 10, "InsTateSouJyuuryou"},
+      {"method0-sprayed-frame.tv5", 23, "InsTateSouJyuuryou"}, {"method0-sprayed-frame.tv5", 1, "InsEnkoJyuuryo"},
+      {"method5-rt-frame.tv5", 1, "InsEnkoJyuuryo"},          {"method0-sprayed-frame.tv5", 1, "InsEnkoKajyuu"},
+      {"method5-rt-frame.tv5", 1, "InsEnkoKajyuu"},
+      {"method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2"},  {"method5-rt-frame.tv5", 2, "InsKusabiJyuuryo2"},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt"}, {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
+      {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoY", separate}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryoY", separate},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryo"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryo"},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWt"}, {"method5-rt-frame.tv5", 10, "InsJyoubuJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWt"}, {"method5-rt-frame.tv5", 22, "InsKusabiTJyuuryoWt"},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoTWt"},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section, c.crafting);
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section, c.crafting);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    std::vector<std::string> onlyWord;
+    std::vector<std::string> same;
+    for (const std::string& line : word.result.fields) {
+      EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+      if (line.find("(not in the template)") != std::string::npos) onlyWord.push_back(line);
+      else same.push_back(line);
+    }
+    std::vector<std::string> expectedPrinted = printed.result.fields;
+    for (std::string& line : expectedPrinted) {
+      EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
+      // Word's chapter heading has full-width brackets.
+      if (line.rfind("KusabiJyuuryo #L1# = ", 0) == 0 || line.rfind("JyoubuJyuuryo #L1# = ", 0) == 0) {
+        EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
+        line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
+      }
+      // Word writes the arc's soil-mass geometry without leading blanks.
+      for (const int n : {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}) {
+        const std::string head = "EnkoJyuuryo #L" + std::to_string(n) + "# = ";
+        if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
+      }
+    }
+    EXPECT_EQ(Joined(same), Joined(expectedPrinted));
+    // The soil mass and the total that WrdKusabiJyuuryo also sets stand in
+    // their own sections.
+    const std::map<std::string, std::size_t> setsForLater = {{"InsKusabiJyuuryo", 9u}, {"InsKusabiJyuuryoY", 4u}};
+    const auto later = setsForLater.find(c.section);
+    EXPECT_EQ(onlyWord.size(), later == setsForLater.end() ? 0u : later->second) << Joined(onlyWord);
+  }
+}
+
+TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
+  struct Case {
+    const char* what;
+    const char* sample;
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {"sprayed frame", "method0-sprayed-frame.tv5", 3, {},
+       {{"#bsoeji0#", "y"}, {"#bsoeji2#", "x"}, {"#bsoeji4#", "y"}, {"#hsoeji0#", "y"}, {"#hsoeji1#", "x"}, {"#L52#", "0.150"}, {"#L53#", "16.0"}}},
+      // The RT frame: b0 for the frame, b2 for the infill, heights without
+      // a subscript and hx as hy.
+      {"RT frame", "method5-rt-frame.tv5", 3, {},
+       {{"#bsoeji0#", "0"}, {"#bsoeji1#", "0"}, {"#bsoeji2#", "0"}, {"#bsoeji3#", "2"}, {"#bsoeji4#", "2"}, {"#hsoeji0#", ""}, {"#hsoeji1#", ""}}},
+      {"infill off", "method0-sprayed-frame.tv5", 22, {{{"CDataJyuuryo/senTume", "0"}}, {}, -1},
+       {{"#L52#", "0.000"}, {"#L53#", " 0.00"}, {"#L44#", "   0.00"}}},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
+      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : c.values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+    }
+  }
+  // Cases 10 and 23 number their subscripts in reading order; the RT
+  // frame keeps its own heights there.
+  const Rendered upper = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 10, "InsJyoubuJyuuryo");
+  ASSERT_EQ(upper.result.status, 0) << upper.result.message;
+  const char* const rtSubscripts[] = {"0", "", "0", "0", "", "2", "2"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(upper.values.at("#Soeji" + std::to_string(i) + "#"), rtSubscripts[i]) << i;
+  // The RT frame's widths: b0 where the frame stands, b2 for the infill.
+  const Rendered rt = Render(harness::Rendering::Printed, "method5-rt-frame.tv5", 3, "InsKusabiJyuuryo");
+  EXPECT_EQ(rt.values.at("#L15#"), rt.values.at("#L23#"));
+  EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
+  EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
+  EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
+  // Method 0, case 1, as tv5calc prints it.
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const Rendered weights = Render(rendering, "method0-sprayed-frame.tv5", 1, "InsEnkoJyuuryo");
+    const Rendered load = Render(rendering, "method0-sprayed-frame.tv5", 1, "InsEnkoKajyuu");
+    ASSERT_EQ(weights.result.status, 0) << weights.result.message;
+    ASSERT_EQ(load.result.status, 0) << load.result.message;
+    EXPECT_EQ(weights.values.at("#L49#"), "147.5425");
+    EXPECT_EQ(weights.values.at("#L56#"), "147.5425");
+    EXPECT_EQ(weights.values.at("#L63#"), " 159.14");
+    EXPECT_EQ(load.values.at("#L17#"), "147.5425");
+    EXPECT_EQ(Trimmed(load.values.at("#L14#")), "27.02");
+    EXPECT_EQ(Trimmed(load.values.at("#L15#")), "27.02");
+    EXPECT_EQ(load.values.at("#L20#"), " 25.94");
+  }
+  // The infill's subscripts by method; without infill γe is "0.0".
+  struct Case {
+    const char* sample;
+    devtools::Crafting crafting;
+    const char *x, *y, *unitWeight;
+  };
+  const Case cases[] = {
+      {"method0-sprayed-frame.tv5", {}, "x", "y", "16.0"},
+      {"method5-rt-frame.tv5", {}, "2", "2", "16.0"},
+      {"method1-soil-crete.tv5", {}, "", "", "16.0"},
+      {"method0-sprayed-frame.tv5", {{{"CDataJyuuryo/senTume", "0"}}, {}, -1}, "x", "y", " 0.0"},
+  };
+  for (const Case& c : cases) {
+    const Rendered r = Render(harness::Rendering::Word, c.sample, 1, "InsEnkoJyuuryo", c.crafting);
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    EXPECT_EQ(r.values.at("#Soeji1#"), c.x) << c.sample;
+    EXPECT_EQ(r.values.at("#Soeji2#"), c.y) << c.sample;
+    EXPECT_EQ(r.values.at("#L53#"), c.unitWeight) << c.sample;
+  }
+}
+
+TEST_F(MemberSections, TheHorizontalMemberThroughTakesTheWholeSpan) {
+  // As tv5calc computes the crafted case: Wcy = (4.000 - 0.250 × 3) × 0.300 × 0.300 × 22.0.
+  for (const auto& [caseNo, section] : {std::pair<int16_t, const char*>{3, "InsKusabiJyuuryoY"}, {10, "InsJyoubuJyuuryoY"}}) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", caseNo, section, Separate());
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      EXPECT_EQ(r.values.at("#L19#"), "   6.44") << section;
+      EXPECT_EQ(r.values.at("#L28#"), "  13.20") << section;
+      EXPECT_EQ(r.values.at("#L31#"), "  19.64") << section;
+      EXPECT_EQ(r.values.at("#L44#"), "  13.26") << section;
+      EXPECT_EQ(r.values.at("#L26#"), "0.250") << section;
+      EXPECT_EQ(r.values.at("#L24#"), "0.400") << section;
+      EXPECT_EQ(r.values.at("#L1#"), "1 作用荷重の算出(縦枠)") << section;
+    }
+  }
+}
+
+TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
+  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const Rendered plain = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt");
+    const Rendered with = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge);
+    ASSERT_EQ(plain.result.status, 0) << plain.result.message;
+    ASSERT_EQ(with.result.status, 0) << with.result.message;
+    EXPECT_EQ(plain.values.at("#L55#"), "  67.50");
+    // ℓx・L2・q' = 2.000 × 1.500 × 10.00 more.
+    EXPECT_EQ(with.values.at("#L55#"), "  97.50");
+    EXPECT_EQ(with.values.at("#L2#"), " 10.00");
+    // The upper slope's wedge, and ℓx・L2・q' = 2.000 × 2.161 × 10.00 more.
+    const Rendered upper = Render(rendering, "method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWt");
+    const Rendered upperWith = Render(rendering, "method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoWtW", surcharge);
+    ASSERT_EQ(upper.result.status, 0) << upper.result.message;
+    ASSERT_EQ(upperWith.result.status, 0) << upperWith.result.message;
+    EXPECT_EQ(upper.values.at("#L55#"), "  86.12");
+    EXPECT_EQ(upperWith.values.at("#L55#"), " 129.34");
+    EXPECT_EQ(upperWith.values.at("#L79#"), " 2.161");
+    EXPECT_EQ(upper.values.at("#L74#"), "20.00");
+    EXPECT_EQ(upper.values.count("#L81#"), 0u);
+    // The berm: Hd1, B1 and α each one text at every place, and
+    // ℓx・B1・q' = 2.000 × 1.500 × 10.00 more.
+    const Rendered berm = Render(rendering, "method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWt");
+    const Rendered bermWith = Render(rendering, "method0-sprayed-frame.tv5", 22, "InsKusabiTJyuuryoWtW", surcharge);
+    ASSERT_EQ(berm.result.status, 0) << berm.result.message;
+    ASSERT_EQ(bermWith.result.status, 0) << bermWith.result.message;
+    EXPECT_EQ(berm.values.at("#L100#"), " 288.55");
+    EXPECT_EQ(bermWith.values.at("#L100#"), " 318.55");
+    EXPECT_EQ(berm.values.at("#L1#"), " 2.000");
+    EXPECT_EQ(berm.values.at("#L3#"), " 1.500");
+    EXPECT_EQ(bermWith.values.at("#L14#"), " 10.00");
+    // The berm below the upper slope; B1 stands again in ℓx・B1・q'.
+    const Rendered upperBerm = Render(rendering, "method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt");
+    const Rendered upperBermWith = Render(rendering, "method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge);
+    ASSERT_EQ(upperBerm.result.status, 0) << upperBerm.result.message;
+    ASSERT_EQ(upperBermWith.result.status, 0) << upperBermWith.result.message;
+    EXPECT_EQ(upperBerm.values.at("#L100#"), " 249.25");
+    EXPECT_EQ(upperBermWith.values.at("#L100#"), " 279.25");
+    EXPECT_EQ(upperBermWith.values.at("#L16#"), upperBermWith.values.at("#L3#"));
+    EXPECT_EQ(upperBerm.values.at("#L5#"), "20.00");
+    // The mid-slope wedge: the triangle L1・L2/2 of soil.
+    const Rendered wedge = Render(rendering, "method0-sprayed-frame.tv5", 2, "InsKusabiJyuuryo2");
+    ASSERT_EQ(wedge.result.status, 0) << wedge.result.message;
+    EXPECT_EQ(wedge.values.at("#L63#"), " 108.00");
+    EXPECT_EQ(wedge.values.at("#Soeji1#"), "x");
+  }
+  // The RT frame deducts b2 on both sides.
+  const Rendered rt = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 2, "InsKusabiJyuuryo2");
+  ASSERT_EQ(rt.result.status, 0) << rt.result.message;
+  EXPECT_EQ(rt.values.at("#Soeji1#"), "2");
+  EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
+}
+
+// The section-area page: Word writes lx and N aligned and Wcy and Wcx
+// apart, and sets the soil mass and the total for the sections that follow.
+TEST_F(MemberSections, TheSectionAreaPageDiffersInWordOnlyWherePaired) {
+  struct Case {
+    const char* sample;
+    int16_t caseNo;
+  };
+  for (const Case& c : {Case{"method1-soil-crete.tv5", 3}, Case{"method1-soil-crete.tv5", 10}, Case{"method2-easy-shelf.tv5", 3}}) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, "InsKusabiJyuuryoKani");
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, "InsKusabiJyuuryoKani");
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    EXPECT_EQ(printed.values.at("#L1#"), "1 作用荷重の算出(縦枠)");
+    EXPECT_EQ(word.values.at("#L1#"), "1 作用荷重の算出（縦枠）");
+    EXPECT_EQ(printed.values.at("#L25#"), Trimmed(word.values.at("#L25#")));
+    EXPECT_EQ(printed.values.at("#L47#"), Trimmed(word.values.at("#L47#")));
+    EXPECT_EQ(printed.values.at("#L27#"), Trimmed(word.values.at("#L27#")));
+    EXPECT_EQ(word.values.at("#L27#").size(), 2u);
+    EXPECT_EQ(printed.values.at("#L29#"), Trimmed(word.values.at("#L29#")) + " ＋ " + Trimmed(word.values.at("#L30#")));
+    EXPECT_EQ(printed.values.count("#L30#"), 0u);
+    EXPECT_EQ(word.values.at("#L37#").find("(not in the template)") != std::string::npos, true);
+    for (const char* same : {"#L15#", "#L17#", "#L19#", "#L23#", "#L26#", "#L28#", "#L31#", "#L41#", "#L44#", "#L52#", "#L53#"})
+      EXPECT_EQ(printed.values.at(same), word.values.at(same)) << same;
+    for (const std::string& line : word.result.fields) EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+  }
+  // Method 1, case 3, as tv5calc prints it.
+  const Rendered r = Render(harness::Rendering::Printed, "method1-soil-crete.tv5", 3, "InsKusabiJyuuryoKani");
+  EXPECT_EQ(r.values.at("#L15#"), "0.0398");
+  EXPECT_EQ(r.values.at("#L29#"), "3.50 ＋ 3.02");
+  EXPECT_EQ(r.values.at("#L31#"), "   6.52");
+  EXPECT_EQ(r.values.at("#L44#"), "   8.14");
+}
+
+TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
+  const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"},
+                                 {"CDataJyuuryo/YukiW", "3.5"}, {"CDataJyuuryo/YukiH", "1.0"}},
+                                {},
+                                -1};
+  struct Case {
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    const char *symbols, *values, *total;
+  };
+  const Case cases[] = {
+      {1, {}, "We  ＋  Wt", "13.87 ＋ 159.14", " 173.01"},
+      {3, {}, "Wc  ＋  We  ＋  Wt", "18.02 ＋ 12.65 ＋ 67.50", "  98.17"},
+      // Snow on the vertical frames adds its term.
+      {3, snow, "Wc  ＋  We  ＋  Wt ＋  Ws", "18.02 ＋ 12.65 ＋ 67.50 ＋ 19.25", " 117.42"},
+      {10, {}, "Wc  ＋  We  ＋  Wt", "18.02 ＋ 12.65 ＋ 86.12", " 116.79"},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", c.caseNo, "InsTateSouJyuuryou", c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      EXPECT_EQ(r.values.at("#L64#"), c.symbols) << c.caseNo;
+      EXPECT_EQ(r.values.at("#L65#"), c.values) << c.caseNo;
+      EXPECT_EQ(r.values.at("#L66#"), c.total) << c.caseNo;
+    }
+  }
+  // A case outside the table: empty rows on paper, five blanks in Word.
+  const Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", 0, "InsTateSouJyuuryou");
+  const Rendered word = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", 0, "InsTateSouJyuuryou");
+  EXPECT_EQ(printed.values.at("#L64#"), "");
+  EXPECT_EQ(printed.values.at("#L65#"), "");
+  EXPECT_EQ(word.values.at("#L64#"), "     ");
+  EXPECT_EQ(word.values.at("#L65#"), "     ");
+}
+
+TEST_F(MemberSections, TheLoadSentenceIsTheUniformLoadOnlyInTheMidSlopeWedge) {
+  for (const int16_t caseNo : {2, 3, 22, 10, 23}) {
+    const Rendered r = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", caseNo, "InsKusabiKajyuu");
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    EXPECT_EQ(r.values.at("#L1#"), caseNo == 2 ? "のり枠に直角に作用する分力を Pr とし、等分布荷重として作用するものとする。"
+                                               : "のり枠に直角に作用する分力を Pr とし、のり枠に集中荷重として作用するものとする。")
+        << caseNo;
+  }
+}
+
+// A sample case made current as the program would, for the builders and
+// writers called directly.
+class MemberCase : public testing::Test {
+ protected:
+  void SetUp() override {
+    harness::RegisterAll();
+    report::RegisterCompiledForms();
+    devtools::StartAsProgram();
+    shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+    ASSERT_EQ(devtools::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 3, {}, 2, 2), 0);
+  }
+  void TearDown() override {
+    ChapterNo = 0;
+    SectionNo = 0;
+    report::UnloadAll();
+    devtools::EndProgram();
+  }
+  docout_fixture::RecordingHost host_;
+};
+
+// The headings continue the report's counters, made once per section.
+TEST_F(MemberCase, TheHeadingsFollowThePreviousChapter) {
+  ChapterNo = 2;
+  SectionNo = 4;
+  const report::SectionTexts weights = member::KusabiJyuuryoTexts(member::Rendering::Printed);
+  const report::SectionTexts load = member::KusabiKajyuuTexts(member::Rendering::Printed);
+  EXPECT_EQ(weights.Items()[0].text, "3 作用荷重の算出(縦枠)");
+  EXPECT_EQ(weights.Items()[1].text, "3.1 枠にかかる重量");
+  EXPECT_EQ(load.Items()[0].text, "3.2 作用重量");
+}
+
+// A count that could not be computed and values without value print
+// blanks in both renderings, never the sentinels.
+TEST_F(MemberCase, NoValuesPrintBlanks) {
+  CDataKajyu& k = CurNori().DataKajyu();
+  k.HoukaiN = kNoValueInt16;
+  k.TateWcy = kNoValue;
+  CurNori().DataNoriwaku().by = kNoValue;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    std::map<QString, std::string> texts;
+    const report::SectionTexts built = member::KusabiJyuuryoTexts(rendering);
+    for (const report::SectionText& t : built.Items()) texts[t.slot] = t.text;
+    for (const char* slot : {"Label27", "Label41", "Label19", "Label29", "Label15", "Label26", "Label48"})
+      EXPECT_EQ(texts[QString::fromLatin1(slot)], "     ") << slot;
+  }
+}
+
+// The section-area page fills itself, says where the next form stands,
+// and prints no sentinel: an unset area and span and an uncomputed count
+// are blank on paper and in Word.
+TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
+  report::RegisterCompiledForms();
+  harness::RegisterAll();
+  CurNori().DataNoriwaku().Ac = kNoValue;
+  CurNori().DataNoriwaku().lx = kNoValue;
+  CurNori().DataKajyu().HoukaiN = kNoValueInt16;
+  auto* form = dynamic_cast<report::SelfFillingForm*>(report::Load(QStringLiteral("InsKusabiJyuuryoKani")));
+  ASSERT_NE(form, nullptr);
+  int32_t height = 0;
+  form->ReportStart(height);
+  EXPECT_EQ(height, 8900);
+  EXPECT_EQ(form->Item(u"Label15").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label25").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label27").Caption, QString());
+  EXPECT_EQ(form->Item(u"Label41").Caption, QStringLiteral("     "));
+  std::map<QString, std::string> word;
+  const report::SectionTexts texts = member::KusabiJyuuryoKaniTexts(member::Rendering::Word);
+  for (const report::SectionText& t : texts.Items()) word[t.slot] = t.text;
+  EXPECT_EQ(word[QStringLiteral("Label15")], "");
+  EXPECT_EQ(word[QStringLiteral("Label25")], "     ");
+  EXPECT_EQ(word[QStringLiteral("Label27")], "     ");
+}
+
+// Below version 9 a writer opens its template and returns: nothing set,
+// no heading counted.
+TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt"}) {
+    docout::WordPrintOut old;
+    old.Settings.engineVersion = 8;
+    old.WordStart();
+    ChapterNo = 1;
+    SectionNo = 1;
+    const harness::SectionEntry* entry = harness::FindSection(section);
+    ASSERT_NE(entry, nullptr) << section;
+    entry->writer(old, 0);
+    EXPECT_EQ(ChapterNo, 1) << section;
+    EXPECT_EQ(SectionNo, 1) << section;
+    const std::string text = old.CurrentSection()->PlainText();
+    for (const QString& p : report::WordPlaceholders(section))
+      EXPECT_NE(text.find(p.toStdString()), std::string::npos) << section << " " << p.toStdString();
+  }
+}
+
+// The printed page shows a repeated text at each of its places.
+TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
+  report::RegisterCompiledForms();
+  PrintModule::PrnKusabiTJyuuryoWt();
+  report::Form& form = *report::Load(QStringLiteral("InsKusabiTJyuuryoWt"));
+  const CDataTikei& t = CurNori().DataTikei();
+  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouHd[0], 2, 3));
+  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouB[0], 2, 3));
+  EXPECT_EQ(form.Item(u"Lab4").Caption, form.Item(u"Lab6").Caption);
+}
+
+// A self-filling compiled form runs the filler registered for it.
+TEST(MemberSelfFill, ARegisteredFillerRunsInReportStart) {
+  report::RegisterCompiledForms();
+  report::RegisterSelfFill(QStringLiteral("Rpt_GTMasatu"),
+                           [](report::Form& form) { form.Item(u"L_Tud").Caption = QStringLiteral("12.50"); });
+  auto* form = dynamic_cast<report::SelfFillingForm*>(report::Load(QStringLiteral("Rpt_GTMasatu")));
+  ASSERT_NE(form, nullptr);
+  int32_t height = 0;
+  form->ReportStart(height);
+  EXPECT_EQ(form->Item(u"L_Tud").Caption, QStringLiteral("12.50"));
+  report::Form* loaded = form;
+  report::Unload(loaded);
+  report::RegisterSelfFill(QStringLiteral("Rpt_GTMasatu"), nullptr);
+}
+
+}  // namespace
