@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/design_case.h"
@@ -13,6 +14,7 @@
 // the members of each object through it.
 class Out {
  public:
+  explicit Out(std::FILE* to = stdout) : printer_(to) {}
   void Begin(const std::string& name) { printer_.BeginObject(name.c_str()); }
   void End() { printer_.EndObject(); }
   void SetPrefix(std::string prefix) { printer_.SetPrefix(std::move(prefix)); }
