@@ -30,8 +30,9 @@ class CDataKekka {
   static constexpr int kLineCount = 12;  // one trial line per row of KikakuTekkin
 
   // Every line and check at the state InitData gives, by the members'
-  // own initializers: a case object holds some thirty lines.
-  CDataKekka() = default;
+  // own initializers: a case object holds some thirty lines. Not
+  // defaulted, so that make_shared does not zero the whole object first.
+  CDataKekka() {}
 
   void InitData();
   bool operator==(const CDataKekka&) const = default;
