@@ -7,7 +7,10 @@
 #include <string>
 
 #include "core/app_path.h"
+#include "core/catalogue/easy_shelf_catalogue.h"
+#include "core/catalogue/gtframe_setting_files.h"
 #include "core/catalogue/rtframe_catalogue.h"
+#include "core/catalogue/soil_crete_catalogue.h"
 #include "core/reference/reference_tables.h"
 #include "core/reference/settings_file.h"
 
@@ -41,6 +44,28 @@ void BM_LoadSettings(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
+
+// The catalogue files alone, each value looked up by section and key in
+// the private-profile files as start-up and the GT-frame pages read them.
+void BM_ReadCatalogues(benchmark::State& state) {
+  BenchFolder folder;
+  IniModule::LoadSettings();
+  IniFile::ReadIniWaku();
+  IniFile::ReadIniGTFormGeoGrid();
+  IniFile::ReadIniFukitukeAtu();
+  IniFile::ReadIniAnzenKeisuu();
+  for (auto _ : state) {
+    IniFile::ReadIniSoilCrete();
+    IniFile::ReadIniEasyShelf();
+    IniFile::ReadIniRTFrame();
+    IniFile::ReadIniWaku();
+    IniFile::ReadIniGTFormGeoGrid();
+    IniFile::ReadIniFukitukeAtu();
+    IniFile::ReadIniAnzenKeisuu();
+    benchmark::DoNotOptimize(DefaultRTFrameList.Count());
+  }
+}
+BENCHMARK(BM_ReadCatalogues)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSettings(benchmark::State& state) {
   BenchFolder folder;

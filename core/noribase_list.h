@@ -23,6 +23,9 @@ struct CNoriBaseListRules : RecordListRules {
 class CNoriBaseList : public RecordList<CNoriBase, CNoriBaseListRules> {
  public:
   CNoriBaseList() { InitData(); }
+  // No items: a list about to be read, whose reading discards them anyway.
+  struct Unfilled {};
+  explicit CNoriBaseList(Unfilled) {}
 
   // Replaces every item by 24 fresh data sets.
   void InitData();

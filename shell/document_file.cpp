@@ -5,7 +5,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -94,7 +93,7 @@ class DocumentBackup {
 };
 
 void ReadMethodList(RecordIO& io, int16_t m, int16_t docver) {
-  auto list = std::make_unique<CNoriBaseList>();
+  auto list = std::make_unique<CNoriBaseList>(CNoriBaseList::Unfilled{});
   list->Serialize(io, true, docver);
   if (list->Count() < kCaseCount)
     throw RecordError("method list " + std::to_string(m) + " holds " + std::to_string(list->Count()) + " cases");
@@ -279,7 +278,11 @@ int16_t OpenDocument(const std::string& path) {
     Notify("ファイルが開けません。 :" + n);
     return 0;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  {
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
   in.close();
 
   RecordIO io = RecordIO::ForReading(std::move(bytes));

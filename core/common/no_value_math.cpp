@@ -1,17 +1,10 @@
 #include "core/common/no_value_math.h"
 
-#include <cstddef>
-#include <string>
-
 #include "platform/text/vb_number.h"
 
 namespace NoValueMath {
 
-double R(double x, int n) {
-  if (!Usable(x)) return kNoValue;
-  const std::string pattern = n <= 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(n), '0');
-  return vb::RoundByPattern(x, pattern);
-}
+double R(double x, int n) { return Usable(x) ? vb::RoundByDecimals(x, n) : kNoValue; }
 
 double RoundTo(double x, std::string_view pattern) { return Usable(x) ? vb::RoundByPattern(x, pattern) : kNoValue; }
 

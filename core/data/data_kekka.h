@@ -29,9 +29,13 @@ class CDataKekka {
  public:
   static constexpr int kLineCount = 12;  // one trial line per row of KikakuTekkin
 
-  CDataKekka() { InitData(); }
+  // Every line and check at the state InitData gives, by the members'
+  // own initializers: a case object holds some thirty lines. Not
+  // defaulted, so that make_shared does not zero the whole object first.
+  CDataKekka() {}
 
   void InitData();
+  bool operator==(const CDataKekka&) const = default;
   // Trial lines, required areas, the option and the chosen lines; the
   // catalogue-frame checks stay.
   void Copy(const CDataKekka& vData);

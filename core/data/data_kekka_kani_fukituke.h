@@ -8,10 +8,12 @@
 
 class CDataKekkaKaniFukituke {
  public:
-  CDataKekkaKaniFukituke() { InitData(); }
+  // The member initializers are the state InitData gives.
+  CDataKekkaKaniFukituke() = default;
 
   // Every check starts from here: values the no-value, judgements 0.
   void InitData();
+  bool operator==(const CDataKekkaKaniFukituke&) const = default;
 
   double Md = kNoValue;         // design bending moment, kN m (soil-crete, limit state)
   double Mud = kNoValue;        // design bending capacity, kN m

@@ -1,7 +1,6 @@
 #include "core/data/data_kekka_line.h"
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "core/reference/reference_tables.h"
 
@@ -16,9 +15,8 @@ void CDataKekkaLine::InitData() {
 
 void CDataKekkaLine::InitData2() {
   MaxHonsuu = kNoValueInt16;
-  for (double* v : {&TekkinRyo, &p, &k, &j, &M, &Hippari, &Assyuku, &Sendan, &futyaku, &KankakuPure, &Kankaku, &Sc,
-                    &Sv, &StarrapTekkinRyo, &ld})
-    *v = kNoValue;
+  TekkinRyo = p = k = j = M = Hippari = Assyuku = Sendan = futyaku = KankakuPure = Kankaku = Sc = Sv = StarrapTekkinRyo =
+      ld = kNoValue;
 }
 
 void CDataKekkaLine::Copy(const CDataKekkaLine& vData) {

@@ -10,7 +10,8 @@
 
 class CDataKekkaLine {
  public:
-  CDataKekkaLine() { InitData(); }
+  // The member initializers are the state InitData gives.
+  CDataKekkaLine() = default;
 
   void InitData();
   // Results back to no value for a recalculation; the bar and stirrup

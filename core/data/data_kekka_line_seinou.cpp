@@ -1,7 +1,6 @@
 #include "core/data/data_kekka_line_seinou.h"
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "core/common/field_names.h"
 
@@ -14,18 +13,21 @@ void CDataKekkaLineSeinou::InitData() {
 }
 
 void CDataKekkaLineSeinou::InitData2() {
-  for (double* v : {&p, &AlphaCalc, &Alpha, &EcuCalc, &Ecu, &pb, &fyd, &pb75, &beta, &k1Calc, &k1, &k2, &Mu, &Mud,
-                    &GanmaiM, &Betad, &BetadCalc, &Betap, &BetapCalc, &Vsd, &fwyd, &Z, &Vyd, &fwcdCalc, &fwcd, &Vwcd,
-                    &GanmaiV1, &GanmaiV2, &Wa, &k, &j, &nDash, &W, &C, &cs, &Sigmase, &GanmaiW, &Vcd7, &Sigmawpd,
-                    &GanmaiSigma})
-    *v = kNoValue;
-  for (PerLimitState* a : {&Fcd, &Vcd, &FvcdCalc, &Fvcd}) a->fill(kNoValue);
-  for (std::string* s : {&pb75Fugou, &GanmaiMFugou, &VwcdFugou, &GanmaiV1Fugou, &GanmaiV2Fugou, &GanmaiWFugou,
-                         &StarrapFugou, &GanmaiSigmaFugou})
-    s->clear();
-  for (int32_t* h : {&pb75Hantei, &GanmaiMHantei, &VwcdHantei, &GanmaiV1Hantei, &GanmaiV2Hantei, &GanmaiWHantei,
-                     &GanmaiSigmaHantei})
-    *h = kHanteiNone;
+  // Plain stores: every case object clears some thirty lines of these.
+  p = AlphaCalc = Alpha = EcuCalc = Ecu = pb = fyd = pb75 = beta = k1Calc = k1 = k2 = Mu = Mud = GanmaiM = Betad =
+      BetadCalc = Betap = BetapCalc = Vsd = fwyd = Z = Vyd = fwcdCalc = fwcd = Vwcd = GanmaiV1 = GanmaiV2 = Wa = k = j =
+          nDash = W = C = cs = Sigmase = GanmaiW = Vcd7 = Sigmawpd = GanmaiSigma = kNoValue;
+  Fcd = Vcd = FvcdCalc = Fvcd = PerLimitState{kNoValue, kNoValue, kNoValue};
+  pb75Fugou.clear();
+  GanmaiMFugou.clear();
+  VwcdFugou.clear();
+  GanmaiV1Fugou.clear();
+  GanmaiV2Fugou.clear();
+  GanmaiWFugou.clear();
+  StarrapFugou.clear();
+  GanmaiSigmaFugou.clear();
+  pb75Hantei = GanmaiMHantei = VwcdHantei = GanmaiV1Hantei = GanmaiV2Hantei = GanmaiWHantei = GanmaiSigmaHantei =
+      kHanteiNone;
   IsNeedHibiwareKentou = kTrue;
   CanHaiti = kFalse;
 }

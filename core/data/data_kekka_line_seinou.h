@@ -28,7 +28,8 @@ class CDataKekkaLineSeinou {
  public:
   using PerLimitState = std::array<double, 3>;  // 1 to 2
 
-  CDataKekkaLineSeinou() { InitData(); }
+  // The member initializers are the state InitData gives.
+  CDataKekkaLineSeinou() = default;
 
   // The default state, the three owned objects included.
   void InitData();

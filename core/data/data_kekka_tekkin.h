@@ -10,7 +10,8 @@
 
 class CDataKekkaTekkin {
  public:
-  CDataKekkaTekkin() { InitData(); }
+  // The member initializers are the state InitData gives.
+  CDataKekkaTekkin() = default;
 
   void InitData();
   // The plain fields, and the other's computed area into the stored area.

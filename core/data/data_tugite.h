@@ -9,7 +9,8 @@
 
 class CDataTugite {
  public:
-  CDataTugite() { InitData(); }
+  // The member initializers are the state InitData gives.
+  CDataTugite() = default;
 
   void InitData();
   void Copy(const CDataTugite& vData);

@@ -17,10 +17,9 @@ void RecordIO::Write(const void* p, std::size_t n) {
   bytes_.append(static_cast<const char*>(p), n);
 }
 
-void RecordIO::Need(std::size_t n, const char* what) const {
+void RecordIO::NeedFailed(const char* what) const {
   if (!reading_) throw RecordError("record opened for writing was read");
-  if (bytes_.size() - pos_ < n)
-    throw RecordError(std::string("file ends inside a ") + what + " at byte " + std::to_string(pos_));
+  throw RecordError(std::string("file ends inside a ") + what + " at byte " + std::to_string(pos_));
 }
 
 void RecordIO::Read(void* p, std::size_t n, const char* what) {

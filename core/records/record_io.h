@@ -88,7 +88,12 @@ class RecordIO {
 
  private:
   RecordIO(std::string bytes, bool reading) : bytes_(std::move(bytes)), reading_(reading) {}
-  void Need(std::size_t n, const char* what) const;
+  // Inline: every field read checks it.
+  void Need(std::size_t n, const char* what) const {
+    if (!reading_ || bytes_.size() - pos_ < n) [[unlikely]]
+      NeedFailed(what);
+  }
+  [[noreturn]] void NeedFailed(const char* what) const;
   void Write(const void* p, std::size_t n);
   void Read(void* p, std::size_t n, const char* what);
   static std::string Cp932ForRecord(std::string_view utf8);

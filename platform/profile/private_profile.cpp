@@ -1,5 +1,12 @@
 #include "platform/profile/private_profile.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -138,18 +145,92 @@ std::string ValueText(std::string_view utf8) {
   return needsQuotes ? '"' + bytes + '"' : bytes;
 }
 
+// The parsed lines of every file read, kept while the file stays as it was
+// read: the same inode, size, modification and change time. Our own writes
+// drop the file's entry; another program's write changes its times.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// A file changed this shortly before it was read may be written again
+// within the same tick of the file system's clock, leaving its times as
+// they were: such a read is not kept.
+constexpr long long kUnsettledNanoseconds = 100'000'000;
+constexpr std::size_t kMaxCachedFiles = 64;
+
+using Lines = std::shared_ptr<const std::vector<Line>>;
+
+struct CachedFile {
+  FileStamp stamp;
+  Lines lines;
+};
+
+std::mutex cacheMutex;
+std::map<std::string, CachedFile, std::less<>> cache;
+
+// No value for a missing file or one that is not a regular file.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+long long Nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+bool SettledBefore(const FileStamp& stamp, const timespec& readStart) {
+  const long long last = std::max(Nanoseconds(stamp.modified), Nanoseconds(stamp.changed));
+  return Nanoseconds(readStart) - last > kUnsettledNanoseconds;
+}
+
+// The file's lines, from the cache while its stamp holds; null when the
+// file cannot be read.
+Lines LinesOf(const std::filesystem::path& file) {
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (!stamp) return nullptr;
+  {
+    std::lock_guard lock(cacheMutex);
+    const auto it = cache.find(file.native());
+    if (it != cache.end() && it->second.stamp == *stamp) return it->second.lines;
+  }
+  timespec readStart{};
+  ::clock_gettime(CLOCK_REALTIME, &readStart);
+  const std::optional<std::string> bytes = ReadFileBytes(file, kMaxFileBytes);
+  if (!bytes) return nullptr;
+  Lines lines = std::make_shared<const std::vector<Line>>(ParseFile(*bytes));
+  // Kept only when nothing wrote the file while it was read.
+  if (SettledBefore(*stamp, readStart) && StampOf(file) == stamp) {
+    std::lock_guard lock(cacheMutex);
+    if (cache.size() >= kMaxCachedFiles) cache.clear();
+    cache.insert_or_assign(file.native(), CachedFile{*stamp, lines});
+  }
+  return lines;
+}
+
+void Forget(const std::filesystem::path& file) {
+  std::lock_guard lock(cacheMutex);
+  cache.erase(file.native());
+}
+
 }  // namespace
 
 std::string GetString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                       std::string_view defaultValue, std::size_t bufferSize) {
   const std::size_t room = bufferSize == 0 ? 0 : bufferSize - 1;
   auto fallback = [&] { return cp932::ToUtf8(CutToBuffer(cp932::FromUtf8(defaultValue), room)); };
-  const std::optional<std::string> bytes = ReadFileBytes(file, kMaxFileBytes);
-  if (!bytes) return fallback();
-  const std::vector<Line> lines = ParseFile(*bytes);
-  const Place place = Find(lines, TrimBlanks(section), TrimBlanks(key));
+  const Lines lines = LinesOf(file);
+  if (!lines) return fallback();
+  const Place place = Find(*lines, TrimBlanks(section), TrimBlanks(key));
   if (place.key == std::string::npos) return fallback();
-  return cp932::ToUtf8(CutToBuffer(ValueOf(lines[place.key]), room));
+  return cp932::ToUtf8(CutToBuffer(ValueOf((*lines)[place.key]), room));
 }
 
 bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -209,7 +290,9 @@ bool Editor::Commit() {
     text += line.raw;
     text += "\r\n";
   }
-  return ReplaceFile(file_, text);
+  const bool replaced = ReplaceFile(file_, text);
+  Forget(file_);
+  return replaced;
 }
 
 }  // namespace profile

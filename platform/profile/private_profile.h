@@ -4,7 +4,8 @@
 // Section and key names are compared without regard to ASCII case and
 // around blanks; the first matching section and, within it, the first
 // matching key count. A key may have an empty name ("=1"). Lines starting
-// with ";" are comments. Every call reads the file anew; a write rewrites it
+// with ";" are comments. A file is parsed once and kept until it changes
+// (its size or times, or a write through this module); a write rewrites it
 // whole, keeping every line it does not change byte for byte (unknown
 // sections, keys, comments; line ends become CR LF), and replaces it only
 // once the new text is complete, so a failed write leaves the previous

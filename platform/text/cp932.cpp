@@ -105,9 +105,53 @@ std::string Convert(Converter& conv, std::string_view input,
   return out;
 }
 
+// The characters of one byte that never begin a pair: ASCII and the
+// half-width katakana 0xA1-0xDF. Each is taken once from iconv, so a text
+// made only of them converts by table to exactly what iconv gives.
+class SingleByteTable {
+ public:
+  SingleByteTable() {
+    Converter toUtf8("UTF-8", kCodePage), fromUtf8(kCodePage, "UTF-8");
+    asciiSame_ = true;
+    for (int b = 0; b < 256; ++b) {
+      if (!IsSingle(static_cast<unsigned char>(b))) continue;
+      const char byte = static_cast<char>(b);
+      const std::string utf8 = ConvertAll(toUtf8, std::string_view(&byte, 1), 3);
+      utf8_[b] = utf8;
+      if (b < 0x80 && (utf8 != std::string(1, byte) || ConvertAll(fromUtf8, utf8, 1) != utf8)) asciiSame_ = false;
+    }
+  }
+  static bool IsSingle(unsigned char b) { return b < 0x80 || (b >= 0xA1 && b <= 0xDF); }
+  const std::string& Utf8(unsigned char b) const { return utf8_[b]; }
+  // Whether iconv takes every ASCII byte to itself both ways.
+  bool AsciiSame() const { return asciiSame_; }
+
+ private:
+  static std::string ConvertAll(Converter& conv, std::string_view input, std::size_t factor);
+
+  std::string utf8_[256];
+  bool asciiSame_ = false;
+};
+
+const SingleByteTable& SingleBytes() {
+  static const SingleByteTable table;
+  return table;
+}
+
+bool AllAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string SingleByteTable::ConvertAll(Converter& conv, std::string_view input, std::size_t factor) {
+  return Convert(conv, input, input.size() * factor, [](const unsigned char*, std::size_t) { return std::size_t{1}; });
+}
+
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
+  if (AllAscii(utf8) && SingleBytes().AsciiSame()) return std::string(utf8);
   thread_local Converter conv(kCodePage, "UTF-8");
   // A character of n UTF-8 bytes never takes more than n bytes here.
   return Convert(conv, utf8, utf8.size(),
@@ -120,6 +164,21 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::string_view bytes) {
+  const SingleByteTable& table = SingleBytes();
+  bool single = true;
+  for (char c : bytes) {
+    if (!SingleByteTable::IsSingle(static_cast<unsigned char>(c))) {
+      single = false;
+      break;
+    }
+  }
+  if (single) {
+    if (AllAscii(bytes) && table.AsciiSame()) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (char c : bytes) out += table.Utf8(static_cast<unsigned char>(c));
+    return out;
+  }
   thread_local Converter conv("UTF-8", kCodePage);
   // At most three UTF-8 bytes per byte (half-width katakana).
   return Convert(conv, bytes, bytes.size() * 3,

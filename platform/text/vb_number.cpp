@@ -1,5 +1,6 @@
 #include "platform/text/vb_number.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -321,11 +322,99 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 bool IsNumeric(std::string_view text) { return ParseNumber(text).has_value(); }
 
-double RoundByPattern(double value, std::string_view pattern) {
+namespace {
+
+std::atomic<bool> roundThroughText{false};
+
+// 10^0 to 10^15, each exact as a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxDirectDecimals = 15;
+
+// Below this, |value| * 10^decimals keeps at most 13 digits before the
+// point, so the 15-digit text moves it by less than 0.005.
+constexpr double kDirectLimit = 1e13;
+
+// The 15-digit text lies within 5e-15 * s of the scaled value s and the
+// product itself within 1.2e-16 * s: outside this band around a half the
+// text rounds to the same integer as s.
+constexpr double kTieBand = 1e-14;
+
+// What the formatted text of a pattern reads back as: for a pattern of
+// placeholders, grouping commas and at most one point, the number scaled by
+// 10^decimals, rounded, with the point put back; `digitAlways` when a '0'
+// shows a digit even for zero (otherwise zero leaves no number).
+struct PatternShape {
+  bool plain = false;
+  bool digitAlways = false;
+  int decimals = 0;
+};
+
+PatternShape ShapeOf(std::string_view pattern) {
+  PatternShape shape;
+  if (pattern.empty()) return shape;
+  bool point = false;
+  for (char c : pattern) {
+    if (c == '.') {
+      if (point) return shape;
+      point = true;
+    } else if (c == '0' || c == '#') {
+      if (c == '0') shape.digitAlways = true;
+      if (point) ++shape.decimals;
+    } else if (c != ',') {
+      return shape;
+    }
+  }
+  shape.plain = true;
+  return shape;
+}
+
+// The text route: format, drop the grouping, read back.
+double RoundThroughText(double value, std::string_view pattern) {
   std::string text = Format(value, pattern);
   std::erase(text, ',');
   return ParseNumber(text).value_or(value);
 }
+
+// The same number without the text where it is sure to be the same: the
+// scaled value rounded half away from zero, divided back (both operands
+// exact, so the quotient is the nearest double of the decimal, as reading
+// the text gives). Near a half, or for values too large, no value.
+std::optional<double> RoundDirect(double value, const PatternShape& shape) {
+  if (!shape.plain || shape.decimals > kMaxDirectDecimals) return std::nullopt;
+  const double scale = kPowersOfTen[shape.decimals];
+  const double s = std::fabs(value) * scale;
+  if (!(s < kDirectLimit)) return std::nullopt;
+  const double whole = std::floor(s);
+  const double fraction = s - whole;
+  if (std::fabs(fraction - 0.5) <= kTieBand * s) return std::nullopt;
+  const double n = fraction > 0.5 ? whole + 1 : whole;
+  if (n == 0) return shape.digitAlways ? 0.0 : value;
+  const double r = n / scale;
+  return value < 0 ? -r : r;
+}
+
+}  // namespace
+
+double RoundByPattern(double value, std::string_view pattern) {
+  if (!std::isfinite(value)) return value;
+  if (!roundThroughText.load(std::memory_order_relaxed)) {
+    if (const auto r = RoundDirect(value, ShapeOf(pattern))) return *r;
+  }
+  return RoundThroughText(value, pattern);
+}
+
+double RoundByDecimals(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) return value;
+  if (!roundThroughText.load(std::memory_order_relaxed)) {
+    if (const auto r = RoundDirect(value, PatternShape{true, true, decimals})) return *r;
+  }
+  return RoundThroughText(value, decimals == 0 ? std::string("0")
+                                               : "0." + std::string(static_cast<std::size_t>(decimals), '0'));
+}
+
+void SetRoundingThroughText(bool on) { roundThroughText.store(on, std::memory_order_relaxed); }
 
 namespace {
 

@@ -50,7 +50,14 @@ bool IsNumeric(std::string_view text);
 // rounding every calculation applies before it stores a result. Grouping
 // commas are ignored; when literal characters leave no number (or the value
 // is NaN or infinite) the value comes back unchanged. Zero is +0.
+// Decided on the scaled number itself wherever the text cannot differ, so
+// most values never become a text.
 double RoundByPattern(double value, std::string_view pattern);
+// RoundByPattern with "0" (decimals 0 or less) or "0." and that many '0's.
+double RoundByDecimals(double value, int decimals);
+// Takes both roundings through the text for every value: the route the
+// direct one must match, for checks that compare whole calculations.
+void SetRoundingThroughText(bool on);
 
 // 16- and 32-bit conversions: half to even on the value itself (2.5 -> 2,
 // -32768.5 -> -32768), no value beyond the range or for NaN. The text forms

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -257,6 +259,31 @@ TEST_F(CatalogueFilesTest, AnEasyShelfFileOfAnotherVersionIsDeletedAndWrittenAne
     EXPECT_EQ(TempProgramFolder::Bytes(shelf), builtIn);
     EXPECT_EQ(EasyShelfKikaku[2].MomentFu, 0.562);
   }
+}
+
+// Another program edits the catalogues while this one runs: the next start-up
+// read sees the edit, even one that keeps the file's size.
+TEST_F(CatalogueFilesTest, ACatalogueChangedOnDiskIsReadAgain) {
+  IniModule::LoadSettings();
+  const fs::path shelf = File(IniFile::kEasyShelfFileName);
+  const fs::path rt = File(IniFile::kRTFrameFileName);
+  const std::string shelfBytes = TempProgramFolder::Bytes(shelf);
+  const std::string rtBytes = TempProgramFolder::Bytes(rt);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the time a fresh file is not kept
+  IniModule::LoadSettings();
+  ASSERT_EQ(EasyShelfKikaku[2].MomentFu, 0.562);
+  ASSERT_EQ(DefaultRTFrameList.Item(6).StarPich, 200);
+
+  auto replaced = [](std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(cp932::FromUtf8(from));
+    if (at != std::string::npos) bytes.replace(at, cp932::FromUtf8(from).size(), cp932::FromUtf8(to));
+    return bytes;
+  };
+  TempProgramFolder::Put(shelf, replaced(shelfBytes, "モーメント負=0.562", "モーメント負=0.875"));  // same size
+  TempProgramFolder::Put(rt, replaced(rtBytes, "スターラップ間隔=200", "スターラップ間隔=1250"));
+  IniModule::LoadSettings();
+  EXPECT_EQ(EasyShelfKikaku[2].MomentFu, 0.875);
+  EXPECT_EQ(DefaultRTFrameList.Item(6).StarPich, 1250);
 }
 
 TEST_F(CatalogueFilesTest, AnEasyShelfFileOfThisVersionIsReadAndItsExtraSectionsIgnored) {

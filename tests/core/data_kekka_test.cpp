@@ -192,6 +192,28 @@ TEST_F(KekkaDataTest, RecomputationResetKeepsTheChoice) {
   EXPECT_EQ(seinou, fresh);  // every check back to -1, every sign empty
   seinou.InitData();
   EXPECT_EQ(seinou, CDataKekkaLineSeinou());
+  line.InitData();
+  EXPECT_EQ(line, CDataKekkaLine());
+}
+
+// A new result set is what InitData makes of a used one, every line and the
+// catalogue-frame check included.
+TEST_F(KekkaDataTest, InitDataGivesTheNewResultSet) {
+  CDataKekka used;
+  for (std::size_t i = 0; i < CDataKekka::kLineCount; ++i) {
+    used.TateKekkaLine[i] = used.YokoKekkaLine[i] = FilledLine(static_cast<int16_t>(i));
+    used.TateKekkaLineSeinou[i] = used.YokoKekkaLineSeinou[i] = FilledSeinouLine(static_cast<double>(i));
+  }
+  used.TateInsKekkaLine = used.YokoInsKekkaLine = FilledLine(3);
+  used.TateInsKekkaLineSeinou = used.YokoInsKekkaLineSeinou = FilledSeinouLine(50);
+  used.TateAs = used.YokoAs = 12.5;
+  used.TekkinEvenNum = 0;
+  used.KekkaKaniFukituke.Md = used.KekkaKaniFukituke.Mud = used.KekkaKaniFukituke.Mr = 1;
+  used.KekkaKaniFukituke.MSyousa = used.KekkaKaniFukituke.MTate = 2;
+  used.KekkaKaniFukituke.MHantei = used.KekkaKaniFukituke.MTateHantei = used.KekkaKaniFukituke.TotalHantei = kTrue;
+  ASSERT_FALSE(used == CDataKekka());
+  used.InitData();
+  EXPECT_TRUE(used == CDataKekka());
 }
 
 // A member forgotten by Copy leaves the copy unequal.

@@ -253,6 +253,26 @@ TEST(Cp932, DecodeReplacesWhatCannotBeRead) {
   }
 }
 
+// Texts of single-byte characters only are read by table: every byte reads
+// as it does inside a text with a double-byte character, read by iconv.
+TEST(Cp932, SingleByteTextsReadAsInMixedTexts) {
+  const std::string a = Hex("82a0");  // あ
+  std::string all;
+  for (int b = 0; b < 256; ++b) {
+    if (b >= 0x80 && (b < 0xA1 || b > 0xDF)) continue;  // ASCII and half-width katakana
+    const std::string byte(1, static_cast<char>(b));
+    const std::string mixed = cp932::ToUtf8(a + byte + a);
+    ASSERT_EQ(cp932::ToUtf8(byte), mixed.substr(3, mixed.size() - 6)) << b;
+    all += byte;
+  }
+  const std::string mixed = cp932::ToUtf8(a + all);
+  EXPECT_EQ(cp932::ToUtf8(all), mixed.substr(3));
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(cp932::FromUtf8(ascii), cp932::FromUtf8("あ" + ascii).substr(2));
+  EXPECT_EQ(cp932::ToUtf8(ascii), ascii);
+}
+
 // No byte value, alone or after a lead byte, can stall or break a read.
 TEST(Cp932, EveryBytePairDecodes) {
   for (int lead = 0; lead < 256; ++lead) {

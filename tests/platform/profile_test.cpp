@@ -2,12 +2,14 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/profile/file_store.h"
@@ -265,6 +267,55 @@ TEST_F(ProfileTest, ReadFileBytesStopsAtItsLimit) {
   EXPECT_FALSE(truncated);
   EXPECT_FALSE(profile::ReadFileBytes(Path("none"), 10).has_value());
   EXPECT_FALSE(profile::ReadFileBytes(dir_, 10).has_value());
+}
+
+// A file is kept parsed once it has not changed for a while; every later
+// change, by this module or by any other writer, shows in the next read.
+TEST_F(ProfileTest, AValueWrittenByAnyWriterIsReadBackAtOnce) {
+  const fs::path file = Path("kept.ini");
+  // Past the short time after a change in which a read is not kept.
+  auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+  const struct Writer {
+    const char* name;
+    void (*write)(const fs::path& file, const std::string& value);
+  } writers[] = {
+      {"through the module", [](const fs::path& f, const std::string& v) { ASSERT_TRUE(profile::WriteString(f, "S", "k", v)); }},
+      {"through an editor", [](const fs::path& f, const std::string& v) {
+         profile::Editor editor(f);
+         ASSERT_TRUE(editor.WriteString("S", "k", v));
+         ASSERT_TRUE(editor.Commit());
+       }},
+      {"in place, same size", [](const fs::path& f, const std::string& v) { Put(f, "[S]\r\nk=" + v + "\r\n"); }},
+      {"in place, longer", [](const fs::path& f, const std::string& v) { Put(f, "[S]\r\nk=" + v + "0\r\n[T]\r\n"); }},
+      {"replaced by another file", [](const fs::path& f, const std::string& v) {
+         Put(fs::path(f) += ".new", "[s]\r\nK=" + v + "\r\nk=second\r\n");
+         fs::rename(fs::path(f) += ".new", f);
+       }},
+  };
+  int value = 10;
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    Put(file, "[S]\r\nk=" + std::to_string(value) + "\r\n");
+    settle();
+    ASSERT_EQ(profile::GetString(file, "S", "k", "none"), std::to_string(value));
+    ASSERT_EQ(profile::GetString(file, "S", "k", "none"), std::to_string(value));  // kept
+    // Several quick changes in a row, each read at once.
+    for (int i = 0; i < 3; ++i) {
+      const std::string next = std::to_string(++value);
+      w.write(file, next);
+      const std::string read = profile::GetString(file, "S", "k", "none");
+      EXPECT_TRUE(read == next || read == next + "0") << read << " after " << next;
+    }
+    ++value;
+  }
+  // Removed: the default; written again: the new value.
+  Put(file, "[S]\r\nk=1\r\n");
+  settle();
+  ASSERT_EQ(profile::GetString(file, "S", "k", "none"), "1");
+  fs::remove(file);
+  EXPECT_EQ(profile::GetString(file, "S", "k", "none"), "none");
+  Put(file, "[S]\r\nk=2\r\n");
+  EXPECT_EQ(profile::GetString(file, "S", "k", "none"), "2");
 }
 
 TEST_F(ProfileTest, NamesAreFoundWithoutRegardToCase) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
+constexpr double kNoValueSentinel = -1e308;
 
 std::string Trace(double v, std::string_view s) {
   char buf[64];
@@ -546,6 +548,78 @@ TEST(VbRoundByPattern, StoresTheDisplayedFigure) {
   }
   EXPECT_TRUE(std::isnan(vb::RoundByPattern(kNaN, "0.00")));
   EXPECT_EQ(vb::RoundByPattern(kInf, "0.00"), kInf);
+}
+
+// The direct rounding against the text route on what the calculations
+// store: random values of every magnitude, the decimal ties and their
+// neighbours at every decimal count, huge and tiny values, the no-value
+// sentinels, and patterns that leave no number.
+TEST(VbRoundByPattern, TheDirectRouteGivesTheDigitsOfTheText) {
+  const char* const patterns[] = {"0",      "0.0",     "0.00",     "0.000",    "0.0000",  "0.00000",
+                                  "0.000000", "#0",    "##0",      "###0",     "####0",   "#####0",
+                                  "#0.0",   "#0.00",   "#0.000",   "#0.0000",  "##0.00",  "##0.000",
+                                  "###0.0", "###0.00", "####0.0",  "####0.00", "#0.",     "#,##0.0",
+                                  "#,##0",  "#.##",    "#",        ".00",      "0.0#",    "#.#0",
+                                  "0.00m",  "",        "0.0.0",    "0.0000000000000000"};
+  std::vector<double> values = {0.0,     -0.0,    kNoValueSentinel, -32768,  -2147483648.0, 1e308, kMax,
+                                -kMax,   kDenormMin, 1e-300,  -1e-300, 0.5,  1.5, 2.5, 0.05, 0.005,
+                                1e13,    1e13 - 0.5, 9.9999999999995e12, 999999999999.995, 1e15, 1e22};
+  // Ties x.xx5 and their nearest doubles on both sides, at 0 to 6 decimals.
+  std::mt19937_64 rng(20261217);
+  for (int decimals = 0; decimals <= 6; ++decimals) {
+    const double unit = std::pow(10.0, -decimals);
+    for (int i = 0; i < 3000; ++i) {
+      const double whole = static_cast<double>(rng() % 100000) * (i % 3 == 0 ? 1000 : 1);
+      const double tie = vb::ParseNumber(vb::CStr(whole * unit + unit / 2)).value();
+      for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie})
+        values.push_back(v);
+    }
+  }
+  // Values near a whole number of units (the binary noise of a sum).
+  for (int i = 0; i < 5000; ++i) {
+    const double v = static_cast<double>(rng() % 1000000) / 1000.0;
+    values.push_back(v + 0.1 - 0.1);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, 1e300));
+  }
+  // Random values of every magnitude, both signs.
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  for (int i = 0; i < 40000; ++i) {
+    const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+    values.push_back(i % 2 ? -v : v);
+  }
+
+  auto throughText = [](double v, const char* pattern) {
+    vb::SetRoundingThroughText(true);
+    const double r = vb::RoundByPattern(v, pattern);
+    vb::SetRoundingThroughText(false);
+    return r;
+  };
+  auto same = [](double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+  };
+  int differing = 0;
+  for (const char* pattern : patterns) {
+    for (double v : values) {
+      const double expected = throughText(v, pattern);
+      const double direct = vb::RoundByPattern(v, pattern);
+      if (!same(direct, expected) && ++differing <= 20)
+        ADD_FAILURE() << Trace(v, pattern) << ": " << Trace(direct, "direct") << ", text " << Trace(expected, "");
+    }
+  }
+  for (int decimals = -1; decimals <= 7; ++decimals) {
+    const std::string pattern = decimals <= 0 ? std::string("0") : "0." + std::string(decimals, '0');
+    for (double v : values) {
+      const double expected = throughText(v, pattern.c_str());
+      const double direct = vb::RoundByDecimals(v, decimals);
+      if (!same(direct, expected) && ++differing <= 20)
+        ADD_FAILURE() << Trace(v, pattern) << " by decimals: " << Trace(direct, "direct") << ", text "
+                      << Trace(expected, "");
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(std::isnan(vb::RoundByDecimals(kNaN, 2)));
 }
 
 TEST(VbCInt, HalfToEvenWithinInt16) {
