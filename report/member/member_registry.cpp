@@ -2,6 +2,7 @@
 #include "core/design_case.h"
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/member/weights_horizontal.h"
 #include "report/member/weights_vertical.h"
 #include "report/sections/compiled_forms.h"
 
@@ -46,6 +47,8 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoKajyuu(out); });
   harness::RegisterSection("InsKusabiKajyuu", [](int32_t) { PrintModule::PrnKusabiKajyuu(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
+  harness::RegisterSection("InsYokoJyuuryo", [](int32_t) { PrintModule::PrnYokoJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoJyuuryo(out); });
 }
 
 }  // namespace member

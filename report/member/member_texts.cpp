@@ -4,6 +4,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/print_module.h"
+#include "report/print/engine/form.h"
 #include "report/sections/section_texts.h"
 #include "report/word/word_writer.h"
 
@@ -30,6 +31,10 @@ bool WriteSection(docout::WordPrintOut& out, const char* section, const std::fun
   if (!(throughForm ? WordWriter::OpenThroughForm(out, file) : WordWriter::Open(out, file))) return false;
   report::Write(out, section, texts());
   return true;
+}
+
+void FillForm(const char* section, const report::SectionTexts& texts) {
+  report::Fill(*report::Load(QString::fromUtf8(section)), texts);
 }
 
 }  // namespace member

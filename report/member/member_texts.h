@@ -37,6 +37,9 @@ std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
 bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
                   bool throughForm = false);
 
+// A printed filler's frame: loads the section's form and fills it.
+void FillForm(const char* section, const report::SectionTexts& texts);
+
 // The harness's registrations of every member section.
 void RegisterSections();
 

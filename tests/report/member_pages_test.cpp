@@ -116,6 +116,8 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
       {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
+      {"InsYokoJyuuryo", "WrdYokoJyuuryo.doc",
+       labels({1, 2, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 12, 13, 14, 15, 16, 17, 51, 52, 18, 20, 21, 22, 23, 24, 25, 26})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -240,6 +242,8 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoTWt"},
       {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoJyuuryo"}, {"method5-rt-frame.tv5", 3, "InsYokoJyuuryo"},
+      {"method0-sprayed-frame.tv5", 1, "InsYokoJyuuryo", separate},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -318,6 +322,56 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
   EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
   EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
   EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+// One span of the horizontal chapter: the member running through by the
+// height texts, ℓy or ℓc, the RT frame's display and headings, and blanks
+// for an unset height. Values as tv5calc prints them.
+TEST_F(MemberSections, TheHorizontalSpanWeightsFollowTheMemberThrough) {
+  using Values = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* what;
+    const char* sample;
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    Values values;
+  };
+  const Values horizontalThrough = {{"#L30#", "x"}, {"#L31#", "x"}, {"#L33#", "x"}, {"#L40#", "y"}, {"#L41#", "y"},
+                                    {"#L44#", "y"}, {"#L45#", "x"}, {"#L13#", "0.300"}, {"#L14#", "0.300"}};
+  const Case cases[] = {
+      {"greening case", "method0-sprayed-frame.tv5", 0, {},
+       {{"#L1#", "1 作用荷重の算出(横枠)"}, {"#L2#", "1.1 枠にかかる重量"}, {"#L18#", "   7.33"}, {"#L26#", "   6.94"},
+        {"#L12#", " 2.000"}, {"#L15#", " 2.000"}, {"#L52#", "22.0"}, {"#L24#", "0.150"}, {"#L25#", "16.0"}}},
+      {"case 3", "method0-sprayed-frame.tv5", 3, {}, horizontalThrough},
+      // hy > hx: the vertical member through, ℓy first.
+      {"vertical through", "method0-sprayed-frame.tv5", 0,
+       {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "250"}, {"CDataNoriwaku/bx", "250"}}, {}, -1},
+       {{"#L30#", "y"}, {"#L31#", "y"}, {"#L33#", "y"}, {"#L40#", "x"}, {"#L42#", "x"}, {"#L14#", "0.300"},
+        {"#L51#", "0.250"}, {"#L17#", "0.250"}, {"#L23#", "0.250"}, {"#L18#", "   6.30"}, {"#L26#", "   7.14"}}},
+      {"no regular vertical span", "method0-sprayed-frame.tv5", 0, {{{"CDataNoriwaku/SpanY", "0"}}, {}, -1},
+       {{"#L40#", "c"}, {"#L43#", "c"}, {"#L15#", " 0.500"}, {"#L22#", " 0.500"}}},
+      // The RT frame: b0 for the frame, b2 for the infill, no height
+      // subscript; the main-anchor headings only with the bar.
+      {"RT frame with its bar", "method5-rt-frame.tv5", 3, {},
+       {{"#L1#", "1 作用荷重の算出(主アンカー)"}, {"#L2#", "1.1 主アンカーにかかる重量"}, {"#L31#", "0"}, {"#L32#", ""},
+        {"#L33#", "0"}, {"#L42#", ""}, {"#L44#", "2"}, {"#L45#", "2"}, {"#L13#", "0.350"}, {"#L17#", "0.350"},
+        {"#L21#", "0.500"}, {"#L14#", "0.250"}, {"#L51#", "0.250"}, {"#L18#", "   7.03"}, {"#L26#", "   5.40"}}},
+      {"RT frame without its bar", "method5-rt-frame.tv5", 3, {{{"CDataAncBar/IsAncBar", "0"}}, {}, -1},
+       {{"#L1#", "1 作用荷重の算出(横枠)"}, {"#L2#", "1.1 枠にかかる重量"}, {"#L31#", "0"}, {"#L21#", "0.500"}}},
+      {"unset height", "method0-sprayed-frame.tv5", 0, {{}, {{"CDataNoriwaku/hy", "-1e308"}}, -1},
+       {{"#L14#", "     "}, {"#L51#", "     "}, {"#L13#", "0.300"}}},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
+      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsYokoJyuuryo", c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : c.values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+    }
+  }
 }
 
 TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
@@ -582,7 +636,7 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 // Below version 9 a writer opens its template and returns: nothing set,
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
-  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt"}) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();

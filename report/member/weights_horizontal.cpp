@@ -1,0 +1,105 @@
+#include "report/member/weights_horizontal.h"
+
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "report/common/print_module.h"
+#include "report/word/word_writer.h"
+
+namespace member {
+
+namespace {
+
+using WordWriter::Dec;
+
+// The vertical length of a span: ly with subscript "y", or lc with "c"
+// when there is no regular vertical span.
+struct SpanYTexts {
+  const char* subscript;
+  std::string length;
+};
+SpanYTexts SpanY() {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  if (n.SpanY != 0) return {"y", WordWriter::DecK(n.ly, 3, 3, 2)};
+  return {"c", Dec(n.lc, 2, 3)};
+}
+
+}  // namespace
+
+report::SectionTexts YokoJyuuryoTexts(Rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const bool rt = KouhouType == kKouhouRTFrame;
+  const bool mainAnchor = rt && CurNori().DataAncBar().IsAncBar == kTrue;
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), PrintModule::ChapterTitle(mainAnchor ? "作用荷重の算出(主アンカー)" : "作用荷重の算出(横枠)"))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle(mainAnchor ? "主アンカーにかかる重量" : "枠にかかる重量"));
+  // The RT frame has one height for both members.
+  const std::string hy = SizeText(rt ? n.hy : n.Get_hy()), hx = SizeText(rt ? n.hy : n.Get_hx());
+  const std::string by = SizeText(n.Get_by()), bx = SizeText(n.Get_bx());
+  const std::string lx = Dec(n.lx, 2, 3);
+  const SpanYTexts spanY = SpanY();
+  if (hy <= hx) {
+    // The horizontal member runs through: {ℓx・bx・hx ＋ (ℓy － bx)・by・hy}・γc.
+    if (rt) {
+      const std::string b0 = SizeText(n.RTFrameb0()), b2 = SizeText(n.RTFrameb2());
+      s.Add(QStringLiteral("Lab1(1)"), "0").Add(QStringLiteral("Lab1(2)"), "").Add(QStringLiteral("Lab1(3)"), "0");
+      s.Add(QStringLiteral("Lab2(1)"), "0").Add(QStringLiteral("Lab2(2)"), "");
+      s.Add(QStringLiteral("Lab1(4)"), "2").Add(QStringLiteral("Lab2(4)"), "2");
+      s.Add(QStringLiteral("Label13"), b0).Add(QStringLiteral("Label16"), b0).Add(QStringLiteral("Label17"), b0);
+      s.Add(QStringLiteral("Label21"), b2).Add(QStringLiteral("Label23"), b2);
+    } else {
+      s.Add(QStringLiteral("Lab1(1)"), "x").Add(QStringLiteral("Lab1(2)"), "x").Add(QStringLiteral("Lab1(3)"), "x");
+      s.Add(QStringLiteral("Lab2(1)"), "y").Add(QStringLiteral("Lab2(2)"), "y");
+      s.Add(QStringLiteral("Lab2(4)"), "y").Add(QStringLiteral("Lab1(4)"), "x");
+      s.Add(QStringLiteral("Label13"), bx).Add(QStringLiteral("Label16"), bx).Add(QStringLiteral("Label17"), by);
+      s.Add(QStringLiteral("Label21"), by).Add(QStringLiteral("Label23"), bx);
+    }
+    s.Add(QStringLiteral("Lab1(0)"), "x").Add(QStringLiteral("Lab2(0)"), spanY.subscript);
+    s.Add(QStringLiteral("Label15"), spanY.length).Add(QStringLiteral("Label12"), lx);
+    s.Add(QStringLiteral("Label14"), hx).Add(QStringLiteral("Label51"), hy);
+  } else {
+    // The vertical member runs through: {ℓy・by・hy ＋ (ℓx － by)・bx・hx}・γc.
+    s.Add(QStringLiteral("Lab1(1)"), "y").Add(QStringLiteral("Lab1(2)"), "y").Add(QStringLiteral("Lab1(3)"), "y");
+    s.Add(QStringLiteral("Lab2(0)"), "x").Add(QStringLiteral("Lab2(1)"), "x").Add(QStringLiteral("Lab2(2)"), "x");
+    s.Add(QStringLiteral("Lab2(4)"), "y").Add(QStringLiteral("Lab1(4)"), "x");
+    s.Add(QStringLiteral("Lab1(0)"), spanY.subscript);
+    s.Add(QStringLiteral("Label12"), spanY.length)
+        .Add(QStringLiteral("Label13"), by)
+        .Add(QStringLiteral("Label14"), hy)
+        .Add(QStringLiteral("Label15"), lx)
+        .Add(QStringLiteral("Label16"), by)
+        .Add(QStringLiteral("Label17"), bx)
+        .Add(QStringLiteral("Label51"), hx)
+        .Add(QStringLiteral("Label21"), by)
+        .Add(QStringLiteral("Label23"), bx);
+  }
+  const InfillTexts infill = Infill();
+  s.Add(QStringLiteral("Label52"), Dec(j.WakuW, 2, 1))
+      .Add(QStringLiteral("Label18"), Dec(k.YokoWc, 4, 2))
+      .Add(QStringLiteral("Label20"), lx)
+      .Add(QStringLiteral("Lab2(3)"), spanY.subscript)
+      .Add(QStringLiteral("Label22"), spanY.length)
+      .Add(QStringLiteral("Label24"), infill.height)
+      .Add(QStringLiteral("Label25"), infill.unitWeight)
+      .Add(QStringLiteral("Label26"), Dec(k.YokoWe, 4, 2));
+  return s;
+}
+
+}  // namespace member
+
+namespace PrintModule {
+
+void PrnYokoJyuuryo() {
+  member::FillForm("InsYokoJyuuryo", member::YokoJyuuryoTexts(member::Rendering::Printed));
+}
+
+}  // namespace PrintModule
+
+namespace PrintWordModule {
+
+void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoJyuuryo", [] { return member::YokoJyuuryoTexts(member::Rendering::Word); });
+}
+
+}  // namespace PrintWordModule
