@@ -49,6 +49,12 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
   harness::RegisterSection("InsYokoJyuuryo", [](int32_t) { PrintModule::PrnYokoJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoJyuuryo(out); });
+  harness::RegisterSection("InsYokoSouJyuuryo", [](int32_t) { PrintModule::PrnYokoSouJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoSouJyuuryo(out); });
+  harness::RegisterSection("InsYokoKajyuu1_Q", [](int32_t) { PrintModule::PrnYokoKajyuu1_Q(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu1_Q(out); });
+  harness::RegisterSection("InsYokoKajyuu2_w", [](int32_t) { PrintModule::PrnYokoKajyuu2_w(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu2_w(out); });
 }
 
 }  // namespace member

@@ -86,6 +86,38 @@ report::SectionTexts YokoJyuuryoTexts(Rendering) {
   return s;
 }
 
+report::SectionTexts YokoSouJyuuryoTexts(Rendering) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label34"), Dec(k.YokoWc, 4, 2))
+      .Add(QStringLiteral("Label35"), Dec(k.YokoWe, 4, 2))
+      .Add(QStringLiteral("Label37"), Dec(k.YokoW, 4, 2));
+  return s;
+}
+
+report::SectionTexts YokoKajyuu1QTexts(Rendering rendering) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const double thita0 = CurNori().DataTikei().thita0;
+  const bool word = rendering == Rendering::Word;
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), PrintModule::SectionTitle("作用荷重"))
+      .Add(QStringLiteral("Label8"), word ? WordWriter::Fmt(k.YokoW, "0.00") : Dec(k.YokoW, 4, 2))
+      .Add(QStringLiteral("Label10"), word ? WordWriter::Fmt(thita0, "0.00") : Dec(thita0, 2, 2))
+      .Add(QStringLiteral("Label12"), Dec(k.YokoQ, 4, 2));
+  return s;
+}
+
+report::SectionTexts YokoKajyuu2wTexts(Rendering rendering) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const double lx = CurNori().DataNoriwaku().lx;
+  const bool word = rendering == Rendering::Word;
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label17"), word ? WordWriter::Fmt(k.YokoQ, "0.00") : Dec(k.YokoQ, 4, 2))
+      .Add(QStringLiteral("Label18"), word ? WordWriter::Fmt(lx, "0.000") : WordWriter::DecK(lx, 2, 3, 3))
+      .Add(QStringLiteral("Label19"), Dec(k.Yoko_w, 3, 2));
+  return s;
+}
+
 }  // namespace member
 
 namespace PrintModule {
@@ -93,6 +125,9 @@ namespace PrintModule {
 void PrnYokoJyuuryo() {
   member::FillForm("InsYokoJyuuryo", member::YokoJyuuryoTexts(member::Rendering::Printed));
 }
+void PrnYokoSouJyuuryo() { member::FillForm("InsYokoSouJyuuryo", member::YokoSouJyuuryoTexts(member::Rendering::Printed)); }
+void PrnYokoKajyuu1_Q() { member::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
+void PrnYokoKajyuu2_w() { member::FillForm("InsYokoKajyuu2_w", member::YokoKajyuu2wTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
@@ -100,6 +135,18 @@ namespace PrintWordModule {
 
 void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut) {
   member::WriteSection(WordPrnOut, "InsYokoJyuuryo", [] { return member::YokoJyuuryoTexts(member::Rendering::Word); });
+}
+
+void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoSouJyuuryo", [] { return member::YokoSouJyuuryoTexts(member::Rendering::Word); });
+}
+
+void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoKajyuu1_Q", [] { return member::YokoKajyuu1QTexts(member::Rendering::Word); });
+}
+
+void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoKajyuu2_w", [] { return member::YokoKajyuu2wTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

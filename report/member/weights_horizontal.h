@@ -16,13 +16,26 @@ namespace member {
 // its main anchor bar, else the horizontal-frame ones; the RT frame's
 // display (b0, b2, hy for both heights) with or without the bar.
 report::SectionTexts YokoJyuuryoTexts(Rendering rendering);
+// The total W ＝ Wc ＋ We of one span without snow.
+report::SectionTexts YokoSouJyuuryoTexts(Rendering rendering);
+// The load Q ＝ W・sinθ0 along the slope on one span, with its section
+// heading. Word: W and θ0 unaligned ("0.00").
+report::SectionTexts YokoKajyuu1QTexts(Rendering rendering);
+// The uniform load w ＝ Q/ℓx. Word: Q "0.00" and lx "0.000" unaligned.
+report::SectionTexts YokoKajyuu2wTexts(Rendering rendering);
 
 }  // namespace member
 
 namespace PrintModule {
 void PrnYokoJyuuryo();
+void PrnYokoSouJyuuryo();
+void PrnYokoKajyuu1_Q();
+void PrnYokoKajyuu2_w();
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut);
+void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

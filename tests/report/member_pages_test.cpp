@@ -19,6 +19,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
+#include "report/member/weights_horizontal.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
@@ -118,6 +119,9 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
       {"InsYokoJyuuryo", "WrdYokoJyuuryo.doc",
        labels({1, 2, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 12, 13, 14, 15, 16, 17, 51, 52, 18, 20, 21, 22, 23, 24, 25, 26})},
+      {"InsYokoSouJyuuryo", "WrdYokoSouJyuuryo.doc", labels({34, 35, 37})},
+      {"InsYokoKajyuu1_Q", "WrdYokoKajyuu1_Q.doc", labels({1, 8, 10, 12})},
+      {"InsYokoKajyuu2_w", "WrdYokoKajyuu2_w.doc", labels({17, 18, 19})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -244,6 +248,9 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
       {"method0-sprayed-frame.tv5", 0, "InsYokoJyuuryo"}, {"method5-rt-frame.tv5", 3, "InsYokoJyuuryo"},
       {"method0-sprayed-frame.tv5", 1, "InsYokoJyuuryo", separate},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoSouJyuuryo"}, {"method5-rt-frame.tv5", 3, "InsYokoSouJyuuryo"},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoKajyuu1_Q"}, {"method5-rt-frame.tv5", 3, "InsYokoKajyuu1_Q"},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoKajyuu2_w"}, {"method0-sprayed-frame.tv5", 3, "InsYokoKajyuu2_w"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -266,11 +273,15 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
         EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
         line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
       }
-      // Word writes the arc's soil-mass geometry without leading blanks.
-      for (const int n : {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}) {
-        const std::string head = "EnkoJyuuryo #L" + std::to_string(n) + "# = ";
-        if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
-      }
+      // Word writes the arc's soil-mass geometry, and W, θ0, Q and lx of
+      // the horizontal loads, without leading blanks.
+      const std::pair<const char*, std::vector<int>> unaligned[] = {
+          {"EnkoJyuuryo", {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}}, {"YokoKajyuu1_Q", {8, 10}}, {"YokoKajyuu2_w", {17, 18}}};
+      for (const auto& [listing, numbers] : unaligned)
+        for (const int n : numbers) {
+          const std::string head = std::string(listing) + " #L" + std::to_string(n) + "# = ";
+          if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
+        }
     }
     EXPECT_EQ(Joined(same), Joined(expectedPrinted));
     // The soil mass and the total that WrdKusabiJyuuryo also sets stand in
@@ -370,6 +381,35 @@ TEST_F(MemberSections, TheHorizontalSpanWeightsFollowTheMemberThrough) {
         ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
         EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
       }
+    }
+  }
+}
+
+// The sum and the loads of one span as tv5calc prints them (method 0,
+// case 3); Word's pictured values unaligned.
+TEST_F(MemberSections, TheHorizontalSpanCarriesTheCalculatedSumAndLoads) {
+  struct Expect {
+    const char* section;
+    const char* placeholder;
+    const char* printed;
+    const char* word;
+  };
+  const Expect expected[] = {
+      {"InsYokoSouJyuuryo", "#L34#", "   7.33", "   7.33"}, {"InsYokoSouJyuuryo", "#L35#", "   6.94", "   6.94"},
+      {"InsYokoSouJyuuryo", "#L37#", "  14.27", "  14.27"}, {"InsYokoKajyuu1_Q", "#L8#", "  14.27", "14.27"},
+      {"InsYokoKajyuu1_Q", "#L10#", "51.34", "51.34"},      {"InsYokoKajyuu1_Q", "#L12#", "  11.14", "  11.14"},
+      {"InsYokoKajyuu2_w", "#L17#", "  11.14", "11.14"},    {"InsYokoKajyuu2_w", "#L18#", "  2.000", "2.000"},
+      {"InsYokoKajyuu2_w", "#L19#", "  5.57", "  5.57"},
+  };
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const bool word = rendering == harness::Rendering::Word;
+    std::map<std::string, Rendered> done;
+    for (const Expect& e : expected) {
+      if (!done.count(e.section)) done[e.section] = Render(rendering, "method0-sprayed-frame.tv5", 3, e.section);
+      const Rendered& r = done[e.section];
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      ASSERT_TRUE(r.values.count(e.placeholder)) << e.section << " " << e.placeholder << "\n" << Joined(r.result.fields);
+      EXPECT_EQ(r.values.at(e.placeholder), word ? e.word : e.printed) << e.section << " " << e.placeholder;
     }
   }
 }
@@ -591,6 +631,30 @@ TEST_F(MemberCase, TheHeadingsFollowThePreviousChapter) {
   EXPECT_EQ(load.Items()[0].text, "3.2 作用重量");
 }
 
+// The load Q opens a section, the uniform load w continues it; unset
+// loads print blanks, Word's pictured ones empty.
+TEST_F(MemberCase, TheHorizontalLoadsCountTheirSectionAndBlankTheUnset) {
+  ChapterNo = 2;
+  SectionNo = 1;
+  CDataKajyu& k = CurNori().DataKajyu();
+  k.YokoW = kNoValue;
+  k.YokoQ = kNoValue;
+  const report::SectionTexts q = member::YokoKajyuu1QTexts(member::Rendering::Printed);
+  EXPECT_EQ(q.Items()[0].text, "2.2 作用荷重");
+  const report::SectionTexts w = member::YokoKajyuu2wTexts(member::Rendering::Printed);
+  EXPECT_EQ(SectionNo, 2);
+  auto texts = [](const report::SectionTexts& built) {
+    std::map<QString, std::string> out;
+    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
+    return out;
+  };
+  EXPECT_EQ(texts(q)[QStringLiteral("Label8")], "     ");
+  EXPECT_EQ(texts(q)[QStringLiteral("Label12")], "     ");
+  EXPECT_EQ(texts(w)[QStringLiteral("Label17")], "     ");
+  EXPECT_EQ(texts(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
+  EXPECT_EQ(texts(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
+}
+
 // A count that could not be computed and values without value print
 // blanks in both renderings, never the sentinels.
 TEST_F(MemberCase, NoValuesPrintBlanks) {
@@ -636,7 +700,8 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 // Below version 9 a writer opens its template and returns: nothing set,
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
-  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo"}) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo",
+                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
