@@ -55,6 +55,13 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu1_Q(out); });
   harness::RegisterSection("InsYokoKajyuu2_w", [](int32_t) { PrintModule::PrnYokoKajyuu2_w(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu2_w(out); });
+  // 1: the weights per vertical member of the free-shape cases.
+  harness::RegisterSection(
+      "InsYokoYukiNasi", [](int32_t tate) { tate ? PrintModule::PrnYokoYukiNasiTate() : PrintModule::PrnYokoYukiNasi(); },
+      [](docout::WordPrintOut& out, int32_t tate) {
+        tate ? PrintWordModule::WrdYokoiYukiNasiTate(out) : PrintWordModule::WrdYokoiYukiNasi(out);
+      },
+      {"vertical weights", 0, 1});
 }
 
 }  // namespace member

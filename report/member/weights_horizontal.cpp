@@ -95,6 +95,17 @@ report::SectionTexts YokoSouJyuuryoTexts(Rendering) {
   return s;
 }
 
+report::SectionTexts YokoYukiNasiTexts(Rendering, bool verticalWeights) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  auto weight = [verticalWeights](double v) { return verticalWeights ? WordWriter::DecK(v, 4, 2, 3) : Dec(v, 4, 2); };
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label39"), Dec(CurNori().DataTikei().koubaiHi, 1, 2))
+      .Add(QStringLiteral("Label34"), weight(verticalWeights ? k.TateWc : k.YokoWc))
+      .Add(QStringLiteral("Label35"), weight(verticalWeights ? k.TateWe : k.YokoWe))
+      .Add(QStringLiteral("Label37"), weight(verticalWeights ? k.TateW : k.YokoW));
+  return s;
+}
+
 report::SectionTexts YokoKajyuu1QTexts(Rendering rendering) {
   const CDataKajyu& k = CurNori().DataKajyu();
   const double thita0 = CurNori().DataTikei().thita0;
@@ -127,6 +138,8 @@ void PrnYokoJyuuryo() {
 }
 void PrnYokoSouJyuuryo() { member::FillForm("InsYokoSouJyuuryo", member::YokoSouJyuuryoTexts(member::Rendering::Printed)); }
 void PrnYokoKajyuu1_Q() { member::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
+void PrnYokoYukiNasi() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, false)); }
+void PrnYokoYukiNasiTate() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, true)); }
 void PrnYokoKajyuu2_w() { member::FillForm("InsYokoKajyuu2_w", member::YokoKajyuu2wTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
@@ -147,6 +160,16 @@ void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut) {
 
 void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut) {
   member::WriteSection(WordPrnOut, "InsYokoKajyuu2_w", [] { return member::YokoKajyuu2wTexts(member::Rendering::Word); });
+}
+
+
+// Both fill the one template.
+void WrdYokoiYukiNasi(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, false); });
+}
+
+void WrdYokoiYukiNasiTate(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, true); });
 }
 
 }  // namespace PrintWordModule

@@ -18,6 +18,10 @@ namespace member {
 report::SectionTexts YokoJyuuryoTexts(Rendering rendering);
 // The total W ＝ Wc ＋ We of one span without snow.
 report::SectionTexts YokoSouJyuuryoTexts(Rendering rendering);
+// Snow not kept by the gradient: the gradient and W ＝ Wc ＋ We of one
+// span (horizontal weights) or per vertical member (vertical weights, the
+// free-shape cases, aligned to 3).
+report::SectionTexts YokoYukiNasiTexts(Rendering rendering, bool verticalWeights);
 // The load Q ＝ W・sinθ0 along the slope on one span, with its section
 // heading. Word: W and θ0 unaligned ("0.00").
 report::SectionTexts YokoKajyuu1QTexts(Rendering rendering);
@@ -31,6 +35,8 @@ void PrnYokoJyuuryo();
 void PrnYokoSouJyuuryo();
 void PrnYokoKajyuu1_Q();
 void PrnYokoKajyuu2_w();
+void PrnYokoYukiNasi();
+void PrnYokoYukiNasiTate();
 }  // namespace PrintModule
 
 namespace PrintWordModule {
@@ -38,4 +44,6 @@ void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut);
+void WrdYokoiYukiNasi(docout::WordPrintOut& WordPrnOut);
+void WrdYokoiYukiNasiTate(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/common/no_value.h"
@@ -122,6 +123,7 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsYokoSouJyuuryo", "WrdYokoSouJyuuryo.doc", labels({34, 35, 37})},
       {"InsYokoKajyuu1_Q", "WrdYokoKajyuu1_Q.doc", labels({1, 8, 10, 12})},
       {"InsYokoKajyuu2_w", "WrdYokoKajyuu2_w.doc", labels({17, 18, 19})},
+      {"InsYokoYukiNasi", "WrdYokoiYukiNasi.doc", labels({39, 34, 35, 37})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -149,7 +151,7 @@ class MemberSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}) {
+                  const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
     harness::RenderRequest r;
     r.rendering = rendering;
     r.document = kSamples + sample;
@@ -157,6 +159,7 @@ class MemberSections : public testing::Test {
     r.crafting = crafting;
     r.target = harness::Target::Section;
     r.name = section;
+    r.argument = argument;
     r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
     r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}};
@@ -411,6 +414,38 @@ TEST_F(MemberSections, TheHorizontalSpanCarriesTheCalculatedSumAndLoads) {
       ASSERT_TRUE(r.values.count(e.placeholder)) << e.section << " " << e.placeholder << "\n" << Joined(r.result.fields);
       EXPECT_EQ(r.values.at(e.placeholder), word ? e.word : e.printed) << e.section << " " << e.placeholder;
     }
+  }
+}
+
+// Snow on, but the gradient 1:0.5 keeps none: the gradient and the sum,
+// of one span or (argument 1, case 15) per vertical member, aligned to 3;
+// as tv5calc prints them.
+TEST_F(MemberSections, TheSteepGradientStatesNoSnowAndSumsTheWeights) {
+  const devtools::Crafting steep{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                                  {"CDataTikei/koubaiHi", "0.5"}, {"CDataKajyu/senPt", "0"}}, {}, -1};
+  struct Case {
+    int16_t caseNo;
+    int32_t argument;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {0, 0, {{"#L39#", "0.50"}, {"#L34#", "   7.33"}, {"#L35#", "   6.94"}, {"#L37#", "  14.27"}}},
+      {15, 1, {{"#L39#", "0.50"}, {"#L34#", " 41.98"}, {"#L35#", " 37.54"}, {"#L37#", " 79.52"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> listings[2];
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const bool word = rendering == harness::Rendering::Word;
+      SCOPED_TRACE(testing::Message() << "case " << c.caseNo << (word ? " word" : " printed"));
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", c.caseNo, "InsYokoYukiNasi", steep, c.argument);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : c.values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+      listings[word ? 1 : 0] = r.result.fields;
+    }
+    EXPECT_EQ(Joined(listings[0]), Joined(listings[1]));
   }
 }
 
@@ -701,7 +736,7 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
   for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo",
-                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w"}) {
+                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w", "InsYokoYukiNasi"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
