@@ -55,6 +55,8 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu1_Q(out); });
   harness::RegisterSection("InsYokoKajyuu2_w", [](int32_t) { PrintModule::PrnYokoKajyuu2_w(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu2_w(out); });
+  harness::RegisterSection("InsYokoYukiKouryo", [](int32_t) { PrintModule::PrnYokoYukiKouryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoYukiKouryo(out); });
   // 1: the weights per vertical member of the free-shape cases.
   harness::RegisterSection(
       "InsYokoYukiNasi", [](int32_t tate) { tate ? PrintModule::PrnYokoYukiNasiTate() : PrintModule::PrnYokoYukiNasi(); },

@@ -14,6 +14,8 @@ std::string SizeText(double mm) {
   return WordWriter::FmtK(mm == kNoValue ? kNoValue : mm / 1000.0, "0.000", 1);
 }
 
+std::string SnowPercent(double ratio) { return WordWriter::AlignDbl(ratio == kNoValue ? kNoValue : ratio * 100.0, 3); }
+
 InfillTexts Infill(const char* unitWeightOff) {
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
   if (j.senTume == 0) return {WordWriter::FmtK(std::string_view("0.000"), 1), WordWriter::FmtK(std::string_view(unitWeightOff), 2)};

@@ -19,6 +19,10 @@ enum class Rendering { Printed, Word };
 // for no value.
 std::string SizeText(double mm);
 
+// A snow ratio (0.5 for 50 %) in per cent, the number's own text padded
+// to 3; five blanks for no value.
+std::string SnowPercent(double ratio);
+
 // The infill height he (a size) and unit weight γe ([2.1 /2]) with the
 // infill considered; "0.000" and the given off text (aligned) without.
 struct InfillTexts {

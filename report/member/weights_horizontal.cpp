@@ -106,6 +106,31 @@ report::SectionTexts YokoYukiNasiTexts(Rendering, bool verticalWeights) {
   return s;
 }
 
+report::SectionTexts YokoYukiKouryoTexts(Rendering rendering) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataTikei& t = CurNori().DataTikei();
+  const double lx = CurNori().DataNoriwaku().lx;
+  const SpanYTexts spanY = SpanY();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label39"), Dec(t.koubaiHi, 1, 2))
+      .Add(QStringLiteral("Label41"), SnowPercent(k.YukiRitu1))
+      .Add(QStringLiteral("Label54"), spanY.subscript)
+      .Add(QStringLiteral("Label43"), Dec(k.YukiRitu1, 1, 2))
+      .Add(QStringLiteral("Label27"), rendering == Rendering::Word ? Dec(lx, 2, 3) : WordWriter::DecK(lx, 2, 3, 1))
+      .Add(QStringLiteral("Label28"), spanY.length)
+      .Add(QStringLiteral("Label2"), Dec(t.thita0, 2, 2))
+      .Add(QStringLiteral("Label29"), Dec(j.YukiH, 1, 3))
+      .Add(QStringLiteral("Label46"), Dec(k.YukiRitu1, 1, 2))
+      .Add(QStringLiteral("Label30"), Dec(j.YukiW, 2, 1))
+      .Add(QStringLiteral("Label31"), Dec(k.YokoWs, 4, 2))
+      .Add(QStringLiteral("Label34"), Dec(k.YokoWc, 4, 2))
+      .Add(QStringLiteral("Label35"), Dec(k.YokoWe, 4, 2))
+      .Add(QStringLiteral("Label36"), Dec(k.YokoWs, 4, 2))
+      .Add(QStringLiteral("Label37"), Dec(k.YokoW, 4, 2));
+  return s;
+}
+
 report::SectionTexts YokoKajyuu1QTexts(Rendering rendering) {
   const CDataKajyu& k = CurNori().DataKajyu();
   const double thita0 = CurNori().DataTikei().thita0;
@@ -140,6 +165,7 @@ void PrnYokoSouJyuuryo() { member::FillForm("InsYokoSouJyuuryo", member::YokoSou
 void PrnYokoKajyuu1_Q() { member::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
 void PrnYokoYukiNasi() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, false)); }
 void PrnYokoYukiNasiTate() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, true)); }
+void PrnYokoYukiKouryo() { member::FillForm("InsYokoYukiKouryo", member::YokoYukiKouryoTexts(member::Rendering::Printed)); }
 void PrnYokoKajyuu2_w() { member::FillForm("InsYokoKajyuu2_w", member::YokoKajyuu2wTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
@@ -162,6 +188,10 @@ void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut) {
   member::WriteSection(WordPrnOut, "InsYokoKajyuu2_w", [] { return member::YokoKajyuu2wTexts(member::Rendering::Word); });
 }
 
+
+void WrdYokoYukiKouryo(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoYukiKouryo", [] { return member::YokoYukiKouryoTexts(member::Rendering::Word); });
+}
 
 // Both fill the one template.
 void WrdYokoiYukiNasi(docout::WordPrintOut& WordPrnOut) {

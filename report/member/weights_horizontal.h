@@ -22,6 +22,10 @@ report::SectionTexts YokoSouJyuuryoTexts(Rendering rendering);
 // span (horizontal weights) or per vertical member (vertical weights, the
 // free-shape cases, aligned to 3).
 report::SectionTexts YokoYukiNasiTexts(Rendering rendering, bool verticalWeights);
+// Snow at the gradient's share: Ws ＝ ℓx・ℓy・cosθ0・(hs・r)・γs of one span
+// (ℓc without a regular vertical span) and W ＝ Wc ＋ We ＋ Ws. Word: lx
+// aligned to 2.
+report::SectionTexts YokoYukiKouryoTexts(Rendering rendering);
 // The load Q ＝ W・sinθ0 along the slope on one span, with its section
 // heading. Word: W and θ0 unaligned ("0.00").
 report::SectionTexts YokoKajyuu1QTexts(Rendering rendering);
@@ -36,6 +40,7 @@ void PrnYokoSouJyuuryo();
 void PrnYokoKajyuu1_Q();
 void PrnYokoKajyuu2_w();
 void PrnYokoYukiNasi();
+void PrnYokoYukiKouryo();
 void PrnYokoYukiNasiTate();
 }  // namespace PrintModule
 
@@ -45,5 +50,6 @@ void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut);
 void WrdYokoiYukiNasi(docout::WordPrintOut& WordPrnOut);
+void WrdYokoYukiKouryo(docout::WordPrintOut& WordPrnOut);
 void WrdYokoiYukiNasiTate(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule

@@ -124,6 +124,7 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsYokoKajyuu1_Q", "WrdYokoKajyuu1_Q.doc", labels({1, 8, 10, 12})},
       {"InsYokoKajyuu2_w", "WrdYokoKajyuu2_w.doc", labels({17, 18, 19})},
       {"InsYokoYukiNasi", "WrdYokoiYukiNasi.doc", labels({39, 34, 35, 37})},
+      {"InsYokoYukiKouryo", "WrdYokoYukiKouryo.doc", labels({39, 41, 54, 43, 27, 28, 2, 29, 46, 30, 31, 34, 35, 36, 37})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -449,6 +450,44 @@ TEST_F(MemberSections, TheSteepGradientStatesNoSnowAndSumsTheWeights) {
   }
 }
 
+// Snow kept at the gradient's share: the percentage and the factor by the
+// gradient, ℓy or ℓc; Word differs only in lx. As
+// tv5calc prints them.
+TEST_F(MemberSections, TheGradientsShareOfSnowWeighsOnTheSpan) {
+  auto snow = [](const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
+    devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                          {"CDataTikei/koubaiHi", gradient}}, {}, -1};
+    c.before.insert(c.before.end(), more.begin(), more.end());
+    return c;
+  };
+  struct Case {
+    const char* what;
+    devtools::Crafting crafting;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {"1:0.8", snow("0.8"),
+       {{"#L39#", "0.80"}, {"#L41#", " 50"}, {"#L43#", "0.50"}, {"#L46#", "0.50"}, {"#L54#", "y"}, {"#L28#", " 2.000"},
+        {"#L29#", "1.000"}, {"#L30#", " 3.0"}, {"#L31#", "   3.75"}, {"#L36#", "   3.75"}, {"#L37#", "  18.02"}}},
+      {"1:1.0", snow("1.0"), {{"#L41#", "100"}, {"#L43#", "1.00"}}},
+      {"no regular vertical span", snow("0.8", {{"CDataNoriwaku/SpanY", "0"}}), {{"#L54#", "c"}, {"#L28#", " 0.500"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", 0, "InsYokoYukiKouryo", c.crafting);
+    const Rendered word = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", 0, "InsYokoYukiKouryo", c.crafting);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    for (const auto& [placeholder, value] : c.values) {
+      ASSERT_TRUE(printed.values.count(placeholder)) << placeholder << "\n" << Joined(printed.result.fields);
+      EXPECT_EQ(printed.values.at(placeholder), value) << placeholder;
+    }
+    std::map<std::string, std::string> expectedWord = printed.values;
+    expectedWord["#L27#"] = " " + expectedWord["#L27#"];
+    EXPECT_EQ(word.values, expectedWord);
+  }
+}
+
 TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
   // Method 0, case 1, as tv5calc prints it.
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -690,6 +729,17 @@ TEST_F(MemberCase, TheHorizontalLoadsCountTheirSectionAndBlankTheUnset) {
   EXPECT_EQ(texts(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
 }
 
+// An unset snow ratio is no 0: its texts are blank, never a sentinel.
+TEST_F(MemberCase, AnUnsetSnowRatioPrintsBlanks) {
+  CurNori().DataKajyu().YukiRitu1 = kNoValue;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    std::map<QString, std::string> texts;
+    const report::SectionTexts built = member::YokoYukiKouryoTexts(rendering);
+    for (const report::SectionText& t : built.Items()) texts[t.slot] = t.text;
+    for (const char* slot : {"Label41", "Label43", "Label46"}) EXPECT_EQ(texts[QString::fromLatin1(slot)], "     ") << slot;
+  }
+}
+
 // A count that could not be computed and values without value print
 // blanks in both renderings, never the sentinels.
 TEST_F(MemberCase, NoValuesPrintBlanks) {
@@ -736,7 +786,8 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
   for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo",
-                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w", "InsYokoYukiNasi"}) {
+                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w", "InsYokoYukiNasi",
+                              "InsYokoYukiKouryo"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
