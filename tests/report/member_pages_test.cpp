@@ -141,6 +141,12 @@ devtools::Crafting Separate() {
   return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
 // One section of a sample case rendered alone; its listing by placeholder.
 class MemberSections : public testing::Test {
  protected:
@@ -173,6 +179,21 @@ class MemberSections : public testing::Test {
     return out;
   }
 
+  // The section shows these values printed and in Word.
+  void ExpectInBothRenderings(const char* what, const std::string& sample, int16_t caseNo, const std::string& section,
+                              const devtools::Crafting& crafting,
+                              const std::vector<std::pair<const char*, const char*>>& values) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << what << (rendering == harness::Rendering::Word ? " word" : " printed"));
+      const Rendered r = Render(rendering, sample, caseNo, section, crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+    }
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -180,12 +201,6 @@ std::string Trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
 }
 
 TEST_F(MemberSections, TheSprayedFrameWedgeShowsTheCalculatedWeightsAndLoads) {
@@ -314,17 +329,7 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
       {"infill off", "method0-sprayed-frame.tv5", 22, {{{"CDataJyuuryo/senTume", "0"}}, {}, -1},
        {{"#L52#", "0.000"}, {"#L53#", " 0.00"}, {"#L44#", "   0.00"}}},
   };
-  for (const Case& c : cases) {
-    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
-      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting);
-      ASSERT_EQ(r.result.status, 0) << r.result.message;
-      for (const auto& [placeholder, value] : c.values) {
-        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
-        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
-      }
-    }
-  }
+  for (const Case& c : cases) ExpectInBothRenderings(c.what, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting, c.values);
   // Cases 10 and 23 number their subscripts in reading order; the RT
   // frame keeps its own heights there.
   const Rendered upper = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 10, "InsJyoubuJyuuryo");
@@ -376,17 +381,7 @@ TEST_F(MemberSections, TheHorizontalSpanWeightsFollowTheMemberThrough) {
       {"unset height", "method0-sprayed-frame.tv5", 0, {{}, {{"CDataNoriwaku/hy", "-1e308"}}, -1},
        {{"#L14#", "     "}, {"#L51#", "     "}, {"#L13#", "0.300"}}},
   };
-  for (const Case& c : cases) {
-    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
-      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsYokoJyuuryo", c.crafting);
-      ASSERT_EQ(r.result.status, 0) << r.result.message;
-      for (const auto& [placeholder, value] : c.values) {
-        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
-        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
-      }
-    }
-  }
+  for (const Case& c : cases) ExpectInBothRenderings(c.what, c.sample, c.caseNo, "InsYokoJyuuryo", c.crafting, c.values);
 }
 
 // The sum and the loads of one span as tv5calc prints them (method 0,
