@@ -2,6 +2,7 @@
 #include "core/design_case.h"
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/member/weights_horizontal.h"
 #include "report/member/weights_vertical.h"
 #include "report/sections/compiled_forms.h"
 
@@ -46,6 +47,23 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoKajyuu(out); });
   harness::RegisterSection("InsKusabiKajyuu", [](int32_t) { PrintModule::PrnKusabiKajyuu(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiKajyuu(out); });
+  harness::RegisterSection("InsYokoJyuuryo", [](int32_t) { PrintModule::PrnYokoJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoJyuuryo(out); });
+  harness::RegisterSection("InsYokoSouJyuuryo", [](int32_t) { PrintModule::PrnYokoSouJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoSouJyuuryo(out); });
+  harness::RegisterSection("InsYokoKajyuu1_Q", [](int32_t) { PrintModule::PrnYokoKajyuu1_Q(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu1_Q(out); });
+  harness::RegisterSection("InsYokoKajyuu2_w", [](int32_t) { PrintModule::PrnYokoKajyuu2_w(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoKajyuu2_w(out); });
+  harness::RegisterSection("InsYokoYukiKouryo", [](int32_t) { PrintModule::PrnYokoYukiKouryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoYukiKouryo(out); });
+  // 1: the weights per vertical member of the free-shape cases.
+  harness::RegisterSection(
+      "InsYokoYukiNasi", [](int32_t tate) { tate ? PrintModule::PrnYokoYukiNasiTate() : PrintModule::PrnYokoYukiNasi(); },
+      [](docout::WordPrintOut& out, int32_t tate) {
+        tate ? PrintWordModule::WrdYokoiYukiNasiTate(out) : PrintWordModule::WrdYokoiYukiNasi(out);
+      },
+      {"vertical weights", 0, 1});
 }
 
 }  // namespace member

@@ -4,6 +4,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/print_module.h"
+#include "report/print/engine/form.h"
 #include "report/sections/section_texts.h"
 #include "report/word/word_writer.h"
 
@@ -12,6 +13,8 @@ namespace member {
 std::string SizeText(double mm) {
   return WordWriter::FmtK(mm == kNoValue ? kNoValue : mm / 1000.0, "0.000", 1);
 }
+
+std::string SnowPercent(double ratio) { return WordWriter::AlignDbl(ratio == kNoValue ? kNoValue : ratio * 100.0, 3); }
 
 InfillTexts Infill(const char* unitWeightOff) {
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
@@ -30,6 +33,10 @@ bool WriteSection(docout::WordPrintOut& out, const char* section, const std::fun
   if (!(throughForm ? WordWriter::OpenThroughForm(out, file) : WordWriter::Open(out, file))) return false;
   report::Write(out, section, texts());
   return true;
+}
+
+void FillForm(const char* section, const report::SectionTexts& texts) {
+  report::Fill(*report::Load(QString::fromUtf8(section)), texts);
 }
 
 }  // namespace member

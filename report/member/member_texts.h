@@ -19,6 +19,10 @@ enum class Rendering { Printed, Word };
 // for no value.
 std::string SizeText(double mm);
 
+// A snow ratio (0.5 for 50 %) in per cent, the number's own text padded
+// to 3; five blanks for no value.
+std::string SnowPercent(double ratio);
+
 // The infill height he (a size) and unit weight γe ([2.1 /2]) with the
 // infill considered; "0.000" and the given off text (aligned) without.
 struct InfillTexts {
@@ -36,6 +40,9 @@ std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
 // heading is made; else writes the texts the builder makes then.
 bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
                   bool throughForm = false);
+
+// A printed filler's frame: loads the section's form and fills it.
+void FillForm(const char* section, const report::SectionTexts& texts);
 
 // The harness's registrations of every member section.
 void RegisterSections();

@@ -377,13 +377,7 @@ report::SectionTexts KusabiKajyuuTexts(Rendering) {
 
 }  // namespace member
 
-namespace {
-
-void FillForm(const char* section, const report::SectionTexts& texts) {
-  report::Fill(*report::Load(QString::fromUtf8(section)), texts);
-}
-
-}  // namespace
+using member::FillForm;
 
 namespace PrintModule {
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/common/no_value.h"
@@ -19,6 +20,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
+#include "report/member/weights_horizontal.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
@@ -116,6 +118,13 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsJyoubuJyuuryoY", "WrdJyoubuJyuuryoY.doc", weightsY},
       {"InsKusabiJyuuryoWt", "WrdKusabiJyuuryoWt.doc", labels({58, 63, 57, 56, 55})},
       {"InsKusabiJyuuryoWtW", "WrdKusabiJyuuryoWtW.doc", labels({58, 63, 57, 56, 67, 1, 2, 55})},
+      {"InsYokoJyuuryo", "WrdYokoJyuuryo.doc",
+       labels({1, 2, 30, 31, 32, 33, 40, 41, 42, 43, 44, 45, 12, 13, 14, 15, 16, 17, 51, 52, 18, 20, 21, 22, 23, 24, 25, 26})},
+      {"InsYokoSouJyuuryo", "WrdYokoSouJyuuryo.doc", labels({34, 35, 37})},
+      {"InsYokoKajyuu1_Q", "WrdYokoKajyuu1_Q.doc", labels({1, 8, 10, 12})},
+      {"InsYokoKajyuu2_w", "WrdYokoKajyuu2_w.doc", labels({17, 18, 19})},
+      {"InsYokoYukiNasi", "WrdYokoiYukiNasi.doc", labels({39, 34, 35, 37})},
+      {"InsYokoYukiKouryo", "WrdYokoYukiKouryo.doc", labels({39, 41, 54, 43, 27, 28, 2, 29, 46, 30, 31, 34, 35, 36, 37})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -132,6 +141,12 @@ devtools::Crafting Separate() {
   return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
 // One section of a sample case rendered alone; its listing by placeholder.
 class MemberSections : public testing::Test {
  protected:
@@ -143,7 +158,7 @@ class MemberSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}) {
+                  const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
     harness::RenderRequest r;
     r.rendering = rendering;
     r.document = kSamples + sample;
@@ -151,6 +166,7 @@ class MemberSections : public testing::Test {
     r.crafting = crafting;
     r.target = harness::Target::Section;
     r.name = section;
+    r.argument = argument;
     r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
     r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}};
@@ -163,6 +179,21 @@ class MemberSections : public testing::Test {
     return out;
   }
 
+  // The section shows these values printed and in Word.
+  void ExpectInBothRenderings(const char* what, const std::string& sample, int16_t caseNo, const std::string& section,
+                              const devtools::Crafting& crafting,
+                              const std::vector<std::pair<const char*, const char*>>& values) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << what << (rendering == harness::Rendering::Word ? " word" : " printed"));
+      const Rendered r = Render(rendering, sample, caseNo, section, crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+    }
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -170,12 +201,6 @@ std::string Trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
 }
 
 TEST_F(MemberSections, TheSprayedFrameWedgeShowsTheCalculatedWeightsAndLoads) {
@@ -240,6 +265,11 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
       {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWt"}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoTWt"},
       {"method0-sprayed-frame.tv5", 23, "InsJyoubuJyuuryoTWtW", surcharge},
       {"method0-sprayed-frame.tv5", 10, "InsJyoubuJyuuryoY", separate}, {"method5-rt-frame.tv5", 23, "InsJyoubuJyuuryoY", separate},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoJyuuryo"}, {"method5-rt-frame.tv5", 3, "InsYokoJyuuryo"},
+      {"method0-sprayed-frame.tv5", 1, "InsYokoJyuuryo", separate},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoSouJyuuryo"}, {"method5-rt-frame.tv5", 3, "InsYokoSouJyuuryo"},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoKajyuu1_Q"}, {"method5-rt-frame.tv5", 3, "InsYokoKajyuu1_Q"},
+      {"method0-sprayed-frame.tv5", 0, "InsYokoKajyuu2_w"}, {"method0-sprayed-frame.tv5", 3, "InsYokoKajyuu2_w"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
@@ -262,11 +292,15 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
         EXPECT_NE(line.find("(縦枠)"), std::string::npos) << line;
         line.replace(line.find("(縦枠)"), std::string("(縦枠)").size(), "（縦枠）");
       }
-      // Word writes the arc's soil-mass geometry without leading blanks.
-      for (const int n : {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}) {
-        const std::string head = "EnkoJyuuryo #L" + std::to_string(n) + "# = ";
-        if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
-      }
+      // Word writes the arc's soil-mass geometry, and W, θ0, Q and lx of
+      // the horizontal loads, without leading blanks.
+      const std::pair<const char*, std::vector<int>> unaligned[] = {
+          {"EnkoJyuuryo", {27, 28, 29, 33, 32, 56, 57, 58, 59, 60, 61, 62}}, {"YokoKajyuu1_Q", {8, 10}}, {"YokoKajyuu2_w", {17, 18}}};
+      for (const auto& [listing, numbers] : unaligned)
+        for (const int n : numbers) {
+          const std::string head = std::string(listing) + " #L" + std::to_string(n) + "# = ";
+          if (line.rfind(head, 0) == 0) line = head + Trimmed(line.substr(head.size()));
+        }
     }
     EXPECT_EQ(Joined(same), Joined(expectedPrinted));
     // The soil mass and the total that WrdKusabiJyuuryo also sets stand in
@@ -295,17 +329,7 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
       {"infill off", "method0-sprayed-frame.tv5", 22, {{{"CDataJyuuryo/senTume", "0"}}, {}, -1},
        {{"#L52#", "0.000"}, {"#L53#", " 0.00"}, {"#L44#", "   0.00"}}},
   };
-  for (const Case& c : cases) {
-    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-      SCOPED_TRACE(testing::Message() << c.what << (rendering == harness::Rendering::Word ? " word" : " printed"));
-      const Rendered r = Render(rendering, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting);
-      ASSERT_EQ(r.result.status, 0) << r.result.message;
-      for (const auto& [placeholder, value] : c.values) {
-        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
-        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
-      }
-    }
-  }
+  for (const Case& c : cases) ExpectInBothRenderings(c.what, c.sample, c.caseNo, "InsKusabiJyuuryo", c.crafting, c.values);
   // Cases 10 and 23 number their subscripts in reading order; the RT
   // frame keeps its own heights there.
   const Rendered upper = Render(harness::Rendering::Word, "method5-rt-frame.tv5", 10, "InsJyoubuJyuuryo");
@@ -318,6 +342,145 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
   EXPECT_EQ(rt.values.at("#L40#"), rt.values.at("#L48#"));
   EXPECT_NE(rt.values.at("#L15#"), rt.values.at("#L40#"));
   EXPECT_EQ(rt.values.at("#L16#"), rt.values.at("#L24#"));
+}
+
+// One span of the horizontal chapter: the member running through by the
+// height texts, ℓy or ℓc, the RT frame's display and headings, and blanks
+// for an unset height. Values as tv5calc prints them.
+TEST_F(MemberSections, TheHorizontalSpanWeightsFollowTheMemberThrough) {
+  using Values = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* what;
+    const char* sample;
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    Values values;
+  };
+  const Values horizontalThrough = {{"#L30#", "x"}, {"#L31#", "x"}, {"#L33#", "x"}, {"#L40#", "y"}, {"#L41#", "y"},
+                                    {"#L44#", "y"}, {"#L45#", "x"}, {"#L13#", "0.300"}, {"#L14#", "0.300"}};
+  const Case cases[] = {
+      {"greening case", "method0-sprayed-frame.tv5", 0, {},
+       {{"#L1#", "1 作用荷重の算出(横枠)"}, {"#L2#", "1.1 枠にかかる重量"}, {"#L18#", "   7.33"}, {"#L26#", "   6.94"},
+        {"#L12#", " 2.000"}, {"#L15#", " 2.000"}, {"#L52#", "22.0"}, {"#L24#", "0.150"}, {"#L25#", "16.0"}}},
+      {"case 3", "method0-sprayed-frame.tv5", 3, {}, horizontalThrough},
+      // hy > hx: the vertical member through, ℓy first.
+      {"vertical through", "method0-sprayed-frame.tv5", 0,
+       {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "250"}, {"CDataNoriwaku/bx", "250"}}, {}, -1},
+       {{"#L30#", "y"}, {"#L31#", "y"}, {"#L33#", "y"}, {"#L40#", "x"}, {"#L42#", "x"}, {"#L14#", "0.300"},
+        {"#L51#", "0.250"}, {"#L17#", "0.250"}, {"#L23#", "0.250"}, {"#L18#", "   6.30"}, {"#L26#", "   7.14"}}},
+      {"no regular vertical span", "method0-sprayed-frame.tv5", 0, {{{"CDataNoriwaku/SpanY", "0"}}, {}, -1},
+       {{"#L40#", "c"}, {"#L43#", "c"}, {"#L15#", " 0.500"}, {"#L22#", " 0.500"}}},
+      // The RT frame: b0 for the frame, b2 for the infill, no height
+      // subscript; the main-anchor headings only with the bar.
+      {"RT frame with its bar", "method5-rt-frame.tv5", 3, {},
+       {{"#L1#", "1 作用荷重の算出(主アンカー)"}, {"#L2#", "1.1 主アンカーにかかる重量"}, {"#L31#", "0"}, {"#L32#", ""},
+        {"#L33#", "0"}, {"#L42#", ""}, {"#L44#", "2"}, {"#L45#", "2"}, {"#L13#", "0.350"}, {"#L17#", "0.350"},
+        {"#L21#", "0.500"}, {"#L14#", "0.250"}, {"#L51#", "0.250"}, {"#L18#", "   7.03"}, {"#L26#", "   5.40"}}},
+      {"RT frame without its bar", "method5-rt-frame.tv5", 3, {{{"CDataAncBar/IsAncBar", "0"}}, {}, -1},
+       {{"#L1#", "1 作用荷重の算出(横枠)"}, {"#L2#", "1.1 枠にかかる重量"}, {"#L31#", "0"}, {"#L21#", "0.500"}}},
+      {"unset height", "method0-sprayed-frame.tv5", 0, {{}, {{"CDataNoriwaku/hy", "-1e308"}}, -1},
+       {{"#L14#", "     "}, {"#L51#", "     "}, {"#L13#", "0.300"}}},
+  };
+  for (const Case& c : cases) ExpectInBothRenderings(c.what, c.sample, c.caseNo, "InsYokoJyuuryo", c.crafting, c.values);
+}
+
+// The sum and the loads of one span as tv5calc prints them (method 0,
+// case 3); Word's pictured values unaligned.
+TEST_F(MemberSections, TheHorizontalSpanCarriesTheCalculatedSumAndLoads) {
+  struct Expect {
+    const char* section;
+    const char* placeholder;
+    const char* printed;
+    const char* word;
+  };
+  const Expect expected[] = {
+      {"InsYokoSouJyuuryo", "#L34#", "   7.33", "   7.33"}, {"InsYokoSouJyuuryo", "#L35#", "   6.94", "   6.94"},
+      {"InsYokoSouJyuuryo", "#L37#", "  14.27", "  14.27"}, {"InsYokoKajyuu1_Q", "#L8#", "  14.27", "14.27"},
+      {"InsYokoKajyuu1_Q", "#L10#", "51.34", "51.34"},      {"InsYokoKajyuu1_Q", "#L12#", "  11.14", "  11.14"},
+      {"InsYokoKajyuu2_w", "#L17#", "  11.14", "11.14"},    {"InsYokoKajyuu2_w", "#L18#", "  2.000", "2.000"},
+      {"InsYokoKajyuu2_w", "#L19#", "  5.57", "  5.57"},
+  };
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const bool word = rendering == harness::Rendering::Word;
+    std::map<std::string, Rendered> done;
+    for (const Expect& e : expected) {
+      if (!done.count(e.section)) done[e.section] = Render(rendering, "method0-sprayed-frame.tv5", 3, e.section);
+      const Rendered& r = done[e.section];
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      ASSERT_TRUE(r.values.count(e.placeholder)) << e.section << " " << e.placeholder << "\n" << Joined(r.result.fields);
+      EXPECT_EQ(r.values.at(e.placeholder), word ? e.word : e.printed) << e.section << " " << e.placeholder;
+    }
+  }
+}
+
+// Snow on, but the gradient 1:0.5 keeps none: the gradient and the sum,
+// of one span or (argument 1, case 15) per vertical member, aligned to 3;
+// as tv5calc prints them.
+TEST_F(MemberSections, TheSteepGradientStatesNoSnowAndSumsTheWeights) {
+  const devtools::Crafting steep{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                                  {"CDataTikei/koubaiHi", "0.5"}, {"CDataKajyu/senPt", "0"}}, {}, -1};
+  struct Case {
+    int16_t caseNo;
+    int32_t argument;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {0, 0, {{"#L39#", "0.50"}, {"#L34#", "   7.33"}, {"#L35#", "   6.94"}, {"#L37#", "  14.27"}}},
+      {15, 1, {{"#L39#", "0.50"}, {"#L34#", " 41.98"}, {"#L35#", " 37.54"}, {"#L37#", " 79.52"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> listings[2];
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const bool word = rendering == harness::Rendering::Word;
+      SCOPED_TRACE(testing::Message() << "case " << c.caseNo << (word ? " word" : " printed"));
+      const Rendered r = Render(rendering, "method0-sprayed-frame.tv5", c.caseNo, "InsYokoYukiNasi", steep, c.argument);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, value] : c.values) {
+        ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
+        EXPECT_EQ(r.values.at(placeholder), value) << placeholder;
+      }
+      listings[word ? 1 : 0] = r.result.fields;
+    }
+    EXPECT_EQ(Joined(listings[0]), Joined(listings[1]));
+  }
+}
+
+// Snow kept at the gradient's share: the percentage and the factor by the
+// gradient, ℓy or ℓc; Word differs only in lx. As
+// tv5calc prints them.
+TEST_F(MemberSections, TheGradientsShareOfSnowWeighsOnTheSpan) {
+  auto snow = [](const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
+    devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                          {"CDataTikei/koubaiHi", gradient}}, {}, -1};
+    c.before.insert(c.before.end(), more.begin(), more.end());
+    return c;
+  };
+  struct Case {
+    const char* what;
+    devtools::Crafting crafting;
+    std::vector<std::pair<const char*, const char*>> values;
+  };
+  const Case cases[] = {
+      {"1:0.8", snow("0.8"),
+       {{"#L39#", "0.80"}, {"#L41#", " 50"}, {"#L43#", "0.50"}, {"#L46#", "0.50"}, {"#L54#", "y"}, {"#L28#", " 2.000"},
+        {"#L29#", "1.000"}, {"#L30#", " 3.0"}, {"#L31#", "   3.75"}, {"#L36#", "   3.75"}, {"#L37#", "  18.02"}}},
+      {"1:1.0", snow("1.0"), {{"#L41#", "100"}, {"#L43#", "1.00"}}},
+      {"no regular vertical span", snow("0.8", {{"CDataNoriwaku/SpanY", "0"}}), {{"#L54#", "c"}, {"#L28#", " 0.500"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", 0, "InsYokoYukiKouryo", c.crafting);
+    const Rendered word = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", 0, "InsYokoYukiKouryo", c.crafting);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    for (const auto& [placeholder, value] : c.values) {
+      ASSERT_TRUE(printed.values.count(placeholder)) << placeholder << "\n" << Joined(printed.result.fields);
+      EXPECT_EQ(printed.values.at(placeholder), value) << placeholder;
+    }
+    std::map<std::string, std::string> expectedWord = printed.values;
+    expectedWord["#L27#"] = " " + expectedWord["#L27#"];
+    EXPECT_EQ(word.values, expectedWord);
+  }
 }
 
 TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
@@ -537,6 +700,41 @@ TEST_F(MemberCase, TheHeadingsFollowThePreviousChapter) {
   EXPECT_EQ(load.Items()[0].text, "3.2 作用重量");
 }
 
+// The load Q opens a section, the uniform load w continues it; unset
+// loads print blanks, Word's pictured ones empty.
+TEST_F(MemberCase, TheHorizontalLoadsCountTheirSectionAndBlankTheUnset) {
+  ChapterNo = 2;
+  SectionNo = 1;
+  CDataKajyu& k = CurNori().DataKajyu();
+  k.YokoW = kNoValue;
+  k.YokoQ = kNoValue;
+  const report::SectionTexts q = member::YokoKajyuu1QTexts(member::Rendering::Printed);
+  EXPECT_EQ(q.Items()[0].text, "2.2 作用荷重");
+  const report::SectionTexts w = member::YokoKajyuu2wTexts(member::Rendering::Printed);
+  EXPECT_EQ(SectionNo, 2);
+  auto texts = [](const report::SectionTexts& built) {
+    std::map<QString, std::string> out;
+    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
+    return out;
+  };
+  EXPECT_EQ(texts(q)[QStringLiteral("Label8")], "     ");
+  EXPECT_EQ(texts(q)[QStringLiteral("Label12")], "     ");
+  EXPECT_EQ(texts(w)[QStringLiteral("Label17")], "     ");
+  EXPECT_EQ(texts(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
+  EXPECT_EQ(texts(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
+}
+
+// An unset snow ratio is no 0: its texts are blank, never a sentinel.
+TEST_F(MemberCase, AnUnsetSnowRatioPrintsBlanks) {
+  CurNori().DataKajyu().YukiRitu1 = kNoValue;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    std::map<QString, std::string> texts;
+    const report::SectionTexts built = member::YokoYukiKouryoTexts(rendering);
+    for (const report::SectionText& t : built.Items()) texts[t.slot] = t.text;
+    for (const char* slot : {"Label41", "Label43", "Label46"}) EXPECT_EQ(texts[QString::fromLatin1(slot)], "     ") << slot;
+  }
+}
+
 // A count that could not be computed and values without value print
 // blanks in both renderings, never the sentinels.
 TEST_F(MemberCase, NoValuesPrintBlanks) {
@@ -582,7 +780,9 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 // Below version 9 a writer opens its template and returns: nothing set,
 // no heading counted.
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
-  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt"}) {
+  for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo",
+                              "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w", "InsYokoYukiNasi",
+                              "InsYokoYukiKouryo"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
