@@ -139,6 +139,30 @@ SnapScene Seinou(const char* name, int16_t method, Design d, int tab = 1) {
           QSize(1000, 780)};
 }
 
+// A member-result control alone, as a host page fills it (its own window
+// owns the wait window).
+template <class Ctrl>
+SnapScene Control(const char* name, int16_t method, Design d, int16_t syousa) {
+  return {name,
+          [=] {
+            KouhouType = method;
+            CNoriBase& nori = DesignedCase(d);
+            CurSyousaType = syousa;
+            auto c = std::make_unique<Ctrl>();
+            c->DataKekka = &nori.DataKekka();
+            c->DataNoriwaku = &nori.DataNoriwaku();
+            c->DataStarrap = &nori.DataStarrap();
+            c->DataMmtSdr = &nori.DataMmtSdr();
+            c->DataSeinouKeisuu = &nori.DataSeinouKeisuu();
+            c->DataKyodo = &nori.DataKyodo();
+            c->myHandle = c.get();
+            c->IsCmdSyousa = true;
+            c->ShowForm();
+            return std::unique_ptr<QWidget>(std::move(c));
+          },
+          QSize(1000, 780)};
+}
+
 // The comparison windows, filled but not run.
 template <class Dlg>
 SnapScene Hikaku(const char* name, Design d, QSize size) {
@@ -318,6 +342,8 @@ SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, boo
 std::vector<SnapScene> ResultScenes() {
   return {
       Kekka("frmKekka_case0", 0, {0, false, true}),
+      Control<UCtrlKekkaOuryoku>("UCtrlKekkaOuryoku", 0, {3, false, true}, 1),
+      Control<UCtrlKekkaSeinou>("UCtrlKekkaSeinou", 0, {3, false, true}, 0),
       Kekka("frmKekka_one_section", 0, {3, false, true}),
       Kekka("frmKekka_no_stirrups", 0, {3, false, false}),
       Kekka("frmKekka_separate_tate", 4, {4, true, true}, 1),
