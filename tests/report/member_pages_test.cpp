@@ -283,6 +283,22 @@ devtools::Crafting Separate() {
   return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
 }
 
+// A builder's texts by their slot.
+std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
+  std::map<QString, std::string> out;
+  for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
+  return out;
+}
+
+// Snow on the vertical and the horizontal frames, hs 1.000 and γs 3.0, at
+// the gradient 1:n.
+devtools::Crafting SnowAt(const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
+  devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
+                        {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", gradient}}, {}, -1};
+  c.before.insert(c.before.end(), more.begin(), more.end());
+  return c;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";
@@ -816,12 +832,6 @@ TEST_F(MemberSections, TheLoadSentenceIsTheUniformLoadOnlyInTheMidSlopeWedge) {
 // the wedge-type cases and the sums closing the section; as tv5calc
 // prints them (hs 1.000, γs 3.0).
 TEST_F(MemberSections, TheVerticalFrameCarriesTheGradientsShareOfSnow) {
-  auto snow = [](const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
-    devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
-                          {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", gradient}}, {}, -1};
-    c.before.insert(c.before.end(), more.begin(), more.end());
-    return c;
-  };
   using Values = std::vector<std::pair<const char*, const char*>>;
   struct Case {
     const char* what;
@@ -832,32 +842,32 @@ TEST_F(MemberSections, TheVerticalFrameCarriesTheGradientsShareOfSnow) {
     Values values;
   };
   const Case cases[] = {
-      {"1:0.5 keeps none", 1, "InsTateYukiNasi", 0, snow("0.5"), {{"#L4_0#", ""}, {"#L39#", "0.50"}}},
+      {"1:0.5 keeps none", 1, "InsTateYukiNasi", 0, SnowAt("0.5"), {{"#L4_0#", ""}, {"#L39#", "0.50"}}},
       // The upper part of the two-stage slope: Ws3 and its own gradient.
-      {"upper slope part", 15, "InsTateYukiNasi", 2, snow("0.5"), {{"#L4_0#", "3"}, {"#L39#", "1.20"}}},
-      {"berm L2 of case 3", 3, "InsTateYukiNasiWedge", 3, snow("0.5"),
+      {"upper slope part", 15, "InsTateYukiNasi", 2, SnowAt("0.5"), {{"#L4_0#", "3"}, {"#L39#", "1.20"}}},
+      {"berm L2 of case 3", 3, "InsTateYukiNasiWedge", 3, SnowAt("0.5"),
        {{"#L39#", "0.50"}, {"#L2B1#", "L"}, {"#L2B1soeji#", "2"}, {"#L1#", " 1.500"}, {"#L2#", " 1.000"}, {"#L3#", " 2.000"},
         {"#L4#", " 3.0"}, {"#L5#", "   9.00"}}},
-      {"berm B1 of case 22", 22, "InsTateYukiNasiWedge", 22, snow("0.5", {{"CDataTikei/HeiyouB(0)", "1.8"}}),
+      {"berm B1 of case 22", 22, "InsTateYukiNasiWedge", 22, SnowAt("0.5", {{"CDataTikei/HeiyouB(0)", "1.8"}}),
        {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L1#", " 1.800"}, {"#L5#", "  10.80"}}},
-      {"both gradients", 10, "InsJyoubuTateYukiNasi", {}, snow("0.5"), {{"#L42#", "0.50"}, {"#L14#", "2.75"}}},
-      {"1:0.8, cases 1 and 2", 1, "InsTateYukiKouryo", {}, snow("0.8"),
+      {"both gradients", 10, "InsJyoubuTateYukiNasi", {}, SnowAt("0.5"), {{"#L42#", "0.50"}, {"#L14#", "2.75"}}},
+      {"1:0.8, cases 1 and 2", 1, "InsTateYukiKouryo", {}, SnowAt("0.8"),
        {{"#L42#", "0.80"}, {"#L73#", " 50"}, {"#L37#", "0.50"}, {"#L75#", "0.50"}, {"#L45#", " 4.000"}, {"#L38#", "51.34"},
         {"#L68#", " 1.000"}, {"#L69#", " 2.000"}, {"#L46#", " 3.0"}, {"#L70#", "   7.50"}, {"#L1#", " 180.51"}}},
-      {"1:1.0", 2, "InsTateYukiKouryo", {}, snow("1.0"), {{"#L73#", "100"}, {"#L37#", "1.00"}, {"#L75#", "1.00"}}},
+      {"1:1.0", 2, "InsTateYukiKouryo", {}, SnowAt("1.0"), {{"#L73#", "100"}, {"#L37#", "1.00"}, {"#L75#", "1.00"}}},
       // The slope face at 50 %, the berm with the full snow; hs, the berm
       // width and lx unpadded for their centred fields.
-      {"slope face and berm L2", 3, "InsTateYukiKouryo2", 3, snow("0.8"),
+      {"slope face and berm L2", 3, "InsTateYukiKouryo2", 3, SnowAt("0.8"),
        {{"#L73#", " 50"}, {"#L2B1#", "L"}, {"#L2B1soeji#", "2"}, {"#L6#", "1.500"}, {"#L68#", "1.000"}, {"#L7#", "1.000"},
         {"#L69#", "2.000"}, {"#L70#", "  16.50"}, {"#L34#", "18.02"}, {"#L2#", "12.65"}, {"#L3#", " 67.50"}, {"#L36#", "16.50"},
         {"#L1#", " 114.67"}}},
-      {"slope face and berm B1", 22, "InsTateYukiKouryo2", 22, snow("0.8"),
+      {"slope face and berm B1", 22, "InsTateYukiKouryo2", 22, SnowAt("0.8"),
        {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L70#", "  16.50"}, {"#L1#", " 335.72"}}},
       // The upper slope's gradient 1:2.75 keeps the full snow on the berm.
-      {"slope face and berm of case 10", 10, "InsJyoubuTateYukiKouryo", {}, snow("0.8"),
+      {"slope face and berm of case 10", 10, "InsJyoubuTateYukiKouryo", {}, SnowAt("0.8"),
        {{"#L73#", " 50"}, {"#L14#", "2.75"}, {"#L10#", "100"}, {"#L15#", "1.00"}, {"#L22#", "1.00"}, {"#L2B1#", "L"},
         {"#L20#", " 2.161"}, {"#L23#", " 1.000"}, {"#L70#", "  20.46"}, {"#L1#", " 137.25"}}},
-      {"slope face and berm of case 23", 23, "InsJyoubuTateYukiKouryo", {}, snow("0.8"),
+      {"slope face and berm of case 23", 23, "InsJyoubuTateYukiKouryo", {}, SnowAt("0.8"),
        {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L20#", " 1.500"}, {"#L1#", " 296.42"}}},
   };
   for (const Case& c : cases)
@@ -927,10 +937,7 @@ TEST_F(MemberSections, TheFreeShapeSpanSumsWhatIsConsidered) {
 // the values Word also sets for later sections replace nothing. The
 // printed values as tv5calc prints them.
 TEST_F(MemberSections, TheSnowAndSpanWeightsDifferInWordOnlyWherePaired) {
-  const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
-                                 {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
-  const devtools::Crafting steep{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
-                                  {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.5"}}, {}, -1};
+  const devtools::Crafting snow = SnowAt("0.8"), steep = SnowAt("0.5");
   struct Case {
     const char* sample;
     int16_t caseNo;
@@ -1054,16 +1061,11 @@ TEST_F(MemberCase, TheHorizontalLoadsCountTheirSectionAndBlankTheUnset) {
   EXPECT_EQ(q.Items()[0].text, "2.2 作用荷重");
   const report::SectionTexts w = member::YokoKajyuu2wTexts(member::Rendering::Printed);
   EXPECT_EQ(SectionNo, 2);
-  auto texts = [](const report::SectionTexts& built) {
-    std::map<QString, std::string> out;
-    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
-    return out;
-  };
-  EXPECT_EQ(texts(q)[QStringLiteral("Label8")], "     ");
-  EXPECT_EQ(texts(q)[QStringLiteral("Label12")], "     ");
-  EXPECT_EQ(texts(w)[QStringLiteral("Label17")], "     ");
-  EXPECT_EQ(texts(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
-  EXPECT_EQ(texts(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
+  EXPECT_EQ(BySlot(q)[QStringLiteral("Label8")], "     ");
+  EXPECT_EQ(BySlot(q)[QStringLiteral("Label12")], "     ");
+  EXPECT_EQ(BySlot(w)[QStringLiteral("Label17")], "     ");
+  EXPECT_EQ(BySlot(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
+  EXPECT_EQ(BySlot(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
 }
 
 // An unset snow ratio is no 0: its texts are blank, never a sentinel.
@@ -1159,17 +1161,12 @@ TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
 // without a subscript, b2 for the infill; the vertical page's subscripts
 // as printed (Word's own swapped b and h of Wcy, gave Wcx's height "y").
 TEST_F(MemberCase, TheFreeShapePagesOfTheRTFrameReadB0AndB2) {
-  auto texts = [](const report::SectionTexts& built) {
-    std::map<QString, std::string> out;
-    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
-    return out;
-  };
   const int16_t kept = KouhouType;
   KouhouType = kKouhouRTFrame;
   for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
-    std::map<QString, std::string> nori = texts(member::PrnNoriJyuuryoTexts(rendering));
-    std::map<QString, std::string> y = texts(member::PrnNoriJyuryoYTexts(rendering));
-    std::map<QString, std::string> naka = texts(member::PrnNakaJyuuryoTexts(rendering));
+    std::map<QString, std::string> nori = BySlot(member::PrnNoriJyuuryoTexts(rendering));
+    std::map<QString, std::string> y = BySlot(member::PrnNoriJyuryoYTexts(rendering));
+    std::map<QString, std::string> naka = BySlot(member::PrnNakaJyuuryoTexts(rendering));
     const char* const noriSubscripts[] = {"0", "", "0", "0", ""};
     const char* const ySubscripts[] = {"0", "0", "", "0", ""};
     for (int i = 0; i < 5; ++i) {
@@ -1217,28 +1214,23 @@ TEST_F(MemberCase, TheSnowAndSpanPagesPrintBlanksForUnsetValues) {
       {"easy shelf", member::YokoJyuuryoKaniTexts, {"Label13", "Label17"}, {}},
       {"frame", member::PrnNoriJyuuryoTexts, {"Label39", "Label18", "Label46", "Label36"}, {}},
   };
-  auto texts = [](const report::SectionTexts& built) {
-    std::map<QString, std::string> out;
-    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
-    return out;
-  };
   for (const Case& c : cases)
     for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
       const bool word = rendering == member::Rendering::Word;
       SCOPED_TRACE(testing::Message() << c.what << (word ? " word" : " printed"));
-      std::map<QString, std::string> t = texts(c.build(rendering));
+      std::map<QString, std::string> t = BySlot(c.build(rendering));
       for (const char* slot : c.blank) EXPECT_EQ(t[QString::fromLatin1(slot)], "     ") << slot;
       for (const auto& [slot, text] : t) EXPECT_EQ(text.find("e+"), std::string::npos) << slot.toStdString() << " " << text;
     }
   // Raw texts are empty: Nx printed plain, the pictured values of Word,
   // the free-shape sum's values.
-  EXPECT_EQ(texts(member::PrnNoriJyuuryoKaniTexts(member::Rendering::Printed))[QStringLiteral("Label39")], "");
-  std::map<QString, std::string> easy = texts(member::YokoJyuuryoKaniTexts(member::Rendering::Word));
+  EXPECT_EQ(BySlot(member::PrnNoriJyuuryoKaniTexts(member::Rendering::Printed))[QStringLiteral("Label39")], "");
+  std::map<QString, std::string> easy = BySlot(member::YokoJyuuryoKaniTexts(member::Rendering::Word));
   EXPECT_EQ(easy[QStringLiteral("Label12")], "");
   EXPECT_EQ(easy[QStringLiteral("Label18")], "");
   CurNori().DataJyuuryo().senWaku = 1;
   CurNori().DataJyuuryo().senTume = 0;
-  EXPECT_EQ(texts(member::TateSouJyuuryo2Texts(member::Rendering::Printed))[QStringLiteral("Lab1")], "Wc　＝　");
+  EXPECT_EQ(BySlot(member::TateSouJyuuryo2Texts(member::Rendering::Printed))[QStringLiteral("Lab1")], "Wc　＝　");
 }
 
 // A self-filling compiled form runs the filler registered for it.
