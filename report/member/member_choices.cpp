@@ -1,5 +1,6 @@
 #include "report/member/member_choices.h"
 
+#include "core/common/no_value.h"
 #include "core/shared_state.h"
 
 namespace member {
@@ -38,6 +39,77 @@ std::string VerticalLoadPage(int16_t caseNo) {
     case 23: return "InsKusabiKajyuu";
     default: return {};
   }
+}
+
+std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, double yukiRitu1, double yukiRitu2,
+                                           int16_t senYukiWakuHoukou) {
+  const std::string total = "InsTateSouJyuuryou";
+  const bool onVertical = senYuki != 0 && senYukiWakuHoukou == 1;
+  switch (caseNo) {
+    case 1:
+    case 2:
+      if (!onVertical) return {total};
+      if (yukiRitu1 != 0) return {"InsTateYukiKouryo"};
+      return {"InsTateYukiNasi", total};
+    case 3:
+    case 22:
+      if (!onVertical) return {total};
+      if (yukiRitu1 != 0) return {"InsTateYukiKouryo2"};
+      return {"InsTateYukiNasiWedge", total};
+    case 10:
+    case 23:
+      if (!onVertical) return {total};
+      if (yukiRitu1 != 0 || yukiRitu2 != 0) return {"InsJyoubuTateYukiKouryo"};
+      return {"InsJyoubuTateYukiNasi", total};
+    default: return {};
+  }
+}
+
+std::string HorizontalWeightPage(int16_t caseNo, int16_t kouhouType, int16_t isAncBar) {
+  const std::string page = kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
+  if (kouhouType < kKouhouFukituke || kouhouType > kKouhouRTFrame || kouhouType == kKouhouSoilCrete) return {};
+  if (caseNo == 0) return page;
+  const bool withBar = isAncBar == kTrue;
+  switch (caseNo) {
+    case 1:
+    case 3:
+    case 22:
+      if (kouhouType == kKouhouEasyShelf) return withBar ? page : std::string();
+      [[fallthrough]];
+    case 2:
+    case 10:
+    case 23:
+      if (kouhouType == kKouhouFukituke) return page;
+      if (kouhouType == kKouhouRTFrame && withBar) return page;
+      return {};
+    default: return {};
+  }
+}
+
+std::string HorizontalSnowPage(int16_t senYuki, double yukiRitu1) {
+  if (senYuki == 0) return "InsYokoSouJyuuryo";
+  return yukiRitu1 != 0 ? "InsYokoYukiKouryo" : "InsYokoYukiNasi";
+}
+
+std::string HorizontalUniformLoadPage(int16_t kouhouType) {
+  return kouhouType == kKouhouRTFrame || kouhouType == kKouhouEasyShelf ? std::string() : "InsYokoKajyuu2_w";
+}
+
+std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType, const FreeShapeSwitches& s) {
+  if (caseNo != 15 && caseNo != 16) return {};
+  if (kouhouType < kKouhouFukituke || kouhouType > kKouhouRTFrame) return {};
+  if (s.senPt != 0 || (s.senWaku == 0 && s.senTume == 0 && s.senYuki == 0)) return {};
+  std::vector<std::string> pages = {"InsPrnWakuJyuuryo"};
+  if (s.senWaku == 1) {
+    const bool through = caseNo == 15 ? s.hx <= s.hy : s.getHx <= s.getHy;
+    const std::string frame = through || s.senDanmen == 0 ? "InsPrnNoriJyuuryo" : "InsPrnNoriJyuryoY";
+    if (caseNo == 16 || kouhouType == kKouhouFukituke || kouhouType == kKouhouRTFrame) pages.push_back(frame);
+    else if (kouhouType == kKouhouSoilCrete) pages.push_back("InsPrnNoriJyuuryoKani");
+  }
+  if (s.senTume == 1) pages.push_back("InsPrnNakaJyuuryo");
+  if (s.senYuki == 0) pages.push_back("InsTateSouJyuuryo2");
+  else pages.push_back(s.yukiRitu1 != 0 ? "InsSekkeiYukiKouryo" : "InsYokoYukiNasi");
+  return pages;
 }
 
 }  // namespace member

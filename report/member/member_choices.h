@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace member {
 
@@ -25,5 +26,45 @@ std::string SoilMassPage(int16_t caseNo, int16_t jyousaiOption);
 // The load page of the vertical frame: InsEnkoKajyuu for the arc,
 // InsKusabiKajyuu for the wedge-type cases 2, 3, 22, 10 and 23; "" else.
 std::string VerticalLoadPage(int16_t caseNo);
+
+// The snow and total pages closing the vertical-frame weights of cases 1,
+// 2, 3, 22, 10 and 23, in their order: the snow page where snow is counted
+// on the vertical frames (senYukiWakuHoukou 1), by the slope's ratio (and
+// for 10 and 23 the berm's); the total InsTateSouJyuuryou unless the snow
+// page closes the section. A ratio not 0, unset included, keeps snow.
+// Empty for another case.
+std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, double yukiRitu1, double yukiRitu2,
+                                           int16_t senYukiWakuHoukou);
+
+// The chapter 作用荷重の算出(横枠) / (主アンカー) of the frame-only cases:
+// its weight page, InsYokoJyuuryoKani for the easy-shelf method, else
+// InsYokoJyuuryo; "" when the case does not draw the chapter (case 0
+// always but in the soil-crete method; cases 1, 2, 3, 22, 10 and 23 in the
+// sprayed-frame method, and with the main anchor bar (isAncBar -1) in the
+// RT-frame method and, for 1, 3 and 22, the easy-shelf method).
+std::string HorizontalWeightPage(int16_t caseNo, int16_t kouhouType, int16_t isAncBar);
+// Its sum without snow, the snow page by the slope's ratio.
+std::string HorizontalSnowPage(int16_t senYuki, double yukiRitu1);
+// Its uniform-load page; "" for the RT-frame and easy-shelf methods.
+std::string HorizontalUniformLoadPage(int16_t kouhouType);
+
+// What the weight pages of the free-shape cases read.
+struct FreeShapeSwitches {
+  int16_t senPt = 0;    // 0: the design force comes from the weights
+  int16_t senWaku = 0;  // frame, infill and snow considered (1)
+  int16_t senTume = 0;
+  int16_t senYuki = 0;
+  double hx = 0, hy = 0;        // stored heights (case 15)
+  double getHx = 0, getHy = 0;  // effective heights (case 16)
+  int16_t senDanmen = 0;
+  double yukiRitu1 = 0;
+};
+// The weight pages of cases 15 and 16 in their order: the opening, the
+// frame page (vertical or horizontal member through; case 15 by the
+// stored heights in the sprayed-frame and RT-frame methods, the section
+// area in the soil-crete method, none in another; case 16 by the effective
+// heights in every method), the infill page, the sum or snow page. None
+// with senPt not 0, with nothing considered, or for another case.
+std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType, const FreeShapeSwitches& s);
 
 }  // namespace member

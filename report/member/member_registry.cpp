@@ -2,7 +2,9 @@
 #include "core/design_case.h"
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
+#include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
 #include "report/sections/compiled_forms.h"
 
@@ -64,6 +66,42 @@ void RegisterSections() {
         tate ? PrintWordModule::WrdYokoiYukiNasiTate(out) : PrintWordModule::WrdYokoiYukiNasi(out);
       },
       {"vertical weights", 0, 1});
+  harness::RegisterSection("InsYokoJyuuryoKani", [](int32_t) { PrintModule::PrnYokoJyuuryoKani(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdYokoJyuuryoKani(out); });
+  // The snow of the vertical frames: a slope part, or the case number.
+  harness::RegisterSection(
+      "InsTateYukiNasi", [](int32_t part) { PrintModule::PrnTateYukiNasi(static_cast<int16_t>(part)); },
+      [](docout::WordPrintOut& out, int32_t part) { PrintWordModule::WrdTateYukiNasi(out, static_cast<int16_t>(part)); },
+      {"slope part", 0, 2});
+  harness::RegisterSection(
+      "InsTateYukiNasiWedge", [](int32_t c) { PrintModule::PrnTateYukiNasiWedge(static_cast<int16_t>(c)); },
+      [](docout::WordPrintOut& out, int32_t c) { PrintWordModule::WrdTateYukiNasiWedge(out, static_cast<int16_t>(c)); },
+      {"case number", 0, 23});
+  harness::RegisterSection("InsJyoubuTateYukiNasi", [](int32_t) { PrintModule3::PrnJyoubuTateYukiNasi(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuTateYukiNasi(out); });
+  harness::RegisterSection("InsTateYukiKouryo", [](int32_t) { PrintModule::PrnTateYukiKouryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateYukiKouryo(out); });
+  harness::RegisterSection(
+      "InsTateYukiKouryo2", [](int32_t c) { PrintModule::PrnTateYukiKouryo2(static_cast<int16_t>(c)); },
+      [](docout::WordPrintOut& out, int32_t c) { PrintWordModule::WrdTateYukiKouryo2(out, static_cast<int16_t>(c)); },
+      {"case number", 0, 23});
+  harness::RegisterSection("InsJyoubuTateYukiKouryo", [](int32_t) { PrintModule3::PrnJyoubuTateYukiKouryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJyoubuTateYukiKouryo(out); });
+  // The weights of the free-shape cases.
+  harness::RegisterSection("InsSekkeiYukiKouryo", [](int32_t) { PrintModule::PrnSekkeiYukiKouryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSekkeiYukiKouryo(out); });
+  harness::RegisterSection("InsTateSouJyuuryo2", [](int32_t) { PrintModule::PrnTateSouJyuuryo2(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdTateSouJyuuryo2(out); });
+  harness::RegisterSection("InsPrnWakuJyuuryo", [](int32_t) { PrintModule::PrnPrnWakuJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnWakuJyuuryo(out); });
+  harness::RegisterSection("InsPrnNoriJyuuryo", [](int32_t) { PrintModule::PrnPrnNoriJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNoriJyuuryo(out); });
+  harness::RegisterSection("InsPrnNoriJyuryoY", [](int32_t) { PrintModule::PrnPrnNoriJyuryoY(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNoriJyuuryoY(out); });
+  harness::RegisterSection("InsPrnNoriJyuuryoKani", [](int32_t) { PrintModule::PrnPrnNoriJyuuryoKani(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNoriJyuuryoKani(out); });
+  harness::RegisterSection("InsPrnNakaJyuuryo", [](int32_t) { PrintModule::PrnPrnNakaJyuuryo(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNakaJyuuryo(out); });
 }
 
 }  // namespace member

@@ -86,6 +86,37 @@ report::SectionTexts YokoJyuuryoTexts(Rendering) {
   return s;
 }
 
+report::SectionTexts YokoJyuuryoKaniTexts(Rendering rendering) {
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const bool word = rendering == Rendering::Word;
+  auto length = [word](double v) { return word ? WordWriter::Fmt(v, "0.000") : Dec(v, 2, 3); };
+  const bool spanY = n.SpanY != 0;
+  const std::string ly = length(spanY ? n.ly : n.lc), lx = length(n.lx), ac = Dec(n.Ac, 1, 4);
+  const std::string bx = SizeText(n.Get_bx());
+  const InfillTexts infill = Infill();
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Label1"), PrintModule::ChapterTitle("作用荷重の算出(主アンカー)"))
+      .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("主アンカーにかかる重量"))
+      .Add(QStringLiteral("Lab2(0)"), spanY ? "y" : "c")
+      .Add(QStringLiteral("Lab2(1)"), spanY ? "y" : "c")
+      .Add(QStringLiteral("Label12"), lx)
+      .Add(QStringLiteral("Label13"), ac)
+      .Add(QStringLiteral("Label15"), ly)
+      .Add(QStringLiteral("Label16"), bx)
+      .Add(QStringLiteral("Label17"), ac)
+      .Add(QStringLiteral("Label52"), word ? WordWriter::Fmt(CurNori().DataJyuuryo().WakuW, "0.0") : Dec(CurNori().DataJyuuryo().WakuW, 2, 1))
+      .Add(QStringLiteral("Label18"), word ? WordWriter::Fmt(k.YokoWc, "0.00") : Dec(k.YokoWc, 4, 2))
+      .Add(QStringLiteral("Label20"), lx)
+      .Add(QStringLiteral("Label21"), SizeText(n.Get_by()))
+      .Add(QStringLiteral("Label22"), ly)
+      .Add(QStringLiteral("Label23"), bx)
+      .Add(QStringLiteral("Label24"), infill.height)
+      .Add(QStringLiteral("Label25"), infill.unitWeight)
+      .Add(QStringLiteral("Label26"), word ? WordWriter::Fmt(k.YokoWe, "0.00") : WordWriter::DecK(k.YokoWe, 2, 2, 4));
+  return s;
+}
+
 report::SectionTexts YokoSouJyuuryoTexts(Rendering) {
   const CDataKajyu& k = CurNori().DataKajyu();
   report::SectionTexts s;
@@ -161,6 +192,7 @@ namespace PrintModule {
 void PrnYokoJyuuryo() {
   member::FillForm("InsYokoJyuuryo", member::YokoJyuuryoTexts(member::Rendering::Printed));
 }
+void PrnYokoJyuuryoKani() { member::FillForm("InsYokoJyuuryoKani", member::YokoJyuuryoKaniTexts(member::Rendering::Printed)); }
 void PrnYokoSouJyuuryo() { member::FillForm("InsYokoSouJyuuryo", member::YokoSouJyuuryoTexts(member::Rendering::Printed)); }
 void PrnYokoKajyuu1_Q() { member::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
 void PrnYokoYukiNasi() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, false)); }
@@ -174,6 +206,10 @@ namespace PrintWordModule {
 
 void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut) {
   member::WriteSection(WordPrnOut, "InsYokoJyuuryo", [] { return member::YokoJyuuryoTexts(member::Rendering::Word); });
+}
+
+void WrdYokoJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
+  member::WriteSection(WordPrnOut, "InsYokoJyuuryoKani", [] { return member::YokoJyuuryoKaniTexts(member::Rendering::Word); }, true);
 }
 
 void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut) {

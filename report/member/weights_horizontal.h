@@ -16,6 +16,10 @@ namespace member {
 // its main anchor bar, else the horizontal-frame ones; the RT frame's
 // display (b0, b2, hy for both heights) with or without the bar.
 report::SectionTexts YokoJyuuryoTexts(Rendering rendering);
+// The easy-shelf method: Wc and We of one span from the section area Ac,
+// ℓy or ℓc, under the main-anchor headings; bx, bx and by deducted. Word:
+// lx, ℓy, γc, Wc and We unaligned.
+report::SectionTexts YokoJyuuryoKaniTexts(Rendering rendering);
 // The total W ＝ Wc ＋ We of one span without snow.
 report::SectionTexts YokoSouJyuuryoTexts(Rendering rendering);
 // Snow not kept by the gradient: the gradient and W ＝ Wc ＋ We of one
@@ -36,6 +40,7 @@ report::SectionTexts YokoKajyuu2wTexts(Rendering rendering);
 
 namespace PrintModule {
 void PrnYokoJyuuryo();
+void PrnYokoJyuuryoKani();
 void PrnYokoSouJyuuryo();
 void PrnYokoKajyuu1_Q();
 void PrnYokoKajyuu2_w();
@@ -46,6 +51,7 @@ void PrnYokoYukiNasiTate();
 
 namespace PrintWordModule {
 void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut);
+void WrdYokoJyuuryoKani(docout::WordPrintOut& WordPrnOut);
 void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut);
 void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut);

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "cases/step_table.h"
 #include "core/design_case.h"
@@ -97,7 +98,13 @@ const Converted& All() {
       int16_t caseNo;
       const char* section;
       std::vector<QString> values;
+      devtools::Crafting crafting = {};
+      std::optional<int32_t> argument = {};
     };
+    const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
+                                   {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
+    devtools::Crafting steep = snow;
+    steep.before.back().second = "0.5";
     const MemberRender members[] = {
         {"method0-sprayed-frame", 3, "InsKusabiJyuuryo", {"7.92", "10.10", "18.02", "12.65"}},
         {"method0-sprayed-frame", 3, "InsKusabiKajyuu", {"98.17", "12.62", "2.48"}},
@@ -106,6 +113,22 @@ const Converted& All() {
         {"method0-sprayed-frame", 3, "InsTateSouJyuuryou", {"18.02 ＋ 12.65 ＋ 67.50", "98.17"}},
         {"method5-rt-frame", 22, "InsKusabiTJyuuryoWt", {"2.000"}},
         {"method1-soil-crete", 3, "InsKusabiJyuuryoKani", {"0.0398", "6.52"}},
+        {"method0-sprayed-frame", 3, "InsYokoKajyuu1_Q", {"14.27", "11.14"}},
+        {"method0-sprayed-frame", 3, "InsYokoKajyuu2_w", {"11.14", "5.57"}},
+        {"method2-easy-shelf", 1, "InsYokoJyuuryoKani", {"0.0398", "2.32", "3.17"}},
+        {"method0-sprayed-frame", 1, "InsTateYukiNasi", {"0.50"}, steep, 0},
+        {"method0-sprayed-frame", 22, "InsTateYukiNasiWedge", {"1.500", "9.00"}, steep, 22},
+        {"method0-sprayed-frame", 23, "InsJyoubuTateYukiNasi", {"0.50", "2.75"}, steep},
+        {"method0-sprayed-frame", 1, "InsTateYukiKouryo", {"50", "7.50", "180.51"}, snow},
+        {"method0-sprayed-frame", 3, "InsTateYukiKouryo2", {"16.50", "114.67"}, snow, 3},
+        {"method0-sprayed-frame", 10, "InsJyoubuTateYukiKouryo", {"2.161", "20.46", "137.25"}, snow},
+        {"method0-sprayed-frame", 15, "InsSekkeiYukiKouryo", {"23.33", "102.85"}, snow},
+        {"method0-sprayed-frame", 15, "InsTateSouJyuuryo2", {"41.98", "37.54", "79.52"}},
+        {"method0-sprayed-frame", 15, "InsPrnWakuJyuuryo", {"設計荷重の算出", "は横枠の本数とする。"}},
+        {"method0-sprayed-frame", 15, "InsPrnNoriJyuuryo", {"21.78", "20.20", "41.98"}},
+        {"method0-sprayed-frame", 16, "InsPrnNoriJyuryoY", {"21.78", "41.98"}},
+        {"method1-soil-crete", 15, "InsPrnNoriJyuuryoKani", {"0.0457", "14.83"}},
+        {"method0-sprayed-frame", 16, "InsPrnNakaJyuuryo", {"37.54"}},
     };
     for (const MemberRender& m : members) {
       harness::RenderRequest r;
@@ -114,6 +137,8 @@ const Converted& All() {
       r.caseNo = m.caseNo;
       r.target = harness::Target::Section;
       r.name = m.section;
+      r.crafting = m.crafting;
+      r.argument = m.argument;
       r.out = d.filePath(QStringLiteral("%1-%2.docx").arg(QString::fromUtf8(m.section)).arg(m.caseNo)).toStdString();
       r.programFolder = TARVO_PROGRAM_DIR;
       const harness::RenderResult result = harness::Render(r);

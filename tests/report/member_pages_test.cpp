@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,7 +21,9 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
+#include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
+#include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
@@ -72,12 +75,131 @@ TEST(MemberChoices, EachCaseMethodAndSectionHasItsPage) {
   }
 }
 
+// The snow and total pages closing the vertical-frame weights: snow lies
+// on the vertical frames only with senYukiWakuHoukou 1, and an unset
+// ratio is no 0.
+TEST(MemberChoices, TheVerticalSnowPagesFollowTheRatiosAndWhereSnowLies) {
+  struct Case {
+    int16_t caseNo, senYuki;
+    double r1, r2;
+    int16_t houkou;
+    std::vector<std::string> pages;
+  };
+  const std::string total = "InsTateSouJyuuryou";
+  const Case cases[] = {
+      {1, 0, 0.5, 0, 1, {total}},
+      {1, 1, 0.5, 0, 1, {"InsTateYukiKouryo"}},
+      {2, 1, 0.5, 0, 0, {total}},
+      {2, 1, 0, 0, 1, {"InsTateYukiNasi", total}},
+      {1, 1, kNoValue, 0, 1, {"InsTateYukiKouryo"}},
+      {3, 1, 1, 0, 1, {"InsTateYukiKouryo2"}},
+      {22, 1, 1, 0, 0, {total}},
+      {3, 1, 0, 0, 1, {"InsTateYukiNasiWedge", total}},
+      {22, 0, 0, 0, 1, {total}},
+      {10, 1, 0, 1, 1, {"InsJyoubuTateYukiKouryo"}},
+      {23, 1, 0.5, 0, 1, {"InsJyoubuTateYukiKouryo"}},
+      {23, 1, 0, 0, 1, {"InsJyoubuTateYukiNasi", total}},
+      {10, 1, 0.5, 1, 0, {total}},
+      {10, 0, 0.5, 1, 1, {total}},
+      {0, 1, 0.5, 0, 1, {}},
+      {15, 1, 0.5, 0, 1, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(member::VerticalSnowPages(c.caseNo, c.senYuki, c.r1, c.r2, c.houkou), c.pages)
+        << "case " << c.caseNo << " snow " << c.senYuki << " r1 " << c.r1 << " r2 " << c.r2 << " houkou " << c.houkou;
+}
+
+// The horizontal chapter: case 0 always, the others with the RT frame or
+// the easy shelf only with the main anchor bar, never in the soil-crete
+// method; its pages by method and snow.
+TEST(MemberChoices, TheHorizontalChapterFollowsCaseMethodAndBar) {
+  struct Case {
+    int16_t caseNo, kouhou, isAncBar, senYuki;
+    double r1;
+    const char *weight, *snow, *load;
+  };
+  const Case cases[] = {
+      {0, kKouhouFukituke, 0, 0, 0, "InsYokoJyuuryo", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {0, kKouhouRTFrame, 0, 1, 0.5, "InsYokoJyuuryo", "InsYokoYukiKouryo", ""},
+      {0, kKouhouEasyShelf, 0, 1, 0, "InsYokoJyuuryoKani", "InsYokoYukiNasi", ""},
+      {0, kKouhouSoilCrete, kTrue, 0, 0, "", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {1, kKouhouFukituke, 0, 1, kNoValue, "InsYokoJyuuryo", "InsYokoYukiKouryo", "InsYokoKajyuu2_w"},
+      {3, kKouhouRTFrame, kTrue, 0, 0, "InsYokoJyuuryo", "InsYokoSouJyuuryo", ""},
+      {3, kKouhouRTFrame, 0, 0, 0, "", "InsYokoSouJyuuryo", ""},
+      {22, kKouhouEasyShelf, kTrue, 0, 0, "InsYokoJyuuryoKani", "InsYokoSouJyuuryo", ""},
+      {1, kKouhouEasyShelf, 0, 0, 0, "", "InsYokoSouJyuuryo", ""},
+      {2, kKouhouEasyShelf, kTrue, 0, 0, "", "InsYokoSouJyuuryo", ""},
+      {10, kKouhouRTFrame, kTrue, 0, 0, "InsYokoJyuuryo", "InsYokoSouJyuuryo", ""},
+      {23, kKouhouFukituke, 0, 0, 0, "InsYokoJyuuryo", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {3, kKouhouSoilCrete, kTrue, 0, 0, "", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {3, kKouhouGTFrame, kTrue, 0, 0, "", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {15, kKouhouFukituke, kTrue, 0, 0, "", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+      {0, 9, kTrue, 0, 0, "", "InsYokoSouJyuuryo", "InsYokoKajyuu2_w"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " method " << c.kouhou << " bar " << c.isAncBar);
+    EXPECT_EQ(member::HorizontalWeightPage(c.caseNo, c.kouhou, c.isAncBar), c.weight);
+    EXPECT_EQ(member::HorizontalSnowPage(c.senYuki, c.r1), c.snow);
+    EXPECT_EQ(member::HorizontalUniformLoadPage(c.kouhou), c.load);
+  }
+}
+
+// The free-shape weights: only from the weights (senPt 0) and with
+// something considered; case 15 by the stored heights and method, case 16
+// by the effective heights in every method.
+TEST(MemberChoices, TheFreeShapeWeightsFollowWhatIsConsidered) {
+  member::FreeShapeSwitches all;
+  all.senWaku = all.senTume = all.senYuki = 1;
+  all.hx = all.getHx = all.hy = all.getHy = 300;
+  all.senDanmen = 1;
+  all.yukiRitu1 = 0.5;
+  auto with = [&all](auto change) {
+    member::FreeShapeSwitches s = all;
+    change(s);
+    return s;
+  };
+  const std::string waku = "InsPrnWakuJyuuryo", nori = "InsPrnNoriJyuuryo", noriY = "InsPrnNoriJyuryoY", naka = "InsPrnNakaJyuuryo";
+  struct Case {
+    const char* what;
+    int16_t caseNo, kouhou;
+    member::FreeShapeSwitches s;
+    std::vector<std::string> pages;
+  };
+  const Case cases[] = {
+      {"everything", 15, kKouhouFukituke, all, {waku, nori, naka, "InsSekkeiYukiKouryo"}},
+      {"no snow", 16, kKouhouFukituke, with([](auto& s) { s.senYuki = 0; }), {waku, nori, naka, "InsTateSouJyuuryo2"}},
+      {"a gradient without snow", 15, kKouhouRTFrame, with([](auto& s) { s.yukiRitu1 = 0; }), {waku, nori, naka, "InsYokoYukiNasi"}},
+      {"an unset ratio", 15, kKouhouFukituke, with([](auto& s) { s.yukiRitu1 = kNoValue; }), {waku, nori, naka, "InsSekkeiYukiKouryo"}},
+      {"horizontal deeper", 15, kKouhouFukituke, with([](auto& s) { s.hx = 400; }), {waku, noriY, naka, "InsSekkeiYukiKouryo"}},
+      {"shared sections", 15, kKouhouFukituke, with([](auto& s) { s.hx = 400; s.senDanmen = 0; }), {waku, nori, naka, "InsSekkeiYukiKouryo"}},
+      // Case 15 reads the stored heights, case 16 the effective ones.
+      {"case 15 stored", 15, kKouhouFukituke, with([](auto& s) { s.getHx = 400; }), {waku, nori, naka, "InsSekkeiYukiKouryo"}},
+      {"case 16 effective", 16, kKouhouFukituke, with([](auto& s) { s.getHx = 400; }), {waku, noriY, naka, "InsSekkeiYukiKouryo"}},
+      {"case 16 ignores stored", 16, kKouhouFukituke, with([](auto& s) { s.hx = 400; }), {waku, nori, naka, "InsSekkeiYukiKouryo"}},
+      {"section area", 15, kKouhouSoilCrete, with([](auto& s) { s.hx = 400; }), {waku, "InsPrnNoriJyuuryoKani", naka, "InsSekkeiYukiKouryo"}},
+      {"case 16 soil-crete", 16, kKouhouSoilCrete, with([](auto& s) { s.getHx = 400; }), {waku, noriY, naka, "InsSekkeiYukiKouryo"}},
+      {"case 15 easy shelf", 15, kKouhouEasyShelf, all, {waku, naka, "InsSekkeiYukiKouryo"}},
+      {"infill alone", 15, kKouhouFukituke, with([](auto& s) { s.senWaku = 0; s.senYuki = 0; }), {waku, naka, "InsTateSouJyuuryo2"}},
+      {"snow alone", 16, kKouhouFukituke, with([](auto& s) { s.senWaku = 0; s.senTume = 0; }), {waku, "InsSekkeiYukiKouryo"}},
+      {"nothing", 15, kKouhouFukituke, with([](auto& s) { s.senWaku = s.senTume = s.senYuki = 0; }), {}},
+      {"design force given", 15, kKouhouFukituke, with([](auto& s) { s.senPt = 1; }), {}},
+      {"another case", 3, kKouhouFukituke, all, {}},
+      {"another method", 16, 9, all, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(member::FreeShapeWeightPages(c.caseNo, c.kouhou, c.s), c.pages) << c.what;
+}
+
 // Each template holds the placeholders its writer sets, less those set for
 // the sections that follow (they replace nothing).
 TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
   auto labels = [](std::initializer_list<int> numbers) {
     std::set<QString> out;
     for (int n : numbers) out.insert(QStringLiteral("#L%1#").arg(n));
+    return out;
+  };
+  auto withOthers = [&labels](std::initializer_list<int> numbers, std::initializer_list<const char*> others) {
+    std::set<QString> out = labels(numbers);
+    for (const char* o : others) out.insert(QString::fromLatin1(o));
     return out;
   };
   std::set<QString> weights = labels({1, 2, 15, 23, 26, 40, 48, 16, 17, 18, 19, 24, 25, 27, 33, 28, 29, 30, 31, 39, 41, 47, 52, 53, 44});
@@ -125,6 +247,26 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsYokoKajyuu2_w", "WrdYokoKajyuu2_w.doc", labels({17, 18, 19})},
       {"InsYokoYukiNasi", "WrdYokoiYukiNasi.doc", labels({39, 34, 35, 37})},
       {"InsYokoYukiKouryo", "WrdYokoYukiKouryo.doc", labels({39, 41, 54, 43, 27, 28, 2, 29, 46, 30, 31, 34, 35, 36, 37})},
+      {"InsTateYukiNasi", "WrdTateYukiNasi.doc", withOthers({39}, {"#L4_0#"})},
+      {"InsTateYukiNasiWedge", "WrdTateYukiNasiWedge.doc", withOthers({39, 1, 2, 3, 4, 5}, {"#L2B1#", "#L2B1soeji#"})},
+      {"InsJyoubuTateYukiNasi", "WrdJyoubuTateYukiNasi.doc", labels({42, 14})},
+      // "#L43#" of WrdTateYukiKouryo and WrdTateYukiKouryo2 replaces nothing.
+      {"InsTateYukiKouryo", "WrdTateYukiKouryo.doc", labels({42, 73, 37, 75, 45, 38, 68, 69, 46, 70, 34, 2, 36, 1})},
+      {"InsTateYukiKouryo2", "WrdTateYukiKouryo2.doc",
+       withOthers({42, 73, 37, 75, 45, 38, 68, 7, 6, 69, 46, 70, 34, 2, 36, 3, 1}, {"#L2B1#", "#L2B1soeji#"})},
+      {"InsJyoubuTateYukiKouryo", "WrdJyoubuTateYukiKouryo.doc",
+       withOthers({42, 73, 37, 14, 10, 15, 45, 38, 68, 75, 20, 23, 22, 69, 46, 70, 34, 2, 36, 3, 1}, {"#L2B1#", "#L2B1soeji#"})},
+      {"InsSekkeiYukiKouryo", "WrdSekkeiYukiKouryo.doc", labels({39, 41, 43, 46, 27, 28, 29, 30, 31, 37, 2, 1})},
+      {"InsTateSouJyuuryo2", "WrdTateSouJyuuryo2.doc", labels({1, 37})},
+      {"InsPrnWakuJyuuryo", "WrdPrnWakuJyuuryo.doc", labels({74, 1, 90, 91, 92})},
+      {"InsPrnNoriJyuuryo", "WrdPrnNoriJyuuryo.doc",
+       withOthers({12, 13, 14, 16, 18, 32, 33, 36, 37, 39, 40, 41, 46, 47, 48}, {"#soeji1#", "#soeji2#", "#soeji3#", "#soeji4#", "#soeji5#"})},
+      {"InsPrnNoriJyuryoY", "WrdPrnNoriJyuuryoY.doc",
+       withOthers({8, 27, 12, 13, 14, 16, 18, 32, 33, 36, 39, 40, 41, 46, 47, 48}, {"#soeji1#", "#soeji2#", "#soeji3#", "#soeji4#", "#soeji5#"})},
+      {"InsPrnNoriJyuuryoKani", "WrdPrnNoriJyuuryoKani.doc", labels({12, 14, 16, 18, 32, 36, 37, 39, 40, 41, 46, 47, 48})},
+      {"InsPrnNakaJyuuryo", "WrdPrnNakaJyuuryo.doc", withOthers({65, 64, 62, 59, 58, 44, 56, 55}, {"#soeji1#", "#soeji2#"})},
+      // ℓc's subscripts as on WrdYokoJyuuryo: the template shows ℓc with lc.
+      {"InsYokoJyuuryoKani", "WrdYokoJyuuryoKani.doc", labels({1, 2, 12, 15, 13, 16, 17, 52, 18, 20, 21, 22, 23, 24, 25, 26, 40, 43})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -139,6 +281,22 @@ const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 // Separate sections with the horizontal member deeper: the Y pages.
 devtools::Crafting Separate() {
   return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
+}
+
+// A builder's texts by their slot.
+std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
+  std::map<QString, std::string> out;
+  for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
+  return out;
+}
+
+// Snow on the vertical and the horizontal frames, hs 1.000 and γs 3.0, at
+// the gradient 1:n.
+devtools::Crafting SnowAt(const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
+  devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
+                        {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", gradient}}, {}, -1};
+  c.before.insert(c.before.end(), more.begin(), more.end());
+  return c;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -182,10 +340,11 @@ class MemberSections : public testing::Test {
   // The section shows these values printed and in Word.
   void ExpectInBothRenderings(const char* what, const std::string& sample, int16_t caseNo, const std::string& section,
                               const devtools::Crafting& crafting,
-                              const std::vector<std::pair<const char*, const char*>>& values) {
+                              const std::vector<std::pair<const char*, const char*>>& values,
+                              std::optional<int32_t> argument = {}) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       SCOPED_TRACE(testing::Message() << what << (rendering == harness::Rendering::Word ? " word" : " printed"));
-      const Rendered r = Render(rendering, sample, caseNo, section, crafting);
+      const Rendered r = Render(rendering, sample, caseNo, section, crafting, argument);
       ASSERT_EQ(r.result.status, 0) << r.result.message;
       for (const auto& [placeholder, value] : values) {
         ASSERT_TRUE(r.values.count(placeholder)) << placeholder << "\n" << Joined(r.result.fields);
@@ -669,6 +828,196 @@ TEST_F(MemberSections, TheLoadSentenceIsTheUniformLoadOnlyInTheMidSlopeWedge) {
   }
 }
 
+// Snow on the vertical frames: the statement by the gradient, the berm of
+// the wedge-type cases and the sums closing the section; as tv5calc
+// prints them (hs 1.000, γs 3.0).
+TEST_F(MemberSections, TheVerticalFrameCarriesTheGradientsShareOfSnow) {
+  using Values = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* what;
+    int16_t caseNo;
+    const char* section;
+    std::optional<int32_t> argument;
+    devtools::Crafting crafting;
+    Values values;
+  };
+  const Case cases[] = {
+      {"1:0.5 keeps none", 1, "InsTateYukiNasi", 0, SnowAt("0.5"), {{"#L4_0#", ""}, {"#L39#", "0.50"}}},
+      // The upper part of the two-stage slope: Ws3 and its own gradient.
+      {"upper slope part", 15, "InsTateYukiNasi", 2, SnowAt("0.5"), {{"#L4_0#", "3"}, {"#L39#", "1.20"}}},
+      {"berm L2 of case 3", 3, "InsTateYukiNasiWedge", 3, SnowAt("0.5"),
+       {{"#L39#", "0.50"}, {"#L2B1#", "L"}, {"#L2B1soeji#", "2"}, {"#L1#", " 1.500"}, {"#L2#", " 1.000"}, {"#L3#", " 2.000"},
+        {"#L4#", " 3.0"}, {"#L5#", "   9.00"}}},
+      {"berm B1 of case 22", 22, "InsTateYukiNasiWedge", 22, SnowAt("0.5", {{"CDataTikei/HeiyouB(0)", "1.8"}}),
+       {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L1#", " 1.800"}, {"#L5#", "  10.80"}}},
+      {"both gradients", 10, "InsJyoubuTateYukiNasi", {}, SnowAt("0.5"), {{"#L42#", "0.50"}, {"#L14#", "2.75"}}},
+      {"1:0.8, cases 1 and 2", 1, "InsTateYukiKouryo", {}, SnowAt("0.8"),
+       {{"#L42#", "0.80"}, {"#L73#", " 50"}, {"#L37#", "0.50"}, {"#L75#", "0.50"}, {"#L45#", " 4.000"}, {"#L38#", "51.34"},
+        {"#L68#", " 1.000"}, {"#L69#", " 2.000"}, {"#L46#", " 3.0"}, {"#L70#", "   7.50"}, {"#L1#", " 180.51"}}},
+      {"1:1.0", 2, "InsTateYukiKouryo", {}, SnowAt("1.0"), {{"#L73#", "100"}, {"#L37#", "1.00"}, {"#L75#", "1.00"}}},
+      // The slope face at 50 %, the berm with the full snow; hs, the berm
+      // width and lx unpadded for their centred fields.
+      {"slope face and berm L2", 3, "InsTateYukiKouryo2", 3, SnowAt("0.8"),
+       {{"#L73#", " 50"}, {"#L2B1#", "L"}, {"#L2B1soeji#", "2"}, {"#L6#", "1.500"}, {"#L68#", "1.000"}, {"#L7#", "1.000"},
+        {"#L69#", "2.000"}, {"#L70#", "  16.50"}, {"#L34#", "18.02"}, {"#L2#", "12.65"}, {"#L3#", " 67.50"}, {"#L36#", "16.50"},
+        {"#L1#", " 114.67"}}},
+      {"slope face and berm B1", 22, "InsTateYukiKouryo2", 22, SnowAt("0.8"),
+       {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L70#", "  16.50"}, {"#L1#", " 335.72"}}},
+      // The upper slope's gradient 1:2.75 keeps the full snow on the berm.
+      {"slope face and berm of case 10", 10, "InsJyoubuTateYukiKouryo", {}, SnowAt("0.8"),
+       {{"#L73#", " 50"}, {"#L14#", "2.75"}, {"#L10#", "100"}, {"#L15#", "1.00"}, {"#L22#", "1.00"}, {"#L2B1#", "L"},
+        {"#L20#", " 2.161"}, {"#L23#", " 1.000"}, {"#L70#", "  20.46"}, {"#L1#", " 137.25"}}},
+      {"slope face and berm of case 23", 23, "InsJyoubuTateYukiKouryo", {}, SnowAt("0.8"),
+       {{"#L2B1#", "B"}, {"#L2B1soeji#", "1"}, {"#L20#", " 1.500"}, {"#L1#", " 296.42"}}},
+  };
+  for (const Case& c : cases)
+    ExpectInBothRenderings(c.what, "method0-sprayed-frame.tv5", c.caseNo, c.section, c.crafting, c.values, c.argument);
+}
+
+// The weights per horizontal span of the free-shape cases, as tv5calc
+// prints them: the rows of the sums by what is considered, the note on Nx,
+// the frame page by the member through and the infill by the method.
+TEST_F(MemberSections, TheFreeShapeSpanSumsWhatIsConsidered) {
+  auto with = [](std::vector<std::pair<std::string, std::string>> set) { return devtools::Crafting{std::move(set), {}, -1}; };
+  const std::vector<std::pair<std::string, std::string>> snow = {
+      {"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}};
+  auto snowAnd = [&](std::vector<std::pair<std::string, std::string>> more) {
+    more.insert(more.end(), snow.begin(), snow.end());
+    return with(more);
+  };
+  using Values = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* what;
+    const char* sample;
+    int16_t caseNo;
+    const char* section;
+    devtools::Crafting crafting;
+    Values values;
+  };
+  const Case cases[] = {
+      {"frame and infill", "method0-sprayed-frame.tv5", 15, "InsTateSouJyuuryo2", {},
+       {{"#L1#", "Wc ＋ We　＝　  41.98 ＋   37.54"}, {"#L37#", "  79.52"}}},
+      {"infill alone", "method0-sprayed-frame.tv5", 16, "InsTateSouJyuuryo2", with({{"CDataJyuuryo/senWaku", "0"}}),
+       {{"#L1#", "We　＝　  37.54"}, {"#L37#", "  37.54"}}},
+      {"snow with both", "method0-sprayed-frame.tv5", 15, "InsSekkeiYukiKouryo", with(snow),
+       {{"#L39#", "0.80"}, {"#L41#", " 50"}, {"#L43#", "0.50"}, {"#L46#", "0.50"}, {"#L27#", "11.000"}, {"#L2#", "45.00"},
+        {"#L28#", " 2.000"}, {"#L29#", "1.000"}, {"#L30#", "3.0"}, {"#L31#", " 23.33"},
+        {"#L1#", "Wc ＋ We ＋ Ws　　＝　  41.98 ＋   37.54 ＋   23.33"}, {"#L37#", "102.85"}}},
+      // After the infill alone the snow value follows " ＋" without a blank.
+      {"snow with the infill", "method0-sprayed-frame.tv5", 16, "InsSekkeiYukiKouryo", snowAnd({{"CDataJyuuryo/senWaku", "0"}}),
+       {{"#L1#", "We ＋ Ws　　＝　  37.54 ＋  23.33"}, {"#L37#", " 60.87"}}},
+      {"snow with the frame", "method0-sprayed-frame.tv5", 15, "InsSekkeiYukiKouryo", snowAnd({{"CDataJyuuryo/senTume", "0"}}),
+       {{"#L1#", "Wc ＋ Ws　　＝　  41.98 ＋   23.33"}, {"#L37#", " 65.31"}}},
+      {"snow alone", "method0-sprayed-frame.tv5", 15, "InsSekkeiYukiKouryo",
+       snowAnd({{"CDataJyuuryo/senWaku", "0"}, {"CDataJyuuryo/senTume", "0"}}), {{"#L1#", "Ws　　＝　  23.33"}, {"#L37#", " 23.33"}}},
+      {"the note on Nx", "method0-sprayed-frame.tv5", 15, "InsPrnWakuJyuuryo", {},
+       {{"#L74#", "1 設計荷重の算出"}, {"#L1#", "1.1 枠にかかる重量"}, {"#L90#", "ただし、N"}, {"#L91#", "x"}, {"#L92#", "は横枠の本数とする。"}}},
+      {"no note with snow alone", "method0-sprayed-frame.tv5", 16, "InsPrnWakuJyuuryo",
+       snowAnd({{"CDataJyuuryo/senWaku", "0"}, {"CDataJyuuryo/senTume", "0"}}), {{"#L90#", ""}, {"#L91#", ""}, {"#L92#", ""}}},
+      {"vertical member through", "method0-sprayed-frame.tv5", 15, "InsPrnNoriJyuuryo", {},
+       {{"#soeji1#", "y"}, {"#soeji2#", "y"}, {"#soeji3#", "y"}, {"#soeji4#", "x"}, {"#soeji5#", "x"}, {"#L14#", "11.000"},
+        {"#L12#", "0.300"}, {"#L33#", "0.300"}, {"#L36#", " 2.000"}, {"#L39#", " 6"}, {"#L16#", "22.0"}}},
+      // Case 16 by the effective heights: Wcy = (11.000 - 0.250 × 6) × 0.300 × 0.300 × 22.0.
+      {"horizontal member through", "method0-sprayed-frame.tv5", 16, "InsPrnNoriJyuryoY", Separate(),
+       {{"#soeji1#", "x"}, {"#soeji2#", "y"}, {"#soeji3#", "y"}, {"#soeji4#", "x"}, {"#soeji5#", "x"}, {"#L8#", "0.250"},
+        {"#L27#", " 6"}, {"#L33#", "0.400"}, {"#L18#", "  18.81"}, {"#L41#", "  26.40"}, {"#L48#", "  45.21"}}},
+      {"section area", "method1-soil-crete.tv5", 15, "InsPrnNoriJyuuryoKani", {},
+       {{"#L12#", "0.0457"}, {"#L14#", " 7.850"}, {"#L36#", " 1.500"}, {"#L37#", "0.350"}}},
+      {"infill", "method0-sprayed-frame.tv5", 15, "InsPrnNakaJyuuryo", {},
+       {{"#soeji1#", "x"}, {"#soeji2#", "y"}, {"#L64#", "0.300"}, {"#L58#", "0.300"}, {"#L44#", "0.150"}, {"#L56#", "16.0"}}},
+      {"infill of the soil-crete method", "method1-soil-crete.tv5", 15, "InsPrnNakaJyuuryo", {}, {{"#soeji1#", ""}, {"#soeji2#", ""}}},
+      {"infill off", "method0-sprayed-frame.tv5", 16, "InsPrnNakaJyuuryo", with({{"CDataJyuuryo/senTume", "0"}}),
+       {{"#L44#", "0.000"}, {"#L56#", " 0.0"}}},
+  };
+  for (const Case& c : cases) ExpectInBothRenderings(c.what, c.sample, c.caseNo, c.section, c.crafting, c.values);
+}
+
+// The pages of this chapter area whose Word writers align or picture some
+// values otherwise: the same digits, and only those placeholders differ;
+// the values Word also sets for later sections replace nothing. The
+// printed values as tv5calc prints them.
+TEST_F(MemberSections, TheSnowAndSpanWeightsDifferInWordOnlyWherePaired) {
+  const devtools::Crafting snow = SnowAt("0.8"), steep = SnowAt("0.5");
+  struct Case {
+    const char* sample;
+    int16_t caseNo;
+    const char* section;
+    std::optional<int32_t> argument;
+    devtools::Crafting crafting;
+    std::set<std::string> paired;
+    std::size_t wordOnly;
+    std::vector<std::pair<const char*, const char*>> printed;
+  };
+  const std::set<std::string> frameWeights = {"#L18#", "#L41#", "#L46#", "#L47#", "#L48#"};
+  std::set<std::string> kani = frameWeights;
+  kani.insert({"#L32#", "#L39#"});
+  const std::set<std::string> easyShelf = {"#L12#", "#L15#", "#L18#", "#L20#", "#L22#", "#L26#", "#L52#"};
+  const Case cases[] = {
+      {"method0-sprayed-frame.tv5", 1, "InsTateYukiNasi", 0, steep, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 15, "InsTateYukiNasi", 2, steep, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 3, "InsTateYukiNasiWedge", 3, steep, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuTateYukiNasi", {}, steep, {}, 4, {}},
+      {"method0-sprayed-frame.tv5", 1, "InsTateYukiKouryo", {}, snow, {"#L34#", "#L2#", "#L36#"}, 1,
+       {{"#L34#", "13.87"}, {"#L36#", "159.14"}, {"#L2#", " 7.50"}}},
+      {"method5-rt-frame.tv5", 2, "InsTateYukiKouryo", {}, snow, {"#L34#", "#L2#", "#L36#"}, 1, {}},
+      {"method0-sprayed-frame.tv5", 3, "InsTateYukiKouryo2", 3, snow, {"#L45#", "#L46#"}, 1, {{"#L45#", " 4.000"}, {"#L46#", " 3.0"}}},
+      {"method0-sprayed-frame.tv5", 22, "InsTateYukiKouryo2", 22, snow, {"#L45#", "#L46#"}, 1, {}},
+      {"method0-sprayed-frame.tv5", 10, "InsJyoubuTateYukiKouryo", {}, snow, {"#L34#", "#L2#", "#L36#", "#L3#"}, 0,
+       {{"#L34#", "18.02"}, {"#L2#", "12.65"}, {"#L36#", "20.46"}, {"#L3#", " 86.12"}}},
+      {"method0-sprayed-frame.tv5", 23, "InsJyoubuTateYukiKouryo", {}, snow, {"#L34#", "#L2#", "#L36#", "#L3#"}, 0, {}},
+      {"method0-sprayed-frame.tv5", 16, "InsSekkeiYukiKouryo", {}, snow, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 15, "InsTateSouJyuuryo2", {}, {}, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 15, "InsPrnWakuJyuuryo", {}, {}, {}, 0, {}},
+      {"method0-sprayed-frame.tv5", 15, "InsPrnNoriJyuuryo", {}, {}, frameWeights, 0,
+       {{"#L18#", "  21.78"}, {"#L41#", "  20.20"}, {"#L46#", "  21.78"}, {"#L47#", "  20.20"}, {"#L48#", "  41.98"}}},
+      {"method0-sprayed-frame.tv5", 16, "InsPrnNoriJyuuryo", {}, {}, frameWeights, 0, {}},
+      {"method0-sprayed-frame.tv5", 15, "InsPrnNoriJyuryoY", {}, Separate(), {}, 0, {}},
+      {"method1-soil-crete.tv5", 15, "InsPrnNoriJyuuryoKani", {}, {}, kani, 0,
+       {{"#L32#", "0.0457"}, {"#L39#", "6"}, {"#L18#", "   7.89"}, {"#L41#", "   6.94"}, {"#L48#", "  14.83"}}},
+      {"method0-sprayed-frame.tv5", 15, "InsPrnNakaJyuuryo", {}, {}, {"#L65#", "#L62#", "#L59#", "#L55#"}, 0,
+       {{"#L65#", "11.000"}, {"#L62#", " 6"}, {"#L59#", " 2.000"}, {"#L55#", "  37.54"}}},
+      {"method1-soil-crete.tv5", 15, "InsPrnNakaJyuuryo", {}, {}, {"#L65#", "#L62#", "#L59#", "#L55#"}, 0, {}},
+      {"method2-easy-shelf.tv5", 1, "InsYokoJyuuryoKani", {}, {}, easyShelf, 0,
+       {{"#L1#", "1 作用荷重の算出(主アンカー)"}, {"#L2#", "1.1 主アンカーにかかる重量"}, {"#L40#", "y"}, {"#L43#", "y"},
+        {"#L12#", " 1.500"}, {"#L13#", "0.0398"}, {"#L15#", " 1.500"}, {"#L16#", "0.350"}, {"#L21#", "0.350"},
+        {"#L52#", "22.0"}, {"#L18#", "   2.32"}, {"#L26#", "   3.17"}}},
+      // No regular vertical span: ℓc and lc, as printed.
+      {"method2-easy-shelf.tv5", 3, "InsYokoJyuuryoKani", {}, {{{"CDataNoriwaku/SpanY", "0"}}, {}, -1}, easyShelf, 0,
+       {{"#L40#", "c"}, {"#L43#", "c"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
+    const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section, c.crafting, c.argument);
+    const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section, c.crafting, c.argument);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    for (const auto& [placeholder, value] : c.printed) {
+      ASSERT_TRUE(printed.values.count(placeholder)) << placeholder;
+      EXPECT_EQ(printed.values.at(placeholder), value) << placeholder;
+    }
+    std::size_t onlyWord = 0;
+    for (const std::string& line : word.result.fields) {
+      EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+      if (line.find("(not in the template)") != std::string::npos) ++onlyWord;
+    }
+    EXPECT_EQ(onlyWord, c.wordOnly) << Joined(word.result.fields);
+    for (const std::string& line : printed.result.fields) EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
+    std::size_t differing = 0;
+    for (const auto& [placeholder, value] : printed.values) {
+      ASSERT_TRUE(word.values.count(placeholder)) << placeholder;
+      const std::string& other = word.values.at(placeholder);
+      if (c.paired.count(placeholder)) {
+        EXPECT_EQ(Trimmed(other), Trimmed(value)) << placeholder;
+        differing += other != value;
+      } else {
+        EXPECT_EQ(other, value) << placeholder;
+      }
+    }
+    // Each pairing shows somewhere.
+    if (!c.paired.empty()) EXPECT_GT(differing, 0u);
+  }
+}
+
 // A sample case made current as the program would, for the builders and
 // writers called directly.
 class MemberCase : public testing::Test {
@@ -712,16 +1061,11 @@ TEST_F(MemberCase, TheHorizontalLoadsCountTheirSectionAndBlankTheUnset) {
   EXPECT_EQ(q.Items()[0].text, "2.2 作用荷重");
   const report::SectionTexts w = member::YokoKajyuu2wTexts(member::Rendering::Printed);
   EXPECT_EQ(SectionNo, 2);
-  auto texts = [](const report::SectionTexts& built) {
-    std::map<QString, std::string> out;
-    for (const report::SectionText& t : built.Items()) out[t.slot] = t.text;
-    return out;
-  };
-  EXPECT_EQ(texts(q)[QStringLiteral("Label8")], "     ");
-  EXPECT_EQ(texts(q)[QStringLiteral("Label12")], "     ");
-  EXPECT_EQ(texts(w)[QStringLiteral("Label17")], "     ");
-  EXPECT_EQ(texts(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
-  EXPECT_EQ(texts(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
+  EXPECT_EQ(BySlot(q)[QStringLiteral("Label8")], "     ");
+  EXPECT_EQ(BySlot(q)[QStringLiteral("Label12")], "     ");
+  EXPECT_EQ(BySlot(w)[QStringLiteral("Label17")], "     ");
+  EXPECT_EQ(BySlot(member::YokoKajyuu1QTexts(member::Rendering::Word))[QStringLiteral("Label8")], "");
+  EXPECT_EQ(BySlot(member::YokoKajyuu2wTexts(member::Rendering::Word))[QStringLiteral("Label17")], "");
 }
 
 // An unset snow ratio is no 0: its texts are blank, never a sentinel.
@@ -782,7 +1126,10 @@ TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
 TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
   for (const char* section : {"InsKusabiJyuuryo", "InsKusabiKajyuu", "InsKusabiJyuuryoKani", "InsKusabiTJyuuryoWt", "InsYokoJyuuryo",
                               "InsYokoSouJyuuryo", "InsYokoKajyuu1_Q", "InsYokoKajyuu2_w", "InsYokoYukiNasi",
-                              "InsYokoYukiKouryo"}) {
+                              "InsYokoYukiKouryo", "InsYokoJyuuryoKani", "InsTateYukiNasi", "InsTateYukiNasiWedge",
+                              "InsJyoubuTateYukiNasi", "InsTateYukiKouryo", "InsTateYukiKouryo2", "InsJyoubuTateYukiKouryo",
+                              "InsSekkeiYukiKouryo", "InsTateSouJyuuryo2", "InsPrnWakuJyuuryo", "InsPrnNoriJyuuryo",
+                              "InsPrnNoriJyuryoY", "InsPrnNoriJyuuryoKani", "InsPrnNakaJyuuryo"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
@@ -808,6 +1155,82 @@ TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
   for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouHd[0], 2, 3));
   for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouB[0], 2, 3));
   EXPECT_EQ(form.Item(u"Lab4").Caption, form.Item(u"Lab6").Caption);
+}
+
+// The free-shape pages of the RT frame: b0 for the frame with heights
+// without a subscript, b2 for the infill; the vertical page's subscripts
+// as printed (Word's own swapped b and h of Wcy, gave Wcx's height "y").
+TEST_F(MemberCase, TheFreeShapePagesOfTheRTFrameReadB0AndB2) {
+  const int16_t kept = KouhouType;
+  KouhouType = kKouhouRTFrame;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    std::map<QString, std::string> nori = BySlot(member::PrnNoriJyuuryoTexts(rendering));
+    std::map<QString, std::string> y = BySlot(member::PrnNoriJyuryoYTexts(rendering));
+    std::map<QString, std::string> naka = BySlot(member::PrnNakaJyuuryoTexts(rendering));
+    const char* const noriSubscripts[] = {"0", "", "0", "0", ""};
+    const char* const ySubscripts[] = {"0", "0", "", "0", ""};
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(nori[QStringLiteral("Soeji(%1)").arg(i)], noriSubscripts[i]) << i;
+      EXPECT_EQ(y[QStringLiteral("soeji(%1)").arg(i)], ySubscripts[i]) << i;
+    }
+    EXPECT_EQ(nori[QStringLiteral("Label12")], nori[QStringLiteral("Label32")]);
+    EXPECT_EQ(y[QStringLiteral("Label8")], y[QStringLiteral("Label12")]);
+    EXPECT_EQ(naka[QStringLiteral("L_Soeji(0)")], "2");
+    EXPECT_EQ(naka[QStringLiteral("L_Soeji(1)")], "2");
+    EXPECT_EQ(naka[QStringLiteral("Label64")], member::SizeText(CurNori().DataNoriwaku().RTFrameb2()));
+  }
+  KouhouType = kept;
+}
+
+// Unset inputs print blanks in both renderings, never a sentinel: the
+// weights, the section area and Nx, the snow ratio (which chose the page
+// with the ratio), lengths and gradients.
+TEST_F(MemberCase, TheSnowAndSpanPagesPrintBlanksForUnsetValues) {
+  CDataKajyu& k = CurNori().DataKajyu();
+  k.TateWs = kNoValue;
+  k.TateWc = kNoValue;
+  k.TateWcy = kNoValue;
+  k.YokoWc = kNoValue;
+  k.WakuNx = kNoValueInt16;
+  k.YukiRitu1 = kNoValue;
+  CurNori().DataNoriwaku().Ac = kNoValue;
+  CurNori().DataNoriwaku().lx = kNoValue;
+  CurNori().DataTikei().koubaiHi = kNoValue;
+  CurNori().DataJyuuryo().YukiH = kNoValue;
+  struct Case {
+    const char* what;
+    std::function<report::SectionTexts(member::Rendering)> build;
+    std::vector<const char*> blank;  // five blanks
+    std::vector<const char*> empty;  // the raw texts
+  };
+  const Case cases[] = {
+      {"snow of cases 1 and 2", member::TateYukiKouryoTexts,
+       {"Label42", "Label73", "Label37", "Label75", "Label68", "Label69", "Label70", "Label2"}, {}},
+      {"snow of the wedge", [](member::Rendering r) { return member::TateYukiKouryo2Texts(r, 3); },
+       {"Label73", "Label68", "Label69", "Label34", "Label70"}, {}},
+      {"berm snow", [](member::Rendering r) { return member::TateYukiNasiWedgeTexts(r, 22); }, {"Lab6", "Lab2", "Lab3", "Lab5"}, {}},
+      {"free-shape snow", member::SekkeiYukiKouryoTexts, {"Label39", "Label41", "Label43", "Label46", "Label28", "Label31"}, {}},
+      {"section area", member::PrnNoriJyuuryoKaniTexts, {"Label12", "Label32", "Label36", "Label18"}, {}},
+      {"easy shelf", member::YokoJyuuryoKaniTexts, {"Label13", "Label17"}, {}},
+      {"frame", member::PrnNoriJyuuryoTexts, {"Label39", "Label18", "Label46", "Label36"}, {}},
+  };
+  for (const Case& c : cases)
+    for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+      const bool word = rendering == member::Rendering::Word;
+      SCOPED_TRACE(testing::Message() << c.what << (word ? " word" : " printed"));
+      std::map<QString, std::string> t = BySlot(c.build(rendering));
+      for (const char* slot : c.blank) EXPECT_EQ(t[QString::fromLatin1(slot)], "     ") << slot;
+      for (const auto& [slot, text] : t) EXPECT_EQ(text.find("e+"), std::string::npos) << slot.toStdString() << " " << text;
+    }
+  // Raw texts are empty: Nx printed plain, the pictured values of Word,
+  // the free-shape sum's values.
+  EXPECT_EQ(BySlot(member::PrnNoriJyuuryoKaniTexts(member::Rendering::Printed))[QStringLiteral("Label39")], "");
+  std::map<QString, std::string> easy = BySlot(member::YokoJyuuryoKaniTexts(member::Rendering::Word));
+  EXPECT_EQ(easy[QStringLiteral("Label12")], "");
+  EXPECT_EQ(easy[QStringLiteral("Label18")], "");
+  CurNori().DataJyuuryo().senWaku = 1;
+  CurNori().DataJyuuryo().senTume = 0;
+  EXPECT_EQ(BySlot(member::TateSouJyuuryo2Texts(member::Rendering::Printed))[QStringLiteral("Lab1")], "Wc　＝　");
 }
 
 // A self-filling compiled form runs the filler registered for it.
