@@ -1014,7 +1014,9 @@ TEST_F(MemberSections, TheSnowAndSpanWeightsDifferInWordOnlyWherePaired) {
       }
     }
     // Each pairing shows somewhere.
-    if (!c.paired.empty()) EXPECT_GT(differing, 0u);
+    if (!c.paired.empty()) {
+      EXPECT_GT(differing, 0u);
+    }
   }
 }
 
