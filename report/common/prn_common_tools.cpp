@@ -1,5 +1,6 @@
 #include "report/common/prn_common_tools.h"
 
+#include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
 
@@ -12,6 +13,16 @@ std::string CPrnCommonTools::MakeDigitsAppearance(double value, int16_t spacesIn
   const int blanks = point != std::string::npos ? columns + 1 - (static_cast<int>(point) + 1)
                                                 : columns - static_cast<int>(s.size());
   return blanks >= 1 ? std::string(static_cast<std::size_t>(blanks), ' ') + s : s;
+}
+
+std::string CPrnCommonTools::FieldFormatText(double value, int16_t spacesIntDigits, int16_t decimalDigits,
+                                             int16_t leftSpaces) {
+  return value == kNoValue ? std::string() : MakeDigitsAppearance(value, spacesIntDigits, decimalDigits, leftSpaces);
+}
+
+std::string CPrnCommonTools::FieldFormatText(int16_t value, int16_t spacesIntDigits, int16_t decimalDigits,
+                                             int16_t leftSpaces) {
+  return value == kNoValueInt16 ? std::string() : MakeDigitsAppearance(value, spacesIntDigits, decimalDigits, leftSpaces);
 }
 
 std::string CPrnCommonTools::HanteiToString(int32_t Hantei) {

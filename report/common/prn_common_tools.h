@@ -16,6 +16,13 @@ class CPrnCommonTools {
   // comes back as it is.
   static std::string MakeDigitsAppearance(double value, int16_t spacesIntDigits, int16_t decimalDigits,
                                           int16_t leftSpaces);
+  // A field's number as both reports write it: "" for the no-value, else
+  // MakeDigitsAppearance. A count passes with its type, so that its 16-bit
+  // no-value -32768 is empty as well.
+  static std::string FieldFormatText(double value, int16_t spacesIntDigits, int16_t decimalDigits,
+                                     int16_t leftSpaces = 0);
+  static std::string FieldFormatText(int16_t value, int16_t spacesIntDigits, int16_t decimalDigits,
+                                     int16_t leftSpaces = 0);
   // Judgement codes: 1 satisfied, 0 not satisfied, anything else no judgement.
   static std::string HanteiToString(int32_t Hantei);
   // Frame sides: 0 vertical, 1 horizontal, 2 both.

@@ -51,7 +51,6 @@ void CPrnTools::SetFieldPicture(report::Form& frm, std::string_view labelName, s
 void CPrnTools::SetFieldFormatText(report::Form& frm, std::string_view labelName, double value,
                                    int16_t spacesIntDigits, int16_t decimalDigits, int16_t leftSpaces, bool isReplace,
                                    std::string_view replaceText) {
-  const std::string text =
-      value == kNoValue ? std::string() : CPrnCommonTools::MakeDigitsAppearance(value, spacesIntDigits, decimalDigits, leftSpaces);
-  SetFieldText(frm, labelName, text, isReplace, replaceText);
+  SetFieldText(frm, labelName, CPrnCommonTools::FieldFormatText(value, spacesIntDigits, decimalDigits, leftSpaces),
+               isReplace, replaceText);
 }

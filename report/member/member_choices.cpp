@@ -112,4 +112,42 @@ std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType
   return pages;
 }
 
+std::vector<int32_t> GenkaiSides(int16_t caseNo, int16_t senDanmen) {
+  if (senDanmen != 0 && caseNo != 0) return {0, 1};
+  return {2};
+}
+
+bool IsGenkaiRTFrameOnly(int16_t kouhouType, int16_t caseKind) {
+  return kouhouType == kKouhouRTFrame && caseKind != 1 && caseKind != 2;
+}
+
+GenkaiPage GenkaiMaterialsPage(int16_t kouhouType, int16_t caseKind) {
+  // The variant without the box-out has no designed height of its own:
+  // the pages that follow it take its layout's.
+  if (kouhouType == kKouhouRTFrame) return caseKind == 1 ? GenkaiPage{"InsS01_1_4", 7100} : GenkaiPage{"InsS01_1_5", 6500};
+  if (caseKind == 2) return {"InsS01_1_1", 6800};
+  if (caseKind == 1) return {"InsS01_1_2", 6500};
+  return {"InsS01_1_3", 6200};
+}
+
+GenkaiPage GenkaiFactorsPage(int16_t caseKind) {
+  return caseKind == 2 ? GenkaiPage{"InsS02_1", 4800} : GenkaiPage{"InsS02_2", 4400};
+}
+
+std::string GenkaiLoadsPage(int16_t kouhouType, int16_t caseKind) {
+  if (caseKind == 2) return "InsS03_1";
+  return IsGenkaiRTFrameOnly(kouhouType, caseKind) ? "InsS03_3" : "InsS03_2";
+}
+
+std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu) {
+  if (kouhouType == kKouhouRTFrame) return "";
+  return honsuu == 1 ? "InsS01_3_1" : "InsS01_3";
+}
+
+std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
+  if (pb75Hantei == 1) return "InsS05_OK";
+  if (pb75Hantei == 0) return "InsS05_OUT";
+  return "";
+}
+
 }  // namespace member

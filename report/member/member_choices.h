@@ -67,4 +67,33 @@ struct FreeShapeSwitches {
 // with senPt not 0, with nothing considered, or for another case.
 std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType, const FreeShapeSwitches& s);
 
+// --- the limit-state chapter 限界状態設計
+
+// The frame sides it runs: the vertical and then the horizontal frame when
+// their sections differ (senDanmen not 0) outside case 0, else both in one
+// pass (2).
+std::vector<int32_t> GenkaiSides(int16_t caseNo, int16_t senDanmen);
+// The RT frame outside the rock-bolt and ground-anchor cases: moments
+// alone, no stirrup, arrangement or shear pages.
+bool IsGenkaiRTFrameOnly(int16_t kouhouType, int16_t caseKind);
+
+// A page and the height the next form is placed below it (template twips).
+struct GenkaiPage {
+  std::string form;
+  int32_t height = 0;
+};
+// Materials and section: the RT frame's two variants (with and without the
+// box-out), then by the case kind (anchor, rock bolt, frame only).
+GenkaiPage GenkaiMaterialsPage(int16_t kouhouType, int16_t caseKind);
+// The partial factors: both limit states for the ground-anchor cases.
+GenkaiPage GenkaiFactorsPage(int16_t caseKind);
+// The design loads: both limit states for the ground-anchor cases, the
+// moments alone for the RT frame outside them.
+std::string GenkaiLoadsPage(int16_t kouhouType, int16_t caseKind);
+// The bar arrangement: none for the RT frame, the cover alone for one bar.
+std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
+// Under the bending capacity: the safety check when the tension steel
+// holds, the notice when it does not, nothing without a judgement.
+std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
+
 }  // namespace member

@@ -9,11 +9,6 @@ namespace {
 
 std::string Field(std::string_view labelName) { return "#" + std::string(labelName) + "#"; }
 
-std::string Digits(double value, int16_t spacesIntDigits, int16_t decimalDigits, int16_t leftSpaces) {
-  return value == kNoValue ? std::string()
-                           : CPrnCommonTools::MakeDigitsAppearance(value, spacesIntDigits, decimalDigits, leftSpaces);
-}
-
 }  // namespace
 
 void CWrdPrnTools::SetFieldText(docout::WordPrintOut& out, std::string_view labelName, std::string_view value) const {
@@ -27,13 +22,13 @@ void CWrdPrnTools::SetFieldText2(docout::WordPrintOut& out, std::string_view lab
 
 void CWrdPrnTools::SetFieldFormatText(docout::WordPrintOut& out, std::string_view labelName, double value,
                                       int16_t spacesIntDigits, int16_t decimalDigits, int16_t leftSpaces) const {
-  SetFieldText(out, labelName, Digits(value, spacesIntDigits, decimalDigits, leftSpaces));
+  SetFieldText(out, labelName, CPrnCommonTools::FieldFormatText(value, spacesIntDigits, decimalDigits, leftSpaces));
 }
 
 void CWrdPrnTools::SetFieldFormatText2(docout::WordPrintOut& out, std::string_view labelName, double value,
                                        int16_t spacesIntDigits, int16_t decimalDigits, int16_t leftSpaces,
                                        int32_t aColor) const {
-  SetFieldText2(out, labelName, Digits(value, spacesIntDigits, decimalDigits, leftSpaces), aColor);
+  SetFieldText2(out, labelName, CPrnCommonTools::FieldFormatText(value, spacesIntDigits, decimalDigits, leftSpaces), aColor);
 }
 
 int32_t CWrdPrnTools::SetFieldPicture(docout::WordPrintOut& out, std::string_view labelName,

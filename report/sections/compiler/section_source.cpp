@@ -328,6 +328,16 @@ Item ParseImage(LineReader& r, Script script) {
     } else if (r.LooksAt(u"fixed")) {
       r.Skip(5);
       item.fixed = true;
+    } else if (r.LooksAt(u"word=")) {
+      r.Skip(5);
+      const SourcePos at = r.Pos();
+      QString placeholder;
+      while (!r.AtEnd() && !r.Peek().isSpace()) {
+        placeholder += r.Peek();
+        r.Skip(1);
+      }
+      if (placeholder.isEmpty()) throw CompileError(at, QStringLiteral("word= needs a placeholder"));
+      item.wordPlaceholder = placeholder;
     } else {
       break;
     }

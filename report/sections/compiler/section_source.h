@@ -4,7 +4,7 @@
 //
 //   section NAME [word=WrdX|none] [print=none] [rpt] [height=N] [budget=N]
 //     line [x=N] [dy=N] items          (print: or word: before it for one rendering)
-//     img Name [file=Base] [fixed]
+//     img Name [file=Base] [fixed] [word=#P#]
 //     table [title="…" box] cols=w1,…
 //       row cell | cell | …            (a cell may carry span=n)
 //       vgroup "配置計画" rows=i-j
