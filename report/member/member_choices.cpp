@@ -112,4 +112,29 @@ std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType
   return pages;
 }
 
+// --- The bearing chapters.
+
+bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku) {
+  return caseKind == 2 || (caseKind == 1 && isSiatuOuryoku == kTrue);
+}
+
+bool DrawsPlate(int16_t caseKind, int16_t isPlateKentou) { return caseKind == 1 && isPlateKentou == kTrue; }
+
+std::string FaceAreaPage(int16_t calcAType) { return calcAType != 0 ? "InsSiatu1_2" : "InsSiatu1_1"; }
+
+bool DrawsMainAnchorBar(int16_t isAncBar) { return isAncBar == kTrue; }
+
+std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY) {
+  if (jibanshiji != 1) return {};
+  return spanY != 0 ? "InsJibanshijiryoku" : "InsJibanshijiryoku2";
+}
+
+std::string GroundBearingFigure(int16_t senHaiti) {
+  switch (senHaiti) {
+    case 0: return "JibanshijiKoushi.wmf";
+    case 1: return "JibanshijiChidori.wmf";
+    default: return {};
+  }
+}
+
 }  // namespace member

@@ -1,6 +1,7 @@
 // The member sections as the harness renders them alone.
 #include "core/design_case.h"
 #include "report/harness/registry.h"
+#include "report/member/bearing_pages.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -102,6 +103,8 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNoriJyuuryoKani(out); });
   harness::RegisterSection("InsPrnNakaJyuuryo", [](int32_t) { PrintModule::PrnPrnNakaJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNakaJyuuryo(out); });
+  // The bearing stress, plate, main anchor bar and ground bearing.
+  RegisterBearingSections();
 }
 
 }  // namespace member

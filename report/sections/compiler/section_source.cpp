@@ -328,6 +328,8 @@ Item ParseImage(LineReader& r, Script script) {
     } else if (r.LooksAt(u"fixed")) {
       r.Skip(5);
       item.fixed = true;
+    } else if (r.LooksAt(u"word=")) {
+      item.wordPlaceholder = r.Word().mid(5);
     } else {
       break;
     }
