@@ -148,6 +148,29 @@ std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
   if (pb75Hantei == 1) return "InsS05_OK";
   if (pb75Hantei == 0) return "InsS05_OUT";
   return "";
+// --- The bearing chapters.
+
+bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku) {
+  return caseKind == 2 || (caseKind == 1 && isSiatuOuryoku == kTrue);
+}
+
+bool DrawsPlate(int16_t caseKind, int16_t isPlateKentou) { return caseKind == 1 && isPlateKentou == kTrue; }
+
+std::string FaceAreaPage(int16_t calcAType) { return calcAType != 0 ? "InsSiatu1_2" : "InsSiatu1_1"; }
+
+bool DrawsMainAnchorBar(int16_t isAncBar) { return isAncBar == kTrue; }
+
+std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY) {
+  if (jibanshiji != 1) return {};
+  return spanY != 0 ? "InsJibanshijiryoku" : "InsJibanshijiryoku2";
+}
+
+std::string GroundBearingFigure(int16_t senHaiti) {
+  switch (senHaiti) {
+    case 0: return "JibanshijiKoushi.wmf";
+    case 1: return "JibanshijiChidori.wmf";
+    default: return {};
+  }
 }
 
 }  // namespace member

@@ -95,5 +95,25 @@ std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
 // Under the bending capacity: the safety check when the tension steel
 // holds, the notice when it does not, nothing without a judgement.
 std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
+// --- The bearing chapters: the bearing stress, the plate, the main anchor
+// bar and the ground bearing.
+
+// The bearing-stress pages: ground-anchor cases (kind 2), and rock-bolt
+// cases (kind 1) with the bearing check (isSiatuOuryoku -1).
+bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku);
+// The plate page: rock-bolt cases with the plate check (isPlateKentou -1).
+bool DrawsPlate(int16_t caseKind, int16_t isPlateKentou);
+// The frame face area: less the box-out (InsSiatu1_2) when calcAType is not
+// 0, else the whole face (InsSiatu1_1).
+std::string FaceAreaPage(int16_t calcAType);
+// The main-anchor-bar table and chapter: with the bar (isAncBar -1).
+bool DrawsMainAnchorBar(int16_t isAncBar);
+// The ground-bearing page: none unless jibanshiji is 1; with a vertical
+// span (spanY not 0, unset included) InsJibanshijiryoku, else
+// InsJibanshijiryoku2.
+std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY);
+// The figure of the placement on the ground-bearing page: every grid
+// point (0), staggered (1); "" for another layout.
+std::string GroundBearingFigure(int16_t senHaiti);
 
 }  // namespace member

@@ -2,6 +2,7 @@
 #include "core/design_case.h"
 #include "report/harness/registry.h"
 #include "report/member/genkai.h"
+#include "report/member/bearing_pages.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -104,6 +105,8 @@ void RegisterSections() {
   harness::RegisterSection("InsPrnNakaJyuuryo", [](int32_t) { PrintModule::PrnPrnNakaJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNakaJyuuryo(out); });
   RegisterGenkaiSections();
+  // The bearing stress, plate, main anchor bar and ground bearing.
+  RegisterBearingSections();
 }
 
 }  // namespace member

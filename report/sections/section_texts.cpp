@@ -49,11 +49,24 @@ std::vector<FormControl*> Controls(Form& form, const QString& slot) {
   return controls;
 }
 
+// "bLabelSoeji" names the subscript of the letter control bLabel, as its
+// Word placeholder does; nullptr when the slot is no such name.
+ui::IndexLetter* SubscriptOf(Form& form, const QString& slot) {
+  static const QString suffix = QStringLiteral("Soeji");
+  if (!slot.endsWith(suffix, Qt::CaseInsensitive) || form.Find(slot)) return nullptr;
+  FormControl* c = form.Find(slot.chopped(suffix.size()));
+  return c ? dynamic_cast<ui::IndexLetter*>(c->Letter.get()) : nullptr;
+}
+
 }  // namespace
 
 void Fill(Form& form, const SectionTexts& texts) {
   for (const SectionText& t : texts.Items()) {
     const QString text = Q(t.text);
+    if (ui::IndexLetter* letter = SubscriptOf(form, t.slot)) {
+      letter->SetText2(text);
+      continue;
+    }
     for (FormControl* c : Controls(form, t.slot)) {
       if (c->kind == ControlKind::Label) {
         c->Caption = text;

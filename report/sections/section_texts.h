@@ -40,8 +40,9 @@ class SectionTexts {
   std::vector<SectionText> items_;
 };
 
-// Captions (a letter control: its Text1) and fore colours into the loaded
-// form. std::out_of_range for a slot the form does not have.
+// Captions (a letter control: its Text1; the slot "NSoeji" of a letter N:
+// its Text2, as Word names it) and fore colours into the loaded form.
+// std::out_of_range for a slot the form does not have.
 void Fill(Form& form, const SectionTexts& texts);
 // Each slot's placeholder of the section's Word template (section as named
 // in its source, "InsOrkHippari" or "S00"), set in order, literally; the

@@ -146,6 +146,39 @@ const Converted& All() {
                            QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, m.values});
       documents << QString::fromStdString(r.out);
     }
+    // The bearing chapters: sections and DrawSiatu alone.
+    struct BearingRender {
+      int16_t caseNo;
+      harness::Target target;
+      const char* name;
+      std::vector<QString> values;
+      devtools::Crafting crafting = {};
+    };
+    const devtools::Crafting bothChecks{{{"CDataPlate/IsSiatuOuryoku", "-1"}, {"CDataPlate/IsPlateKentou", "-1"}}, {}, -1};
+    const devtools::Crafting ground{{{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "120"}}, {}, -1};
+    const BearingRender bearings[] = {
+        {5, harness::Target::Section, "InsSiatu2", {"0.88", "≦", "9.00", "OK", "14646", "10.03"}},
+        {3, harness::Target::Section, "InsSyuAncBar", {"主アンカーの検討", "D16", "198.6", "84.2", "＞", "80", "OUT"}},
+        {3, harness::Target::Section, "InsAncBarKento", {"主 ア ン カ ー の 検 討", "D16", "198.6", "84.2"}},
+        {4, harness::Target::Chapter, "DrawSiatu", {"支圧応力度の検討", "2.35", "プレートの検討", "17150", "428750", "11.1"}, bothChecks},
+        {4, harness::Target::Section, "InsJibanshijiryoku", {"地盤支持力の検討", "1.110", "図 ロックボルトを全格子点に打設した場合の載荷面積"}, ground},
+        {5, harness::Target::Section, "InsJibanshijiryoku2", {"次のようになる。", "11.000", "12.8"}, ground},
+    };
+    for (const BearingRender& b : bearings) {
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + "method0-sprayed-frame.tv5";
+      r.caseNo = b.caseNo;
+      r.target = b.target;
+      r.name = b.name;
+      r.crafting = b.crafting;
+      r.out = d.filePath(QStringLiteral("bearing-%1-%2.docx").arg(QString::fromUtf8(b.name)).arg(b.caseNo)).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      const harness::RenderResult result = harness::Render(r);
+      c.members.push_back({"method0-sprayed-frame case " + std::to_string(b.caseNo) + " " + b.name, QString::fromStdString(r.out),
+                           result.status == 0 ? std::string() : result.message, b.values});
+      documents << QString::fromStdString(r.out);
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);

@@ -329,15 +329,7 @@ Item ParseImage(LineReader& r, Script script) {
       r.Skip(5);
       item.fixed = true;
     } else if (r.LooksAt(u"word=")) {
-      r.Skip(5);
-      const SourcePos at = r.Pos();
-      QString placeholder;
-      while (!r.AtEnd() && !r.Peek().isSpace()) {
-        placeholder += r.Peek();
-        r.Skip(1);
-      }
-      if (placeholder.isEmpty()) throw CompileError(at, QStringLiteral("word= needs a placeholder"));
-      item.wordPlaceholder = placeholder;
+      item.wordPlaceholder = r.Word().mid(5);
     } else {
       break;
     }

@@ -158,10 +158,10 @@ class WordBuilder {
       t_.outline += QStringLiteral("p picture %1\n").arg(item.file);
       return;
     }
-    const QString p = !item.wordPlaceholder.isEmpty() ? item.wordPlaceholder
-                      : QLatin1Char('#') + (item.name.startsWith(QLatin1String("Img")) ? item.name : QStringLiteral("Img") + item.name) +
-                            QLatin1Char('#');
-    Use(p, item.name, item.index >= 0, item.pos, !item.wordPlaceholder.isEmpty(), item.index);
+    const QString named = QLatin1Char('#') + (item.name.startsWith(QLatin1String("Img")) ? item.name : QStringLiteral("Img") + item.name) +
+                          QLatin1Char('#');
+    const QString p = item.wordPlaceholder.isEmpty() ? named : item.wordPlaceholder;
+    Use(p, item.name, item.index >= 0, item.pos, !item.wordPlaceholder.isEmpty());
     t_.document->AddParagraph({Text(p, Script::Normal)});
     t_.outline += QStringLiteral("p %1\n").arg(p);
   }
