@@ -9,6 +9,7 @@
 #include "report/harness/registry.h"
 #include "report/common/prn_common_tools.h"
 #include "report/common/prn_tools.h"
+#include "report/member/bearing_pages.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
@@ -430,7 +431,7 @@ void DrawGenkaiChapter(SeqArgs& a) {
     if (i > 0) StartsPage(a);
     DrawGenkaiSide(a, i == 0 ? y : top, sides[i]);
   }
-  // The bearing pages of the ground-anchor cases follow (DrawSiatu).
+  if (MainModule2::CaseKind(CurNoriNo) == 2) BranchAncModule::DrawSiatu(a);
 }
 
 }  // namespace PrintModule5
@@ -523,7 +524,10 @@ void DrawWordGenkaiChapter(docout::WordPrintOut& out) {
     if (i > 0) out.NewPage();
     DrawWordGenkaiSide(out, sides[i]);
   }
-  // The bearing sections of the ground-anchor cases follow (DrawSiatu).
+  if (MainModule2::CaseKind(CurNoriNo) == 2) {
+    out.NewPage();
+    BranchAncWrdModule::DrawSiatu(out);
+  }
 }
 
 }  // namespace PrintWordModule5
