@@ -1,6 +1,7 @@
 // The member sections as the harness renders them alone.
 #include "core/design_case.h"
 #include "report/harness/registry.h"
+#include "report/member/allowable_checks.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -11,6 +12,7 @@
 namespace member {
 
 void RegisterSections() {
+  RegisterAllowableChecks();
   // Self-filling: its ReportStart fills it.
   report::RegisterSelfFill(QStringLiteral("InsKusabiJyuuryoKani"), FillKusabiJyuuryoKani);
   harness::RegisterSection("InsKusabiJyuuryoKani", nullptr,
