@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/common/no_value.h"
 #include "core/design_case.h"
@@ -70,6 +71,48 @@ TEST(MemberAllowableJudge, ReadsThePrintedTextsBack) {
       {" 65.7", "     ", Verdict::None}, {"", "1.2", Verdict::None},       {"0.000", "0.0", Verdict::Pass},
   };
   for (const Case& c : cases) EXPECT_EQ(member::Judge(c.stress, c.allowable), c.verdict) << c.stress << " / " << c.allowable;
+}
+
+// Each template holds the placeholders its writer sets, named as the
+// Word writers name them.
+TEST(MemberAllowableTemplates, HoldThePlaceholdersTheirWritersSet) {
+  auto set = [](std::initializer_list<int> numbers, std::initializer_list<const char*> others = {}) {
+    std::set<QString> out;
+    for (int n : numbers) out.insert(QStringLiteral("#L%1#").arg(n));
+    for (const char* o : others) out.insert(QString::fromLatin1(o));
+    return out;
+  };
+  const std::set<QString> shear = set({18, 19, 30, 31, 20, 21, 23, 22, 24}, {"#LblHantei#", "#LblKome#", "#LblStarlap2#"});
+  std::set<QString> shearX = shear;
+  shearX.insert(QStringLiteral("#L1#"));
+  const std::set<QString> bond = set({14, 1, 15, 11, 12, 13, 19, 21, 20, 22});
+  struct Expected {
+    const char* section;
+    const char* file;
+    std::set<QString> placeholders;
+  };
+  const Expected expected[] = {
+      {"InsBuzaiDanmen", "WrdBuzaiDanmen.doc",
+       set({}, {"#Syou#", "#Setu#", "#xy#", "#b#", "#h#", "#d#", "#As#", "#Tekkin#", "#Menseki#", "#Zairyou#"})},
+      {"InsTekkinHi", "WrdTekkinHi.doc", set({1, 9, 10, 40, 41, 11, 12, 25, 27, 29, 36, 23, 24, 26, 28, 30, 33, 35, 34, 37})},
+      {"InsOrkHippari", "WrdOrkHippari.doc", set({41, 1, 42, 39, 40, 44, 47, 46, 49})},
+      {"InsOrkAssyuku", "WrdOrkAssyuku.doc", set({6, 8, 9, 11, 10, 12})},
+      {"InsOrkSendan", "WrdOrkSendan.doc", shear},
+      {"InsOrkSendanX", "WrdOrkSendanx.doc", shearX},
+      {"WrdOrkSendanComment", "WrdOrkSendanComment.doc", {}},
+      {"InsOrkFutyaku", "WrdOrkFutyaku.doc", bond},
+      {"InsOrkFutyakuStar", "WrdOrkFutyakuStar.doc", bond},
+      {"InsOrkStarLap", "WrdOrkStarLap.doc", set({1, 10, 11, 60, 61, 19, 9, 12, 20, 21, 70, 71, 72, 52})},
+      {"InsOrkStarLapTekkinRyo", "WrdOrkStarLapTekkinRyo.doc",
+       set({31, 62, 30, 28, 32, 36, 41, 43, 38, 44, 45, 23, 29, 46, 50, 33, 47})},
+      {"InsOrkStarlapERR", "WrdOrkStarLapERR.doc", {}},
+  };
+  for (const Expected& e : expected) {
+    const std::vector<QString> got = report::WordPlaceholders(e.section);
+    EXPECT_EQ(std::set<QString>(got.begin(), got.end()), e.placeholders) << e.section;
+    EXPECT_EQ(report::WordTemplateOf(e.section), e.file);
+    EXPECT_EQ(report::SectionOfWordTemplate(e.file), e.section);
+  }
 }
 
 std::map<QString, report::SectionText> BySlot(const report::SectionTexts& built) {
