@@ -20,6 +20,7 @@
 #include "devtools/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
+#include "report/common/print_word_module6.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/allowable_checks.h"
@@ -360,6 +361,33 @@ TEST_F(MemberAllowableCase, TheRequiredStirrupAreaIsJudgedAgainstThePrintedOne) 
   auto none = BySlot(member::OrkStarLapTekkinRyoTexts(Rendering::Printed, 0));
   for (const char* slot : {"Label36", "Label38", "Label44", "Label45", "Label46", "Label50"})
     EXPECT_EQ(none[QString::fromLatin1(slot)].text, "") << slot;
+}
+
+// An engine too old for the templates: every writer and the chapter
+// return before any heading is counted, the shear note included.
+TEST_F(MemberAllowableCase, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
+  docout_fixture::RecordingHost host;
+  CurNori().DataKyodo().Sendan = 0.05;  // a failed shear check
+  for (const char* section : {"InsBuzaiDanmen", "InsTekkinHi", "InsOrkHippari", "InsOrkAssyuku", "InsOrkSendan", "InsOrkSendanX",
+                              "InsOrkFutyaku", "InsOrkFutyakuStar", "InsOrkStarLap", "InsOrkStarLapTekkinRyo"}) {
+    docout::WordPrintOut old;
+    old.Settings.engineVersion = 8;
+    old.WordStart();
+    ChapterNo = 1;
+    SectionNo = 1;
+    const harness::SectionEntry* entry = harness::FindSection(section);
+    ASSERT_NE(entry, nullptr) << section;
+    entry->writer(old, 0);
+    EXPECT_EQ(ChapterNo, 1) << section;
+    EXPECT_EQ(SectionNo, 1) << section;
+    EXPECT_EQ(WordFormName, report::WordTemplateOf(section)) << section;
+  }
+  docout::WordPrintOut old;
+  old.Settings.engineVersion = 8;
+  old.WordStart();
+  ChapterNo = 1;
+  PrintWordModule5::DrawWordOuryokuChapter(old);
+  EXPECT_EQ(ChapterNo, 1);
 }
 
 // Sections and the chapter of a sample case rendered through the harness.
