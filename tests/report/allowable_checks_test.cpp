@@ -30,6 +30,7 @@
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
+#include "tests/report/pdf_tools.h"
 
 namespace {
 
@@ -509,6 +510,24 @@ TEST_F(MemberAllowableRender, TheChapterProvesTheSidesOfTheCase) {
     // Word: a page for each group, none for the stirrups a line lacks.
     const auto breaks = std::count(word.plan.begin(), word.plan.end(), std::string("page break"));
     EXPECT_EQ(breaks, static_cast<long>(c.titles.size() * 2 + (stirrups ? 1 : 0)));
+  }
+}
+
+// The printed chapter read back from its PDF: its title and numbered
+// sections, judged checks, no placeholder and no sentinel.
+TEST_F(MemberAllowableRender, ThePrintedChapterReadsBackFromItsPdf) {
+  const std::pair<int16_t, const char*> cases[] = {
+      {0, "応力の検討(横枠)"}, {1, "応力の検討(縦横)"}, {3, "応力の検討(縦横)"}, {4, "応力の検討(縦横)"}, {22, "応力の検討(縦横)"}};
+  for (const auto& [caseNo, title] : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << caseNo);
+    const harness::RenderResult r = Render(harness::Rendering::Printed, caseNo);
+    ASSERT_EQ(r.status, 0) << r.message;
+    const QString text = pdf_tools::Text(QDir(dir_.path()).filePath(QStringLiteral("c.pdf")));
+    for (const QString& shown : {QStringLiteral("1 ") + QString::fromUtf8(title), QStringLiteral("1.1 部材断面の仕様"),
+                                 QStringLiteral("1.2 応力度の検討"), QStringLiteral("(5) 鉄筋と枠材の付着応力度"),
+                                 QStringLiteral("・・・ OK")})
+      EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    for (const char* absent : {"#", "-1e+308", "-32768", "1.3 "}) EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
   }
 }
 

@@ -167,6 +167,9 @@ const Converted& All() {
       const AllowableRender allowable[] = {
           {3, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "部材断面の仕様", "126.70×", "65.7", "0.114", "0.43"}},
           {0, chapter, "DrawWordOuryokuChapter", {"応力の検討(横枠)", "応力度の検討"}},
+          {1, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
+          {4, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
+          {22, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
           {3, chapter, "DrawWordOuryokuChapter",
            {"スターラップの検討", "OUT(OK)", "したがって、スターラップによって補強する必要がある。", "1494", "5266", "44.09", "142.66", "71.33"},
            stirrups},
