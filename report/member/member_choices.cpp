@@ -174,3 +174,23 @@ std::string GroundBearingFigure(int16_t senHaiti) {
 }
 
 }  // namespace member
+
+namespace member {
+
+std::vector<int16_t> OuryokuSides(int16_t caseNo, int16_t senDanmen) {
+  if (caseNo == 0) return {1};
+  if (senDanmen == 1) return {0, 1};
+  return {0};
+}
+
+std::string OrkSendanSection(int16_t senSendanOuryoku) { return senSendanOuryoku == 1 ? "InsOrkSendan" : "InsOrkSendanX"; }
+
+bool HasStirrups(int16_t starrapNo) { return starrapNo != kNoValueInt16; }
+
+std::string OrkFutyakuSection(int16_t starrapNo) { return HasStirrups(starrapNo) ? "InsOrkFutyakuStar" : "InsOrkFutyaku"; }
+
+std::string OrkStarLapSection(double kankakuPure, double kankaku) {
+  return kankakuPure == kNoValue || kankaku == kNoValue ? "InsOrkStarlapERR" : "InsOrkStarLapTekkinRyo";
+}
+
+}  // namespace member

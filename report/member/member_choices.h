@@ -117,3 +117,24 @@ std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY);
 std::string GroundBearingFigure(int16_t senHaiti);
 
 }  // namespace member
+
+namespace member {
+
+// --- the allowable-stress member checks (応力の検討)
+
+// The frame sides the chapter proves, in order: case 0 the horizontal
+// frame (1) alone; another case the vertical frame (0), and after it the
+// horizontal one when the sections differ (senDanmen 1).
+std::vector<int16_t> OuryokuSides(int16_t caseNo, int16_t senDanmen);
+// The shear check: over b d with senSendanOuryoku 1 (InsOrkSendan), else
+// over b j d (InsOrkSendanX).
+std::string OrkSendanSection(int16_t senSendanOuryoku);
+// A member line carries stirrups when it names a stirrup bar: then the
+// bond check halves the shear and the side has its stirrup page.
+bool HasStirrups(int16_t starrapNo);
+std::string OrkFutyakuSection(int16_t starrapNo);
+// Under Sc and Sv: the area check when both spacings are set, else the
+// notice that no spacing keeps the cover.
+std::string OrkStarLapSection(double kankakuPure, double kankaku);
+
+}  // namespace member

@@ -3,6 +3,7 @@
 #include "report/harness/registry.h"
 #include "report/member/genkai.h"
 #include "report/member/bearing_pages.h"
+#include "report/member/allowable_checks.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -13,6 +14,7 @@
 namespace member {
 
 void RegisterSections() {
+  RegisterAllowableChecks();
   // Self-filling: its ReportStart fills it.
   report::RegisterSelfFill(QStringLiteral("InsKusabiJyuuryoKani"), FillKusabiJyuuryoKani);
   harness::RegisterSection("InsKusabiJyuuryoKani", nullptr,

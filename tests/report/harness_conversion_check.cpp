@@ -179,6 +179,65 @@ const Converted& All() {
                            result.status == 0 ? std::string() : result.message, b.values});
       documents << QString::fromStdString(r.out);
     }
+    // The allowable-stress member checks: the chapter and its sections in
+    // Word, with the values tv5calc prints for the crafted cases.
+    {
+      struct AllowableRender {
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+                                         {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
+                                         {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
+                                         {"CDataKyodo/Sendan", "0.05"}}, {}, -1};
+      devtools::Crafting noSpacing = stirrups;
+      noSpacing.before[1].second = "2";
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const AllowableRender allowable[] = {
+          {3, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "部材断面の仕様", "126.70×", "65.7", "0.114", "0.43"}},
+          {0, chapter, "DrawWordOuryokuChapter", {"応力の検討(横枠)", "応力度の検討"}},
+          {1, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
+          {4, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
+          {22, chapter, "DrawWordOuryokuChapter", {"応力の検討(縦横)", "鉄筋と枠材の付着応力度"}},
+          {3, chapter, "DrawWordOuryokuChapter",
+           {"スターラップの検討", "OUT(OK)", "したがって、スターラップによって補強する必要がある。", "1494", "5266", "44.09", "142.66", "71.33"},
+           stirrups},
+          {3, chapter, "DrawWordOuryokuChapter", {"必要な被りが確保できない", "1494"}, noSpacing},
+          {3, section, "InsBuzaiDanmen", {"253.4", "モルタル"}, {}, 0},
+          {3, section, "InsTekkinHi", {"0.0038", "0.285", "0.905", "37.50"}, {}, 0},
+          {3, section, "InsOrkHippari", {"3.31", "65.7", "180"}, {}, 0},
+          {3, section, "InsOrkAssyuku", {"1.76", "6.0"}, {}, 0},
+          {3, section, "InsOrkSendan", {"0.114", "0.05", "OUT"}, stirrups, 0},
+          {3, section, "InsOrkSendanX", {"0.114", "0.36"}, {}, 0},
+          {3, section, "InsOrkFutyaku", {"0.43", "1.2"}, {}, 0},
+          {3, section, "InsOrkFutyakuStar", {"0.22"}, stirrups, 0},
+          {3, section, "InsOrkStarLap", {"1494", "5266", "0.905"}, stirrups, 0},
+          {3, section, "InsOrkStarLapTekkinRyo", {"44.09", "142.66"}, stirrups, 0},
+          {3, section, "InsOrkStarlapERR", {"スターラップの検討結果は"}},
+      };
+      int n = 0;
+      for (const AllowableRender& a : allowable) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + "method0-sprayed-frame.tv5";
+        r.caseNo = a.caseNo;
+        r.design = 1;
+        r.target = a.target;
+        r.name = a.name;
+        r.crafting = a.crafting;
+        r.argument = a.argument;
+        r.out = d.filePath(QStringLiteral("allowable-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({"method0-sprayed-frame case " + std::to_string(a.caseNo) + " " + a.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, a.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
