@@ -1,6 +1,7 @@
 // The member sections as the harness renders them alone.
 #include "core/design_case.h"
 #include "report/harness/registry.h"
+#include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -102,6 +103,8 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNoriJyuuryoKani(out); });
   harness::RegisterSection("InsPrnNakaJyuuryo", [](int32_t) { PrintModule::PrnPrnNakaJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNakaJyuuryo(out); });
+  // The member forces.
+  RegisterForceSections();
 }
 
 }  // namespace member
