@@ -1,6 +1,7 @@
 // The member-force sections as the harness renders them alone.
 #include "report/harness/registry.h"
 #include "report/member/forces_collapse.h"
+#include "report/member/forces_moment_only.h"
 #include "report/member/forces_span.h"
 #include "report/member/forces_uniform.h"
 
@@ -58,6 +59,7 @@ void RegisterForceSections() {
         part);
   RegisterSpanSections();
   RegisterCollapseSections();
+  RegisterMomentOnlySections();
 }
 
 }  // namespace member

@@ -20,6 +20,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/forces_collapse.h"
+#include "report/member/forces_moment_only.h"
 #include "report/member/forces_span.h"
 #include "report/member/forces_uniform.h"
 #include "report/member/member_choices.h"
@@ -291,6 +292,12 @@ TEST_F(MemberForceSections, BothRenderingsListTheSameValuesButThePairedDifferenc
       {"method0-sprayed-frame.tv5", 1, "InsMmtSdrHyou", {}, {{"#L30#", {"　 崩壊部", "崩壊部"}}}},
       {"method0-sprayed-frame.tv5", 11, "InsMmtSdrHyou2", {}},
       {"method0-sprayed-frame.tv5", 4, "InsMmaxSmax2", {}},
+      {"method1-soil-crete.tv5", 4, "InsMmaxOnly", 0, {{"#L_TateSoeji#", {"y", "py"}}, {"#L_YokoSoeji#", {"x", "px"}}}},
+      {"method1-soil-crete.tv5", 11, "InsMmaxOnly", 1, {{"#L_TateSoeji#", {"y", "py"}}, {"#L_YokoSoeji#", {"x", "px"}}}},
+      {"method1-soil-crete.tv5", 13, "InsMmaxOnlyHyou", {}},
+      {"method1-soil-crete.tv5", 3, "InsKusabiMmaxOnly", {}},
+      {"method5-rt-frame.tv5", 22, "InsKusabiMmaxOnly", {}},
+      {"method5-rt-frame.tv5", 1, "InsEnkoMmaxOnly", {}},
   };
   (void)m0;
   (void)m5;
@@ -399,6 +406,31 @@ TEST_F(MemberForceSections, TheChapterHeadNamesTheSlopePartAndTheModel) {
   EXPECT_EQ(anchor.values["#L12#"], "アンカー打設位置を支点とする梁のモデルとする。");
 }
 
+// The free-shape cases with the design load given: the heading of the
+// case kind and the given load.
+TEST_F(MemberForceSections, TheGivenDesignLoadOfTheFreeShapeCases) {
+  const devtools::Crafting given{{{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "52.4"}, {"CDataKajyu/SSInput", "10"}}, {}, -1};
+  ExpectInBoth("method0-sprayed-frame.tv5", 15, {{"InsToubunpuPt", {}, {{"#L1#", "1 ロックボルトの設計荷重"}, {"#L16#", "52.4"}}}}, given);
+  ExpectInBoth("method0-sprayed-frame.tv5", 16, {{"InsToubunpuPt", {}, {{"#L1#", "1 アンカーの設計荷重"}, {"#L16#", "52.4"}}}}, given);
+}
+
+// Unequal overhangs put the longer one first, "pd" when it is the
+// longer; equal ones the first side on the one-span page and the second
+// on the overhang page.
+TEST_F(MemberForceSections, TheLongerOverhangGoesFirst) {
+  struct Case {
+    const char *lpc, *lpd, *hari, *nasi;
+  };
+  const Case cases[] = {{"0.4", "0.9", "pd", "pd"}, {"0.9", "0.4", "pc", "pc"}, {"0.5", "0.5", "pc", "pd"}};
+  for (const Case& c : cases) {
+    const devtools::Crafting ends{{{"CDataHaiti/lpc", c.lpc}, {"CDataHaiti/lpd", c.lpd}}, {}, -1};
+    ExpectInBoth("method0-sprayed-frame.tv5", 4,
+                 {{"InsMmtSdrOneHari", 0, {{"#L31#", c.hari}, {"#L34#", c.hari}, {"#L39#", c.hari}}},
+                  {"InsMmtSdrNasi", 0, {{"#L30#", c.nasi}, {"#L31#", c.nasi}}}},
+                 ends);
+  }
+}
+
 // --- builders on a sample case made current
 
 class MemberForceCase : public testing::Test {
@@ -458,6 +490,39 @@ TEST_F(MemberForceCase, TheTablesShowAbsoluteValues) {
   EXPECT_EQ(BySlot(member::MmtSdrHyouTexts(member::Rendering::Word)).at(QStringLiteral("Label4")), "  1.23");
 }
 
+// A span page opens chapter n with section n.1, its overhang page goes on
+// with n.2 under an empty chapter line; both tables open a chapter, the
+// collapse pages a chapter and a section.
+TEST_F(MemberForceCase, TheHeadingsOfTheSpanOverhangTableAndCollapsePages) {
+  ChapterNo = 2;
+  SectionNo = 3;
+  const member::MemberLayout vertical = member::BoltLayout(member::Rendering::Printed, 0, 0);
+  const auto span = BySlot(member::MmtSdrSupanTexts(member::Rendering::Printed, vertical));
+  const auto overhang = BySlot(member::MmtSdrOverhangTexts(member::Rendering::Printed, vertical, false));
+  EXPECT_EQ(span.at(QStringLiteral("Label1")), "3 曲げモーメント・せん断力の算出(縦枠)");
+  EXPECT_EQ(span.at(QStringLiteral("Label9")), "3.1 第一内部支点");
+  EXPECT_EQ(overhang.at(QStringLiteral("Label1")), "");
+  EXPECT_EQ(overhang.at(QStringLiteral("Label9")), "3.2 張出し部");
+  EXPECT_EQ(BySlot(member::MmtSdrHyouTexts(member::Rendering::Printed)).at(QStringLiteral("Label1")),
+            "4 最大曲げモーメント・最大せん断力の決定");
+  EXPECT_EQ(BySlot(member::MmtSdrHyou2Texts(member::Rendering::Printed)).at(QStringLiteral("Label1")),
+            "5 最大曲げモーメント・最大せん断力の決定");
+  const auto collapse = BySlot(member::KusabiMmaxSmaxTexts(member::Rendering::Printed));
+  EXPECT_EQ(collapse.at(QStringLiteral("Label1")), "6 曲げモーメント・せん断力の算出(縦枠)");
+  EXPECT_EQ(collapse.at(QStringLiteral("Label15")), "6.1 崩壊部");
+  // The maxima and the wedge's shear page count nothing.
+  member::MmaxSmaxTexts(member::Rendering::Printed);
+  member::CenterKusabiSmaxTexts(member::Rendering::Printed);
+  EXPECT_EQ(ChapterNo, 6);
+  EXPECT_EQ(SectionNo, 1);
+  // Two supports: the span centre, entry 1.
+  CurNori().DataHaiti().ny = 2;
+  const auto centre = BySlot(member::MmtSdrSupanTexts(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, 0, 1)));
+  EXPECT_EQ(centre.at(QStringLiteral("Label1")), "7 曲げモーメント・せん断力の算出(下位のり面　縦枠)");
+  EXPECT_EQ(centre.at(QStringLiteral("Label9")), "7.1 スパン中央部");
+  EXPECT_EQ(Trimmed(centre.at(QStringLiteral("Label14"))), std::to_string(MomentSendanKeisuu[2].MomentBunbo[1]));
+}
+
 // Printed, a side other than 0 or 1 fills nothing; Word takes it as the
 // horizontal frame.
 TEST_F(MemberForceCase, AnOddSideFillsNothingPrintedAndTheHorizontalInWord) {
@@ -500,7 +565,8 @@ TEST_F(MemberForceCase, TheDesignLoadHeadingFollowsTheCaseKind) {
 // no heading counted.
 TEST_F(MemberForceCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
   for (const char* section : {"InsToubunpuPt", "WrdToubunpuKajyuu", "InsToubunpuCross", "InsMmtSdrSupan", "InsMmtSdrNasi",
-                              "InsCenterKusabiMmax", "InsMmtSdrHyou", "InsMmtSdrHyou2", "InsKusabiMmaxSmax"}) {
+                              "InsCenterKusabiMmax", "InsMmtSdrHyou", "InsMmtSdrHyou2", "InsKusabiMmaxSmax", "InsMmaxOnly",
+                              "InsKusabiMmaxOnly"}) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
@@ -515,6 +581,43 @@ TEST_F(MemberForceCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
     for (const QString& p : report::WordPlaceholders(section))
       EXPECT_NE(text.find(p.toStdString()), std::string::npos) << section << " " << p.toStdString();
   }
+}
+
+// The moment-only page per slope part: its headings, the denominator by
+// the span count, the larger moment of the part (the vertical one on a
+// tie); no value prints blank, never a long number.
+TEST_F(MemberForceCase, TheMomentOnlyPageReadsItsSlopePart) {
+  CDataMmtSdr& m = CurNori().DataMmtSdr();
+  CDataNoriwaku& n = CurNori().DataNoriwaku();
+  m.TateM1 = 4.2;
+  m.YokoM1 = 5.1;
+  n.SpanY = 2;
+  n.SpanX = 3;
+  ChapterNo = 1;
+  auto lower = BySlot(member::MmaxOnlyTexts(member::Rendering::Word, 1));
+  EXPECT_EQ(lower.at(QStringLiteral("L_Syo")), "2 曲げモーメントの算出(下位のり面)");
+  EXPECT_EQ(lower.at(QStringLiteral("L_Setu3")), "2.3 最大曲げモーメント");
+  EXPECT_EQ(lower.at(QStringLiteral("L_Bunbo(0)")), "8");
+  EXPECT_EQ(lower.at(QStringLiteral("L_Bunbo(2)")), "9");
+  EXPECT_EQ(lower.at(QStringLiteral("L_Mmax")), "  5.10");
+  m.YokoM1 = 4.2;
+  m.TateM1 = 4.2;
+  EXPECT_EQ(BySlot(member::MmaxOnlyTexts(member::Rendering::Printed, 1)).at(QStringLiteral("L_Mmax")), "  4.20");
+  CurNori().DataKajyu().Tate_w = kNoValue;
+  n.ly = kNoValue;
+  n.SpanY = kNoValueInt16;
+  for (const member::Rendering rendering : {member::Rendering::Printed, member::Rendering::Word}) {
+    const auto blank = BySlot(member::MmaxOnlyTexts(rendering, 0));
+    EXPECT_EQ(blank.at(QStringLiteral("L_W(0)")), "");
+    EXPECT_EQ(blank.at(QStringLiteral("L_ly(1)")), "");
+    EXPECT_EQ(Trimmed(blank.at(QStringLiteral("L_Bunbo(1)"))), "");
+  }
+  // Another flag leaves the headings as the form has them.
+  const auto other = BySlot(member::MmaxOnlyTexts(member::Rendering::Printed, 3));
+  EXPECT_EQ(other.count(QStringLiteral("L_Syo")), 0u);
+  CurNori().DataMmtSdr().TateM1_2 = 3.0;
+  CurNori().DataMmtSdr().YokoM1_2 = 3.5;
+  EXPECT_EQ(BySlot(member::MmaxOnlyHyouTexts(member::Rendering::Printed)).at(QStringLiteral("L_UeMmax")), "  3.50");
 }
 
 // Each template holds the placeholders the Parts name.
@@ -553,6 +656,11 @@ TEST(MemberForceTemplates, HoldThePlaceholdersTheirWritersSet) {
                                 {"#L3_7#", "#L3_5#", "#L3_0#", "#L3_2#"})},
       {"InsMmaxSmax", labels({17, 25})},
       {"InsMmaxSmax2", labels({17, 25, 7, 5})},
+      {"InsMmaxOnly", labels({}, {"#L_Syo#", "#L_Setu1#", "#L_Setu2#", "#L_Setu3#", "#L_TateSoeji#", "#L_YokoSoeji#", "#L_Bunbo1#",
+                                   "#L_Bunbo2#", "#L_w#", "#L_Ly#", "#L_TateMmax#", "#L_YokoMmax#", "#L_Mmax#"})},
+      {"InsMmaxOnlyHyou", labels({}, {"#L_Syo#", "#L_UeMmax#", "#L_ShitaMmax#", "#L_Mmax#"})},
+      {"InsKusabiMmaxOnly", labels({1, 8, 9, 10, 11})},
+      {"InsEnkoMmaxOnly", labels({1, 8, 9, 10, 11})},
   };
   for (const auto& [section, placeholders] : expected) {
     const std::vector<QString> got = report::WordPlaceholders(section);
