@@ -216,6 +216,17 @@ report::SectionTexts ToubunpuLineHalfTexts(Rendering rendering, int16_t part) {
   return s;
 }
 
+std::vector<std::string> UniformPagesOfCase(int16_t part, bool withDesignLoad) {
+  const CDataKajyu& k = CurNori().DataKajyu();
+  const CDataHaiti& h = CurNori().DataHaiti();
+  std::vector<std::string> pages;
+  if (withDesignLoad) pages.push_back("InsToubunpuPt");
+  pages.push_back(UniformLengthPage(0, k.senTateNaga, part == 2 ? h.lpy2 : h.lpy));
+  pages.push_back(UniformLengthPage(1, k.senYokoNaga, kNoValue));
+  if (std::string load = UniformLoadPage(k.senToubunpu); !load.empty()) pages.push_back(load);
+  return pages;
+}
+
 void FillToubunpuLength(const char* section, int16_t side, int16_t part) {
   const bool pitch = std::string_view(section) == "InsToubunpuPitti";
   FillForm(section, pitch ? ToubunpuPittiTexts(Rendering::Printed, side, part)

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "report/member/member_texts.h"
 #include "report/sections/section_texts.h"
@@ -44,6 +46,12 @@ report::SectionTexts ToubunpuLineHalfTexts(Rendering rendering, int16_t part);
 // The length page of a side as the harness fills it: the named form with
 // the side's texts, whatever the choice would be.
 void FillToubunpuLength(const char* section, int16_t side, int16_t part);
+
+// The uniform-load pages of a slope part of the current case in reading
+// order: InsToubunpuPt where the chapter begins with the design load, the
+// vertical and the horizontal length page, the load-sharing page (none
+// outside the four models).
+std::vector<std::string> UniformPagesOfCase(int16_t part, bool withDesignLoad);
 
 // The harness's registrations of the member-force sections.
 void RegisterForceSections();

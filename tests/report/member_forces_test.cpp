@@ -523,6 +523,26 @@ TEST_F(MemberForceCase, TheHeadingsOfTheSpanOverhangTableAndCollapsePages) {
   EXPECT_EQ(Trimmed(centre.at(QStringLiteral("Label14"))), std::to_string(MomentSendanKeisuu[2].MomentBunbo[1]));
 }
 
+// The uniform-load pages of a slope part: the pitch only where the part
+// has one, the load-sharing page by the model.
+TEST_F(MemberForceCase, TheUniformPagesFollowTheSwitchesAndThePartsPitch) {
+  CDataKajyu& k = CurNori().DataKajyu();
+  CDataHaiti& h = CurNori().DataHaiti();
+  k.senTateNaga = 1;
+  k.senYokoNaga = 1;
+  k.senToubunpu = 3;
+  h.lpy = 2.0;
+  h.lpy2 = kNoValue;
+  EXPECT_EQ(member::UniformPagesOfCase(0, true),
+            (std::vector<std::string>{"InsToubunpuPt", "InsToubunpuPitti", "InsToubunpuPitti", "InsToubunpuLineHalf"}));
+  EXPECT_EQ(member::UniformPagesOfCase(2, false),
+            (std::vector<std::string>{"InsToubunpuZennaga", "InsToubunpuPitti", "InsToubunpuLineHalf"}));
+  k.senTateNaga = 0;
+  k.senYokoNaga = 0;
+  k.senToubunpu = 7;
+  EXPECT_EQ(member::UniformPagesOfCase(1, false), (std::vector<std::string>{"InsToubunpuZennaga", "InsToubunpuZennaga"}));
+}
+
 // Printed, a side other than 0 or 1 fills nothing; Word takes it as the
 // horizontal frame.
 TEST_F(MemberForceCase, AnOddSideFillsNothingPrintedAndTheHorizontalInWord) {
