@@ -29,6 +29,7 @@
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
+#include "tests/report/pdf_tools.h"
 
 namespace {
 
@@ -431,6 +432,40 @@ TEST_F(MemberForceSections, TheLongerOverhangGoesFirst) {
   }
 }
 
+// Every bolt and anchor case of the sprayed-frame sample, each side and
+// slope part: every page renders in both renderings, the printed page
+// reads without a placeholder or sentinel, Word sets every placeholder.
+TEST_F(MemberForceSections, EveryCaseSideAndPartRendersWhole) {
+  struct Target {
+    int16_t caseNo;
+    std::vector<int16_t> parts;
+  };
+  const Target targets[] = {{4, {0}}, {5, {0}}, {6, {0}}, {7, {0}}, {8, {0}}, {9, {0}}, {18, {0}}, {19, {0}},
+                            {11, {1, 2}}, {12, {1, 2}}, {13, {1, 2}}, {14, {1, 2}}, {15, {0}}, {16, {0}}};
+  const char* const sidePages[] = {"InsMmtSdrSupan", "InsMmtSdrOne", "InsMmtSdrOneHari", "InsMmtSdrNasi", "InsToubunpuZennaga",
+                                   "InsToubunpuPitti"};
+  const char* const partPages[] = {"InsToubunpuCross", "InsToubunpuCrossB", "InsToubunpuLine", "InsToubunpuLineHalf"};
+  for (const Target& t : targets)
+    for (const int16_t part : t.parts) {
+      std::vector<std::pair<std::string, int32_t>> renders;
+      for (const int16_t side : {0, 1})
+        for (const char* page : sidePages) renders.emplace_back(page, 10 * side + part);
+      for (const char* page : partPages) renders.emplace_back(page, part);
+      for (const auto& [page, argument] : renders) {
+        SCOPED_TRACE(testing::Message() << "case " << t.caseNo << " " << page << "(" << argument << ")");
+        Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", t.caseNo, page, argument);
+        ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+        const QString text = pdf_tools::Text(QDir(dir_.path()).filePath(QStringLiteral("s.pdf")));
+        EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << text.toStdString();
+        EXPECT_EQ(text.indexOf(QStringLiteral("e+308")), -1) << text.toStdString();
+        EXPECT_EQ(text.indexOf(QStringLiteral("32768")), -1) << text.toStdString();
+        Rendered word = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", t.caseNo, page, argument);
+        ASSERT_EQ(word.result.status, 0) << word.result.message;
+        for (const std::string& line : word.result.fields) EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+      }
+    }
+}
+
 // --- builders on a sample case made current
 
 class MemberForceCase : public testing::Test {
@@ -541,6 +576,22 @@ TEST_F(MemberForceCase, TheUniformPagesFollowTheSwitchesAndThePartsPitch) {
   k.senYokoNaga = 0;
   k.senToubunpu = 7;
   EXPECT_EQ(member::UniformPagesOfCase(1, false), (std::vector<std::string>{"InsToubunpuZennaga", "InsToubunpuZennaga"}));
+}
+
+// An edited set whose overhang shear is not 1/1 takes the Hari page with
+// its fraction in both shear lines.
+TEST_F(MemberForceCase, AnEditedOverhangShearFractionTakesTheHariPage) {
+  const MomentSendanSet kept = MomentSendanKeisuu[2];
+  MomentSendanKeisuu[2].SendanBunsi[0] = 3;
+  MomentSendanKeisuu[2].SendanBunbo[0] = 4;
+  const std::vector<std::string> pages = member::SpanPagesOfCase(1, 0);
+  const auto hari = BySlot(member::MmtSdrOverhangTexts(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, 1, 0), true));
+  const auto nasi = BySlot(member::MmtSdrOverhangTexts(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, 1, 0), false));
+  MomentSendanKeisuu[2] = kept;
+  EXPECT_EQ(pages, (std::vector<std::string>{"InsMmtSdrSupan", "InsMmtSdrHari"}));
+  EXPECT_EQ(hari.at(QStringLiteral("Label18")), " 3");
+  EXPECT_EQ(hari.at(QStringLiteral("Label21")), " 4");
+  EXPECT_EQ(nasi.count(QStringLiteral("Label18")), 0u);
 }
 
 // Printed, a side other than 0 or 1 fills nothing; Word takes it as the
