@@ -141,6 +141,8 @@ std::string OverhangPage(int16_t shearBunsi0, int16_t shearBunbo0) {
 }
 
 std::vector<std::string> SpanPages(const SpanFacts& f) {
+  // The soil-crete method's vertical frame has its own moment-only page.
+  if (f.side == 0 && f.kouhouType == kKouhouSoilCrete) return {"InsMmaxOnly"};
   if (f.side == 0 && f.kouhouType != kKouhouFukituke && f.kouhouType != kKouhouRTFrame) return {};
   const std::string overhang = OverhangPage(f.shearBunsi0, f.shearBunbo0);
   if (f.supports == 1) return f.overhang ? std::vector<std::string>{overhang} : std::vector<std::string>{};

@@ -104,8 +104,9 @@ struct SpanFacts {
   int16_t haridashi = 0;      // CheckRocboltHaridashiKouryo(senHaiti, n − 1)
   int16_t shearBunsi0 = 1, shearBunbo0 = 1;
 };
-// The pages in their order: none for the vertical frame outside the
-// sprayed-frame and RT-frame methods; with one support the overhang page
+// The pages in their order: for the vertical frame the self-filling
+// InsMmaxOnly in the soil-crete method and none in the easy-shelf, GT and
+// trapezoid methods; with one support the overhang page
 // alone, when there is an overhang; with two supports and a considered
 // overhang InsMmtSdrOne (equal ends) or InsMmtSdrOneHari; else
 // InsMmtSdrSupan, an unset count included; after the span page the
