@@ -1,5 +1,7 @@
 #include "report/member/member_choices.h"
 
+#include <algorithm>
+
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 
@@ -191,6 +193,88 @@ std::string OrkFutyakuSection(int16_t starrapNo) { return HasStirrups(starrapNo)
 
 std::string OrkStarLapSection(double kankakuPure, double kankaku) {
   return kankakuPure == kNoValue || kankaku == kNoValue ? "InsOrkStarlapERR" : "InsOrkStarLapTekkinRyo";
+// --- member forces
+
+std::string UniformLengthPage(int16_t side, int16_t senNaga, double verticalPitch) {
+  if (senNaga == 0 || (side == 0 && verticalPitch == kNoValue)) return "InsToubunpuZennaga";
+  return "InsToubunpuPitti";
+}
+
+std::string UniformLoadPage(int16_t senToubunpu) {
+  static const char* const pages[] = {"InsToubunpuCross", "InsToubunpuCrossB", "InsToubunpuLine", "InsToubunpuLineHalf"};
+  return senToubunpu >= 0 && senToubunpu <= 3 ? pages[senToubunpu] : "";
+}
+
+int16_t SupportEntry(int16_t supports) {
+  if (supports == kNoValueInt16 || supports < 1) return 0;
+  return static_cast<int16_t>(std::min<int>(supports - 1, 4));
+}
+
+int16_t SpanXEntry(int16_t spanX) {
+  if (spanX == kNoValueInt16 || spanX < 0) return 0;
+  return static_cast<int16_t>(std::min<int>(spanX, 4));
+}
+
+std::string OverhangPage(int16_t shearBunsi0, int16_t shearBunbo0) {
+  return shearBunsi0 == shearBunbo0 ? "InsMmtSdrNasi" : "InsMmtSdrHari";
+}
+
+std::vector<std::string> SpanPages(const SpanFacts& f) {
+  // The soil-crete method's vertical frame has its own moment-only page.
+  if (f.side == 0 && f.kouhouType == kKouhouSoilCrete) return {"InsMmaxOnly"};
+  if (f.side == 0 && f.kouhouType != kKouhouFukituke && f.kouhouType != kKouhouRTFrame) return {};
+  const std::string overhang = OverhangPage(f.shearBunsi0, f.shearBunbo0);
+  if (f.supports == 1) return f.overhang ? std::vector<std::string>{overhang} : std::vector<std::string>{};
+  std::vector<std::string> pages;
+  if (f.supports == 2 && f.overhang && f.haridashiSpan != kTrue)
+    pages.push_back(f.end1 == f.end2 ? "InsMmtSdrOne" : "InsMmtSdrOneHari");
+  else
+    pages.push_back("InsMmtSdrSupan");
+  if (f.overhang && f.haridashi == kTrue) pages.push_back(overhang);
+  return pages;
+}
+
+std::vector<std::string> FrameOnlySpanPages(const FrameOnlySpanFacts& f) {
+  const bool overhang = f.checkLa || f.checkLb;
+  std::vector<std::string> pages;
+  if (f.spanX == 1 && overhang)
+    pages.push_back(f.la == f.lb ? "InsMmtSdrOne" : "InsMmtSdrOneHari");
+  else
+    pages.push_back("InsMmtSdrSupan");
+  if (overhang) pages.push_back(OverhangPage(f.shearBunsi0, f.shearBunbo0));
+  return pages;
+}
+
+CollapsePages CollapsePagesOf(int16_t caseNo, int16_t kouhouType) {
+  const bool sprayed = kouhouType == kKouhouFukituke;
+  const bool momentOnly =
+      kouhouType == kKouhouSoilCrete || kouhouType == kKouhouEasyShelf || kouhouType == kKouhouRTFrame;
+  switch (caseNo) {
+    case 1:
+      if (sprayed) return {{"InsEnkoMmaxSmax"}, {}};
+      if (momentOnly) return {{"InsEnkoMmaxOnly"}, {}};
+      return {};
+    case 2:
+      if (sprayed) return {{"InsCenterKusabiMmax", "InsCenterKusabiSmax"}, "曲げモーメント・せん断力の算出(縦枠)"};
+      if (kouhouType == kKouhouRTFrame) return {{"InsCenterKusabiMmax"}, "曲げモーメントの算出(縦枠)"};
+      return {};
+    case 3:
+    case 22:
+    case 10:
+    case 23:
+      if (sprayed) return {{"InsKusabiMmaxSmax"}, {}};
+      if (momentOnly && !(kouhouType == kKouhouEasyShelf && (caseNo == 10 || caseNo == 23)))
+        return {{"InsKusabiMmaxOnly"}, {}};
+      return {};
+    default:
+      return {};
+  }
+}
+
+std::string ForceTablePage(int16_t caseNo) { return caseNo >= 11 && caseNo <= 14 ? "InsMmtSdrHyou2" : "InsMmtSdrHyou"; }
+
+std::string MaximaPage(int16_t caseNo, int16_t senDanmen) {
+  return caseNo == 0 || senDanmen == 0 ? "InsMmaxSmax" : "InsMmaxSmax2";
 }
 
 }  // namespace member

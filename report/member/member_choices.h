@@ -136,5 +136,81 @@ std::string OrkFutyakuSection(int16_t starrapNo);
 // Under Sc and Sv: the area check when both spacings are set, else the
 // notice that no spacing keeps the cover.
 std::string OrkStarLapSection(double kankakuPure, double kankaku);
+// --- member forces
+
+// The length page of a side of the uniform-load chapter: InsToubunpuPitti
+// when the side's load is spread over the pitch (senNaga, senTateNaga or
+// senYokoNaga, not 0) and, for the vertical frame (side 0), the slope
+// part's pitch (lpy, lpy2) has a value; else InsToubunpuZennaga.
+std::string UniformLengthPage(int16_t side, int16_t senNaga, double verticalPitch);
+// The load-sharing page by senToubunpu: 0 InsToubunpuCross, 1
+// InsToubunpuCrossB, 2 InsToubunpuLine, 3 InsToubunpuLineHalf; "" for
+// another value.
+std::string UniformLoadPage(int16_t senToubunpu);
+
+// The coefficient entry of a member on `supports` bolts or anchors in a
+// row: n − 1, at most 4; 0 for one support, fewer, or no value (the
+// overhang's entry, so that no count reads outside the table).
+int16_t SupportEntry(int16_t supports);
+// The entry of the frame-only horizontal frame by its span count: SpanX,
+// at most 4; 0 for no value or a negative count.
+int16_t SpanXEntry(int16_t spanX);
+
+// The overhang page by entry 0 of the coefficient set: InsMmtSdrNasi when
+// its shear fraction is 1 (numerator equal to denominator), else
+// InsMmtSdrHari.
+std::string OverhangPage(int16_t shearBunsi0, int16_t shearBunbo0);
+
+// What the span pages of a side and slope part of a bolt or anchor case
+// depend on.
+struct SpanFacts {
+  int16_t side = 0;  // 0 vertical frame, 1 horizontal
+  int16_t kouhouType = 0;
+  int16_t supports = 0;   // n of the slope part's layout
+  bool overhang = false;  // an end length past half the member width
+  double end1 = 0, end2 = 0;
+  int16_t haridashiSpan = 0;  // CheckRocboltHaridashiKouryoSpan(n − 1)
+  int16_t haridashi = 0;      // CheckRocboltHaridashiKouryo(senHaiti, n − 1)
+  int16_t shearBunsi0 = 1, shearBunbo0 = 1;
+};
+// The pages in their order: for the vertical frame the self-filling
+// InsMmaxOnly in the soil-crete method and none in the easy-shelf, GT and
+// trapezoid methods; with one support the overhang page
+// alone, when there is an overhang; with two supports and a considered
+// overhang InsMmtSdrOne (equal ends) or InsMmtSdrOneHari; else
+// InsMmtSdrSupan, an unset count included; after the span page the
+// overhang page where the overhang is considered (haridashi -1).
+std::vector<std::string> SpanPages(const SpanFacts& f);
+
+// The frame-only horizontal frame: one span (SpanX 1) with an overhang
+// gives InsMmtSdrOne (la = lb) or InsMmtSdrOneHari; else InsMmtSdrSupan;
+// then the overhang page with an overhang at either end.
+struct FrameOnlySpanFacts {
+  int16_t spanX = 0;
+  bool checkLa = false, checkLb = false;
+  double la = 0, lb = 0;
+  int16_t shearBunsi0 = 1, shearBunbo0 = 1;
+};
+std::vector<std::string> FrameOnlySpanPages(const FrameOnlySpanFacts& f);
+
+// The collapse-part pages of the vertical frame of a frame-only case in
+// their order, and the chapter title of the mid-slope wedge's moment page.
+// Sprayed frame: InsEnkoMmaxSmax (case 1), InsKusabiMmaxSmax (3, 22, 10,
+// 23), InsCenterKusabiMmax with InsCenterKusabiSmax (2). Case 2 of the
+// RT frame: the moment page alone, "曲げモーメントの算出(縦枠)". The
+// moment-only pages: InsEnkoMmaxOnly (case 1) and InsKusabiMmaxOnly (3
+// and 22; 10 and 23 but in the easy-shelf method) in the soil-crete,
+// easy-shelf and RT-frame methods. None else.
+struct CollapsePages {
+  std::vector<std::string> pages;
+  std::string title;  // of InsCenterKusabiMmax
+};
+CollapsePages CollapsePagesOf(int16_t caseNo, int16_t kouhouType);
+// The force table: InsMmtSdrHyou2 for the two-stage cases 11 to 14, else
+// InsMmtSdrHyou.
+std::string ForceTablePage(int16_t caseNo);
+// The maxima below it: InsMmaxSmax with one section for both frames
+// (senDanmen 0) and always in case 0, else InsMmaxSmax2.
+std::string MaximaPage(int16_t caseNo, int16_t senDanmen);
 
 }  // namespace member

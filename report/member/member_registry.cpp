@@ -4,6 +4,7 @@
 #include "report/member/genkai.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/allowable_checks.h"
+#include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -109,6 +110,8 @@ void RegisterSections() {
   RegisterGenkaiSections();
   // The bearing stress, plate, main anchor bar and ground bearing.
   RegisterBearingSections();
+  // The member forces.
+  RegisterForceSections();
 }
 
 }  // namespace member

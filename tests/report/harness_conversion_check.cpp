@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "cases/step_table.h"
 #include "core/design_case.h"
@@ -130,7 +131,33 @@ const Converted& All() {
         {"method1-soil-crete", 15, "InsPrnNoriJyuuryoKani", {"0.0457", "14.83"}},
         {"method0-sprayed-frame", 16, "InsPrnNakaJyuuryo", {"37.54"}},
     };
-    for (const MemberRender& m : members) {
+    // The member forces: the uniform-load chapter, the span, overhang and
+    // collapse pages, the tables, the maxima and the moment-only pages.
+    const devtools::Crafting pitch{{{"CDataKajyu/senTateNaga", "1"}, {"CDataKajyu/senToubunpu", "2"}}, {}, -1};
+    const MemberRender forces[] = {
+        {"method0-sprayed-frame", 4, "InsToubunpuPt", {"ロックボルトの設計荷重", "34.3"}},
+        {"method0-sprayed-frame", 4, "InsToubunpuZennaga", {"1.833", "11.000", "全設計荷重をのり枠長で均等配分する。"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsToubunpuPitti", {"アンカーピッチで均等配分する。"}, pitch, 10},
+        {"method0-sprayed-frame", 4, "WrdToubunpuKajyuu", {"等分布荷重", "荷重の負担", "ロックボルト打設位置を支点とする梁のモデルとする。"}, {}, 0},
+        {"method0-sprayed-frame", 4, "InsToubunpuCrossB", {"34.3", "1.833", "1.857", "10.12"}, {}, 0},
+        {"method0-sprayed-frame", 4, "InsToubunpuLine", {"34.3", "1.833", "1.857"}, pitch, 0},
+        {"method0-sprayed-frame", 4, "InsMmtSdrSupan", {"第一内部支点", "4.34", "12.29", "10.12"}, {}, 0},
+        {"method0-sprayed-frame", 4, "InsMmtSdrNasi", {"張出し部", "1.27", "5.06", "0.500"}, {}, 0},
+        {"method0-sprayed-frame", 4, "InsMmtSdrOneHari", {"スパン中央部", "4.34"}, {}, 1},
+        {"method0-sprayed-frame", 0, "InsMmtSdrSupan", {"曲げモーメント・せん断力の算出(横枠)"}, {}, -1},
+        {"method0-sprayed-frame", 1, "InsEnkoMmaxSmax", {"崩壊部", "25.94", "18.83", "17.29"}},
+        {"method0-sprayed-frame", 3, "InsKusabiMmaxSmax", {"2.48", "4.000", "3.31"}},
+        {"method0-sprayed-frame", 2, "InsCenterKusabiMmax", {"崩壊部", "等分布荷重"}},
+        {"method0-sprayed-frame", 4, "InsMmtSdrHyou", {"第一内部支点", "4.34", "12.29", "1.27", "5.06"}},
+        {"method0-sprayed-frame", 11, "InsMmtSdrHyou2", {"4.15", "12.44", "5.19"}},
+        {"method0-sprayed-frame", 4, "InsMmaxSmax", {"4.34", "12.29"}},
+        {"method1-soil-crete", 4, "InsMmaxOnly", {"曲げモーメントの算出", "2.11"}, {}, 0},
+        {"method1-soil-crete", 11, "InsMmaxOnlyHyou", {"最大曲げモーメントの決定", "2.11"}},
+        {"method5-rt-frame", 22, "InsKusabiMmaxOnly", {"曲げモーメントの算出(縦枠)", "10.56"}},
+    };
+    std::vector<MemberRender> renders(std::begin(members), std::end(members));
+    renders.insert(renders.end(), std::begin(forces), std::end(forces));
+    for (const MemberRender& m : renders) {
       harness::RenderRequest r;
       r.rendering = harness::Rendering::Word;
       r.document = kSamples + m.sample + ".tv5";
