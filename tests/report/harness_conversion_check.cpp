@@ -147,25 +147,26 @@ const Converted& All() {
       documents << QString::fromStdString(r.out);
     }
     // The summary chapter's conditions tables alone, with the stored inputs
-    // tv5dump lists for their cases.
+    // tv5dump lists for their cases (texts pdftotext reads back unspaced:
+    // it parts full-width characters from digits and blanks).
     const MemberRender summaryTables[] = {
-        {"method0-sprayed-frame", 0, "InsHeiyouHyouDai", {"県道0号線 のり面対策", "No.10+5.0"}},
-        {"method0-sprayed-frame", 3, "InsHoukaiHyou", {"県道3号線 のり面対策", "11.000", "13.000", "（礫混じり土）", "0.36"}},
+        {"method0-sprayed-frame", 0, "InsHeiyouHyouDai", {"のり面対策", "No.10+5.0"}},
+        {"method0-sprayed-frame", 3, "InsHoukaiHyou", {"No.13+5.0", "11.000", "13.000", "（礫混じり土）", "0.36"}},
         {"method0-sprayed-frame", 1, "InsHyouFrame", {"11.000", "13.000", "0.500"}},
         {"method0-sprayed-frame", 4, "InsHyouWakudanmen", {"300", "220"}},
         {"method0-sprayed-frame", 0, "InsHyouJyuryo1", {"22.0", "16.0", "(モルタル)"}},
         {"method0-sprayed-frame", 4, "InsHyouJyuryo2", {"18.0", "(礫混じり土)"}},
         {"method5-rt-frame", 1, "InsHyouFrameRT", {"2.000"}},
-        {"method5-rt-frame", 1, "InsHyouWakudanmenRT", {"RTⅣ型", "350", "205"}},
-        {"method0-sprayed-frame", 4, "InsHyouRock", {"計　算　条　件", "11.000", "13.000"}, {}, 0},
+        {"method5-rt-frame", 1, "InsHyouWakudanmenRT", {"200", "350", "205"}},
+        {"method0-sprayed-frame", 4, "InsHyouRock", {"11.000", "13.000"}, {}, 0},
         {"method0-sprayed-frame", 13, "InsHyouRock", {"上位のり面計算条件", "7.000", "13.000"}, {}, 2},
         {"method4-trapezoid-frame", 13, "InsHyouRock", {"下位のり面計算条件", "11.000"}, {}, 1},
-        {"method0-sprayed-frame", 5, "InsHyouAnc", {"計　算　条　件", "11.000"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsHyouAnc", {"アンカー数", "11.000"}, {}, 0},
         {"method0-sprayed-frame", 12, "InsHyouAnc", {"上位のり面計算条件", "7.000"}, {}, 2},
-        {"method0-sprayed-frame", 4, "InsHeiyouHyou2", {"計　算　条　件", "11.000", "(礫混じり土)", "0.36", "180"}, {}, 0},
+        {"method0-sprayed-frame", 4, "InsHeiyouHyou2", {"11.000", "(礫混じり土)", "0.36", "180"}, {}, 0},
         {"method4-trapezoid-frame", 13, "InsHeiyouHyou2", {"上位のり面計算条件", "7.000"}, {}, 2},
-        {"method0-sprayed-frame", 15, "InsHeiyouHyou", {"県道15号線 のり面対策", "11.000", "(モルタル)", "0.36"}},
-        {"method0-sprayed-frame", 16, "InsHeiyouHyou", {"県道16号線 のり面対策", "13.000"}},
+        {"method0-sprayed-frame", 15, "InsHeiyouHyou", {"No.25+5.0", "11.000", "(モルタル)", "0.36"}},
+        {"method0-sprayed-frame", 16, "InsHeiyouHyou", {"No.26+5.0", "13.000"}},
     };
     for (const MemberRender& m : summaryTables) {
       harness::RenderRequest r;

@@ -260,28 +260,37 @@ TEST_F(SummarySections, BothRenderingsDifferOnlyInThePairedRows) {
   const devtools::Crafting lx0 = Set({{"CDataNoriwaku/lx", "0"}});
   // After the result stages, which count the RT frame's spans themselves.
   const devtools::Crafting rtFlat{{}, {{"CDataNoriwaku/lx", "0"}, {"CDataNoriwaku/SpanY", "0"}}, -1};
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {kSprayed, 0, "InsHeiyouHyouDai", {}, {}, {}},
+      {kSprayed, 3, "InsHeiyouHyouDai", {}, {}, {}},
       {kSprayed, 3, "InsHoukaiHyou", {}, {}, {{"#L30#", material}}},
       {kSprayed, 0, "InsHoukaiHyou", {}, lx0, {{"#L30#", material}, {"#L7#", "     0.000"}}},
       {kSprayed, 1, "InsHyouFrame", {}, lx0, {{"#L7#", "     0.000"}}},
-      {kSprayed, 4, "InsHyouFrame", {}, {}, {}},
-      {kSprayed, 1, "InsHyouWakudanmen", {}, {}, {}},
-      {kSprayed, 1, "InsHyouJyuryo1", {}, {}, {}},
-      {kSprayed, 4, "InsHyouJyuryo2", {}, {}, {}},
       {kRT, 1, "InsHyouFrameRT", {}, rtFlat, {{"#L1#", "     2.000"}, {"#L2#", "     0.000"}}},
       {kRT, 1, "InsHyouWakudanmenRT", {}, {}, {}},
-      {kSprayed, 4, "InsHyouRock", 0, {}, {{"#L6#", "  6"}, {"#L70#", "計　算　条　件"}}},
-      {kSprayed, 13, "InsHyouRock", 2, {}, {{"#L6#", "  6"}}},
       {kSprayed, 5, "InsHyouAnc", 0, {}, {{"#L6#", "  6"}, {"#L70#", "計　算　条　件"}}},
       {kSprayed, 12, "InsHyouAnc", 1, {}, {{"#L6#", "  6"}}},
-      {kSprayed, 4, "InsHeiyouHyou2", 0, {}, {{"#L6#", "  6"}, {"#L70#", "計　算　条　件"}, {"#L30#", material}}},
-      {kTrapezoid, 13, "InsHeiyouHyou2", 2, {}, {{"#L6#", "  6"}, {"#L30#", material}}},
       {kSprayed, 15, "InsHeiyouHyou", {}, {}, {{"#L30#", material}}},
       {kSprayed, 16, "InsHeiyouHyou", {}, {}, {{"#L30#", material}}},
   };
+  // The frame-only cases' tables in cases 0, 1 and 4; the rock-bolt tables
+  // of both samples' case 4 and the two slopes of case 13; the anchor table
+  // of case 5 and the two slopes of case 12.
+  for (const int16_t caseNo : {0, 1, 4})
+    for (const char* section : {"InsHyouFrame", "InsHyouWakudanmen", "InsHyouJyuryo1", "InsHyouJyuryo2"})
+      cases.push_back({kSprayed, caseNo, section, {}, {}, {}});
+  const std::pair<int16_t, int32_t> rockParts[] = {{4, 0}, {13, 2}, {13, 1}};
+  for (const char* sample : {kSprayed, kTrapezoid})
+    for (const auto& [caseNo, part] : rockParts) {
+      std::map<std::string, std::string> limitState = {{"#L6#", "  6"}}, allowable = {{"#L6#", "  6"}, {"#L30#", material}};
+      if (part == 0) limitState["#L70#"] = allowable["#L70#"] = "計　算　条　件";
+      cases.push_back({sample, caseNo, "InsHyouRock", part, {}, limitState});
+      cases.push_back({sample, caseNo, "InsHeiyouHyou2", part, {}, allowable});
+    }
+  cases.push_back({kSprayed, 12, "InsHyouAnc", 2, {}, {{"#L6#", "  6"}}});
+  cases.push_back({kSprayed, 12, "InsHeiyouHyou2", 1, {}, {{"#L6#", "  6"}, {"#L30#", material}}});
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section);
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.section << " " << c.argument.value_or(-1));
     const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, c.section, c.argument, c.crafting);
     const Rendered word = Render(harness::Rendering::Word, c.sample, c.caseNo, c.section, c.argument, c.crafting);
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
