@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "section A\n  table cols=100,100,100\n    vgroup \"x\" rows=1-2\n    vgroup \"y\" rows=2-3\n"
                 "    row \"a\"\n    row \"b\"\n    row \"c\"\n  end\nend\n",
                 "crosses rows=2-3", 3, 0},
+        Mistake{"word widths", "section A\n  table cols=100,100 word-cols=200\n    row \"a\" | \"b\"\n  end\nend\n",
+                "word-cols gives 1 widths for 2 columns", 2, 0},
         Mistake{"row height", "section A\n  table cols=100 row=0\n    row \"a\"\n  end\nend\n", "row needs a height", 2, 0},
         Mistake{"root without its end", "section A\n  line \"x ＝ \" root3{{Lab1} \"＋\" {Lab2}\nend\n", "a root without its closing", 2, 15},
         Mistake{"unknown colour", "section A\n  line \"－\"@Lab1 color=purple\nend\n", "unknown colour \"purple\"", 2, 17},
@@ -199,11 +201,11 @@ TEST(SectionCompiler, RootsColoursAndARepeatedPlaceholder) {
 
 // A group inside another stands in the next column, on paper and in Word;
 // the rows beside it start after both; a table's own row height spaces
-// its rows and its groups' characters.
+// its rows and its groups' characters; Word may have widths of its own.
 TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
   const sections::Compilation c = CompileOne(
       "section InsG\n"
-      "  table cols=300,400,1000,800 row=250\n"
+      "  table cols=300,400,1000,800 word-cols=400,400,1200,900 row=250\n"
       "    row \"項目\" span=3 | \"値\"\n"
       "    vgroup \"外形\" rows=2-4\n"
       "    vgroup \"縦\" rows=2-3\n"
@@ -238,7 +240,9 @@ TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
     if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 2 * 250) EXPECT_EQ(m.left, 700);
   for (const sections::ModelControl& m : s->print.controls)
     if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 3 * 250) EXPECT_EQ(m.left, 300);
-  // Word: each group its cell, merged down its rows.
+  // Word: its own widths; each group its cell, merged down its rows.
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("table cols=400,400,1200,900"))) << s->word.outline.toStdString();
+  EXPECT_LE(s->print.right, 300 + 400 + 1000 + 800) << "paper keeps cols";
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row vgroup \"外形\" | vgroup \"縦\" | \"長さ\" | #L1#")))
       << s->word.outline.toStdString();
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row ^ | ^ | \"高さ\" | #L2#"))) << s->word.outline.toStdString();

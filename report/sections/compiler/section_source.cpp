@@ -502,6 +502,12 @@ class BodyReader {
           table.cols.push_back(w.toInt(&ok));
           if (!ok || table.cols.back() <= 0) throw CompileError(o.pos, QStringLiteral("cols needs widths in twips"));
         }
+      } else if (o.key == QLatin1String("word-cols")) {
+        for (const QString& w : o.value.split(QLatin1Char(','))) {
+          bool ok = false;
+          table.wordCols.push_back(w.toInt(&ok));
+          if (!ok || table.wordCols.back() <= 0) throw CompileError(o.pos, QStringLiteral("word-cols needs widths in twips"));
+        }
       } else if (o.key == QLatin1String("row")) {
         table.rowHeight = IntValue(o);
         if (table.rowHeight <= 0) throw CompileError(o.pos, QStringLiteral("row needs a height in twips"));
@@ -510,6 +516,8 @@ class BodyReader {
       }
     }
     if (table.cols.empty()) throw CompileError(r.Pos(), QStringLiteral("a table needs cols="));
+    if (!table.wordCols.empty() && table.wordCols.size() != table.cols.size())
+      throw CompileError(r.Pos(), QStringLiteral("word-cols gives %1 widths for %2 columns").arg(table.wordCols.size()).arg(table.cols.size()));
     const SourcePos tablePos = r.Line().pos;
     for (++at_; at_ < lines_.size(); ++at_) {
       LineReader row(lines_[at_]);

@@ -5,7 +5,7 @@
 //   section NAME [word=WrdX|none] [print=none] [rpt] [height=N] [budget=N]
 //     line [x=N] [dy=N] items          (print: or word: before it for one rendering)
 //     img Name [file=Base] [fixed]
-//     table [title="…" box] cols=w1,… [row=N]
+//     table [title="…" box] cols=w1,… [word-cols=w1,…] [row=N]
 //       row cell | cell | …            (a cell may carry span=n)
 //       vgroup "配置計画" rows=i-j     (one inside another: the next column)
 //     end
@@ -118,6 +118,9 @@ struct Table {
   bool titleBox = false;
   std::vector<int> cols;  // twips
   int rowHeight = 0;      // twips; 0: the styles' row
+  // The Word table's widths, for a table whose texts need more room at
+  // Word's larger size and wider page; empty: cols.
+  std::vector<int> wordCols;
   std::vector<Row> rows;
   std::vector<VGroup> vgroups;
 };

@@ -191,9 +191,10 @@ class WordBuilder {
       t_.document->AddParagraph({Text(t.title, Script::Normal)});
       t_.outline += QStringLiteral("p \"%1\"%2\n").arg(t.title, t.titleBox ? QStringLiteral(" box") : QString());
     }
-    word::Table table = t_.document->AddTable(std::vector<int32_t>(t.cols.begin(), t.cols.end()));
+    const std::vector<int>& cols = t.wordCols.empty() ? t.cols : t.wordCols;
+    word::Table table = t_.document->AddTable(std::vector<int32_t>(cols.begin(), cols.end()));
     QStringList widths;
-    for (int w : t.cols) widths << QString::number(w);
+    for (int w : cols) widths << QString::number(w);
     t_.outline += QStringLiteral("table cols=%1\n").arg(widths.join(QLatin1Char(',')));
     for (size_t r = 0; r < t.rows.size(); ++r) {
       std::vector<word::Cell> cells;
