@@ -34,11 +34,20 @@ double RadToDeg(double angle) { return angle * 180.0 / Pi; }
 double DegToRad(double angle) { return angle * Pi / 180.0; }
 double ArcSin(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
 
+// Characters, not bytes: a report text counts "―" or "モルタル" as one
+// column a character, as the column it lines up with does.
+static std::size_t CharacterCount(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 std::string AlignText(std::string_view text, int16_t width) {
   if (text.empty()) return kFiveBlanks;
   std::string s(vb::LTrim(text));
   const auto point = s.rfind('.');
-  const std::size_t lead = point == std::string::npos ? s.size() : point;
+  const std::size_t lead = CharacterCount(point == std::string::npos ? std::string_view(s) : std::string_view(s).substr(0, point));
   if (width > 0 && lead < static_cast<std::size_t>(width)) s.insert(0, static_cast<std::size_t>(width) - lead, ' ');
   return s;
 }

@@ -60,6 +60,10 @@ TEST(TypeModule, AlignTextLinesUpDecimalPoints) {
       {"12345.6", 3, "12345.6"},  // never cut
       {"1.2.3", 4, " 1.2.3"},    // the last point counts
       {"-0.50", 3, " -0.50"},  // the sign counts as a character
+      // A character a column, whatever its bytes.
+      {"―", 6, "     ―"},
+      {"モルタル", 15, "           モルタル"},
+      {"吹付枠 18.0", 6, "吹付枠 18.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

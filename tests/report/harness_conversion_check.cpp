@@ -265,6 +265,44 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The summary chapter's conditions tables alone, with the stored inputs
+    // tv5dump lists for their cases (texts pdftotext reads back unspaced:
+    // it parts full-width characters from digits and blanks).
+    const MemberRender summaryTables[] = {
+        {"method0-sprayed-frame", 0, "InsHeiyouHyouDai", {"のり面対策", "No.10+5.0"}},
+        {"method0-sprayed-frame", 3, "InsHoukaiHyou", {"No.13+5.0", "11.000", "13.000", "（礫混じり土）", "0.36"}},
+        {"method0-sprayed-frame", 1, "InsHyouFrame", {"11.000", "13.000", "0.500"}},
+        {"method0-sprayed-frame", 4, "InsHyouWakudanmen", {"300", "220"}},
+        {"method0-sprayed-frame", 0, "InsHyouJyuryo1", {"22.0", "16.0", "(モルタル)"}},
+        {"method0-sprayed-frame", 4, "InsHyouJyuryo2", {"18.0", "(礫混じり土)"}},
+        {"method5-rt-frame", 1, "InsHyouFrameRT", {"2.000"}},
+        {"method5-rt-frame", 1, "InsHyouWakudanmenRT", {"200", "350", "205"}},
+        {"method0-sprayed-frame", 4, "InsHyouRock", {"11.000", "13.000"}, {}, 0},
+        {"method0-sprayed-frame", 13, "InsHyouRock", {"上位のり面計算条件", "7.000", "13.000"}, {}, 2},
+        {"method4-trapezoid-frame", 13, "InsHyouRock", {"下位のり面計算条件", "11.000"}, {}, 1},
+        {"method0-sprayed-frame", 5, "InsHyouAnc", {"アンカー数", "11.000"}, {}, 0},
+        {"method0-sprayed-frame", 12, "InsHyouAnc", {"上位のり面計算条件", "7.000"}, {}, 2},
+        {"method0-sprayed-frame", 4, "InsHeiyouHyou2", {"11.000", "(礫混じり土)", "0.36", "180"}, {}, 0},
+        {"method4-trapezoid-frame", 13, "InsHeiyouHyou2", {"上位のり面計算条件", "7.000"}, {}, 2},
+        {"method0-sprayed-frame", 15, "InsHeiyouHyou", {"No.25+5.0", "11.000", "(モルタル)", "0.36"}},
+        {"method0-sprayed-frame", 16, "InsHeiyouHyou", {"No.26+5.0", "13.000"}},
+    };
+    for (const MemberRender& m : summaryTables) {
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + m.sample + ".tv5";
+      r.caseNo = m.caseNo;
+      r.target = harness::Target::Section;
+      r.name = m.section;
+      r.argument = m.argument;
+      r.out = d.filePath(QStringLiteral("summary-%1-%2-%3.docx").arg(QString::fromUtf8(m.section)).arg(m.caseNo).arg(m.argument.value_or(0)))
+                  .toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      const harness::RenderResult result = harness::Render(r);
+      c.members.push_back({std::string(m.sample) + " case " + std::to_string(m.caseNo) + " " + m.section,
+                           QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, m.values});
+      documents << QString::fromStdString(r.out);
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);

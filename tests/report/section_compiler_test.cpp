@@ -98,6 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"row too short", "section A\n  table cols=100,100\n    row \"a\"\n  end\nend\n", "fills 1 columns of 2", 3, 0},
         Mistake{"group past the rows", "section A\n  table cols=100\n    vgroup \"x\" rows=1-3\n  end\nend\n",
                 "vgroup reaches past", 3, 0},
+        Mistake{"groups crossing",
+                "section A\n  table cols=100,100,100\n    vgroup \"x\" rows=1-2\n    vgroup \"y\" rows=2-3\n"
+                "    row \"a\"\n    row \"b\"\n    row \"c\"\n  end\nend\n",
+                "crosses rows=2-3", 3, 0},
+        Mistake{"word widths", "section A\n  table cols=100,100 word-cols=200\n    row \"a\" | \"b\"\n  end\nend\n",
+                "word-cols gives 1 widths for 2 columns", 2, 0},
+        Mistake{"row height", "section A\n  table cols=100 row=0\n    row \"a\"\n  end\nend\n", "row needs a height", 2, 0},
         Mistake{"root without its end", "section A\n  line \"x ＝ \" root3{{Lab1} \"＋\" {Lab2}\nend\n", "a root without its closing", 2, 15},
         Mistake{"unknown colour", "section A\n  line \"－\"@Lab1 color=purple\nend\n", "unknown colour \"purple\"", 2, 17},
         Mistake{"two derived names beside a given one", "section A\n  line {Lab1} {Lab2 word=#L1#} {Label1}\nend\n",
@@ -190,6 +197,56 @@ TEST(SectionCompiler, RootsColoursAndARepeatedPlaceholder) {
                                  [](const sections::ModelControl& m) { return m.name == QStringLiteral("Lab9"); });
   ASSERT_NE(lab9, back[0].controls.end());
   EXPECT_EQ(lab9->color, 255u);
+}
+
+// A group inside another stands in the next column, on paper and in Word;
+// the rows beside it start after both; a table's own row height spaces
+// its rows and its groups' characters; Word may have widths of its own.
+TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
+  const sections::Compilation c = CompileOne(
+      "section InsG\n"
+      "  table cols=300,400,1000,800 word-cols=400,400,1200,900 row=250\n"
+      "    row \"項目\" span=3 | \"値\"\n"
+      "    vgroup \"外形\" rows=2-4\n"
+      "    vgroup \"縦\" rows=2-3\n"
+      "    row \"長さ\" | {Lab1 w=6}\n"
+      "    row \"高さ\" | {Lab2 w=6}\n"
+      "    row \"全長\" span=2 | {Lab3 w=6}\n"
+      "  end\n"
+      "end\n");
+  const sections::CompiledSection* s = c.Find(QStringLiteral("InsG"));
+  ASSERT_NE(s, nullptr);
+  auto label = [&](const QString& caption) {
+    return *std::find_if(s->print.controls.begin(), s->print.controls.end(),
+                         [&](const sections::ModelControl& m) { return m.caption == caption; });
+  };
+  auto slot = [&](const QString& name) {
+    return *std::find_if(s->print.controls.begin(), s->print.controls.end(),
+                         [&](const sections::ModelControl& m) { return m.FullName() == name; });
+  };
+  // The outer group in the first column, the inner one in the second, the
+  // items after both; a row the inner group leaves starts in the second.
+  EXPECT_LT(label(QStringLiteral("外")).left + label(QStringLiteral("外")).width, 300);
+  EXPECT_GE(label(QStringLiteral("縦")).left, 300);
+  EXPECT_LT(label(QStringLiteral("縦")).left + label(QStringLiteral("縦")).width, 700);
+  EXPECT_EQ(label(QStringLiteral("長さ")).left, 700 + 90);
+  EXPECT_EQ(label(QStringLiteral("全長")).left, 300 + 90);
+  // Rows of 250: the slots' rows one below the other, the bottom at four rows.
+  EXPECT_EQ(slot(QStringLiteral("Lab2")).top - slot(QStringLiteral("Lab1")).top, 250);
+  EXPECT_EQ(s->print.bottom, 4 * 250);
+  // Between the inner group's rows no rule crosses the first two columns;
+  // below its last row the rule starts after the outer group.
+  for (const sections::ModelControl& m : s->print.controls)
+    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 2 * 250) EXPECT_EQ(m.left, 700);
+  for (const sections::ModelControl& m : s->print.controls)
+    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 3 * 250) EXPECT_EQ(m.left, 300);
+  // Word: its own widths; each group its cell, merged down its rows.
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("table cols=400,400,1200,900"))) << s->word.outline.toStdString();
+  EXPECT_LE(s->print.right, 300 + 400 + 1000 + 800) << "paper keeps cols";
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row vgroup \"外形\" | vgroup \"縦\" | \"長さ\" | #L1#")))
+      << s->word.outline.toStdString();
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row ^ | ^ | \"高さ\" | #L2#"))) << s->word.outline.toStdString();
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row ^ | \"全長\" span=2 | #L3#"))) << s->word.outline.toStdString();
 }
 
 TEST(SectionCompiler, TheSixSectionsHaveThePlaceholdersTheirWordWritersSet) {

@@ -314,51 +314,57 @@ class Layouter {
     std::vector<int> edges{x0};
     for (int w : t.cols) edges.push_back(edges.back() + w);
     const int rows = static_cast<int>(t.rows.size());
-    auto groupOf = [&](int row) -> const VGroup* {  // row 1-based
+    const int rowHeight = t.rowHeight > 0 ? t.rowHeight : styles_.row;
+    // The groups holding a row, outermost first: they fill its first columns.
+    auto groupsOf = [&](int row) {  // row 1-based
+      std::vector<const VGroup*> out;
       for (const VGroup& g : t.vgroups)
-        if (row >= g.first && row <= g.last) return &g;
-      return nullptr;
+        if (row >= g.first && row <= g.last) out.push_back(&g);
+      std::sort(out.begin(), out.end(), [](const VGroup* a, const VGroup* b) { return a->column < b->column; });
+      return out;
     };
     const int top = y;
     // Rules: the frame, each row's top, the cells' sides.
     Rule(edges.front(), top, edges.back(), top, block.pos);
     for (int r = 0; r < rows; ++r) {
-      const int rowTop = top + r * styles_.row, rowBottom = rowTop + styles_.row;
-      const VGroup* g = groupOf(r + 1);
-      // Inside a group the first column has no rule between its rows.
-      const bool groupContinues = g && r + 1 < g->last;
-      Rule(groupContinues ? edges[1] : edges.front(), rowBottom, edges.back(), rowBottom, t.rows[r].pos);
-      int column = g ? 1 : 0;
+      const int rowTop = top + r * rowHeight, rowBottom = rowTop + rowHeight;
+      const std::vector<const VGroup*> groups = groupsOf(r + 1);
+      // A group's column has no rule between its rows.
+      size_t continuing = 0;
+      while (continuing < groups.size() && r + 1 < groups[continuing]->last) ++continuing;
+      Rule(edges[continuing], rowBottom, edges.back(), rowBottom, t.rows[r].pos);
+      const int first = static_cast<int>(groups.size());
+      int column = first;
       Rule(edges.front(), rowTop, edges.front(), rowBottom, t.rows[r].pos);
       for (const Cell& cell : t.rows[r].cells) {
         const int left = edges[column], right = edges[column + cell.span];
         const int w = Width(cell.items);
-        const bool firstColumn = column == 0 || (g && column == 1);
+        const bool firstColumn = column == first;
         const bool onlyText = std::all_of(cell.items.begin(), cell.items.end(),
                                           [](const Item& i) { return i.kind == Item::Kind::Text && i.name.isEmpty(); });
         const int x = firstColumn && onlyText ? left + kCellPadding : left + std::max(0, (right - left - w) / 2);
         if (x + w > right)
           throw CompileError(cell.pos, QStringLiteral("the cell's %1 twips do not fit its %2").arg(w).arg(right - left));
-        Place(cell.items, x, rowTop + (styles_.row - TextHeight(styles_.size)) / 2);
+        Place(cell.items, x, rowTop + (rowHeight - TextHeight(styles_.size)) / 2);
         Rule(right, rowTop, right, rowBottom, cell.pos);
         column += cell.span;
       }
-      if (g) Rule(edges[1], rowTop, edges[1], rowBottom, t.rows[r].pos);
+      for (int g = 1; g <= first; ++g) Rule(edges[g], rowTop, edges[g], rowBottom, t.rows[r].pos);
     }
     // A group's name, one character under the other, in the middle of its rows.
     for (const VGroup& g : t.vgroups) {
       const int h = TextHeight(styles_.size);
       const int count = static_cast<int>(g.text.size());
-      const int span = (g.last - g.first + 1) * styles_.row;
+      const int span = (g.last - g.first + 1) * rowHeight;
       const int step = std::min(h + 40, count > 0 ? span / count : h);
-      int cy = top + (g.first - 1) * styles_.row + (span - step * count) / 2 + (step - h) / 2;
+      int cy = top + (g.first - 1) * rowHeight + (span - step * count) / 2 + (step - h) / 2;
       for (const QChar c : g.text) {
         const int w = Widened(ui::AutoSizeTwips(QString(c), styles_.size).width());
-        Add(Label(QString(c), edges[0] + (t.cols[0] - w) / 2, cy, w, styles_.size), g.pos);
+        Add(Label(QString(c), edges[g.column] + (t.cols[g.column] - w) / 2, cy, w, styles_.size), g.pos);
         cy += step;
       }
     }
-    return top + rows * styles_.row + styles_.line - styles_.row + 60;
+    return top + rows * rowHeight + styles_.line - rowHeight + 60;
   }
 
   const Section& section_;

@@ -504,11 +504,22 @@ class BodyReader {
           table.cols.push_back(w.toInt(&ok));
           if (!ok || table.cols.back() <= 0) throw CompileError(o.pos, QStringLiteral("cols needs widths in twips"));
         }
+      } else if (o.key == QLatin1String("word-cols")) {
+        for (const QString& w : o.value.split(QLatin1Char(','))) {
+          bool ok = false;
+          table.wordCols.push_back(w.toInt(&ok));
+          if (!ok || table.wordCols.back() <= 0) throw CompileError(o.pos, QStringLiteral("word-cols needs widths in twips"));
+        }
+      } else if (o.key == QLatin1String("row")) {
+        table.rowHeight = IntValue(o);
+        if (table.rowHeight <= 0) throw CompileError(o.pos, QStringLiteral("row needs a height in twips"));
       } else {
         throw CompileError(o.pos, QStringLiteral("unknown table option \"%1\"").arg(o.key));
       }
     }
     if (table.cols.empty()) throw CompileError(r.Pos(), QStringLiteral("a table needs cols="));
+    if (!table.wordCols.empty() && table.wordCols.size() != table.cols.size())
+      throw CompileError(r.Pos(), QStringLiteral("word-cols gives %1 widths for %2 columns").arg(table.wordCols.size()).arg(table.cols.size()));
     const SourcePos tablePos = r.Line().pos;
     for (++at_; at_ < lines_.size(); ++at_) {
       LineReader row(lines_[at_]);
@@ -565,10 +576,29 @@ class BodyReader {
     table.vgroups.push_back(group);
   }
 
-  static void CheckTable(const Table& table) {
+  static void CheckTable(Table& table) {
     for (const VGroup& g : table.vgroups)
       if (g.last > static_cast<int>(table.rows.size()))
         throw CompileError(g.pos, QStringLiteral("vgroup reaches past the last row"));
+    // Groups nest: one holds another's rows whole or none of them; a group
+    // stands in the column after every group holding it (of two with the
+    // same rows the first written is the outer).
+    for (size_t i = 0; i < table.vgroups.size(); ++i) {
+      VGroup& g = table.vgroups[i];
+      g.column = 0;
+      for (size_t j = 0; j < table.vgroups.size(); ++j) {
+        if (j == i) continue;
+        const VGroup& o = table.vgroups[j];
+        const bool disjoint = o.last < g.first || g.last < o.first;
+        const bool holds = o.first <= g.first && g.last <= o.last;
+        const bool held = g.first <= o.first && o.last <= g.last;
+        if (!disjoint && !holds && !held)
+          throw CompileError(g.pos, QStringLiteral("vgroup rows=%1-%2 crosses rows=%3-%4 without holding it")
+                                        .arg(g.first).arg(g.last).arg(o.first).arg(o.last));
+        const bool same = holds && held;
+        if (holds && (!same || j < i)) ++g.column;
+      }
+    }
     for (size_t i = 0; i < table.rows.size(); ++i) {
       const Row& row = table.rows[i];
       int columns = 0;

@@ -5,9 +5,9 @@
 //   section NAME [word=WrdX|none] [print=none] [rpt] [height=N] [budget=N]
 //     line [x=N] [dy=N] items          (print: or word: before it for one rendering)
 //     img Name [file=Base] [fixed] [word=#P#]
-//     table [title="…" box] cols=w1,…
+//     table [title="…" box] cols=w1,… [word-cols=w1,…] [row=N]
 //       row cell | cell | …            (a cell may carry span=n)
-//       vgroup "配置計画" rows=i-j
+//       vgroup "配置計画" rows=i-j     (one inside another: the next column)
 //     end
 //   end
 //   template T(p, q) … end            section X = T(a, q=b)   [?p …]   $p
@@ -107,6 +107,9 @@ struct Row {
 struct VGroup {
   QString text;
   int first = 0, last = 0;  // rows, 1-based
+  // The table column it stands in: how many groups hold its rows (a group
+  // inside another stands right of it).
+  int column = 0;
   SourcePos pos;
 };
 
@@ -114,6 +117,10 @@ struct Table {
   QString title;
   bool titleBox = false;
   std::vector<int> cols;  // twips
+  int rowHeight = 0;      // twips; 0: the styles' row
+  // The Word table's widths, for a table whose texts need more room at
+  // Word's larger size and wider page; empty: cols.
+  std::vector<int> wordCols;
   std::vector<Row> rows;
   std::vector<VGroup> vgroups;
 };

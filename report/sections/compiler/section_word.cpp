@@ -192,16 +192,22 @@ class WordBuilder {
       t_.document->AddParagraph({Text(t.title, Script::Normal)});
       t_.outline += QStringLiteral("p \"%1\"%2\n").arg(t.title, t.titleBox ? QStringLiteral(" box") : QString());
     }
-    word::Table table = t_.document->AddTable(std::vector<int32_t>(t.cols.begin(), t.cols.end()));
+    const std::vector<int>& cols = t.wordCols.empty() ? t.cols : t.wordCols;
+    word::Table table = t_.document->AddTable(std::vector<int32_t>(cols.begin(), cols.end()));
     QStringList widths;
-    for (int w : t.cols) widths << QString::number(w);
+    for (int w : cols) widths << QString::number(w);
     t_.outline += QStringLiteral("table cols=%1\n").arg(widths.join(QLatin1Char(',')));
     for (size_t r = 0; r < t.rows.size(); ++r) {
       std::vector<word::Cell> cells;
       QStringList outlineCells;
       const int row = static_cast<int>(r) + 1;
-      for (const VGroup& g : t.vgroups) {
-        if (row < g.first || row > g.last) continue;
+      // The groups holding the row, outermost first.
+      std::vector<const VGroup*> groups;
+      for (const VGroup& g : t.vgroups)
+        if (row >= g.first && row <= g.last) groups.push_back(&g);
+      std::sort(groups.begin(), groups.end(), [](const VGroup* a, const VGroup* b) { return a->column < b->column; });
+      for (const VGroup* gp : groups) {
+        const VGroup& g = *gp;
         if (row == g.first) {
           // One character to a line.
           QString vertical;
@@ -214,15 +220,15 @@ class WordBuilder {
         }
       }
       // Item names stand at the left of their column, as on paper.
-      const bool grouped = !cells.empty();
-      int column = grouped ? 1 : 0;
+      const int firstColumn = static_cast<int>(cells.size());
+      int column = firstColumn;
       for (const Cell& cell : t.rows[r].cells) {
         std::vector<word::Run> runs;
         QString outline;
         std::vector<const Item*> images;
         Runs(cell.items, runs, outline, images);
         if (!images.empty()) throw CompileError(cell.pos, QStringLiteral("a table cell holds no figure"));
-        const bool first = column == 0 || (grouped && column == 1);
+        const bool first = column == firstColumn;
         column += cell.span;
         cells.emplace_back(runs, cell.span, word::Merge::None, first ? word::Align::Left : word::Align::Center);
         outlineCells << outline.trimmed() + (cell.span > 1 ? QStringLiteral(" span=%1").arg(cell.span) : QString());
