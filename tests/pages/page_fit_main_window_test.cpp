@@ -35,7 +35,8 @@ std::string Name(const QWidget* w) {
 }
 
 // The controls of the page that cannot be seen: reaching past the parent
-// that clips them, or a grid narrower than its columns.
+// that clips them, or a grid narrower than its columns or shorter than its
+// rows.
 std::vector<std::string> CutOff(QWidget& page) {
   std::vector<std::string> faults;
   for (QWidget* w : page.findChildren<QWidget*>()) {
@@ -54,6 +55,9 @@ std::vector<std::string> CutOff(QWidget& page) {
     if (auto* grid = dynamic_cast<ui::Spread*>(w); grid && grid->width() + 2 < grid->sizeHint().width())
       faults.push_back(Name(w) + " shows " + std::to_string(grid->width()) + " of " +
                        std::to_string(grid->sizeHint().width()) + " px of its columns");
+    if (auto* grid = dynamic_cast<ui::Spread*>(w); grid && grid->height() + 2 < grid->sizeHint().height())
+      faults.push_back(Name(w) + " shows " + std::to_string(grid->height()) + " of " +
+                       std::to_string(grid->sizeHint().height()) + " px of its rows");
   }
   return faults;
 }
@@ -98,6 +102,9 @@ class PageFit : public page_test::MainWindowFixture<> {
     EXPECT_TRUE(host->rect().contains(page->geometry())) << where << " " << name;
     EXPECT_GE(scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width(), host->width()) << where << " " << name;
     EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), host->height()) << where << " " << name;
+    // At the default size the page fits: the page area does not scroll.
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << where << " " << name << " is wider than the page area";
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << where << " " << name << " is taller than the page area";
     for (const std::string& fault : CutOff(*page)) ADD_FAILURE() << where << " " << name << ": " << fault << " is cut off";
     // The current step in the column's view.
     const QWidget* step = frame_->ShapeL_Sen[static_cast<std::size_t>(CurStepNo)];
