@@ -1,7 +1,7 @@
 // Every page and result screen in the main window at its default size,
-// with the program's fonts: nothing cut off by its parent, every grid's
-// columns in view, the page reachable through the page area's scroll bars,
-// the current step in the step column's view. Then the divider and the
+// with the program's fonts: the page area needs no scroll bar, nothing is
+// cut off by its parent, every grid's columns and rows are in view, the
+// current step in the step column's view. Then the divider and the
 // window's least size.
 #include <QAbstractScrollArea>
 #include <QFile>
@@ -141,10 +141,17 @@ TEST_F(PageFit, EveryPageOfEverySampleFitsTheDefaultWindow) {
       for (int16_t c = 0; c < kCaseCount; ++c)
         if (DesignOffered(method, design, c)) Walk(sample, method, design, c);
   }
-  // Every page the main window shows was met.
-  for (const char* form : {"frmGenba", "frmAnteiKeisan", "frmRockbolt", "frmNoriwakuRTFrame", "frmKekka",
-                           "frmKekkaSeinou", "frmGTFrameKekka", "frmKekkaRTFrame", "frmSeinouKeisuu"})
-    EXPECT_TRUE(checked_.count(form)) << form;
+  // Every registered page was met.
+  static const char* const kForms[] = {"frmAncBar", "frmAnchor", "frmAnteiKeisan", "frmGTFrameHaiti",
+      "frmGTFrameKeisuu", "frmGTFrameKekka", "frmGTFrameWaku", "frmGanma", "frmGenba", "frmHaiti", "frmHaiti2",
+      "frmHaiti3", "frmJouken", "frmKajyu", "frmKekka", "frmKekkaEasyShelf", "frmKekkaRTFrame", "frmKekkaSeinou",
+      "frmKekkaSoilCrete", "frmKentouJouken", "frmKentouKekka", "frmKyodo", "frmNoriwaku", "frmNoriwakuDaikei",
+      "frmNoriwakuKani", "frmNoriwakuRTFrame", "frmPlate", "frmRockbolt", "frmSeinouKeisuu", "frmShiatu", "frmSyousa",
+      "frmSyousaHeiyou", "frmTikeiEnko", "frmTikeiFree", "frmTikeiGTFrameEnko", "frmTikeiGTFrameKusabi",
+      "frmTikeiHeiyouJyobuSyamen", "frmTikeiJyobuSyamen", "frmTikeiJyobuSyamenT", "frmTikeiKusabi", "frmTikeiKusabi1",
+      "frmTikeiKusabi2", "frmTikeiKusabiT1", "frmTikeiKusabiT2", "frmTikeiLine", "frmTikeiNorikata",
+      "frmTikeiNorikataT", "frmTikeiRyokuka"};
+  for (const char* form : kForms) EXPECT_TRUE(checked_.count(form)) << form;
 }
 
 // The divider dragged to each end and back, and the window at its least
