@@ -370,7 +370,7 @@ std::vector<SnapScene> ResultScenes() {
       GTFrame("frmGTFrameKekka_case21_trial", 21, true, 1, true, true),
       GTFrame("frmGTFrameKekka_case20_trial", 20, true, 0, false, false),
       GTFrame("frmGTFrameKekka_case21_single", 21, false, 0, false, true),
-      Hikaku<DlgKekkaHikaku>("DlgKekkaHikaku", {5, false, true}, QSize(940, 760)),
-      Hikaku<DlgKekkaHikakuSeinou>("DlgKekkaHikakuSeinou", {4, true, true}, QSize(1040, 800)),
+      Hikaku<DlgKekkaHikaku>("DlgKekkaHikaku", {5, false, true}, QSize()),
+      Hikaku<DlgKekkaHikakuSeinou>("DlgKekkaHikakuSeinou", {4, true, true}, QSize()),
   };
 }

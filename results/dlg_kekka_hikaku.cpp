@@ -18,10 +18,12 @@ DlgKekkaHikakuBase::DlgKekkaHikakuBase(QWidget* parent, const char* name, const 
   OKButton = new QPushButton("閉じる", this);
   OKButton->setObjectName("OKButton");
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
+  // The close button stands at the bottom right beside the results, so the
+  // window is no taller than the main window and fits a 1366 x 768 screen.
+  auto* buttons = new QVBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(OKButton);
-  auto* top = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout(this);
   top->addWidget(Frame1);
   top->addLayout(buttons);
 }

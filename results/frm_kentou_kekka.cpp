@@ -203,24 +203,25 @@ frmKentouKekka::frmKentouKekka(QWidget* parent) : QWidget(parent) {
   CommandPrintWord = new QPushButton("Word出力", this);
   CommandPrintWord->setObjectName("CommandPrintWord");
 
-  auto* buttons = new QVBoxLayout;
+  // The figure beside the grid and the buttons under the figure, so the
+  // page keeps to the main window's height.
+  auto* buttons = new QHBoxLayout;
   buttons->addWidget(CommandPrintAll);
   buttons->addWidget(CommandPrintWord);
   buttons->addStretch();
-  auto* lower = new QHBoxLayout;
-  lower->addWidget(PictureEnko);
-  lower->addWidget(PictureNorikata);
-  lower->addSpacing(16);
-  lower->addLayout(buttons);
-  lower->addStretch();
-  auto* grids = new QHBoxLayout;
+  auto* figures = new QVBoxLayout;
+  figures->addWidget(PictureEnko);
+  figures->addWidget(PictureNorikata);
+  figures->addLayout(buttons);
+  figures->addStretch();
+  auto* grids = new QVBoxLayout;
   grids->addWidget(ssKekkaEnko);
   grids->addWidget(ssKekkaNorikata);
   grids->addStretch();
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QHBoxLayout(this);
   page->addLayout(grids);
   page->addSpacing(8);
-  page->addLayout(lower);
+  page->addLayout(figures);
   page->addStretch();
 
   for (ui::Spread* g : {ssKekkaEnko, ssKekkaNorikata}) {

@@ -120,15 +120,19 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   auto* panel = new QVBoxLayout(PictureTab);
   panel->addWidget(LabelDanmen);
   panel->addWidget(ssKekka);
-  panel->addWidget(note1);
-  panel->addWidget(note2);
+  // The notes read as one paragraph, line under line.
+  auto* notes = new QVBoxLayout;
+  notes->setSpacing(0);
+  notes->addWidget(note1);
+  notes->addWidget(note2);
   auto* note3 = new QHBoxLayout;
   note3->setSpacing(0);
   note3->addWidget(note3a);
   note3->addWidget(green);
   note3->addWidget(note3b);
   note3->addStretch(1);
-  panel->addLayout(note3);
+  notes->addLayout(note3);
+  panel->addLayout(notes);
   panel->addSpacing(6);
   panel->addWidget(senCaption);
   panel->addWidget(senHolder_);
@@ -184,6 +188,8 @@ void UCtrlKekkaBase::ShowForm() {
   const bool common = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen == 0;
   ssSenKekka->SetRowHidden(1, caseZero);
   ssSenKekka->SetRowHidden(2, common);
+  // The grid shows its shown rows, no empty row under them.
+  ssSenKekka->setFixedSize(ssSenKekka->sizeHint());
   CmdSyousa->setVisible(IsCmdSyousa);  // a comparison window opens no further window
   ChkTekkinEvenNum->setEnabled(IsCmdSyousa);
   SetKekkaView();

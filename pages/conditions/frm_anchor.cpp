@@ -123,7 +123,6 @@ frmAnchor::frmAnchor(QWidget* parent) : QWidget(parent) {
   imTusCalc->setObjectName("imTusCalc");
   imTysCalc = calcRow(5, "Tys =");
   imTysCalc->setObjectName("imTysCalc");
-  zai->setColumnMinimumWidth(page::kCaptionColumn, 250);
   zai->setColumnMinimumWidth(page::kMarkColumn, 120);
   zai->setColumnStretch(page::kMarkColumn + 3, 1);
 
@@ -208,10 +207,14 @@ frmAnchor::frmAnchor(QWidget* parent) : QWidget(parent) {
   imTqa = FrameJibanshiji->imTqa;
   ChkJibanshiji = FrameJibanshiji->ChkJibanshiji;
 
+  // The ground bearing stands beside the anchor steel, as on the rock-bolt
+  // page, so the page keeps to the main window's height.
   auto* page = new QVBoxLayout(this);
-  page->addWidget(FrameAnchorzai);
+  auto* steel = new QHBoxLayout;
+  steel->addWidget(FrameAnchorzai, 1);
+  steel->addWidget(FrameJibanshiji, 0, Qt::AlignTop);
+  page->addLayout(steel);
   page->addWidget(FrameAnchorTyo);
-  page->addWidget(FrameJibanshiji);
   page->addStretch();
 
   imKouzai->onLostFocus = [this] { DataAnchor.Kouzai = imKouzai->Text().toStdString(); };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/catalogue/easy_shelf_catalogue.h"
 #include "core/catalogue/soil_crete_catalogue.h"
@@ -206,23 +207,29 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   info->addWidget(LblMoment, 2, 0);
   info->addWidget(imTSoilM, 2, 1);
   info->addWidget(new QLabel("(kN・m)", Frame4), 2, 2);
-  auto* soilInfo = new QHBoxLayout;
-  soilInfo->addWidget(Frame4);
-  soilInfo->addWidget(FrameMoji, 1, Qt::AlignBottom);
-  auto* buttons = new QVBoxLayout;
+  // The facts and notes stand in a column beside the table, the buttons
+  // under it, so the page keeps to the main window's height.
+  auto* soilFacts = new QVBoxLayout;
+  soilFacts->addWidget(Frame4, 0, Qt::AlignLeft);
+  soilFacts->addWidget(FrameMoji);
+  soilFacts->addStretch();
+  auto* buttons = new QHBoxLayout;
   buttons->addWidget(CmdSoilKikaku);
   buttons->addWidget(CmdKeisuu);
   buttons->addStretch();
-  auto* table = new QGridLayout;
-  table->addWidget(LblTitle, 0, 0);
-  table->addWidget(sprdSoilList, 1, 0);
-  table->addLayout(buttons, 1, 1);
-  table->setColumnStretch(2, 1);
+  auto* table = new QVBoxLayout;
+  table->addWidget(LblTitle);
+  table->addWidget(sprdSoilList, 0, Qt::AlignLeft);
+  table->addLayout(buttons);
+  table->addStretch();
+  auto* soilInfo = new QHBoxLayout;
+  soilInfo->addLayout(table);
+  soilInfo->addLayout(soilFacts);
+  soilInfo->addStretch();
   auto* soil = new QVBoxLayout(FrameSoilCrete);
   soil->setContentsMargins(0, 0, 0, 0);
   soil->addLayout(soilChoice);
   soil->addLayout(soilInfo);
-  soil->addLayout(table);
   soil->addStretch();
 
   // --- easy-shelf ---
@@ -281,17 +288,24 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   auto* notes = new QVBoxLayout;
   for (std::size_t i = 1; i < LblEasyshelfComment.size(); ++i) notes->addWidget(LblEasyshelfComment[i]);
   notes->addWidget(new QLabel("※表裏方向  ：　（正）のり肩崩壊 , （負）のり中間崩壊", FrameEasyShelf));
+  // As for the soil-crete frames: the facts and notes beside the table.
+  auto* easyFacts = new QVBoxLayout;
+  easyFacts->addWidget(Frame1, 0, Qt::AlignLeft);
+  easyFacts->addLayout(notes);
+  easyFacts->addStretch();
+  auto* easyTable = new QVBoxLayout;
+  easyTable->addWidget(new QLabel("許容値一覧", FrameEasyShelf));
+  easyTable->addWidget(sprdEasyList, 0, Qt::AlignLeft);
+  easyTable->addStretch();
   auto* easyInfo2 = new QHBoxLayout;
-  easyInfo2->addWidget(Frame1);
+  easyInfo2->addLayout(easyTable);
   easyInfo2->addSpacing(8);
-  easyInfo2->addLayout(notes);
+  easyInfo2->addLayout(easyFacts);
   easyInfo2->addStretch();
   auto* easy = new QVBoxLayout(FrameEasyShelf);
   easy->setContentsMargins(0, 0, 0, 0);
   easy->addLayout(easyChoice);
   easy->addLayout(easyInfo2);
-  easy->addWidget(new QLabel("許容値一覧", FrameEasyShelf));
-  easy->addWidget(sprdEasyList);
 
   FrameWaku = new QGroupBox("枠の条件", this);
   FrameWaku->setObjectName("FrameWaku");
@@ -673,6 +687,12 @@ void frmNoriwakuKani::ShowSoilTairyoku() {
     LblSoilComment[i]->setWordWrap(true);
     LblSoilComment[i]->setVisible(*texts[i] != '\0');
   }
+  // The material lines read on one line each; the direction notes wrap.
+  int lines = 0;
+  for (std::size_t i = 0; i < 2; ++i)
+    lines = std::max(lines, LblSoilComment[i]->fontMetrics().horizontalAdvance(LblSoilComment[i]->text()));
+  const QMargins m = FrameMoji->layout()->contentsMargins();
+  FrameMoji->setMinimumWidth(lines + m.left() + m.right() + 2);
   QPalette palette = FrameMoji->palette();
   palette.setColor(QPalette::Window, ShapeWaku->BackColor());
   FrameMoji->setPalette(palette);
@@ -695,6 +715,8 @@ void frmNoriwakuKani::ShowEasyKikakuList() {
   LblEasyshelfComment[1]->setText("・ 設計基準強度 σck = 18(N/mm2)");
   LblEasyshelfComment[2]->setText("・ 許容圧縮応力度 σca = 7(N/mm2)");
   LblEasyshelfComment[3]->setText("・ 鉄筋の許容引張応力度(SD295A) σsa = 176(N/mm2)");
+  // The headers and values set the rows' heights: the table shows them whole.
+  sprdEasyList->setFixedSize(sprdEasyList->sizeHint());
 }
 
 // --- choices ----------------------------------------------------------------------------------

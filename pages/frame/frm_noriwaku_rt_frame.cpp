@@ -190,14 +190,19 @@ frmNoriwakuRTFrame::frmNoriwakuRTFrame(QWidget* parent) : QWidget(parent) {
   FrameWAKU = new QGroupBox("枠の条件", this);
   auto* waku = new QGridLayout(FrameWAKU);
   waku->addWidget(sprdRTFrameList, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-  waku->addWidget(cmdReset, 1, 0, Qt::AlignLeft);
   auto* standard = new QVBoxLayout;
   standard->addWidget(new QLabel("標準スパン", FrameWAKU));
   standard->addWidget(ssRTFrame);
   standard->addWidget(new QLabel("※標準スパン以外については、メーカーへお問い合わせ下さい。", FrameWAKU));
   standard->addStretch();
-  waku->addLayout(standard, 2, 0);
-  waku->addWidget(PicRTFrame, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignTop);
+  waku->addLayout(standard, 1, 0);
+  // The reset button under the section figure, so the page keeps to the
+  // main window's height.
+  auto* figure = new QVBoxLayout;
+  figure->addWidget(PicRTFrame);
+  figure->addWidget(cmdReset, 0, Qt::AlignLeft);
+  figure->addStretch();
+  waku->addLayout(figure, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
   waku->setColumnStretch(0, 1);
 
   FrameYokusei = new QGroupBox("縦・横枠の外形", this);

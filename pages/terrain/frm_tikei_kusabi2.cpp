@@ -80,16 +80,27 @@ TwoStagePage::TwoStagePage(const char* formName, const char* caption, bool typeA
     if (shown) MakeDisplay(*shown);
   grid->setColumnStretch(page::kRowColumns, 1);
 
+  // The two stages' rows make a tall column: the surcharge and the copy
+  // button stand under the picture beside it, so the page keeps to the main
+  // window's height.
   JyousaiFrame = MakeSurcharge(true);
-  QHBoxLayout* top = BesidePicture({inputs, MakeShoulderBox()});
+  auto* left = new QVBoxLayout;
+  left->addWidget(inputs, 0, Qt::AlignLeft);
+  left->addWidget(MakeShoulderBox(), 0, Qt::AlignLeft);
+  left->addStretch();
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(JyousaiFrame);
   bottom->addStretch();
   bottom->addWidget(MakeCopyButton(), 0, Qt::AlignBottom);
+  auto* right = new QVBoxLayout;
+  right->addWidget(MakePicture(), 1);
+  right->addLayout(bottom);
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addLayout(right, 1);
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addWidget(MakeNote());
-  page->addLayout(bottom);
 
   imKoubaiHi1->onLostFocus = [this] { imKoubaiHi1_LostFocus(); };
   imThita1->onLostFocus = [this] { imThita1_LostFocus(); };

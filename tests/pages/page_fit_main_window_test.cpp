@@ -1,7 +1,7 @@
 // Every page and result screen in the main window at its default size,
-// with the program's fonts: nothing cut off by its parent, every grid's
-// columns in view, the page reachable through the page area's scroll bars,
-// the current step in the step column's view. Then the divider and the
+// with the program's fonts: the page area needs no scroll bar, nothing is
+// cut off by its parent, every grid's columns and rows are in view, the
+// current step in the step column's view. Then the divider and the
 // window's least size.
 #include <QAbstractScrollArea>
 #include <QFile>
@@ -35,7 +35,8 @@ std::string Name(const QWidget* w) {
 }
 
 // The controls of the page that cannot be seen: reaching past the parent
-// that clips them, or a grid narrower than its columns.
+// that clips them, or a grid narrower than its columns or shorter than its
+// rows.
 std::vector<std::string> CutOff(QWidget& page) {
   std::vector<std::string> faults;
   for (QWidget* w : page.findChildren<QWidget*>()) {
@@ -54,6 +55,9 @@ std::vector<std::string> CutOff(QWidget& page) {
     if (auto* grid = dynamic_cast<ui::Spread*>(w); grid && grid->width() + 2 < grid->sizeHint().width())
       faults.push_back(Name(w) + " shows " + std::to_string(grid->width()) + " of " +
                        std::to_string(grid->sizeHint().width()) + " px of its columns");
+    if (auto* grid = dynamic_cast<ui::Spread*>(w); grid && grid->height() + 2 < grid->sizeHint().height())
+      faults.push_back(Name(w) + " shows " + std::to_string(grid->height()) + " of " +
+                       std::to_string(grid->sizeHint().height()) + " px of its rows");
   }
   return faults;
 }
@@ -98,6 +102,9 @@ class PageFit : public page_test::MainWindowFixture<> {
     EXPECT_TRUE(host->rect().contains(page->geometry())) << where << " " << name;
     EXPECT_GE(scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width(), host->width()) << where << " " << name;
     EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), host->height()) << where << " " << name;
+    // At the default size the page fits: the page area does not scroll.
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << where << " " << name << " is wider than the page area";
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << where << " " << name << " is taller than the page area";
     for (const std::string& fault : CutOff(*page)) ADD_FAILURE() << where << " " << name << ": " << fault << " is cut off";
     // The current step in the column's view.
     const QWidget* step = frame_->ShapeL_Sen[static_cast<std::size_t>(CurStepNo)];
@@ -134,10 +141,17 @@ TEST_F(PageFit, EveryPageOfEverySampleFitsTheDefaultWindow) {
       for (int16_t c = 0; c < kCaseCount; ++c)
         if (DesignOffered(method, design, c)) Walk(sample, method, design, c);
   }
-  // Every page the main window shows was met.
-  for (const char* form : {"frmGenba", "frmAnteiKeisan", "frmRockbolt", "frmNoriwakuRTFrame", "frmKekka",
-                           "frmKekkaSeinou", "frmGTFrameKekka", "frmKekkaRTFrame", "frmSeinouKeisuu"})
-    EXPECT_TRUE(checked_.count(form)) << form;
+  // Every registered page was met.
+  static const char* const kForms[] = {"frmAncBar", "frmAnchor", "frmAnteiKeisan", "frmGTFrameHaiti",
+      "frmGTFrameKeisuu", "frmGTFrameKekka", "frmGTFrameWaku", "frmGanma", "frmGenba", "frmHaiti", "frmHaiti2",
+      "frmHaiti3", "frmJouken", "frmKajyu", "frmKekka", "frmKekkaEasyShelf", "frmKekkaRTFrame", "frmKekkaSeinou",
+      "frmKekkaSoilCrete", "frmKentouJouken", "frmKentouKekka", "frmKyodo", "frmNoriwaku", "frmNoriwakuDaikei",
+      "frmNoriwakuKani", "frmNoriwakuRTFrame", "frmPlate", "frmRockbolt", "frmSeinouKeisuu", "frmShiatu", "frmSyousa",
+      "frmSyousaHeiyou", "frmTikeiEnko", "frmTikeiFree", "frmTikeiGTFrameEnko", "frmTikeiGTFrameKusabi",
+      "frmTikeiHeiyouJyobuSyamen", "frmTikeiJyobuSyamen", "frmTikeiJyobuSyamenT", "frmTikeiKusabi", "frmTikeiKusabi1",
+      "frmTikeiKusabi2", "frmTikeiKusabiT1", "frmTikeiKusabiT2", "frmTikeiLine", "frmTikeiNorikata",
+      "frmTikeiNorikataT", "frmTikeiRyokuka"};
+  for (const char* form : kForms) EXPECT_TRUE(checked_.count(form)) << form;
 }
 
 // The divider dragged to each end and back, and the window at its least

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QWindow>
@@ -9,13 +10,16 @@
 #include "core/common/no_value_math.h"
 #include "core/data/data_kekka.h"
 #include "core/reference/reference_tables.h"
+#include "core/shared_state.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
 #include "results/dlg_kekka_hikaku.h"
 #include "results/frm_kekka.h"
@@ -552,6 +556,37 @@ TEST_F(ComparisonTest, AllowableStressWindowFromTheLimitStatePage) {
   ASSERT_TRUE(checked);
   EXPECT_EQ(k.TateInsKekkaLine, freshLine);
   EXPECT_EQ(Trial().GetText(8, 3), pageCell);
+}
+
+// The comparison windows with the program's font, on a case of one section
+// and of separate sections (tabs above the grids): each opens no larger
+// than the main window at its default size, which fits a 1366 x 768 screen
+// with its title bar.
+TEST_F(ComparisonTest, BothWindowsFitWhereTheMainWindowFits) {
+  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
+  const QSize room(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight));
+  for (const bool separate : {false, true}) {
+    SetUp();
+    CurNoriNo = 4;
+    if (separate) SeparateSections();
+    OpenOuryoku();
+    DlgKekkaHikaku allowable(ouryoku.get());
+    DlgKekkaHikakuSeinou limit(ouryoku.get());
+    for (DlgKekkaHikakuBase* dlg :
+         {static_cast<DlgKekkaHikakuBase*>(&allowable), static_cast<DlgKekkaHikakuBase*>(&limit)}) {
+      dlg->Fill(Kekka(), nori.DataNoriwaku(), nori.DataStarrap(), nori.DataMmtSdr(), nori.DataSeinouKeisuu(),
+                nori.DataKyodo());
+      dlg->show();
+      QApplication::processEvents();
+      const std::string what = dlg->objectName().toStdString() + (separate ? " separate" : "");
+      EXPECT_LE(dlg->minimumSizeHint().width(), room.width()) << what;
+      EXPECT_LE(dlg->minimumSizeHint().height(), room.height()) << what;
+      EXPECT_LE(dlg->width(), room.width()) << what;
+      EXPECT_LE(dlg->height(), room.height()) << what;
+      dlg->hide();
+    }
+  }
+  QApplication::setFont(QFont());
 }
 
 }  // namespace
