@@ -56,7 +56,7 @@
 #include "shell/frm_splash.h"
 #include "shell/main_frame.h"
 #include "shell/pages.h"
-#include "shell/register_pages.h"
+#include "app/register_pages.h"
 #include "tools/update_checker/brisnel_dlg.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "shell/pages.h"
-#include "shell/register_pages.h"
+#include "app/register_pages.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/reference/reference_tables.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr int kUpper = ui::kSpreadHeader, kLower = ui::kSpreadHeader + 1;
 constexpr int kStarFirst = 11, kStarLast = 14;
 
 QString Whole(double value) { return DlgSankouBase::FormatValue(value, 0); }
-QString Whole(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
 
 QString BarName(int16_t index) {
   if (index < 0 || index >= kTekkinCount) return QString();
@@ -74,14 +74,14 @@ void DlgRTFrame::Load(const CDataRTFrameList& sections, const CDataSDList& grade
     grid.SetText(4, row, Whole(s.h));
     grid.SetText(5, row, Whole(s.b));
     grid.SetText(6, row, Whole(s.d));
-    grid.SetText(7, row, Whole(s.kaburi));
+    grid.SetText(7, row, page::IntText(s.kaburi));
     grid.SetText(8, row, BarName(s.SyuTekkin));
     grid.SetText(9, row, GradeName(grades, s.SyuSDtype));
-    grid.SetText(10, row, Whole(s.SyuHonsuu));
+    grid.SetText(10, row, page::IntText(s.SyuHonsuu));
     if (s.IsStarwrap == kTrue) {
       grid.SetText(11, row, BarName(s.StarTekkin));
       grid.SetText(12, row, GradeName(grades, s.StarSDtype));
-      grid.SetText(13, row, Whole(s.StarHonsuu));
+      grid.SetText(13, row, page::IntText(s.StarHonsuu));
       grid.SetText(14, row, Whole(s.StarPich));
     } else {
       grid.ClearRange({kStarFirst, row, kStarLast, row});

@@ -38,7 +38,6 @@ constexpr NumberCol kNumberCols[] = {{1, 1, 9999}, {2, 1, 9999}, {3, 1, 999},  {
                                      {8, 1, 99},   {9, 0, 1},    {11, 1, 999}, {12, 1, 999}, {13, 1, 999}};
 
 QString WholeText(double value) { return DlgSankouBase::FormatValue(value, 0); }
-QString IntText(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
 
 // A list cell shows nothing for an index outside the bar table.
 void SetBar(ui::Spread& grid, int col, int row, int16_t index) {
@@ -49,8 +48,6 @@ void SetBar(ui::Spread& grid, int col, int row, int16_t index) {
 void CheckLimit(ui::ImText& box, const page::BoxFacts& facts) {
   basImTextCheck::CheckImTextOrEmpty(facts.label, box, facts.min, facts.max, facts.check, 0);
 }
-
-double BoxValue(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
 
 }  // namespace
 
@@ -150,12 +147,12 @@ void DlgSankouDanmen::SetSankouMode(int16_t SankouMode) {
     grid.SetText(5, row, WholeText(d.Sinkaburi));
     SetBar(grid, 6, row, d.TekkinNo1);
     SetBar(grid, 7, row, d.TekkinNo2);
-    grid.SetText(8, row, IntText(d.MaxTekkin));
+    grid.SetText(8, row, page::IntText(d.MaxTekkin));
     grid.SetText(kPlacedCol, row, d.IsStarrap != kFalse ? QStringLiteral("1") : QStringLiteral("0"));
     SetBar(grid, 10, row, d.StarrapNo);
-    grid.SetText(11, row, IntText(d.StarrapHonsuu));
-    grid.SetText(12, row, IntText(d.KankakuMin));
-    grid.SetText(13, row, IntText(d.KankakuMax));
+    grid.SetText(11, row, page::IntText(d.StarrapHonsuu));
+    grid.SetText(12, row, page::IntText(d.KankakuMin));
+    grid.SetText(13, row, page::IntText(d.KankakuMax));
   }
   grid.SetReDraw(true);
   page::FillBox(*imTMinAki, kMinAki, SankouDanmenJouken.SuiheiAki);
@@ -213,8 +210,8 @@ bool DlgSankouDanmen::AcceptOK() {
     d.KankakuMin = integer(12, row);
     d.KankakuMax = integer(13, row);
   }
-  SankouDanmenJouken.SuiheiAki = BoxValue(*imTMinAki);
-  SankouDanmenJouken.Kaburi = BoxValue(*imTMinKaburi);
-  SankouDanmenJouken.Marume = BoxValue(*imTMarume);
+  SankouDanmenJouken.SuiheiAki = page::BoxValue(*imTMinAki);
+  SankouDanmenJouken.Kaburi = page::BoxValue(*imTMinKaburi);
+  SankouDanmenJouken.Marume = page::BoxValue(*imTMarume);
   return true;
 }

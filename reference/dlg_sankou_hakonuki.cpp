@@ -12,6 +12,7 @@
 #include "reference/explain/explain_dialogs.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr SankouCellCheck kChecks[] = {
 constexpr int kRows = kHakonukiRowCount;
 const QColor kGrey(224, 224, 224);
 
-QString IntText(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
 int16_t TextInt(const QString& text) { return basImTextCheck::TextToInteger(text.toStdString(), kNoValueInt16); }
 
 }  // namespace
@@ -74,7 +74,7 @@ void DlgSankouHakonuki::SetSankouMode(int16_t Mode, int16_t rtIndex) {
   for (int row = 0; row < kRows; ++row)
     for (int kind = 0; kind < kHakonukiGroupCount; ++kind) {
       const HakonukiRow& h = SankouHakonuki[static_cast<size_t>(kind)][static_cast<size_t>(row)];
-      kept_[row][kind] = {IntText(h.Kei), IntText(h.NaiKei), IntText(h.GaiKei)};
+      kept_[row][kind] = {page::IntText(h.Kei), page::IntText(h.NaiKei), page::IntText(h.GaiKei)};
     }
   const bool rtNote = KouhouType == kKouhouRTFrame && !IsEditMode();
   LblRTFrame->setVisible(rtNote);

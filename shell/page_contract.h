@@ -14,7 +14,7 @@
 //   };
 //
 //   // pages/conditions/register_conditions_pages.cpp (called from
-//   // RegisterPages in shell/register_pages.cpp, which start-up runs)
+//   // RegisterPages in app/register_pages.cpp, which start-up runs)
 //   void RegisterConditionsPages() { shell::RegisterPage<frmGenba>(); }
 //
 // Registration is a plain call made at start-up, never a static

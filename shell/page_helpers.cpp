@@ -86,6 +86,10 @@ Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, int16_t& stored) {
 
 double IntValue(int16_t value) { return value == kNoValueInt16 ? kNoValue : value; }
 
+QString IntText(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
+
+double BoxValue(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
+
 void FillCell(ui::Spread& grid, int col, int row, const BoxFacts& facts, double value) {
   grid.SetText(col, row, QString::fromStdString(basImTextCheck::FormatImText(value, kNoValue, facts.display)));
 }

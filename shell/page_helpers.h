@@ -86,6 +86,10 @@ Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts
 Leave CheckCellOnLeave(ui::Spread& grid, int col, int row, const BoxFacts& facts, int16_t& stored);
 // A 16-bit property as the double the fills take (-32768 -> no-value).
 double IntValue(int16_t value);
+// A 16-bit value as a list text: its digits, empty for the no-value.
+QString IntText(int16_t value);
+// The number a box's text stands for; the no-value when it stands for none.
+double BoxValue(const ui::ImText& box);
 
 // The re-check of a box when the page is to be left (CheckData). An empty
 // box passes. A text that would be refused on leaving (a computed value

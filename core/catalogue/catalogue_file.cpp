@@ -54,25 +54,12 @@ void ReadValue(const fs::path& file, std::string_view section, std::string_view 
   field = ReadText(file, section, key);
 }
 
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void ReadFlag(const fs::path& file, std::string_view section, std::string_view key, int16_t& field) {
   const std::string text = ReadText(file, section, key);
   const std::string_view trimmed = vb::Trim(text);
-  if (SameIgnoringCase(trimmed, "True")) {
+  if (vb::EqualIgnoringCase(trimmed, "True")) {
     field = -1;
-  } else if (SameIgnoringCase(trimmed, "False")) {
+  } else if (vb::EqualIgnoringCase(trimmed, "False")) {
     field = 0;
   } else if (const auto value = vb::ParseNumber(trimmed)) {
     field = *value != 0 ? -1 : 0;

@@ -45,15 +45,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // After a value: up to and including the next comma or line end.
@@ -126,11 +117,11 @@ bool SequentialReader::ReadBool(int16_t& v) {
   const auto field = Next();
   if (!field) return false;
   const std::string_view text = field->bytes;
-  if (EqualsIgnoringCase(text, "#TRUE#") || EqualsIgnoringCase(text, "True")) {
+  if (vb::EqualIgnoringCase(text, "#TRUE#") || vb::EqualIgnoringCase(text, "True")) {
     v = -1;
     return true;
   }
-  if (EqualsIgnoringCase(text, "#FALSE#") || EqualsIgnoringCase(text, "False")) {
+  if (vb::EqualIgnoringCase(text, "#FALSE#") || vb::EqualIgnoringCase(text, "False")) {
     v = 0;
     return true;
   }

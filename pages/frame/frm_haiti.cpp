@@ -251,7 +251,7 @@ void frmHaiti::Load() {
   layout->ClearLayout();
 }
 
-double frmHaiti::LDash() const { return frame::BoxNumber(*imLDash); }
+double frmHaiti::LDash() const { return page::BoxValue(*imLDash); }
 
 void frmHaiti::SetImSendanHippari() {
   page::FillBox(*imSendan, kForce, DataKajyu.SSCalc);

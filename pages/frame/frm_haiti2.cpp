@@ -143,7 +143,7 @@ void frmHaiti2::Load() {
   ssHaitiSample->SetText(1, ui::kSpreadHeader + 1, heiyou != 0 ? "アンカー" : "ﾛｯｸﾎﾞﾙﾄ");
 }
 
-double frmHaiti2::LDash() const { return frame::BoxNumber(*imLDash); }
+double frmHaiti2::LDash() const { return page::BoxValue(*imLDash); }
 
 void frmHaiti2::SetImLDash() {
   frame::ShowLDash(*imLDash, DataTikei.Cal_LDash(DataNoriwaku));

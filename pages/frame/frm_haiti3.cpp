@@ -108,8 +108,8 @@ void frmHaiti3::Cal_WakuZentai() {
   lower->CalFrame();
   DataYokusi.Suihei = DataHaiti.Cal_Suihei();
   DataYokusi.Dansuu = DataHaiti.Cal_Dansuu2();
-  upper->FillFrame(frame::BoxNumber(*imLDashUp));
-  lower->FillFrame(frame::BoxNumber(*imLDashDown));
+  upper->FillFrame(page::BoxValue(*imLDashUp));
+  lower->FillFrame(page::BoxValue(*imLDashDown));
   upper->ColourEnds();
   lower->ColourEnds();
 }
@@ -227,7 +227,7 @@ void frmHaiti3::ssHaitiDown_LeaveCell(int col, int row) {
 
 void frmHaiti3::CommandInputTateUp_Click() {
   CDataHaiti& h = DataHaiti;
-  frame::TateAid aid{heiyou, frame::BoxNumber(*imLDashUp), DataNoriwaku.TotalLy2, h.senHaiti,
+  frame::TateAid aid{heiyou, page::BoxValue(*imLDashUp), DataNoriwaku.TotalLy2, h.senHaiti,
                      &h.ny2, &h.lpy2,                      &h.lpc2,               &h.lpd2};
   if (!frame::InputTate(window(), DataTikei, DataNoriwaku, aid)) return;
   upper->FillColumn1();
@@ -238,7 +238,7 @@ void frmHaiti3::CommandInputTateUp_Click() {
 
 void frmHaiti3::CommandInputTateDown_Click() {
   CDataHaiti& h = DataHaiti;
-  frame::TateAid aid{heiyou, frame::BoxNumber(*imLDashDown), DataNoriwaku.totalLy, h.senHaiti,
+  frame::TateAid aid{heiyou, page::BoxValue(*imLDashDown), DataNoriwaku.totalLy, h.senHaiti,
                      &h.ny,  &h.lpy,                          &h.lpc,               &h.lpd};
   if (!frame::InputTate(window(), DataTikei, DataNoriwaku, aid)) return;
   lower->FillColumn1();

@@ -49,7 +49,6 @@ constexpr uint32_t kNameBack = 0xF7FEE0;
 QString Whole(double value) {
   return QString::fromStdString(basImTextCheck::FormatImText(value, kNoValue, "0"));
 }
-QString Whole(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
 
 QString BarName(int16_t index) {
   if (index < 0 || index >= kTekkinCount) return QString();
@@ -283,7 +282,7 @@ void frmNoriwakuRTFrame::FillCatalogue() {
     list.SetText(5, row, Whole(e.h));
     list.SetText(6, row, Whole(e.b));
     list.SetText(7, row, Whole(e.d));
-    list.SetText(8, row, Whole(e.kaburi));
+    list.SetText(8, row, page::IntText(e.kaburi));
     list.SetText(kColSyuTekkin, row, BarName(e.SyuTekkin));
     if (row >= kFirstGradeChoice) {
       list.SetCellType({kColSyuSD, row}, ui::CellType::Combo(gradeItems));
@@ -293,7 +292,7 @@ void frmNoriwakuRTFrame::FillCatalogue() {
     } else {
       list.SetText(kColSyuSD, row, GradeName(grades, e.SyuSDtype));
     }
-    list.SetText(11, row, Whole(e.SyuHonsuu));
+    list.SetText(11, row, page::IntText(e.SyuHonsuu));
     if (e.IsStarwrap == kTrue) {
       list.SetText(kColStarTekkin, row, BarName(e.StarTekkin));
       if (e.StarSDtype != 0) {
@@ -304,7 +303,7 @@ void frmNoriwakuRTFrame::FillCatalogue() {
       } else {
         list.SetText(kColStarSD, row, GradeName(grades, e.StarSDtype));
       }
-      list.SetText(14, row, Whole(e.StarHonsuu));
+      list.SetText(14, row, page::IntText(e.StarHonsuu));
       list.SetText(kColStarLast, row, Whole(e.StarPich));
     } else {
       list.ClearRange({kColStarTekkin, row, kColStarLast, row});

@@ -109,8 +109,6 @@ void ShowLDash(ui::ImText& box, double ldash) {
   box.SetText(QString::fromStdString(basImTextCheck::FormatImText(ldash, kNoValue, "0.000")));
 }
 
-double BoxNumber(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
-
 void SelectQuietly(ui::OptionArray& options, int index, bool& quiet) {
   quiet = true;
   if (index >= 0 && index < options.Count())

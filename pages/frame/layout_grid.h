@@ -55,10 +55,8 @@ QGroupBox* MakeArrangementFrame(QWidget* parent, ui::OptionArray& senHaiti);
 QGroupBox* MakeEndFrames(QWidget* parent, ui::CheckBox*& senWakuUp, ui::CheckBox*& senWakuDown);
 ui::ImText* MakeLDashBox(QWidget* parent, const char* name);
 QHBoxLayout* LDashRow(QWidget* parent, ui::ImText* box);
-// L' shown in a box in "0.000", and the number a box shows (no-value when
-// empty).
+// L' shown in a box in "0.000".
 void ShowLDash(ui::ImText& box, double ldash);
-double BoxNumber(const ui::ImText& box);
 
 // The notes below the grids.
 inline constexpr const char* kEndNote =

@@ -144,13 +144,13 @@ int16_t frmTikeiEnko::CheckData() {
       {imL1, &kL1},             {imL2, &kL2},         {imL3, &kL3}};
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  double l1 = BoxValue(*imL1);
-  double l3 = BoxValue(*imL3);
-  if (ErrModule::ErrL1L3(BoxValue(*imL0), l1, l3)) {
+  double l1 = page::BoxValue(*imL1);
+  double l3 = page::BoxValue(*imL3);
+  if (ErrModule::ErrL1L3(page::BoxValue(*imL0), l1, l3)) {
     Refuse("［崩壊の長さ L1］+［崩壊上端までの距離 L3］が［のり長 L］を超えています。");
     return 0;
   }
-  if (ErrModule::ErrL2(BoxValue(*imL1), BoxValue(*imL2))) {
+  if (ErrModule::ErrL2(page::BoxValue(*imL1), page::BoxValue(*imL2))) {
     Refuse("［崩壊の深さ L2］が［円の半径（のり長 L1/2)］を超えています。");
     return 0;
   }

@@ -171,12 +171,12 @@ int16_t frmTikeiHeiyouJyobuSyamen::CheckData() {
       {imH1, &kH1},             {imL1, &kL1},         {imBeta, &kBeta}};
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  const double alpha = BoxValue(*imAlpha);
-  if (ErrModule::ErrAlpha(BoxValue(*imThita0), alpha)) {
+  const double alpha = page::BoxValue(*imAlpha);
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
-  if (ErrModule::ErrThita1(alpha, BoxValue(*imBeta))) {
+  if (ErrModule::ErrThita1(alpha, page::BoxValue(*imBeta))) {
     Refuse("［小段勾配 θ1］が［すべり面勾配 α］以上となっています。");
     return 0;
   }

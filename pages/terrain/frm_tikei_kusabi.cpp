@@ -97,14 +97,14 @@ int16_t frmTikeiKusabi::CheckData() {
     if (box == imAlpha) imAlpha->Clear();
     return 0;
   }
-  if (ErrModule::ErrAlpha(BoxValue(*imThita0), BoxValue(*imAlpha))) {
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), page::BoxValue(*imAlpha))) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
   // The test counts a missing operand as 0 in its copies; the boxes stay.
-  double l1 = BoxValue(*imL1);
-  double l3 = BoxValue(*imL3);
-  if (ErrModule::ErrL1L3(BoxValue(*imL0), l1, l3)) {
+  double l1 = page::BoxValue(*imL1);
+  double l3 = page::BoxValue(*imL3);
+  if (ErrModule::ErrL1L3(page::BoxValue(*imL0), l1, l3)) {
     Refuse("［崩壊の長さ L1］+［崩壊上端までの距離 L3］が［のり長 L］を超えています。");
     return 0;
   }

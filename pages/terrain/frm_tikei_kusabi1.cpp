@@ -128,16 +128,16 @@ int16_t WedgePage::Check() {
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH1, &kH1}, {imB1, &kB1}, {imHd1, &kHd1}};
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  const double alpha1 = BoxValue(*imAlpha1);
-  if (ErrModule::ErrAlpha(BoxValue(*imThita0), alpha1)) {
+  const double alpha1 = page::BoxValue(*imAlpha1);
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha1)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
-  if (ErrModule::ErrHd(BoxValue(*imH1), BoxValue(*imHd1))) {
+  if (ErrModule::ErrHd(page::BoxValue(*imH1), page::BoxValue(*imHd1))) {
     Refuse("［すべり面深度 Hd］が［のり高 H］以上となっています。");
     return 0;
   }
-  if (imAlpha2 && ErrModule::ErrAlpha1(alpha1, BoxValue(*imAlpha2))) {
+  if (imAlpha2 && ErrModule::ErrAlpha1(alpha1, page::BoxValue(*imAlpha2))) {
     Refuse("［すべり面勾配 α1］＞［すべり面勾配 α2］以上となっています。");
     return 0;
   }

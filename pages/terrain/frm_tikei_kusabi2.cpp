@@ -221,20 +221,20 @@ int16_t TwoStagePage::Check() {
       {imB2, &kB2},             {imHd2, &kHd2}};
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  const double alpha1 = BoxValue(*imAlpha1);
-  const double alpha2 = BoxValue(*imAlpha2);
-  const double hd1 = BoxValue(*imHd1);
-  if (ErrModule::ErrAlpha(BoxValue(*imThita0), alpha1)) {
+  const double alpha1 = page::BoxValue(*imAlpha1);
+  const double alpha2 = page::BoxValue(*imAlpha2);
+  const double hd1 = page::BoxValue(*imHd1);
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha1)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
   // A lower depth reaching the lower height would give the stability
   // calculation a slip surface that does not rise.
-  if (ErrModule::ErrHd(BoxValue(*imH1), hd1)) {
+  if (ErrModule::ErrHd(page::BoxValue(*imH1), hd1)) {
     Refuse("［すべり面深度 Hd］が［のり高 H］以上となっています。");
     return 0;
   }
-  if (ErrModule::ErrHd2(BoxValue(*imH2), hd1, BoxValue(*imHd2))) {
+  if (ErrModule::ErrHd2(page::BoxValue(*imH2), hd1, page::BoxValue(*imHd2))) {
     Refuse("［すべり面深度 Hd2］が［のり高 H2］+［すべり面深度 Hd］以上となっています。");
     return 0;
   }
@@ -242,7 +242,7 @@ int16_t TwoStagePage::Check() {
     Refuse("［すべり面勾配 α1］＞［すべり面勾配 α2］以上となっています。");
     return 0;
   }
-  if (imAlpha3 && ErrModule::ErrAlpha1(alpha2, BoxValue(*imAlpha3))) {
+  if (imAlpha3 && ErrModule::ErrAlpha1(alpha2, page::BoxValue(*imAlpha3))) {
     Refuse("［すべり面勾配 α2］＞［すべり面勾配 α3］以上となっています。");
     return 0;
   }

@@ -432,20 +432,20 @@ int16_t ShoulderPage::Check() {
   if (imB1) boxes.insert(boxes.end(), {{imB1, facts_B1_}, {imHd1, facts_Hd1_}});
   for (const auto& [box, facts] : boxes)
     if (!page::Recheck(*box, *facts)) return 0;
-  const double alpha = BoxValue(*imAlpha);
-  if (ErrModule::ErrAlpha(BoxValue(*imThita0), alpha)) {
+  const double alpha = page::BoxValue(*imAlpha);
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
-  if (imBeta && ErrModule::ErrThita1(alpha, BoxValue(*imBeta))) {
+  if (imBeta && ErrModule::ErrThita1(alpha, page::BoxValue(*imBeta))) {
     Refuse("［小段勾配 θ1］が［すべり面勾配 α］以上となっています。");
     return 0;
   }
-  if (ErrModule::ErrL1(BoxValue(*imL0), BoxValue(*imL1))) {
+  if (ErrModule::ErrL1(page::BoxValue(*imL0), page::BoxValue(*imL1))) {
     Refuse("［崩壊の長さ L1］が［のり長 L］を超えています。");
     return 0;
   }
-  if (ErrModule::ErrH1(BoxValue(*imH0), BoxValue(*imH1))) {
+  if (ErrModule::ErrH1(page::BoxValue(*imH0), page::BoxValue(*imH1))) {
     Refuse("［崩壊の高さ H1］が［のり高 H］を超えています。");
     return 0;
   }

@@ -19,10 +19,6 @@
 
 using namespace terrain;
 
-double terrain::BoxValue(const ui::ImText& box) {
-  return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue);
-}
-
 void terrain::Refuse(const char* message) { ui::MsgBox(message, ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle); }
 
 TerrainPage::TerrainPage(const char* formName, const char* caption, QWidget* parent)

@@ -41,9 +41,6 @@ constexpr page::BoxFacts kL0{"imL0", "のり長", "L =", "m", "のり長", 0.001
 inline constexpr int16_t kRatioTyped = 1;
 inline constexpr int16_t kAngleTyped = 2;
 
-// The number a box shows (the no-value when empty or not a number), for
-// the relation checks of CheckData, which read the boxes.
-double BoxValue(const ui::ImText& box);
 // A relation check's refusal: a plain message under the program's title.
 void Refuse(const char* message);
 

@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/text/vb_number.h"
+
 namespace profile {
 
 namespace fs = std::filesystem;
@@ -67,19 +69,6 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
   return false;
 }
 
-namespace {
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 fs::path ResolveIgnoringCase(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
   std::error_code ec;
@@ -89,7 +78,7 @@ fs::path ResolveIgnoringCase(const fs::path& folder, std::string_view name) {
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     const std::string entry = it->path().filename().string();
-    if (EqualIgnoringAsciiCase(entry, name)) return folder / it->path().filename();
+    if (vb::EqualIgnoringCase(entry, name)) return folder / it->path().filename();
   }
   return exact;
 }

@@ -70,6 +70,10 @@ std::optional<int32_t> CLng(std::string_view text);
 // Single precision, for the comparisons the design makes in it.
 inline float CSng(double value) { return static_cast<float>(value); }
 
+// Equal texts when ASCII letters are taken without regard to case; other
+// bytes (the Japanese ones among them) must match exactly.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // Blanks (spaces only, as the runtime trims them).
 std::string_view Trim(std::string_view text);
 std::string_view LTrim(std::string_view text);

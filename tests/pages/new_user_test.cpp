@@ -23,9 +23,9 @@
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "shell/pages.h"
-#include "shell/register_pages.h"
+#include "app/register_pages.h"
 #include "shell/shell_helpers.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "tests/core/temp_program_folder.h"
 #include "tests/platform/qt_test_util.h"
 

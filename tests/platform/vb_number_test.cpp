@@ -742,4 +742,24 @@ TEST(VbTrim, SpacesOnly) {
   }
 }
 
+// Settings and file names compare with ASCII letters folded and nothing
+// else: a full-width letter or a Japanese byte must match exactly.
+TEST(VbEqualIgnoringCase, FoldsAsciiLettersOnly) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"True", "TRUE", true},    {"#false#", "#FALSE#", true}, {"IniFile", "inifile", true},
+      {"", "", true},            {"True", "Tru", false},        {"True", "True ", false},
+      {"ａ", "Ａ", false},       {"帳票", "帳票", true},        {"[", "{", false},  // '[' + 32 is '{'
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(vb::EqualIgnoringCase(c.a, c.b), c.equal);
+    EXPECT_EQ(vb::EqualIgnoringCase(c.b, c.a), c.equal);
+  }
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <cmath>
 
+#include "app/register_pages.h"
 #include "cases/case_factory.h"
 #include "core/app_version.h"
 #include "core/common/mlength.h"
@@ -21,7 +22,6 @@
 #include "shell/frm_splash.h"
 #include "shell/install_settings.h"
 #include "shell/main_frame.h"
-#include "shell/register_pages.h"
 #include "shell/shell_helpers.h"
 #include "shell/word_out_host.h"
 

@@ -1,4 +1,4 @@
-#include "shell/register_pages.h"
+#include "app/register_pages.h"
 
 #include "pages/conditions/register_conditions_pages.h"
 #include "pages/frame/register_frame_pages.h"
