@@ -150,6 +150,8 @@ std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
   if (pb75Hantei == 1) return "InsS05_OK";
   if (pb75Hantei == 0) return "InsS05_OUT";
   return "";
+}
+
 // --- The bearing chapters.
 
 bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku) {
@@ -175,9 +177,6 @@ std::string GroundBearingFigure(int16_t senHaiti) {
   }
 }
 
-}  // namespace member
-
-namespace member {
 
 std::vector<int16_t> OuryokuSides(int16_t caseNo, int16_t senDanmen) {
   if (caseNo == 0) return {1};
@@ -193,6 +192,8 @@ std::string OrkFutyakuSection(int16_t starrapNo) { return HasStirrups(starrapNo)
 
 std::string OrkStarLapSection(double kankakuPure, double kankaku) {
   return kankakuPure == kNoValue || kankaku == kNoValue ? "InsOrkStarlapERR" : "InsOrkStarLapTekkinRyo";
+}
+
 // --- member forces
 
 std::string UniformLengthPage(int16_t side, int16_t senNaga, double verticalPitch) {

@@ -95,6 +95,7 @@ std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
 // Under the bending capacity: the safety check when the tension steel
 // holds, the notice when it does not, nothing without a judgement.
 std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
+
 // --- The bearing chapters: the bearing stress, the plate, the main anchor
 // bar and the ground bearing.
 
@@ -116,9 +117,6 @@ std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY);
 // point (0), staggered (1); "" for another layout.
 std::string GroundBearingFigure(int16_t senHaiti);
 
-}  // namespace member
-
-namespace member {
 
 // --- the allowable-stress member checks (応力の検討)
 
@@ -136,6 +134,7 @@ std::string OrkFutyakuSection(int16_t starrapNo);
 // Under Sc and Sv: the area check when both spacings are set, else the
 // notice that no spacing keeps the cover.
 std::string OrkStarLapSection(double kankakuPure, double kankaku);
+
 // --- member forces
 
 // The length page of a side of the uniform-load chapter: InsToubunpuPitti

@@ -489,8 +489,9 @@ TEST_F(BearingSections, TheSampleCasesShowTheirBearingAndMainAnchorChecks) {
           ASSERT_TRUE(r.values.count(key)) << key << "\n" << Joined(r.result.fields);
           EXPECT_EQ(Trimmed(r.values.at(key)), value) << key;
         }
-        if (std::string(e.section) == "InsSyuAncBar" && e.caseNo == 3 && rendering == harness::Rendering::Printed)
+        if (std::string(e.section) == "InsSyuAncBar" && e.caseNo == 3 && rendering == harness::Rendering::Printed) {
           EXPECT_EQ(r.values.at("SyuAncBar #L11#"), "OUT colour FF0000");
+        }
       }
 }
 
@@ -638,7 +639,9 @@ TEST_F(BearingSections, DrawSiatuPlacesItsPagesByCaseAndFlags) {
         EXPECT_NEAR(at(line), ratio * c.twips[i], 1.0) << line;
       }
     }
-    if (ratio != 0) EXPECT_GT(ratio, 1.0);
+    if (ratio != 0) {
+      EXPECT_GT(ratio, 1.0);
+    }
     const Rendered word = Render(harness::Rendering::Word, c.caseNo, harness::Target::Chapter, "DrawSiatu", c.crafting);
     ASSERT_EQ(word.result.status, 0) << word.result.message;
     EXPECT_EQ(Joined(word.result.plan), Joined(c.word));
@@ -720,8 +723,11 @@ TEST_F(BearingSections, TheMainAnchorTableWritesNothingWithoutBars) {
 TEST_F(BearingSections, AMissingFigureLeavesItsWordSlotEmptyAndStopsThePrintedPage) {
   QTemporaryDir folder;
   const QDir program(QStringLiteral(TARVO_PROGRAM_DIR));
-  for (const QString& entry : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    if (entry != QLatin1String("Report")) ASSERT_TRUE(QFile::link(program.filePath(entry), QDir(folder.path()).filePath(entry)));
+  for (const QString& entry : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    if (entry != QLatin1String("Report")) {
+      ASSERT_TRUE(QFile::link(program.filePath(entry), QDir(folder.path()).filePath(entry)));
+    }
+  }
   QDir(folder.path()).mkdir(QStringLiteral("Report"));
   const std::string path = folder.path().toStdString();
 

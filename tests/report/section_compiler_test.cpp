@@ -237,9 +237,13 @@ TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
   // Between the inner group's rows no rule crosses the first two columns;
   // below its last row the rule starts after the outer group.
   for (const sections::ModelControl& m : s->print.controls)
-    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 2 * 250) EXPECT_EQ(m.left, 700);
+    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 2 * 250) {
+      EXPECT_EQ(m.left, 700);
+    }
   for (const sections::ModelControl& m : s->print.controls)
-    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 3 * 250) EXPECT_EQ(m.left, 300);
+    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 3 * 250) {
+      EXPECT_EQ(m.left, 300);
+    }
   // Word: its own widths; each group its cell, merged down its rows.
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("table cols=400,400,1200,900"))) << s->word.outline.toStdString();
   EXPECT_LE(s->print.right, 300 + 400 + 1000 + 800) << "paper keeps cols";
