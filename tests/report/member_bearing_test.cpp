@@ -391,6 +391,13 @@ TEST_F(BearingBuilders, TheGroundBearingJudgesOnlyWithQAndQa) {
     EXPECT_EQ(BySlot(member::JibanshijiryokuTexts(Rendering::Word, true)).text.at("Lab22"), caption) << placement;
   }
   EXPECT_EQ(BySlot(member::JibanshijiryokuTexts(Rendering::Printed, false)).text.count("Lab22"), 0u);
+  // A horizontal member of its own width: mm and m.
+  CurNori().DataNoriwaku().senDanmen = 1;
+  CurNori().DataNoriwaku().bx = 250;
+  const Built widths = BySlot(member::JibanshijiryokuTexts(Rendering::Word, true));
+  EXPECT_EQ(widths.text.at("Lab4"), " 250");
+  for (const char* slot : {"Lab5", "Lab9", "Lab13"}) EXPECT_EQ(widths.text.at(slot), "0.250") << slot;
+  EXPECT_EQ(widths.text.at("Lab7"), "0.300");
   // Without a span the member's whole length stands in ly's place.
   CurNori().DataNoriwaku().totalLy = 11;
   const Built two = BySlot(member::JibanshijiryokuTexts(Rendering::Printed, false));
