@@ -613,6 +613,23 @@ TEST_F(MemberForceCase, AnEditedOverhangShearFractionTakesTheHariPage) {
   EXPECT_EQ(nasi.count(QStringLiteral("Label18")), 0u);
 }
 
+// Two bolt rows: one span with its overhangs, the span centre and entry
+// 1; the rock bolts whose overhang is left out stay on the span page.
+TEST_F(MemberForceCase, TwoSupportsTakeTheOneSpanPage) {
+  CDataHaiti& h = CurNori().DataHaiti();
+  h.ny = 2;
+  h.lpc = 0.5;
+  h.lpd = 0.5;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0), (std::vector<std::string>{"InsMmtSdrOne", "InsMmtSdrNasi"}));
+  h.lpd = 0.7;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0), (std::vector<std::string>{"InsMmtSdrOneHari", "InsMmtSdrNasi"}));
+  const auto one = BySlot(member::MmtSdrOneTexts(member::Rendering::Printed, member::BoltLayout(member::Rendering::Printed, 0, 0)));
+  EXPECT_EQ(Trimmed(one.at(QStringLiteral("Label14"))), std::to_string(MomentSendanKeisuu[2].MomentBunbo[1]));
+  EXPECT_EQ(one.at(QStringLiteral("Lab1(2)")), "pc");
+  CurNori().DataKajyu().IsRockNonHaridashi = kTrue;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0).front(), "InsMmtSdrSupan");
+}
+
 // Printed, a side other than 0 or 1 fills nothing; Word takes it as the
 // horizontal frame.
 TEST_F(MemberForceCase, AnOddSideFillsNothingPrintedAndTheHorizontalInWord) {
