@@ -373,10 +373,11 @@ namespace PrintWordModule {
 
 namespace {
 
+// Any side but 0 is the horizontal frame.
 void Write(docout::WordPrintOut& out, const char* section,
-           report::SectionTexts (*build)(member::Rendering, const member::MemberLayout&), int16_t member, int16_t s) {
-  member::WriteSection(out, section, [build, member, s] {
-    return build(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, member, s));
+           report::SectionTexts (*build)(member::Rendering, const member::MemberLayout&), int16_t side, int16_t part) {
+  member::WriteSection(out, section, [build, side, part] {
+    return build(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, side, part));
   });
 }
 

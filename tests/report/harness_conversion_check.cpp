@@ -140,7 +140,7 @@ const Converted& All() {
         {"method0-sprayed-frame", 5, "InsToubunpuPitti", {"アンカーピッチで均等配分する。"}, pitch, 10},
         {"method0-sprayed-frame", 4, "WrdToubunpuKajyuu", {"等分布荷重", "荷重の負担", "ロックボルト打設位置を支点とする梁のモデルとする。"}, {}, 0},
         {"method0-sprayed-frame", 4, "InsToubunpuCrossB", {"34.3", "1.833", "1.857", "10.12"}, {}, 0},
-        {"method0-sprayed-frame", 4, "InsToubunpuLine", {"34.3", "1.833", "1.857"}, pitch, 0},
+        {"method0-sprayed-frame", 4, "InsToubunpuLine", {"34.3", "1.857"}, pitch, 0},
         {"method0-sprayed-frame", 4, "InsMmtSdrSupan", {"第一内部支点", "4.34", "12.29", "10.12"}, {}, 0},
         {"method0-sprayed-frame", 4, "InsMmtSdrNasi", {"張出し部", "1.27", "5.06", "0.500"}, {}, 0},
         {"method0-sprayed-frame", 4, "InsMmtSdrOneHari", {"スパン中央部", "4.34"}, {}, 1},

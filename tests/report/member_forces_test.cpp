@@ -294,6 +294,13 @@ TEST_F(MemberForceSections, BothRenderingsListTheSameValuesButThePairedDifferenc
       {"method0-sprayed-frame.tv5", 1, "InsMmtSdrHyou", {}, {{"#L30#", {"　 崩壊部", "崩壊部"}}}},
       {"method0-sprayed-frame.tv5", 11, "InsMmtSdrHyou2", {}},
       {"method0-sprayed-frame.tv5", 4, "InsMmaxSmax2", {}},
+      {"method0-sprayed-frame.tv5", 22, "InsKusabiMmaxSmax", {}},
+      {"method0-sprayed-frame.tv5", 10, "InsKusabiMmaxSmax", {}},
+      {"method0-sprayed-frame.tv5", 23, "InsMmtSdrHyou", {}, {{"#L30#", {"　 崩壊部", "崩壊部"}}}},
+      {"method0-sprayed-frame.tv5", 0, "InsMmaxSmax", {}},
+      {"method0-sprayed-frame.tv5", 0, "InsMmtSdrNasi", -1},
+      {"method5-rt-frame.tv5", 1, "InsEnkoMmaxOnly", {}},
+      {"method5-rt-frame.tv5", 3, "InsKusabiMmaxOnly", {}},
       {"method1-soil-crete.tv5", 4, "InsMmaxOnly", 0, {{"#L_TateSoeji#", {"y", "py"}}, {"#L_YokoSoeji#", {"x", "px"}}}},
       {"method1-soil-crete.tv5", 11, "InsMmaxOnly", 1, {{"#L_TateSoeji#", {"y", "py"}}, {"#L_YokoSoeji#", {"x", "px"}}}},
       {"method1-soil-crete.tv5", 13, "InsMmaxOnlyHyou", {}},
@@ -371,6 +378,17 @@ TEST_F(MemberForceSections, TheFrameOnlyHorizontalFrameReadsTheFrame) {
                 {"InsMmtSdrOne", -1, {{"#L32#", "a"}, {"#L43#", "ｘ"}, {"#L23#", "0.150"}}},
                 {"InsMmtSdrNasi", -1, {{"#L1#", ""}, {"#L30#", "b"}, {"#L43#", "ｘ"}}}},
                x);
+}
+
+// Case 0 carries the horizontal frame alone: its table shows the frame's
+// span row, "　―　" in the vertical rows, and its maxima the horizontal
+// frame's (Mmax and Smax have no value there).
+TEST_F(MemberForceSections, TheHorizontalFrameOnlyCaseTabulatesItsOwnForces) {
+  ExpectInBoth("method0-sprayed-frame.tv5", 0,
+               {{"InsMmtSdrHyou", {}, {{"#L32#", "第一内部支点"}, {"#L6#", "2.39"}, {"#L7#", "6.76"}, {"#L13#", "0.70"}, {"#L14#", "2.79"}, {"#L4#", "　―　"}}},
+                {"InsMmaxSmax", {}, {{"#L17#", "2.39"}, {"#L25#", "6.76"}}},
+                {"InsMmtSdrSupan", -1, {{"#L17#", "2.39"}, {"#L25#", "6.76"}, {"#L5#", "3"}, {"#L14#", "28"}}},
+                {"InsMmtSdrNasi", -1, {{"#L17#", "0.70"}, {"#L25#", "2.79"}, {"#L16#", "0.500"}}}});
 }
 
 // The soil-crete method under the first guideline shares μ・Pt; Word
@@ -593,6 +611,23 @@ TEST_F(MemberForceCase, AnEditedOverhangShearFractionTakesTheHariPage) {
   EXPECT_EQ(hari.at(QStringLiteral("Label18")), " 3");
   EXPECT_EQ(hari.at(QStringLiteral("Label21")), " 4");
   EXPECT_EQ(nasi.count(QStringLiteral("Label18")), 0u);
+}
+
+// Two bolt rows: one span with its overhangs, the span centre and entry
+// 1; the rock bolts whose overhang is left out stay on the span page.
+TEST_F(MemberForceCase, TwoSupportsTakeTheOneSpanPage) {
+  CDataHaiti& h = CurNori().DataHaiti();
+  h.ny = 2;
+  h.lpc = 0.5;
+  h.lpd = 0.5;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0), (std::vector<std::string>{"InsMmtSdrOne", "InsMmtSdrNasi"}));
+  h.lpd = 0.7;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0), (std::vector<std::string>{"InsMmtSdrOneHari", "InsMmtSdrNasi"}));
+  const auto one = BySlot(member::MmtSdrOneTexts(member::Rendering::Printed, member::BoltLayout(member::Rendering::Printed, 0, 0)));
+  EXPECT_EQ(Trimmed(one.at(QStringLiteral("Label14"))), std::to_string(MomentSendanKeisuu[2].MomentBunbo[1]));
+  EXPECT_EQ(one.at(QStringLiteral("Lab1(2)")), "pc");
+  CurNori().DataKajyu().IsRockNonHaridashi = kTrue;
+  EXPECT_EQ(member::SpanPagesOfCase(0, 0).front(), "InsMmtSdrSupan");
 }
 
 // Printed, a side other than 0 or 1 fills nothing; Word takes it as the
