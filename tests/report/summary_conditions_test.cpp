@@ -358,6 +358,9 @@ TEST_F(SummarySections, TheSlopePartAndTheEdgeCasesOfTheData) {
        {{"#L3#", "     ―"}, {"#L4#", "     ―"}, {"#L8#", "     ―"}, {"#L9#", "     0.000"}}},
       {"lx 0 in a combined table", kSprayed, 4, "InsHyouRock", 0, Set({{"CDataNoriwaku/lx", "0"}}), {{"#L7#", "     0.000"}}},
       {"unset lx", kSprayed, 5, "InsHyouAnc", 0, Set({{"CDataNoriwaku/lx", "-1e308"}}), {{"#L7#", "     "}}},
+      {"unset counts", kSprayed, 4, "InsHeiyouHyou2", 0, Set({{"CDataNoriwaku/SpanX", "-32768"}, {"CDataHaiti/nx", "-32768"}}),
+       {{"#L36#", "     "}}},
+      {"unset span count, frame only", kSprayed, 1, "InsHyouFrame", {}, Set({{"CDataNoriwaku/SpanX", "-32768"}}), {{"#L6#", "     "}}},
       {"weights: flag 1 without a name, flag 0 with one", kSprayed, 4, "InsHyouJyuryo2", {},
        Set({{"CDataJyuuryo/WakuName", ""}, {"CDataJyuuryo/senTume", "0"}, {"CDataJyuuryo/TumeName", "砂"}, {"CDataJyuuryo/senYuki", "2"},
             {"CDataJyuuryo/YukiW", "3"}, {"CDataJyuuryo/YukiName", "雪"}}),
@@ -428,6 +431,26 @@ TEST(SummaryFillers, TheRTFrameOutlineDashesEveryOverhangAndDiffersOnlyInThePair
     EXPECT_EQ(printed, word);
   }
   devtools::EndProgram();
+}
+
+// A unit-weight form is one kind's: the tools refuse a kind with it; a
+// slope part may be any 16-bit number.
+TEST_F(SummarySections, TheToolsTakeASlopePartButNoUnitWeightKind) {
+  for (const char* section : {"InsHyouJyuryo1", "InsHyouJyuryo2"}) {
+    const harness::SectionEntry* e = harness::FindSection(section);
+    ASSERT_NE(e, nullptr) << section;
+    EXPECT_EQ(harness::CheckArgument(section, e->argument, 3), std::string(section) + " takes no argument");
+    EXPECT_EQ(harness::CheckArgument(section, e->argument, std::nullopt), "");
+  }
+  for (const char* section : {"InsHyouAnc", "InsHyouRock", "InsHyouRockRT", "InsHeiyouHyou2"}) {
+    const harness::SectionEntry* e = harness::FindSection(section);
+    ASSERT_NE(e, nullptr) << section;
+    for (const int32_t part : {0, 2, 7, -1}) EXPECT_EQ(harness::CheckArgument(section, e->argument, part), "") << section << part;
+    EXPECT_NE(harness::CheckArgument(section, e->argument, std::nullopt), "") << section;
+  }
+  for (const char* section : {"InsHeiyouHyouDai", "InsHyouFrame", "InsHyouFrameRT", "InsHyouWakudanmen", "InsHyouWakudanmenRT",
+                              "InsHeiyouHyou", "InsHoukaiHyou"})
+    EXPECT_NE(harness::FindSection(section), nullptr) << section;
 }
 
 // The frame material: printed aligned to 15, a longer one whole; Word as
