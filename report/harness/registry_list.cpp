@@ -2,6 +2,7 @@
 // area adds one call here, to a registration function of its own folder.
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
 
 namespace harness {
@@ -10,6 +11,7 @@ void RegisterAll() {
   static const bool registered = [] {
     member::RegisterSections();
     summary::RegisterSections();
+    sequencers::RegisterFrameChapters();
     return true;
   }();
   (void)registered;

@@ -67,8 +67,12 @@ std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, doub
   }
 }
 
+std::string HorizontalWeightForm(int16_t kouhouType) {
+  return kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
+}
+
 std::string HorizontalWeightPage(int16_t caseNo, int16_t kouhouType, int16_t isAncBar) {
-  const std::string page = kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
+  const std::string page = HorizontalWeightForm(kouhouType);
   if (kouhouType < kKouhouFukituke || kouhouType > kKouhouRTFrame || kouhouType == kKouhouSoilCrete) return {};
   if (caseNo == 0) return page;
   const bool withBar = isAncBar == kTrue;

@@ -43,6 +43,8 @@ std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, doub
 // sprayed-frame method, and with the main anchor bar (isAncBar -1) in the
 // RT-frame method and, for 1, 3 and 22, the easy-shelf method).
 std::string HorizontalWeightPage(int16_t caseNo, int16_t kouhouType, int16_t isAncBar);
+// The weight form of that chapter by the method alone.
+std::string HorizontalWeightForm(int16_t kouhouType);
 // Its sum without snow, the snow page by the slope's ratio.
 std::string HorizontalSnowPage(int16_t senYuki, double yukiRitu1);
 // Its uniform-load page; "" for the RT-frame and easy-shelf methods.

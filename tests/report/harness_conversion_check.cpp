@@ -206,6 +206,45 @@ const Converted& All() {
                            result.status == 0 ? std::string() : result.message, b.values});
       documents << QString::fromStdString(r.out);
     }
+    // The frame chapters' sequencers alone, on the sample cases.
+    {
+      struct FrameRender {
+        const char* sample;
+        int16_t caseNo;
+        const char* chapter;
+        std::optional<int32_t> argument;
+        std::vector<QString> values;
+      };
+      const FrameRender frames[] = {
+          {"method0-sprayed-frame", 1, "DrawYokoJyuuryo", {}, {"作用荷重の算出(横枠)", "7.33", "6.94", "14.27", "11.14", "5.57"}},
+          {"method0-sprayed-frame", 4, "DrawToubunpu", 0, {"等分布荷重", "1.833", "1.857", "34.3", "10.12"}},
+          {"method0-sprayed-frame", 12, "DrawMmtSdrTate", 2, {"上位のり面", "5.96", "2.38", "7.15"}},
+          {"method0-sprayed-frame", 11, "DrawMmtSdrYoko", 1, {"下位のり面", "4.34", "12.29"}},
+          {"method0-sprayed-frame", 4, "DrawMmaxSmax", {}, {"4.34", "12.29", "1.27", "5.06"}},
+          {"method0-sprayed-frame", 11, "DrawMmaxSmax2", {}, {"4.15", "12.44", "5.19"}},
+          {"method0-sprayed-frame", 3, "DrawSyuAncBar", {}, {"主アンカーの検討", "D16", "198.6", "11.14"}},
+          {"method1-soil-crete", 4, "DrawMmtSdrTate", 0, {"曲げモーメントの算出", "8.42", "2.11"}},
+          {"method1-soil-crete", 1, "DrawEnkoMmaxOnly", {}, {"10.45", "7.58"}},
+          {"method2-easy-shelf", 1, "DrawYokoJyuuryo", {}, {"0.0398", "2.32"}},
+          {"method5-rt-frame", 22, "DrawKusabiMmaxOnly", {}, {"7.92", "10.56"}},
+      };
+      int n = 0;
+      for (const FrameRender& f : frames) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + f.sample + ".tv5";
+        r.caseNo = f.caseNo;
+        r.target = harness::Target::Chapter;
+        r.name = f.chapter;
+        r.argument = f.argument;
+        r.out = d.filePath(QStringLiteral("frame-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(f.sample) + " case " + std::to_string(f.caseNo) + " " + f.chapter,
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, f.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     // The allowable-stress member checks: the chapter and its sections in
     // Word, with the values tv5calc prints for the crafted cases.
     {
