@@ -18,6 +18,7 @@
 #include "core/design_case.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/tab_strip.h"
 #include "platform/ui/twips.h"
 #include "tests/pages/main_window_fixture.h"
 
@@ -88,24 +89,40 @@ class PageFit : public page_test::MainWindowFixture<> {
     return nullptr;
   }
 
-  // The page shown now: its faults, prefixed with where it was met.
+  // The page shown now, on each tab it has: its faults, prefixed with where
+  // it was met.
   void CheckShown(const std::string& where) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();  // layouts, then the scroll bars
     QWidget* page = ShownPage();
     if (!page) return;
-    const std::string name = page->objectName().toStdString();
+    CheckFit(where, *page);
+    for (ui::TabStrip* tabs : page->findChildren<ui::TabStrip*>()) {
+      if (!tabs->isVisible()) continue;
+      const int shown = tabs->SelectedIndex();
+      for (int tab = 1; tab <= tabs->TabCount(); ++tab) {
+        if (tab == shown || !tabs->TabVisible(tab)) continue;
+        tabs->SetSelectedIndex(tab);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        CheckFit(where + " tab " + tabs->Caption(tab).toStdString(), *page);
+      }
+      tabs->SetSelectedIndex(shown);
+    }
+  }
+
+  void CheckFit(const std::string& where, QWidget& page) {
+    const std::string name = page.objectName().toStdString();
     checked_.insert(name);
     QScrollArea* scroll = PageScroll();
     const QWidget* host = scroll->widget();
     // The page lies in the host, which the page area's scroll bars reach
     // whole.
-    EXPECT_TRUE(host->rect().contains(page->geometry())) << where << " " << name;
+    EXPECT_TRUE(host->rect().contains(page.geometry())) << where << " " << name;
     EXPECT_GE(scroll->horizontalScrollBar()->maximum() + scroll->viewport()->width(), host->width()) << where << " " << name;
     EXPECT_GE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), host->height()) << where << " " << name;
     // At the default size the page fits: the page area does not scroll.
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << where << " " << name << " is wider than the page area";
     EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << where << " " << name << " is taller than the page area";
-    for (const std::string& fault : CutOff(*page)) ADD_FAILURE() << where << " " << name << ": " << fault << " is cut off";
+    for (const std::string& fault : CutOff(page)) ADD_FAILURE() << where << " " << name << ": " << fault << " is cut off";
     // The current step in the column's view.
     const QWidget* step = frame_->ShapeL_Sen[static_cast<std::size_t>(CurStepNo)];
     const QRect inView(step->mapTo(frame_->FlowPic, QPoint(0, 0)), step->size());
