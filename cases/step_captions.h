@@ -4,13 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <string>
 
 namespace StepCaptions {
-
-// Captions steps 0.. in order with every step enabled and hides the rest.
-int16_t Caption(std::initializer_list<std::string> captions);
 
 int16_t AnchorSteps(int16_t syousaType);      // cases 5, 7, 9, 12, 14, 18
 int16_t AnchorFreeSteps(int16_t syousaType);  // case 16

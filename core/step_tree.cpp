@@ -1,28 +1,18 @@
 #include "core/step_tree.h"
 
-#include <initializer_list>
-
 #include "core/shared_state.h"
 
-namespace {
+namespace MainModule2 {
 
-// Captions steps 0.. in order, hides the rest, every step enabled; returns
-// the index of the last captioned step.
-int16_t Caption(std::initializer_list<std::string> captions) {
+int16_t CaptionSteps(std::initializer_list<std::string> captions) {
   int16_t index = 0;
-  for (const std::string& caption : captions) MainModule2::SetStepItem(index++, caption, -1);
+  for (const std::string& caption : captions) SetStepItem(index++, caption, -1);
   const int16_t last = static_cast<int16_t>(index - 1);
-  for (; index < kStepCount; ++index) MainModule2::SetStepItem(index, "", -1);
+  for (; index < kStepCount; ++index) SetStepItem(index, "", -1);
   return last;
 }
 
 std::string StrengthStep(int16_t syousaType) { return syousaType != 0 ? "設計基準強度" : "性能照査の条件"; }
-
-const std::string kBearingAndPlate = "支圧応力度の照査\r\nプレートの検討";
-
-}  // namespace
-
-namespace MainModule2 {
 
 void SetStepItem(int16_t index, const std::string& caption, int16_t enabled) {
   if (index < 0 || index >= kStepCount) return;
@@ -37,15 +27,15 @@ int16_t SetRockStepTree(int16_t syousaType) {
   switch (KouhouType) {
     case kKouhouFukituke:
     case kKouhouDaikei:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "ロックボルトの配置計画",
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "ロックボルトの配置計画",
                       "安定計算と設計荷重", "ロックボルト材の選定", "作用荷重", "応力度の照査条件",
-                      StrengthStep(syousaType), kBearingAndPlate, "計算結果"});
+                      StrengthStep(syousaType), kBearingAndPlateStep, "計算結果"});
     case kKouhouSoilCrete:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重と係数の設定", "安定計算と設計荷重",
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重と係数の設定", "安定計算と設計荷重",
                       "ロックボルト材の選定", "作用荷重", "計算結果"});
     case kKouhouRTFrame:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "安定計算と設計荷重",
-                      "ロックボルト材の選定", "作用荷重", "応力度の照査条件", "性能照査の条件", kBearingAndPlate,
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "安定計算と設計荷重",
+                      "ロックボルト材の選定", "作用荷重", "応力度の照査条件", "性能照査の条件", kBearingAndPlateStep,
                       "計算結果"});
     default:
       return 0;
@@ -56,14 +46,14 @@ int16_t SetBasicStepTree(int16_t syousaType) {
   switch (KouhouType) {
     case kKouhouFukituke:
     case kKouhouDaikei:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "応力度の照査条件",
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "応力度の照査条件",
                       StrengthStep(syousaType), "主アンカーの検討", "計算結果"});
     case kKouhouSoilCrete:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重と係数の設定", "計算結果"});
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重と係数の設定", "計算結果"});
     case kKouhouEasyShelf:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "主アンカーの検討", "計算結果"});
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "主アンカーの検討", "計算結果"});
     case kKouhouRTFrame:
-      return Caption({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "性能照査の条件",
+      return CaptionSteps({"現場の設定", "のり勾配と崩壊規模", "のり枠の設定", "荷重の条件", "性能照査の条件",
                       "主アンカーの検討", "計算結果"});
     default:
       return 0;

@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "reference/dlg_sankou_span.h"
+#include "results/disabled_while.h"
 #include "shell/morvane2.h"
 #include "shell/page_helpers.h"
 #include "shell/report_seam.h"
@@ -435,7 +436,7 @@ void frmKentouKekka::CopyToCase() {
 
 void frmKentouKekka::CommandPrintAll_Click() {
   CopyToCase();
-  const Disabled during(*this);
+  const results::DisabledWhile during(*this, [this](bool on) { ReportButtonsEnabled(on); });
   shell::PrintSankouReport();
 }
 
@@ -445,7 +446,7 @@ void frmKentouKekka::CommandPrintWord_Click() {
   wait->OnCancelButtonClicked = [this] { objWaitForm_OnCancelButtonClicked(); };
   wait->Show(this);
   {
-    const Disabled during(*this);
+    const results::DisabledWhile during(*this, [this](bool on) { ReportButtonsEnabled(on); });
     shell::PrintSankouWordReport(1);
   }
   wait->Close();
@@ -453,17 +454,7 @@ void frmKentouKekka::CommandPrintWord_Click() {
 
 void frmKentouKekka::objWaitForm_OnCancelButtonClicked() { shell::CancelSankouWordOut(); }
 
-// The Word report handles events as it goes: with the window that hosts the
-// page disabled, no step click can unload the page while its button runs.
-frmKentouKekka::Disabled::Disabled(frmKentouKekka& page)
-    : buttons_{page.CommandPrintAll, page.CommandPrintWord},
-      host_(page.window() != &page ? page.window() : nullptr) {
-  for (auto& b : buttons_) b->setEnabled(false);
-  if (host_) host_->setEnabled(false);
-}
-
-frmKentouKekka::Disabled::~Disabled() {
-  for (auto& b : buttons_)
-    if (b) b->setEnabled(true);
-  if (host_) host_->setEnabled(true);
+void frmKentouKekka::ReportButtonsEnabled(bool enabled) {
+  CommandPrintAll->setEnabled(enabled);
+  CommandPrintWord->setEnabled(enabled);
 }

@@ -6,10 +6,8 @@
 // own copy of the study, written back by GetData and before each report.
 #pragma once
 
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -80,19 +78,8 @@ class frmKentouKekka : public QWidget, public shell::IfrmKentouKekka {
   // The page's copy into the case's study, the document marked modified
   // when that changes it.
   void CopyToCase();
-  // The report buttons and the window hosting the page, disabled while it
-  // lives.
-  class Disabled {
-   public:
-    explicit Disabled(frmKentouKekka& page);
-    ~Disabled();
-    Disabled(const Disabled&) = delete;
-    Disabled& operator=(const Disabled&) = delete;
-
-   private:
-    std::array<QPointer<QPushButton>, 2> buttons_;
-    QPointer<QWidget> host_;
-  };
+  // Both report buttons on or off.
+  void ReportButtonsEnabled(bool enabled);
 
   CDataKentou* caseKentou_ = nullptr;  // the case's study, from SetData
 };

@@ -20,6 +20,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/twips.h"
+#include "results/kekka_grids.h"
 #include "results/report_run.h"
 #include "shell/word_out.h"
 #include "shell/document_file.h"
@@ -36,9 +37,7 @@ constexpr int kBrowserHeight = 2600;
 constexpr int kMargin = 120;
 constexpr int kLinesHeight = 480;
 
-QString Fmt(double v, const char* pattern) {
-  return QString::fromStdString(basImTextCheck::FormatImText(v, kNoValue, pattern));
-}
+using results::grids::Fmt;
 
 enum class Kind { Length, Angle, Ratio, RatioAscii };
 struct Item {

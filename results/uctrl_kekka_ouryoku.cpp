@@ -17,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/spread.h"
 #include "results/dlg_kekka_hikaku.h"
+#include "results/kekka_grids.h"
 
 namespace {
 
@@ -35,18 +36,12 @@ constexpr int kColStarrapHonsuu = 10;
 constexpr int kColKankaku = 11;
 constexpr int kColKankakuPure = 12;
 
-QString Fmt(double v, const char* pattern) { return QString::fromStdString(basImTextCheck::FormatImText(v, kNoValue, pattern)); }
-QString Fmt(int16_t v, const char* pattern) {
-  return QString::fromStdString(basImTextCheck::FormatImText(static_cast<int32_t>(v), static_cast<int32_t>(kNoValueInt16), pattern));
-}
+using results::grids::Fmt;
+using results::grids::Put;
+
 // A value above its allowable one is red; a missing one is not judged.
 uint32_t Over(double allowable, double value) {
   return Has(allowable) && Has(value) && allowable < value ? kRed : kBlack;
-}
-
-void Put(ui::Spread& g, int col, int row, const QString& text, uint32_t color) {
-  g.SetText(col, row, text);
-  CtrlModule::SetSpreadForeColor(g, col, row, color);
 }
 
 void PutCombo(ui::Spread& g, int col, int row, int16_t no) {

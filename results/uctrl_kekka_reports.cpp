@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "results/disabled_while.h"
 #include "results/dlg_dravelo.h"
 #include "results/dlg_koubai.h"
 #include "results/uctrl_kekka_base.h"
@@ -28,23 +29,6 @@ void Inform(const char* text) { ui::MsgBox(text, ui::MsgButtons::Ok, ui::MsgIcon
 bool Has(double v) { return v != kNoValue; }
 
 QWidget* MainWindow() { return ui::FindForm(QStringLiteral("MainFrame")); }
-
-// Switches a window off for a while and back on at every way out; a window
-// already off stays as it was.
-class DisabledWhile {
- public:
-  explicit DisabledWhile(QWidget* window) : window_(window && window->isEnabled() ? window : nullptr) {
-    if (window_) window_->setEnabled(false);
-  }
-  ~DisabledWhile() {
-    if (window_) window_->setEnabled(true);
-  }
-  DisabledWhile(const DisabledWhile&) = delete;
-  DisabledWhile& operator=(const DisabledWhile&) = delete;
-
- private:
-  QPointer<QWidget> window_;
-};
 
 }  // namespace
 
@@ -157,7 +141,7 @@ void UCtrlKekkaBase::CmdDravelo_Click() {
   int16_t stage = 0;
   if (MainModule2::IsCurKusabi2Case() && DlgKoubai::ShowForm(stage, this) == 0) return;
   // The comparison window first, so that it is back on after the main window.
-  const DisabledWhile comparison(IsCmdSyousa ? nullptr : window());
-  const DisabledWhile main(MainWindow());
+  const results::DisabledWhile comparison(IsCmdSyousa ? nullptr : window());
+  const results::DisabledWhile main(MainWindow());
   Lintrexcall::DrawWithDraftingProgram(stage, CadDesignFlag());
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/spread.h"
 #include "reference/explain/explain_dialogs.h"
 #include "results/dlg_kekka_hikaku.h"
+#include "results/kekka_grids.h"
 
 namespace {
 
@@ -48,20 +49,11 @@ constexpr int kColCanHaiti = 13;
 // What a check that is not made shows.
 const QString kNone = QString::fromUtf8("－   ");
 
-QString Fmt(double v, const char* pattern) {
-  return QString::fromStdString(basImTextCheck::FormatImText(v, kNoValue, pattern));
-}
-QString Fmt(int16_t v, const char* pattern) {
-  return QString::fromStdString(
-      basImTextCheck::FormatImText(static_cast<int32_t>(v), static_cast<int32_t>(kNoValueInt16), pattern));
-}
+using results::grids::Fmt;
+using results::grids::Put;
+
 // A judgement of 0 is a failed check; anything else is not judged red.
 uint32_t Failed(int32_t hantei) { return hantei == 0 ? kRed : kBlack; }
-
-void Put(ui::Spread& g, int col, int row, const QString& text, uint32_t color) {
-  g.SetText(col, row, text);
-  CtrlModule::SetSpreadForeColor(g, col, row, color);
-}
 
 bool IsAnchor() { return MainModule2::IsAnchorCase(CurNoriNo); }
 

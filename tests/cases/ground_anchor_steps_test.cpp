@@ -1,6 +1,7 @@
 // The page leading of the ground-anchor cases 5, 7, 9, 12, 14, 16 and 18:
 // pages hidden between steps and unloaded in page order when the case
 // closes; recording pages and stages, the real stages where a flag matters.
+// What they share with the rock-bolt cases is in bolt_and_anchor_steps_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,62 +200,6 @@ TEST_F(AnchorSteps, ClosingSkipsTheFormsNeverLoaded) {
   EXPECT_EQ(CurStepNo, -1);
 }
 
-TEST_F(AnchorSteps, EachCaseHandsItsPagesItsTwinCollapseCodeAndFlags) {
-  struct Case {
-    int16_t caseNo;
-    const char* terrain;
-    int houkai;
-    const char* layout;
-  };
-  const Case cases[] = {
-      {5, "frmTikeiLine", 0, "frmHaiti2"},     {7, "frmTikeiKusabiT1", 2, "frmHaiti2"},
-      {9, "frmTikeiKusabi1", 1, "frmHaiti2"},  {12, "frmTikeiKusabiT2", 4, "frmHaiti3"},
-      {14, "frmTikeiKusabi2", 3, "frmHaiti3"}, {18, "frmTikeiHeiyouJyobuSyamen", 0, "frmHaiti2"},
-      {16, "frmTikeiFree", -1, "frmHaiti"},
-  };
-  for (const Case& c : cases) {
-    for (int16_t method : {0, 4, 1}) {
-      for (int16_t st : {0, 1}) {
-        SCOPED_TRACE("case " + std::to_string(c.caseNo) + " method " + std::to_string(method) + " design " +
-                     std::to_string(st));
-        CNoriBase& nori = Use(c.caseNo, method);
-        const int16_t last = nori.SetTree(st);
-        EXPECT_EQ(last, c.caseNo == 16 ? 10 : 11);
-        nori.ShowForm(-1, 0, st, st, -1);
-        for (int16_t step = 1; step <= last; ++step) nori.ShowForm(static_cast<int16_t>(step - 1), step, st, st, -1);
-        const shell::PageCall* terrain = SetDataOf(c.terrain);
-        ASSERT_NE(terrain, nullptr);
-        EXPECT_EQ(terrain->flags, (std::vector<int>{1}));
-        ASSERT_EQ(terrain->objects.size(), 2u);
-        EXPECT_EQ(terrain->objects[0], &nori.DataTikei());
-        EXPECT_EQ(terrain->objects[1], &NoriArray[static_cast<std::size_t>(steptest::TwinOf(c.caseNo))]->DataTikei());
-        const shell::PageCall* stability = SetDataOf("frmAnteiKeisan");
-        if (c.houkai < 0) {
-          EXPECT_EQ(stability, nullptr);
-        } else {
-          ASSERT_NE(stability, nullptr);
-          EXPECT_EQ(stability->flags, (std::vector<int>{1, c.houkai}));
-        }
-        ASSERT_NE(SetDataOf(c.layout), nullptr);
-        EXPECT_EQ(SetDataOf(c.layout)->flags, (std::vector<int>{1}));
-        for (const char* form : {"frmJouken", "frmKajyu"}) {
-          ASSERT_NE(SetDataOf(form), nullptr) << form;
-          EXPECT_EQ(SetDataOf(form)->flags, (std::vector<int>{1})) << form;
-        }
-        if (st == 0) {
-          ASSERT_NE(SetDataOf("frmSeinouKeisuu"), nullptr);
-          EXPECT_EQ(SetDataOf("frmSeinouKeisuu")->flags, (std::vector<int>{2}));
-        }
-        for (const char* other : {"frmHaiti2", "frmHaiti3", "frmHaiti", "frmRockbolt", "frmShiatu", "frmNoriwakuDaikei"})
-          if (std::string(other) != c.layout) {
-            EXPECT_EQ(SetDataOf(other), nullptr) << other;
-          }
-        nori.ShowForm(last, -1, st, st, 0);
-      }
-    }
-  }
-}
-
 // The checks of every step but the result step, under any method; the
 // result step and numbers outside the list pass.
 TEST_F(AnchorSteps, ChecksGuardEveryInputStep) {
@@ -288,58 +233,6 @@ TEST_F(AnchorSteps, StepsOutsideTheListLeaveAndEnterNothing) {
   nori.ShowForm(-5, 11, 0, 0, -1);
   EXPECT_EQ(log_, (Log{"Unload frmGanma"}));
   EXPECT_EQ(CurStepNo, 11);
-}
-
-// Case 7 presets θ from the first slip-surface angle of its wedge, as the
-// rock-bolt case 6 does: only when the terrain read back changed or θ has
-// no value; a new θ raises the flags of the loads and everything after.
-TEST_F(AnchorSteps, WedgeACaseTakesThetaFromAChangedTerrain) {
-  struct Case {
-    const char* what;
-    int16_t caseNo;
-    double thitaBefore;
-    bool changeTerrain;
-    int16_t getFlag;
-    double thitaAfter;
-    bool raised;
-  };
-  const Case cases[] = {
-      {"changed terrain", 7, 33, true, -1, 31, true},
-      {"no theta yet", 7, kNoValue, false, -1, 30, true},
-      {"unchanged terrain keeps the picked theta", 7, 33, false, -1, 33, false},
-      {"edits dropped", 7, 33, true, 0, 33, false},
-      {"wedge B never writes theta", 9, 33, true, -1, 33, false},
-  };
-  for (const Case& c : cases) {
-    for (bool commit : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (commit ? ", committed in place" : ""));
-      CNoriBase& nori = Use(c.caseNo, 0);
-      nori.DataTikei().HeiyouAlpha = {30, 35, 25};
-      nori.DataYokusi().Thita = c.thitaBefore;
-      OpenStep(nori, 1);
-      pages_.listener = [&](const shell::PageCall& call) {
-        if (call.op != "GetData" || !c.changeTerrain) return;
-        nori.DataTikei().HeiyouAlpha[0] = 31;
-        nori.DataTikei().CheckModify(CDataTikei{});
-      };
-      MainModule2::ClearCaseDirty(c.caseNo);
-      nori.ShowForm(1, commit ? 1 : 2, 0, 0, c.getFlag);
-      if (c.thitaAfter == kNoValue)
-        EXPECT_EQ(nori.DataYokusi().Thita, kNoValue);
-      else
-        EXPECT_DOUBLE_EQ(nori.DataYokusi().Thita, c.thitaAfter);
-      for (int flag = 1; flag <= 9; ++flag) {
-        const int16_t raised = CalcDirtyFlags[static_cast<std::size_t>(c.caseNo)][static_cast<std::size_t>(flag)];
-        if (c.raised) {
-          EXPECT_EQ(raised, kTrue) << flag;
-        } else if (!c.changeTerrain || c.getFlag == 0) {
-          EXPECT_EQ(raised, kFalse) << flag;
-        }
-      }
-      pages_.listener = [this](const shell::PageCall& call) { Record(call); };
-      nori.ShowForm(commit ? 1 : 2, -1, 0, 0, 0);
-    }
-  }
 }
 
 // The real stages on a complete document: after a change of the terrain

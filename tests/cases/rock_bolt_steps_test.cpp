@@ -1,5 +1,6 @@
 // The page leading of the rock-bolt cases 4, 6, 8, 11, 13, 15 and 19:
-// recording pages and stages, the real stages where a flag matters.
+// recording pages and stages, the real stages where a flag matters. What
+// they share with the ground-anchor cases is in bolt_and_anchor_steps_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,64 +204,6 @@ TEST_F(RockSteps, FreeShapeLeadsElevenStepsAndRunsTheBoltForcesFirst) {
   Walk(soil, rows);
 }
 
-// What differs between the members of the family: the terrain page, its
-// twin (the very terrain object of the twin case), the collapse code and
-// the layout page; the combination flags are the rock bolts' everywhere.
-TEST_F(RockSteps, EachCaseHandsItsPagesItsTwinCollapseCodeAndFlags) {
-  struct Case {
-    int16_t caseNo;
-    const char* terrain;
-    int houkai;
-    const char* layout;
-  };
-  const Case cases[] = {
-      {4, "frmTikeiLine", 0, "frmHaiti2"},       {6, "frmTikeiKusabiT1", 2, "frmHaiti2"},
-      {8, "frmTikeiKusabi1", 1, "frmHaiti2"},    {11, "frmTikeiKusabiT2", 4, "frmHaiti3"},
-      {13, "frmTikeiKusabi2", 3, "frmHaiti3"},   {19, "frmTikeiHeiyouJyobuSyamen", 0, "frmHaiti2"},
-      {15, "frmTikeiFree", -1, "frmHaiti"},
-  };
-  for (const Case& c : cases) {
-    for (int16_t method : {0, 4, 1}) {
-      SCOPED_TRACE("case " + std::to_string(c.caseNo) + " method " + std::to_string(method));
-      CNoriBase& nori = Use(c.caseNo, method);
-      const int16_t last = nori.SetTree(0);
-      for (int16_t step = 0; step <= last; ++step) {
-        nori.ShowForm(step == 0 ? -1 : static_cast<int16_t>(step - 1), step, 0, 0, -1);
-      }
-      const shell::PageCall* terrain = SetDataOf(c.terrain);
-      ASSERT_NE(terrain, nullptr);
-      EXPECT_EQ(terrain->flags, (std::vector<int>{0}));
-      ASSERT_EQ(terrain->objects.size(), 2u);
-      EXPECT_EQ(terrain->objects[0], &nori.DataTikei());
-      EXPECT_EQ(terrain->objects[1], &NoriArray[static_cast<std::size_t>(steptest::TwinOf(c.caseNo))]->DataTikei());
-
-      const shell::PageCall* stability = SetDataOf("frmAnteiKeisan");
-      if (c.houkai < 0) {
-        EXPECT_EQ(stability, nullptr);
-      } else {
-        ASSERT_NE(stability, nullptr);
-        EXPECT_EQ(stability->flags, (std::vector<int>{0, c.houkai}));
-      }
-      const bool layoutPage = method != 1 || c.caseNo == 15;
-      const shell::PageCall* layout = SetDataOf(c.layout);
-      EXPECT_EQ(layout != nullptr, layoutPage);
-      if (layout) {
-        EXPECT_EQ(layout->flags, (std::vector<int>{0}));
-      }
-      if (const shell::PageCall* loads = SetDataOf("frmKajyu")) {
-        EXPECT_EQ(loads->flags, (std::vector<int>{0}));
-      }
-      if (method == 0) {
-        EXPECT_EQ(SetDataOf("frmJouken")->flags, (std::vector<int>{0}));
-      }
-      if (method != 1) {
-        EXPECT_EQ(SetDataOf("frmSeinouKeisuu")->flags, (std::vector<int>{1}));
-      }
-      MainModule2::UnloadSubForms();
-    }
-  }
-}
-
 TEST_F(RockSteps, TrapezoidFrameStepTwoIsOnlyShownAndUnloaded) {
   const std::map<int16_t, std::string> terrain = {
       {4, "frmTikeiLine"},     {6, "frmTikeiKusabiT1"}, {8, "frmTikeiKusabi1"},
@@ -364,61 +307,6 @@ TEST_F(RockSteps, MethodsWithoutAListTouchNoPage) {
       nori.ShowForm(5, -1, 0, 0, -1);
       EXPECT_EQ(log_, (Log{"UnloadSubForms"}));
       EXPECT_EQ(CurStepNo, 5);
-    }
-  }
-}
-
-// Case 6 presets θ from the single slip-surface angle of its terrain, but
-// only when the terrain read back changed or θ has none: a θ picked on the
-// stability page survives an unchanged terrain, and a new θ makes the
-// loads and designs recompute.
-TEST_F(RockSteps, WedgeACaseTakesThetaFromAChangedTerrain) {
-  struct Case {
-    const char* what;
-    int16_t caseNo;
-    double thitaBefore;
-    bool changeTerrain;
-    int16_t getFlag;
-    double thitaAfter;
-    bool raised;
-  };
-  const Case cases[] = {
-      {"changed terrain", 6, 33, true, -1, 31, true},
-      {"no theta yet", 6, kNoValue, false, -1, 30, true},
-      {"unchanged terrain keeps the picked theta", 6, 33, false, -1, 33, false},
-      {"changed terrain, same angle", 6, 31, true, -1, 31, false},
-      {"edits dropped", 6, 33, true, 0, 33, false},
-      {"wedge B never writes theta", 8, 33, true, -1, 33, false},
-      {"wedge B, no theta", 8, kNoValue, false, -1, kNoValue, false},
-  };
-  for (const Case& c : cases) {
-    for (bool commit : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (commit ? ", committed in place" : ""));
-      CNoriBase& nori = Use(c.caseNo, 0);
-      nori.DataTikei().HeiyouAlpha = {30, 35, 25};
-      nori.DataYokusi().Thita = c.thitaBefore;
-      OpenStep(nori, 1);
-      // The page writes its terrain back as a page does: a change marks the case.
-      pages_.listener = [&](const shell::PageCall& call) {
-        if (call.op != "GetData" || !c.changeTerrain) return;
-        nori.DataTikei().HeiyouAlpha[0] = 31;
-        nori.DataTikei().CheckModify(CDataTikei{});
-      };
-      MainModule2::ClearCaseDirty(c.caseNo);
-      nori.ShowForm(1, commit ? 1 : 2, 0, 0, c.getFlag);
-      if (c.thitaAfter == kNoValue)
-        EXPECT_EQ(nori.DataYokusi().Thita, kNoValue);
-      else
-        EXPECT_DOUBLE_EQ(nori.DataYokusi().Thita, c.thitaAfter);
-      if (c.raised) {
-        for (int flag = 1; flag <= 9; ++flag)
-          EXPECT_EQ(CalcDirtyFlags[static_cast<std::size_t>(c.caseNo)][static_cast<std::size_t>(flag)], kTrue)
-              << flag;
-      } else if (!c.changeTerrain || c.getFlag == 0) {
-        EXPECT_EQ(CalcDirtyFlags[static_cast<std::size_t>(c.caseNo)][kDirtyKajyu], kFalse);
-      }
-      pages_.listener = [this](const shell::PageCall& call) { Record(call); };
-      MainModule2::UnloadSubForms();
     }
   }
 }
