@@ -28,6 +28,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/conditions_pages.h"
+#include "report/stability/present_terrain.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/stability_texts.h"
 #include "shell/app_paths.h"
@@ -40,6 +41,7 @@ using stability::Shape;
 
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 const std::string kSprayed = "method0-sprayed-frame.tv5";
+const std::string kSoilCrete = "method1-soil-crete.tv5";
 
 devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
@@ -73,7 +75,10 @@ std::string Trimmed(std::string s) {
 
 const char* const kAllSections[] = {
     "InsAnchorBGanmaTitle",      "InsAnchorBGanmaNomal",      "InsAnchorBGanmaExcept", "InsAnchorBNenSame",
-    "InsAnchorBNenDiffer",       "InsAnchorBNenOFF",          "InsAnchorBFs",          "InsAnchorBPFs"};
+    "InsAnchorBNenDiffer",       "InsAnchorBNenOFF",          "InsAnchorBFs",          "InsAnchorBPFs",
+    "InsAnchorSSSAKekka",        "InsAnchorASSAKekka",        "InsAnchorBSSAKekka",    "InsAnchorJyobuSSAKekka",
+    "InsAnchor2ASSAKekka",       "InsAnchor2BSSAKekka",       "InsAnchorBSSAKekkaOFF", "InsAnchorBSSAKekkaON_C",
+    "InsAnchorBSSAKekkaON_Fai1", "InsAnchorBSSAKekkaON_Fai2"};
 
 TEST(StabilityChoices, EachCaseHasThePagesOfItsShape) {
   struct Case {
@@ -154,6 +159,19 @@ TEST(StabilityTemplates, HoldThePlaceholdersTheirWritersSet) {
     if (image) out.insert(QStringLiteral("#ImgAntei#"));
     return out;
   };
+  auto range = [](int from, int to, std::initializer_list<int> more, bool image) {
+    std::set<QString> out;
+    for (int n = from; n <= to; ++n) out.insert(QStringLiteral("#L%1#").arg(n));
+    for (int n : more) out.insert(QStringLiteral("#L%1#").arg(n));
+    if (image) out.insert(QStringLiteral("#ImgAntei#"));
+    return out;
+  };
+  const std::set<QString> onHead = labels({10, 11, 12, 13, 20, 21, 22, 23, 1, 2, 3, 4, 24, 25, 26});
+  auto withHead = [&onHead](std::initializer_list<int> more) {
+    std::set<QString> out = onHead;
+    for (int n : more) out.insert(QStringLiteral("#L%1#").arg(n));
+    return out;
+  };
   struct Expected {
     const char* section;
     std::set<QString> placeholders;
@@ -167,6 +185,16 @@ TEST(StabilityTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsAnchorBNenOFF", labels({1, 2, 3})},
       {"InsAnchorBFs", labels({1, 2, 3})},
       {"InsAnchorBPFs", labels({1, 2, 3})},
+      {"InsAnchorSSSAKekka", range(1, 9, {14, 15, 18}, true)},
+      {"InsAnchorASSAKekka", range(1, 9, {14, 15, 20}, true)},
+      {"InsAnchorBSSAKekka", range(1, 9, {14, 15, 20}, true)},
+      {"InsAnchorJyobuSSAKekka", range(1, 9, {14, 15, 10}, true)},
+      {"InsAnchor2ASSAKekka", range(1, 15, {16, 17, 21}, true)},
+      {"InsAnchor2BSSAKekka", range(1, 15, {16, 17, 21}, true)},
+      {"InsAnchorBSSAKekkaOFF", range(1, 8, {10, 11, 12}, false)},
+      {"InsAnchorBSSAKekkaON_C", withHead({5, 15, 27, 28, 29, 30, 31, 32, 33})},
+      {"InsAnchorBSSAKekkaON_Fai1", withHead({19, 5, 6, 8, 18, 9, 14, 15, 16, 17})},
+      {"InsAnchorBSSAKekkaON_Fai2", withHead({5, 6, 8, 18, 9, 14, 15, 16, 17})},
   };
   ASSERT_EQ(std::size(expected), std::size(kAllSections));
   for (const Expected& e : expected) {
@@ -212,7 +240,8 @@ class StabilitySections : public testing::Test {
   QTemporaryDir dir_;
 };
 
-// Case 5 as tv5calc prints it: the constants and the safety factors.
+// Case 5 and case 12 as tv5calc prints them: the slices, the sums and the
+// back-calculation of C with φ given.
 TEST_F(StabilitySections, TheSampleCasesShowTheCalculatedSlicesAndConstants) {
   struct Expect {
     int16_t caseNo;
@@ -220,9 +249,18 @@ TEST_F(StabilitySections, TheSampleCasesShowTheCalculatedSlicesAndConstants) {
     std::vector<std::pair<const char*, const char*>> values;  // trimmed
   };
   const Expect expected[] = {
+      {5, "InsAnchorSSSAKekka",
+       {{"#L1#", "96.07"}, {"#L2#", "10.92"}, {"#L3#", "77.74"}, {"#L4#", "22.64"}, {"#L5#", "2.57"}, {"#L6#", "18.32"},
+        {"#L7#", "118.71"}, {"#L8#", "13.49"}, {"#L9#", "96.06"}, {"#L18#", ""}, {"#ImgAntei#", "picture"}}},
+      {5, "InsAnchorBSSAKekkaON_C",
+       {{"#L13#", "1.00"}, {"#L24#", "96.06"}, {"#L25#", "118.71"}, {"#L26#", "13.49"}, {"#L5#", "0.46631"}, {"#L15#", "25.00"},
+        {"#L27#", "96.06"}, {"#L28#", "118.71"}, {"#L29#", "0.46631"}, {"#L30#", "13.49"}, {"#L31#", "3.0"}, {"#L32#", "3.0"}}},
       {5, "InsAnchorBNenDiffer", {{"#L1#", "3.0"}, {"#L2#", "0.46631"}}},
       {5, "InsAnchorBFs", {{"#L3#", "1.00"}}},
       {5, "InsAnchorBPFs", {{"#L1#", ""}, {"#L3#", "1.20"}}},
+      {12, "InsAnchor2ASSAKekka",
+       {{"#L1#", "190.82"}, {"#L10#", "55.95"}, {"#L11#", "1.82"}, {"#L12#", "38.60"}, {"#L13#", "571.59"}, {"#L14#", "22.49"},
+        {"#L15#", "384.45"}, {"#L21#", ""}}},
   };
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     for (const Expect& e : expected) {
@@ -237,7 +275,8 @@ TEST_F(StabilitySections, TheSampleCasesShowTheCalculatedSlicesAndConstants) {
   }
 }
 
-// The crafted cases: Fs computed, γt 19; as tv5calc prints them.
+// The crafted cases: Fs computed, tanφ back-calculated with C from the
+// thickness and with C 0.1 off it, γt 19; as tv5calc prints them.
 TEST_F(StabilitySections, TheCraftedCasesShowTheirConstants) {
   struct Case {
     const char* section;
@@ -246,6 +285,12 @@ TEST_F(StabilitySections, TheCraftedCasesShowTheirConstants) {
   };
   const Case cases[] = {
       {"InsAnchorBNenOFF", FsComputed(), {{"#L1#", "10.0"}, {"#L2#", "0.57735"}, {"#L3#", "0.0.1 安定計算式"}}},
+      {"InsAnchorBSSAKekkaOFF", FsComputed(),
+       {{"#L10#", " 118.71"}, {"#L11#", "13.49"}, {"#L1#", "10.0"}, {"#L2#", "0.57735"}, {"#L8#", "2.11"}}},
+      {"InsAnchorBSSAKekkaON_Fai1", CohesionGiven("1.6"),
+       {{"#L19#", "  1.6"}, {"#L5#", "1.6"}, {"#L6#", "96.06"}, {"#L8#", " 1.6"}, {"#L18#", "13.49"}, {"#L9#", "118.71"},
+        {"#L14#", "0.62738"}, {"#L15#", "32.10"}, {"#L16#", "1.6"}, {"#L17#", "0.62738"}}},
+      {"InsAnchorBSSAKekkaON_Fai2", CohesionGiven("1.7"), {{"#L5#", "1.7"}, {"#L14#", "0.61601"}, {"#L15#", "31.63"}}},
       {"InsAnchorBGanmaExcept", Set({{"CDataJyuuryo/DokaiW", "19"}}), {{"#L1#", "19.0"}}},
       {"InsAnchorBPFs", FsComputed(), {{"#L1#", "0.1 各種安全率の考え方"}, {"#L2#", "0.1.1 計画安全率"}}},
   };
@@ -262,10 +307,27 @@ TEST_F(StabilitySections, TheCraftedCasesShowTheirConstants) {
   }
 }
 
-// The conditions pages of each sample case (and of the crafted cases): the
-// Word listing equals the printed one, nothing is left unset and no
-// sentinel shows.
-TEST_F(StabilitySections, BothRenderingsListTheSameValues) {
+// The pads Word differs by, per section: the placeholders whose texts
+// differ by leading blanks alone.
+std::set<std::string> PairedPads(const std::string& section) {
+  if (section == "InsAnchorSSSAKekka" || section == "InsAnchorJyobuSSAKekka") {
+    std::set<std::string> all;
+    for (int n = 1; n <= 9; ++n) all.insert("#L" + std::to_string(n) + "#");
+    return all;
+  }
+  if (section == "InsAnchorBSSAKekkaON_C") return {"#L10#", "#L21#", "#L11#", "#L12#", "#L2#", "#L3#", "#L4#", "#L22#", "#L23#"};
+  if (section == "InsAnchorBSSAKekkaON_Fai1" || section == "InsAnchorBSSAKekkaON_Fai2")
+    return {"#L11#", "#L12#", "#L21#", "#L22#", "#L23#"};
+  if (section == "InsAnchorSSSACalc" || section == "InsAnchorASSACalc" || section == "InsAnchorBSSACalc" ||
+      section == "InsAnchorJyobuSSACalc")
+    return {"#L17#"};
+  return {};
+}
+
+// Every section of each sample case's shape (and of the crafted cases):
+// the Word listing equals the printed one but for the paired pads, nothing
+// is left unset and no sentinel shows.
+TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
   struct Case {
     std::string sample;
     int16_t caseNo;
@@ -273,7 +335,7 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValues) {
   };
   std::vector<Case> cases;
   for (int16_t c : {4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 18, 19}) cases.push_back({kSprayed, c});
-  for (int16_t c : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete.tv5", c});
+  for (int16_t c : {4, 6, 8, 11, 13, 19}) cases.push_back({kSoilCrete, c});
   cases.push_back({kSprayed, 5, FsComputed()});
   cases.push_back({kSprayed, 5, CohesionGiven("1.6")});
   cases.push_back({kSprayed, 5, CohesionGiven("1.7")});
@@ -289,6 +351,8 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValues) {
     std::vector<std::string> sections = {"InsAnchorBGanmaTitle", stability::UnitWeightPage(CurNori().DataJyuuryo().DokaiW),
                                          stability::StrengthPage(y.senFs, y.senCFai, y.C, calCh)};
     for (const std::string& s : stability::SafetyFactorPages(y.senFs)) sections.push_back(s);
+    sections.push_back(stability::PresentTerrainPage(c.caseNo));
+    sections.push_back(stability::PresentTerrainFormulaPage(y.senFs, y.senCFai, y.C, calCh));
     devtools::EndProgram();
     for (const std::string& section : sections) {
       SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << section);
@@ -306,8 +370,80 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValues) {
         EXPECT_EQ(line.find("e+308"), std::string::npos) << line;
       }
       ASSERT_EQ(printed.result.fields.size(), word.result.fields.size()) << Joined(printed.result.fields) << Joined(word.result.fields);
-      EXPECT_EQ(word.values, printed.values);
+      const std::set<std::string> paired = PairedPads(section);
+      for (const auto& [placeholder, value] : printed.values) {
+        ASSERT_TRUE(word.values.count(placeholder)) << placeholder;
+        const std::string& other = word.values.at(placeholder);
+        if (paired.count(placeholder)) {
+          EXPECT_EQ(Trimmed(other), Trimmed(value)) << placeholder;
+        } else {
+          EXPECT_EQ(other, value) << placeholder;
+        }
+      }
     }
+  }
+}
+
+// The "W" figure and the remark only with the surcharge counted for both
+// factors; the
+// printed and the Word page name the figure that is missing.
+TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
+  // A program folder without the surcharge figures of wedge B and two-stage B.
+  QTemporaryDir folder;
+  QDirIterator it(QStringLiteral(TARVO_PROGRAM_DIR), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString from = it.next();
+    const QString relative = QDir(QStringLiteral(TARVO_PROGRAM_DIR)).relativeFilePath(from);
+    if (relative.endsWith(QLatin1String("HeiyouBAnteiW.svg")) || relative.endsWith(QLatin1String("Heiyou2BAnteiW.svg"))) continue;
+    QDir().mkpath(QFileInfo(folder.filePath(relative)).path());
+    ASSERT_TRUE(QFile::copy(from, folder.filePath(relative))) << relative.toStdString();
+  }
+  struct Case {
+    const char* what;
+    int16_t caseNo;
+    const char* section;
+    devtools::Crafting crafting;
+    const char* remarkSlot;
+    bool surcharge;
+  };
+  const Case cases[] = {
+      {"both factors", 8, "InsAnchorBSSAKekka", Surcharge("0"), "#L20#", true},
+      {"both factors", 13, "InsAnchor2BSSAKekka", Surcharge("0"), "#L21#", true},
+      {"planned only", 8, "InsAnchorBSSAKekka", Surcharge("1"), "#L20#", false},
+      {"planned only", 13, "InsAnchor2BSSAKekka", Surcharge("1"), "#L21#", false},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const bool word = rendering == harness::Rendering::Word;
+      SCOPED_TRACE(testing::Message() << c.what << " " << c.section << (word ? " word" : ""));
+      const Rendered r = Render(rendering, kSprayed, c.caseNo, c.section, c.crafting, folder.path().toStdString());
+      if (!c.surcharge) {
+        ASSERT_EQ(r.result.status, 0) << r.result.message;
+        EXPECT_EQ(r.values.at(c.remarkSlot), "");
+        EXPECT_EQ(r.values.at("#ImgAntei#"), "picture");
+        continue;
+      }
+      const std::string figure = c.caseNo == 8 ? "HeiyouBAnteiW.wmf" : "Heiyou2BAnteiW.wmf";
+      if (word) {
+        // Word keeps no picture and goes on.
+        ASSERT_EQ(r.result.status, 0) << r.result.message;
+        EXPECT_EQ(r.values.at(c.remarkSlot), "上載荷重q'を含む");
+        ASSERT_EQ(r.result.figuresMissing.size(), 1u);
+        EXPECT_NE(r.result.figuresMissing[0].find(figure), std::string::npos) << r.result.figuresMissing[0];
+      } else {
+        // The printed filler's loading failure passes to its caller.
+        EXPECT_EQ(r.result.status, 1);
+        EXPECT_NE(r.result.message.find(QString::fromStdString(figure).replace(".wmf", ".svg").toStdString()), std::string::npos)
+            << r.result.message;
+      }
+    }
+  }
+  // With the figures in place both renderings show them and the remark.
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    const Rendered r = Render(rendering, kSprayed, 8, "InsAnchorBSSAKekka", Surcharge("0"));
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    EXPECT_EQ(r.values.at("#ImgAntei#"), "picture");
+    EXPECT_EQ(r.values.at("#L20#"), "上載荷重q'を含む");
   }
 }
 
@@ -337,6 +473,8 @@ TEST_F(StabilityCase, TheNumbersFollowTheirDigitsAndPads) {
   CurNori().DataJyuuryo().DokaiW = 19;
   y.C = 10;
   y.TanFai = 0.57735;
+  y.TotalN = 9.5;
+  y.TotalL = 12.5;
   y.fs = 1.2;
   struct Case {
     const char* what;
@@ -348,6 +486,14 @@ TEST_F(StabilityCase, TheNumbersFollowTheirDigitsAndPads) {
       {"γt 19", stability::GanmaExceptTexts, "Label1", "19.0"},
       {"C 10", stability::NenDifferTexts, "Label1", "10.0"},
       {"tanφ", stability::NenDifferTexts, "Label2", "0.57735"},
+      {"ΣN in the table", [] { return stability::PresentSliceTexts(Shape::WedgeA, Rendering::Printed); }, "Lab7", "     9.50"},
+      {"ΣN in Word's table", [] { return stability::PresentSliceTexts(Shape::WedgeA, Rendering::Word); }, "Lab7", "     9.50"},
+      {"ΣN on ON_C", [] { return stability::KekkaONCTexts(Rendering::Printed); }, "Lab10", "9.50"},
+      {"ΣN in Word's ON_C", [] { return stability::KekkaONCTexts(Rendering::Word); }, "Lab10", "   9.50"},
+      {"ΣN on ON_Fai2", [] { return stability::KekkaONFaiTexts(Rendering::Printed, false); }, "Lab10", "   9.50"},
+      {"ΣL [5.2 /6]", [] { return stability::PresentSliceTexts(Shape::TwoStageB, Rendering::Word); }, "Lab14", "    12.50"},
+      {"ΣL straight in Word", [] { return stability::PresentSliceTexts(Shape::Straight, Rendering::Word); }, "Lab8", "12.50"},
+      {"ΣL straight printed", [] { return stability::PresentSliceTexts(Shape::Straight, Rendering::Printed); }, "Lab8", "    12.50"},
       {"Fs present", stability::FsTexts, "Label3", "1.20"},
   };
   for (const Case& c : cases) EXPECT_EQ(BySlot(c.build())[QString::fromLatin1(c.slot)], c.text) << c.what;
@@ -398,15 +544,26 @@ TEST_F(StabilityCase, TheHeadingsNumberTheChapterInItsRun) {
     }
     EXPECT_EQ(SectionNo, 2);
   }
+  // The slice tables open the next section.
+  ChapterNo = 1;
+  SectionNo = 2;
+  SubSectionNo = 2;
+  const std::map<QString, std::string> slices = BySlot(stability::PresentSliceTexts(Shape::TwoStageB, Rendering::Printed));
+  EXPECT_EQ(slices.at(QStringLiteral("Lab16")), "1.3 斜面の安定計算");
+  EXPECT_EQ(slices.at(QStringLiteral("Lab17")), "1.3.1 現地形の安定計算");
 }
 
 // A case whose stability inputs are incomplete: every value shows five
 // blanks on every page, printed and in Word, and the pages are made.
 TEST_F(StabilityCase, UnsetValuesPrintFiveBlanks) {
   CDataYokusi& y = CurNori().DataYokusi();
-  y.fs = y.PFs = y.C = y.TanFai = kNoValue;
+  y.nn.fill(kNoValue);
+  y.ll.fill(kNoValue);
+  y.TT.fill(kNoValue);
+  y.TotalN = y.TotalL = y.TotalT = y.FsT = y.fs = y.PFs = y.C = y.TanFai = y.Fai = kNoValue;
   CurNori().DataJyuuryo().DokaiW = kNoValue;
-  {  // one builder for both renderings
+  CurNori().DataTikei().L2 = kNoValue;
+  for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
     struct Page {
       const char* what;
       report::SectionTexts texts;
@@ -415,6 +572,12 @@ TEST_F(StabilityCase, UnsetValuesPrintFiveBlanks) {
     const Page pages[] = {
         {"GanmaExcept", stability::GanmaExceptTexts(), {}},
         {"NenDiffer", stability::NenDifferTexts(), {}},
+        {"OFF", stability::KekkaOFFTexts(), {}},
+        {"ON_C", stability::KekkaONCTexts(rendering), {}},
+        {"ON_Fai1", stability::KekkaONFaiTexts(rendering, true), {}},
+        {"ON_Fai2", stability::KekkaONFaiTexts(rendering, false), {}},
+        {"straight", stability::PresentSliceTexts(Shape::Straight, rendering), {QStringLiteral("Lab14"), QStringLiteral("Lab15"), QStringLiteral("Lab18")}},
+        {"two-stage", stability::PresentSliceTexts(Shape::TwoStageA, rendering), {QStringLiteral("Lab16"), QStringLiteral("Lab17"), QStringLiteral("Lab21")}},
     };
     for (const Page& p : pages)
       for (const report::SectionText& t : p.texts.Items())
@@ -422,6 +585,9 @@ TEST_F(StabilityCase, UnsetValuesPrintFiveBlanks) {
           EXPECT_EQ(t.text, "     ") << p.what << " " << t.slot.toStdString();
         }
   }
+  // The printed page is filled all the same.
+  PrintModule2::PrnAnchorBSSAKekkaON_Fai1();
+  EXPECT_EQ(report::Load(QStringLiteral("InsAnchorBSSAKekkaON_Fai1"))->Item(u"Lab19").Caption, QStringLiteral("     "));
 }
 
 // With the engine too old (state 3) each writer opens its template and
