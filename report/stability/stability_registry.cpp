@@ -1,6 +1,7 @@
 // The stability sections as the harness renders them alone.
 #include "report/harness/registry.h"
 #include "report/stability/conditions_pages.h"
+#include "report/stability/planned_slope.h"
 #include "report/stability/present_terrain.h"
 #include "report/stability/stability_texts.h"
 
@@ -35,6 +36,13 @@ const Entry kEntries[] = {
     {"InsAnchorBSSAKekkaON_C", PrintModule2::PrnAnchorBSSAKekkaON_C, PrintWordModule2::WrdAnchorBSSAKekkaON_C},
     {"InsAnchorBSSAKekkaON_Fai1", PrintModule2::PrnAnchorBSSAKekkaON_Fai1, PrintWordModule2::WrdAnchorBSSAKekkaON_Fai1},
     {"InsAnchorBSSAKekkaON_Fai2", PrintModule2::PrnAnchorBSSAKekkaON_Fai2, PrintWordModule2::WrdAnchorBSSAKekkaON_Fai2},
+    // The planned slope.
+    {"InsAnchorSSSACalc", PrintModule2::PrnAnchorSSSACalc, PrintWordModule2::WrdAnchorSSSACalc},
+    {"InsAnchorASSACalc", PrintModule2::PrnAnchorASSACalc, PrintWordModule2::WrdAnchorASSACalc},
+    {"InsAnchorBSSACalc", PrintModule2::PrnAnchorBSSACalc, PrintWordModule2::WrdAnchorBSSACalc},
+    {"InsAnchorJyobuSSACalc", PrintModule2::PrnAnchorJyobuSSACalc, PrintWordModule2::WrdAnchorJyobuSSACalc},
+    {"InsAnchor2ASSACalc", PrintModule4::PrnAnchor2ASSACalc, PrintWordModule4::WrdAnchor2ASSACalc},
+    {"InsAnchor2BSSACalc", PrintModule4::PrnAnchor2BSSACalc, PrintWordModule4::WrdAnchor2BSSACalc},
 };
 
 }  // namespace

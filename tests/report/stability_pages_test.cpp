@@ -28,6 +28,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/conditions_pages.h"
+#include "report/stability/planned_slope.h"
 #include "report/stability/present_terrain.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/stability_texts.h"
@@ -78,7 +79,8 @@ const char* const kAllSections[] = {
     "InsAnchorBNenDiffer",       "InsAnchorBNenOFF",          "InsAnchorBFs",          "InsAnchorBPFs",
     "InsAnchorSSSAKekka",        "InsAnchorASSAKekka",        "InsAnchorBSSAKekka",    "InsAnchorJyobuSSAKekka",
     "InsAnchor2ASSAKekka",       "InsAnchor2BSSAKekka",       "InsAnchorBSSAKekkaOFF", "InsAnchorBSSAKekkaON_C",
-    "InsAnchorBSSAKekkaON_Fai1", "InsAnchorBSSAKekkaON_Fai2"};
+    "InsAnchorBSSAKekkaON_Fai1", "InsAnchorBSSAKekkaON_Fai2", "InsAnchorSSSACalc",     "InsAnchorASSACalc",
+    "InsAnchorBSSACalc",         "InsAnchorJyobuSSACalc",     "InsAnchor2ASSACalc",    "InsAnchor2BSSACalc"};
 
 TEST(StabilityChoices, EachCaseHasThePagesOfItsShape) {
   struct Case {
@@ -195,6 +197,12 @@ TEST(StabilityTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsAnchorBSSAKekkaON_C", withHead({5, 15, 27, 28, 29, 30, 31, 32, 33})},
       {"InsAnchorBSSAKekkaON_Fai1", withHead({19, 5, 6, 8, 18, 9, 14, 15, 16, 17})},
       {"InsAnchorBSSAKekkaON_Fai2", withHead({5, 6, 8, 18, 9, 14, 15, 16, 17})},
+      {"InsAnchorSSSACalc", range(1, 13, {15, 16, 17, 18}, true)},
+      {"InsAnchorASSACalc", range(1, 13, {15, 16, 17, 20}, true)},
+      {"InsAnchorBSSACalc", range(1, 13, {15, 16, 17, 20}, true)},
+      {"InsAnchorJyobuSSACalc", range(1, 13, {15, 16, 17, 18}, true)},
+      {"InsAnchor2ASSACalc", range(1, 21, {50, 51}, true)},
+      {"InsAnchor2BSSACalc", range(1, 21, {50, 51}, true)},
   };
   ASSERT_EQ(std::size(expected), std::size(kAllSections));
   for (const Expected& e : expected) {
@@ -255,12 +263,16 @@ TEST_F(StabilitySections, TheSampleCasesShowTheCalculatedSlicesAndConstants) {
       {5, "InsAnchorBSSAKekkaON_C",
        {{"#L13#", "1.00"}, {"#L24#", "96.06"}, {"#L25#", "118.71"}, {"#L26#", "13.49"}, {"#L5#", "0.46631"}, {"#L15#", "25.00"},
         {"#L27#", "96.06"}, {"#L28#", "118.71"}, {"#L29#", "0.46631"}, {"#L30#", "13.49"}, {"#L31#", "3.0"}, {"#L32#", "3.0"}}},
+      {5, "InsAnchorSSSACalc", {{"#L7#", "118.71"}, {"#L10#", "118.71"}, {"#L16#", "0.46631"}, {"#L17#", "3.0"}, {"#L13#", "1.00"}}},
       {5, "InsAnchorBNenDiffer", {{"#L1#", "3.0"}, {"#L2#", "0.46631"}}},
       {5, "InsAnchorBFs", {{"#L3#", "1.00"}}},
       {5, "InsAnchorBPFs", {{"#L1#", ""}, {"#L3#", "1.20"}}},
       {12, "InsAnchor2ASSAKekka",
        {{"#L1#", "190.82"}, {"#L10#", "55.95"}, {"#L11#", "1.82"}, {"#L12#", "38.60"}, {"#L13#", "571.59"}, {"#L14#", "22.49"},
         {"#L15#", "384.45"}, {"#L21#", ""}}},
+      {12, "InsAnchor2ASSACalc",
+       {{"#L13#", "571.59"}, {"#L16#", "571.59"}, {"#L17#", "22.49"}, {"#L18#", "384.45"}, {"#L19#", "1.00"}, {"#L50#", "0.46631"},
+        {"#L51#", "5.2"}}},
   };
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     for (const Expect& e : expected) {
@@ -353,6 +365,7 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
     for (const std::string& s : stability::SafetyFactorPages(y.senFs)) sections.push_back(s);
     sections.push_back(stability::PresentTerrainPage(c.caseNo));
     sections.push_back(stability::PresentTerrainFormulaPage(y.senFs, y.senCFai, y.C, calCh));
+    if (const std::string planned = stability::PlannedSlopePage(c.caseNo, y.senFs); !planned.empty()) sections.push_back(planned);
     devtools::EndProgram();
     for (const std::string& section : sections) {
       SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << section);
@@ -369,7 +382,13 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
         EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
         EXPECT_EQ(line.find("e+308"), std::string::npos) << line;
       }
-      ASSERT_EQ(printed.result.fields.size(), word.result.fields.size()) << Joined(printed.result.fields) << Joined(word.result.fields);
+      // Line for line: the same placeholders in the same order.
+      auto keys = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines) out.push_back(l.substr(0, l.find(" = ")));
+        return out;
+      };
+      ASSERT_EQ(keys(printed.result.fields), keys(word.result.fields)) << Joined(printed.result.fields) << Joined(word.result.fields);
       const std::set<std::string> paired = PairedPads(section);
       for (const auto& [placeholder, value] : printed.values) {
         ASSERT_TRUE(word.values.count(placeholder)) << placeholder;
@@ -385,7 +404,7 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
 }
 
 // The "W" figure and the remark only with the surcharge counted for both
-// factors; the
+// factors, on the present-terrain and the planned-slope pages alike; the
 // printed and the Word page name the figure that is missing.
 TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
   // A program folder without the surcharge figures of wedge B and two-stage B.
@@ -408,9 +427,14 @@ TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
   };
   const Case cases[] = {
       {"both factors", 8, "InsAnchorBSSAKekka", Surcharge("0"), "#L20#", true},
+      {"both factors", 8, "InsAnchorBSSACalc", Surcharge("0"), "#L20#", true},
       {"both factors", 13, "InsAnchor2BSSAKekka", Surcharge("0"), "#L21#", true},
+      {"both factors", 13, "InsAnchor2BSSACalc", Surcharge("0"), "#L21#", true},
       {"planned only", 8, "InsAnchorBSSAKekka", Surcharge("1"), "#L20#", false},
+      {"planned only", 8, "InsAnchorBSSACalc", Surcharge("1"), "#L20#", false},
       {"planned only", 13, "InsAnchor2BSSAKekka", Surcharge("1"), "#L21#", false},
+      {"planned only", 13, "InsAnchor2BSSACalc", Surcharge("1"), "#L21#", false},
+      {"none", 13, "InsAnchor2BSSACalc", {}, "#L21#", false},
   };
   for (const Case& c : cases) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -440,7 +464,7 @@ TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
   }
   // With the figures in place both renderings show them and the remark.
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-    const Rendered r = Render(rendering, kSprayed, 8, "InsAnchorBSSAKekka", Surcharge("0"));
+    const Rendered r = Render(rendering, kSprayed, 8, "InsAnchorBSSACalc", Surcharge("0"));
     ASSERT_EQ(r.result.status, 0) << r.result.message;
     EXPECT_EQ(r.values.at("#ImgAntei#"), "picture");
     EXPECT_EQ(r.values.at("#L20#"), "上載荷重q'を含む");
@@ -494,11 +518,18 @@ TEST_F(StabilityCase, TheNumbersFollowTheirDigitsAndPads) {
       {"ΣL [5.2 /6]", [] { return stability::PresentSliceTexts(Shape::TwoStageB, Rendering::Word); }, "Lab14", "    12.50"},
       {"ΣL straight in Word", [] { return stability::PresentSliceTexts(Shape::Straight, Rendering::Word); }, "Lab8", "12.50"},
       {"ΣL straight printed", [] { return stability::PresentSliceTexts(Shape::Straight, Rendering::Printed); }, "Lab8", "    12.50"},
+      {"Fs planned", [] { return stability::PlannedSlopeTexts(Shape::WedgeB, Rendering::Printed); }, "Lab13", "1.20"},
+      {"Fs two-stage", [] { return stability::PlannedSlopeTexts(Shape::TwoStageA, Rendering::Word); }, "Lab19", "1.20"},
       {"Fs present", stability::FsTexts, "Label3", "1.20"},
   };
   for (const Case& c : cases) EXPECT_EQ(BySlot(c.build())[QString::fromLatin1(c.slot)], c.text) << c.what;
   y.C = 7.84;
   EXPECT_EQ(BySlot(stability::NenDifferTexts())[QStringLiteral("Label1")], "7.8");
+  y.C = 15;
+  EXPECT_EQ(BySlot(stability::PlannedSlopeTexts(Shape::Straight, Rendering::Word))[QStringLiteral("Lab17")], "15.0");
+  y.C = 3;
+  EXPECT_EQ(BySlot(stability::PlannedSlopeTexts(Shape::Straight, Rendering::Printed))[QStringLiteral("Lab17")], " 3.0");
+  EXPECT_EQ(BySlot(stability::PlannedSlopeTexts(Shape::Straight, Rendering::Word))[QStringLiteral("Lab17")], "3.0");
 }
 
 // The headings run on the report's counters, once per page, in a run
@@ -544,13 +575,15 @@ TEST_F(StabilityCase, TheHeadingsNumberTheChapterInItsRun) {
     }
     EXPECT_EQ(SectionNo, 2);
   }
-  // The slice tables open the next section.
+  // The slice tables open the next section, the planned slope its sub-section.
   ChapterNo = 1;
   SectionNo = 2;
   SubSectionNo = 2;
   const std::map<QString, std::string> slices = BySlot(stability::PresentSliceTexts(Shape::TwoStageB, Rendering::Printed));
   EXPECT_EQ(slices.at(QStringLiteral("Lab16")), "1.3 斜面の安定計算");
   EXPECT_EQ(slices.at(QStringLiteral("Lab17")), "1.3.1 現地形の安定計算");
+  EXPECT_EQ(BySlot(stability::PlannedSlopeTexts(Shape::TwoStageB, Rendering::Word)).at(QStringLiteral("Lab20")),
+            "1.3.2 計画斜面の安定計算");
 }
 
 // A case whose stability inputs are incomplete: every value shows five
@@ -578,6 +611,8 @@ TEST_F(StabilityCase, UnsetValuesPrintFiveBlanks) {
         {"ON_Fai2", stability::KekkaONFaiTexts(rendering, false), {}},
         {"straight", stability::PresentSliceTexts(Shape::Straight, rendering), {QStringLiteral("Lab14"), QStringLiteral("Lab15"), QStringLiteral("Lab18")}},
         {"two-stage", stability::PresentSliceTexts(Shape::TwoStageA, rendering), {QStringLiteral("Lab16"), QStringLiteral("Lab17"), QStringLiteral("Lab21")}},
+        {"planned", stability::PlannedSlopeTexts(Shape::UpperSlope, rendering), {QStringLiteral("Lab15"), QStringLiteral("Lab18")}},
+        {"planned two-stage", stability::PlannedSlopeTexts(Shape::TwoStageB, rendering), {QStringLiteral("Lab20"), QStringLiteral("Lab21")}},
     };
     for (const Page& p : pages)
       for (const report::SectionText& t : p.texts.Items())
@@ -585,9 +620,11 @@ TEST_F(StabilityCase, UnsetValuesPrintFiveBlanks) {
           EXPECT_EQ(t.text, "     ") << p.what << " " << t.slot.toStdString();
         }
   }
-  // The printed page is filled all the same.
+  // The printed pages are filled all the same.
   PrintModule2::PrnAnchorBSSAKekkaON_Fai1();
   EXPECT_EQ(report::Load(QStringLiteral("InsAnchorBSSAKekkaON_Fai1"))->Item(u"Lab19").Caption, QStringLiteral("     "));
+  PrintModule4::PrnAnchor2ASSACalc();
+  EXPECT_EQ(report::Load(QStringLiteral("InsAnchor2ASSACalc"))->Item(u"Lab13").Caption, QStringLiteral("     "));
 }
 
 // With the engine too old (state 3) each writer opens its template and
