@@ -471,6 +471,34 @@ TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
   }
 }
 
+// A case whose stability inputs are incomplete: the slice pages are made,
+// printed and in Word, with five blanks in every cell and sum.
+TEST_F(StabilitySections, IncompleteInputsLeaveEveryCellBlank) {
+  struct Case {
+    int16_t caseNo;
+    const char* section;
+    devtools::Crafting crafting;
+    int cells;
+  };
+  const Case cases[] = {
+      {5, "InsAnchorSSSAKekka", Set({{"CDataTikei/L2", "-1e308"}}), 9},
+      // The formula's sums and the back-calculated C too; Fs and tanφ are given.
+      {5, "InsAnchorSSSACalc", Set({{"CDataTikei/L2", "-1e308"}}), 13},
+      {12, "InsAnchor2ASSAKekka", Set({{"CDataTikei/HeiyouH(0)", "-1e308"}}), 15},
+      {12, "InsAnchor2ASSACalc", Set({{"CDataTikei/HeiyouH(0)", "-1e308"}}), 19},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << c.section << (rendering == harness::Rendering::Word ? " word" : ""));
+      const Rendered r = Render(rendering, kSprayed, c.caseNo, c.section, c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      int blank = 0;
+      for (const auto& [placeholder, value] : r.values) blank += value == "     ";
+      EXPECT_EQ(blank, c.cells) << Joined(r.result.fields);
+    }
+  }
+}
+
 // A sample case made current as the program would, for the builders and
 // writers called directly.
 class StabilityCase : public testing::Test {
