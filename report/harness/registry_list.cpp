@@ -4,6 +4,7 @@
 #include "report/member/member_texts.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
+#include "report/stability/stability_texts.h"
 
 namespace harness {
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     member::RegisterSections();
     summary::RegisterSections();
     sequencers::RegisterFrameChapters();
+    stability::RegisterSections();
     return true;
   }();
   (void)registered;

@@ -19,6 +19,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
+#include "report/stability/stability_choices.h"
 #include "report/harness/render.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
@@ -48,6 +49,15 @@ struct Converted {
     std::vector<QString> values;  // what the converted page must show
   };
   std::vector<Member> members;
+  // The stability sections: each printed to PDF and written to .docx.
+  struct Stability {
+    std::string what;
+    QString pdf, docx;
+    std::string error;
+    std::vector<QString> values;
+  };
+  std::vector<Stability> stability;
+  QString stabilityError;  // their conversion, in runs of their own
   QString error;
   QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
 };
@@ -342,6 +352,85 @@ const Converted& All() {
                            QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, m.values});
       documents << QString::fromStdString(r.out);
     }
+    // The stability sections of each sample case's shape and of crafted
+    // cases: the sums and factors tv5calc prints for the case.
+    {
+      struct StabilityCase {
+        const char* sample;
+        int16_t caseNo;
+        devtools::Crafting crafting = {};
+      };
+      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+      std::vector<StabilityCase> cases;
+      for (int16_t n : {4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 18, 19}) cases.push_back({"method0-sprayed-frame", n});
+      for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
+      cases.push_back({"method0-sprayed-frame", 5,
+                       set({{"CDataYokusi/senFs", "0"}, {"CDataYokusi/C", "10"}, {"CDataYokusi/senFai", "1"}, {"CDataYokusi/TanFai", "0.57735"}})});
+      cases.push_back({"method0-sprayed-frame", 5, set({{"CDataYokusi/senCFai", "0"}, {"CDataYokusi/C", "1.6"}})});
+      cases.push_back({"method0-sprayed-frame", 5, set({{"CDataYokusi/senCFai", "0"}, {"CDataYokusi/C", "1.7"}})});
+      cases.push_back({"method0-sprayed-frame", 8,
+                       set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}, {"CDataTikei/JyousaiFsOption", "0"}})});
+      cases.push_back({"method0-sprayed-frame", 13,
+                       set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}, {"CDataTikei/JyousaiFsOption", "1"}})});
+      cases.push_back({"method0-sprayed-frame", 5, set({{"CDataJyuuryo/DokaiW", "19"}})});
+      int n = 0;
+      for (const StabilityCase& sc : cases) {
+        const std::string document = kSamples + sc.sample + ".tv5";
+        // The pages the case shows and the values they print, from the case
+        // after its result stages.
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
+          devtools::EndProgram();
+          c.stability.push_back({document + " case " + std::to_string(sc.caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        const double calCh = CurNori().DataTikei().Cal_Ch(sc.caseNo);
+        auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+        const std::vector<QString> sums = {fixed(y.TotalN, 2), fixed(y.TotalL, 2), fixed(y.TotalT, 2)};
+        const std::string strength = stability::StrengthPage(y.senFs, y.senCFai, y.C, calCh);
+        std::vector<std::pair<std::string, std::vector<QString>>> sections = {
+            {"InsAnchorBGanmaTitle", {QStringLiteral("斜面安定計算")}},
+            {stability::UnitWeightPage(CurNori().DataJyuuryo().DokaiW),
+             {CurNori().DataJyuuryo().DokaiW == 18 ? QStringLiteral("18.0") : fixed(CurNori().DataJyuuryo().DokaiW, 1)}},
+            {strength, strength == "InsAnchorBNenSame" ? std::vector<QString>{QStringLiteral("ｃの経験値")}
+                                                       : std::vector<QString>{fixed(y.C, 1), fixed(y.TanFai, 5)}},
+            {stability::PresentTerrainPage(sc.caseNo), sums},
+            {stability::PresentTerrainFormulaPage(y.senFs, y.senCFai, y.C, calCh), {sums[0], fixed(y.fs, 2), fixed(y.TanFai, 5)}},
+        };
+        for (const std::string& page : stability::SafetyFactorPages(y.senFs))
+          sections.push_back({page, {fixed(page == "InsAnchorBFs" ? y.fs : y.PFs, 2)}});
+        if (const std::string planned = stability::PlannedSlopePage(sc.caseNo, y.senFs); !planned.empty())
+          sections.push_back({planned, {sums[0], sums[2], fixed(y.fs, 2), fixed(y.C, 1)}});
+        devtools::EndProgram();
+        for (const auto& [section, values] : sections) {
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = sc.caseNo;
+          r.crafting = sc.crafting;
+          r.target = harness::Target::Section;
+          r.name = section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("stability%1-%2").arg(n++).arg(QString::fromStdString(section));
+          Converted::Stability s{std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          c.stability.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < c.stability.size(); ++i) {
+        batch << c.stability[i].docx;
+        if (batch.size() < 50 && i + 1 < c.stability.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
@@ -401,6 +490,20 @@ TEST_F(Converted_, TheMemberSectionsShowTheirValuesAndNoPlaceholder) {
     const QString text = office_tools::PdfText(All().Pdf(m.docx));
     EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << m.what << "\n" << text.toStdString();
     for (const QString& v : m.values) EXPECT_NE(text.indexOf(v), -1) << m.what << ": " << v.toStdString() << "\n" << text.toStdString();
+  }
+}
+
+TEST_F(Converted_, TheStabilitySectionsShowTheirValuesInBothRenderings) {
+  ASSERT_GT(All().stability.size(), 100u);
+  ASSERT_EQ(All().stabilityError.toStdString(), "");
+  for (const Converted::Stability& s : All().stability) {
+    EXPECT_EQ(s.error, "") << s.what;
+    for (const QString& pdf : {s.pdf, All().Pdf(s.docx)}) {
+      const QString text = office_tools::PdfText(pdf);
+      EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << s.what << "\n" << text.toStdString();
+      for (const QString& v : s.values)
+        EXPECT_NE(text.indexOf(v), -1) << s.what << " " << pdf.toStdString() << ": " << v.toStdString() << "\n" << text.toStdString();
+    }
   }
 }
 
