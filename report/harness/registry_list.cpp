@@ -2,12 +2,14 @@
 // area adds one call here, to a registration function of its own folder.
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/stability/surcharges_texts.h"
 
 namespace harness {
 
 void RegisterAll() {
   static const bool registered = [] {
     member::RegisterSections();
+    surcharges::RegisterSections();
     return true;
   }();
   (void)registered;

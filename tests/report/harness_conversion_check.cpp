@@ -104,6 +104,8 @@ const Converted& All() {
     const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
                                    {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
     devtools::Crafting steep = snow;
+    const devtools::Crafting snowStability{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                                            {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
     steep.before.back().second = "0.5";
     const MemberRender members[] = {
         {"method0-sprayed-frame", 3, "InsKusabiJyuuryo", {"7.92", "10.10", "18.02", "12.65"}},
@@ -129,6 +131,12 @@ const Converted& All() {
         {"method0-sprayed-frame", 16, "InsPrnNoriJyuryoY", {"21.78", "41.98"}},
         {"method1-soil-crete", 15, "InsPrnNoriJyuuryoKani", {"0.0457", "14.83"}},
         {"method0-sprayed-frame", 16, "InsPrnNakaJyuuryo", {"37.54"}},
+        // The surcharge pages of the stability chapter, by slope part.
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoTitle", {"（1）のり面の上載荷重"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryo", {"11.000", "21.78", "20.20", "41.98"}, {}, 0},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoNaka", {"23.66"}, {}, 2},
+        {"method1-soil-crete", 19, "InsAnchorBWakuJyuuryoKani", {"0.0457", "14.83"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBYukiKouryo", {"50", "25.46", "104.98"}, snowStability, 0},
     };
     for (const MemberRender& m : members) {
       harness::RenderRequest r;
