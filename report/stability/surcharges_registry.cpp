@@ -1,6 +1,7 @@
 // The surcharge sections as the harness renders them alone.
 #include "report/harness/registry.h"
 #include "report/sections/compiled_forms.h"
+#include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/surcharges_weights.h"
@@ -40,6 +41,11 @@ void RegisterSections() {
   RegisterPart("InsAnchorBWakuJyuuryoKani", [](int16_t& part) { StoreWakuJyuuryoKaniPart(part); },
                PrintWordModule2::WrdAnchorBWakuJyuuryoKani);
   RegisterPart("InsAnchorBYukiKouryo", PrintModule2::PrnAnchorBYukiKouryo, PrintWordModule2::WrdAnchorBYukiKouryo);
+  RegisterPart("InsAnchorBWakuJyuuryouTotal", PrintModule2::PrnAnchorBWakuJyuuryouTotal, PrintWordModule2::WrdAnchorBWakuJyuuryoTotal);
+  RegisterPart("InsAnchorBWakuJyuuryouW1Dash", PrintModule2::PrnAnchorBWakuJyuuryouW1Dash, PrintWordModule2::WrdAnchorBWakuJyuuryouW1Dash);
+  RegisterPart("InsAnchorBWakuJyuuryoKodan", PrintModule2::PrnAnchorBWakuJyuuryoKodan, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan);
+  RegisterPart("InsHeiyouJyoubuKodan", PrintModule2::PrnHeiyouJyoubuKodan, PrintWordModule2::WrdHeiyouJyoubuKodan);
+  RegisterPart("InsAnchorBWakuJyuuryoKodan0", PrintModule2::PrnAnchorBWakuJyuuryoKodan0, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan0);
 }
 
 }  // namespace surcharges

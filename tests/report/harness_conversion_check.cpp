@@ -137,6 +137,11 @@ const Converted& All() {
         {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoNaka", {"23.66"}, {}, 2},
         {"method1-soil-crete", 19, "InsAnchorBWakuJyuuryoKani", {"0.0457", "14.83"}, {}, 0},
         {"method0-sprayed-frame", 5, "InsAnchorBYukiKouryo", {"50", "25.46", "104.98"}, snowStability, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryouTotal", {"41.98", "37.54", "79.52"}, {}, 0},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryouW1Dash", {"94.17", "47.09"}, snowStability, 2},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoKodan", {"（4）上位小段部分の上載荷重", "4.50"}, snowStability, 2},
+        {"method0-sprayed-frame", 18, "InsHeiyouJyoubuKodan", {"100", "7.566", "22.70"}, snowStability, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoKodan0", {"（2）小段部分の上載荷重", "0.00"}, {}, 0},
     };
     for (const MemberRender& m : members) {
       harness::RenderRequest r;

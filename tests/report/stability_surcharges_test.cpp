@@ -26,6 +26,7 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
+#include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_weights.h"
 #include "report/word/word_writer.h"
@@ -48,6 +49,11 @@ const char* const kSections[] = {
     "InsAnchorBWakuJyuuryoKani",
     "InsAnchorBWakuJyuuryoNaka",
     "InsAnchorBYukiKouryo",
+    "InsAnchorBWakuJyuuryouTotal",
+    "InsAnchorBWakuJyuuryouW1Dash",
+    "InsAnchorBWakuJyuuryoKodan",
+    "InsHeiyouJyoubuKodan",
+    "InsAnchorBWakuJyuuryoKodan0",
 };
 
 std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
@@ -93,6 +99,11 @@ TEST(SurchargeTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsAnchorBWakuJyuuryoKani", "WrdAnchorBWakuJyuuryoKani.doc", labels({55, 54, 14, 18, 36, 39, 41, 46, 47, 48, 12, 16, 37, 32, 40})},
       {"InsAnchorBWakuJyuuryoNaka", "WrdAnchorBWakuJyuuryoNaka.doc", labels({65, 62, 59, 55, 64, 58, 44, 56}, {"#LL55#", "#LL54#", "#Soeji1#", "#Soeji2#"})},
       {"InsAnchorBYukiKouryo", "WrdAnchorBYukiKouryo.doc", labels({3, 6, 33, 39, 41, 27, 28, 31, 2, 37, 34, 35, 36, 43, 46, 29, 30}, {"#L54_0#", "#L54_3#", "#L5_3#", "#L5_4#", "#L5_5#", "#L3_2#", "#L3_3#", "#L3_4#", "#L9_2#", "#L9_3#", "#L9_4#", "#L9_5#"})},
+      {"InsAnchorBWakuJyuuryouTotal", "WrdAnchorBWakuJyuuryoTotal.doc", labels({2, 3}, {"#L67_0#", "#L67_1#", "#L30_0#", "#L30_1#", "#L30_2#", "#L50_0#", "#L50_1#", "#L50_2#", "#L40_1#", "#L40_2#"})},
+      {"InsAnchorBWakuJyuuryouW1Dash", "WrdAnchorBWakuJyuuryouW1Dash.doc", labels({67, 4, 1, 2, 3})},
+      {"InsAnchorBWakuJyuuryoKodan", "WrdAnchorBWakuJyuuryoKodan.doc", labels({3, 4, 6, 7, 1, 33, 5}, {"#L32_1#", "#L3_2#"})},
+      {"InsHeiyouJyoubuKodan", "WrdHeiyouJyoubuKodan.doc", labels({1, 2, 4, 12, 10, 11, 14, 15})},
+      {"InsAnchorBWakuJyuuryoKodan0", "WrdAnchorBWakuJyuuryoKodan0.doc", labels({32, 33})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -159,6 +170,8 @@ TEST_F(SurchargeSections, ThePagesShowTheCalculatedWeightsLoadsAndForce) {
        {{"#L14#", "11.000"}, {"#L12#", "0.300"}, {"#L13#", "0.300"}, {"#L16#", "22.0"}, {"#L18#", "21.78"}, {"#L39#", "6"},
         {"#L41#", "20.20"}, {"#L46#", "21.78"}, {"#L47#", "20.20"}, {"#L48#", "41.98"}}},
       {kSprayed, 5, "InsAnchorBWakuJyuuryoNaka", 0, {{"#L55#", "37.54"}}},
+      {kSprayed, 5, "InsAnchorBWakuJyuuryouTotal", 0, {{"#L2#", "41.98 ＋   37.54"}, {"#L3#", "79.52"}}},
+      {kSprayed, 5, "InsAnchorBWakuJyuuryouW1Dash", 0, {{"#L1#", "79.52"}, {"#L3#", "39.76"}}},
   };
   for (const Expect& e : expected)
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -195,12 +208,19 @@ TEST_F(SurchargeSections, TheCraftedCasesShowWhatTheyCount) {
   const Expect expected[] = {
       {"snow at 50 %", 5, "InsAnchorBYukiKouryo", 0, snow,
        {{"#L41#", "50"}, {"#L43#", "0.50"}, {"#L31#", "25.46"}, {"#L5_3#", "Wc"}, {"#L5_5#", "Ws"}, {"#L3_2#", "1"}, {"#L37#", "104.98"}}},
+      {"snow at 50 %", 5, "InsAnchorBWakuJyuuryoKodan", 0, snow, {{"#L6#", "L"}, {"#L7#", "2"}, {"#L1#", "2.000"}, {"#L5#", "6.00"}}},
+      {"no snow at the gradient", 5, "InsAnchorBWakuJyuuryouTotal", 0, noSnow, {{"#L30_2#", ""}, {"#L40_2#", ""}}},
+      {"infill alone", 5, "InsAnchorBWakuJyuuryouTotal", 0, infillOnly, {{"#L30_0#", "We"}, {"#L30_1#", ""}, {"#L2#", "37.54"}}},
       {"frame and snow", 5, "InsAnchorBYukiKouryo", 0, frameAndSnow,
        {{"#L5_3#", "Wc"}, {"#L3_3#", ""}, {"#L5_4#", "Ws"}, {"#L3_4#", "1"}, {"#L5_5#", ""}, {"#L9_3#", ""}}},
       {"deeper horizontal members", 5, "InsAnchorBWakuJyuuryoY", 0, deeper,
        {{"#L8#", "0.250"}, {"#L33#", "0.400"}, {"#L18#", "18.81"}, {"#L41#", "26.40"}, {"#L48#", "45.21"}}},
+      {"upper slope's berm", 18, "InsHeiyouJyoubuKodan", 0, snow, {{"#L1#", "2.75"}, {"#L2#", "100"}, {"#L10#", "7.566"}, {"#L15#", "22.70"}}},
+      {"wedge's berm", 9, "InsAnchorBWakuJyuuryoKodan", 0, snow, {{"#L6#", "B"}, {"#L7#", "1"}, {"#L1#", "1.500"}, {"#L5#", "4.50"}}},
       {"two-stage upper slope", 13, "InsAnchorBYukiKouryo", 2, snow,
        {{"#L3#", "3"}, {"#L33#", "W3"}, {"#L27#", "9.371"}, {"#L3_3#", "2"}, {"#L3_2#", "3"}, {"#L31#", "43.19"}, {"#L37#", "94.17"}}},
+      {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryouW1Dash", 2, snow, {{"#L67#", "W3'"}, {"#L1#", "94.17"}, {"#L3#", "47.09"}}},
+      {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryoKodan", 2, snow, {{"#L33#", "W4'"}, {"#L3_2#", "4"}, {"#L7#", "2"}, {"#L5#", "4.50"}}},
       {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryoTitle", 2, snow, {{"#L1#", ""}}},
   };
   for (const Expect& e : expected)
@@ -242,6 +262,15 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
       {kSoilCrete, 13, "InsAnchorBWakuJyuuryoKani", 2},
       {kSprayed, 7, "InsAnchorBYukiKouryo", 0, snow},
       {kSprayed, 12, "InsAnchorBYukiKouryo", 1, snow},
+      {kSprayed, 8, "InsAnchorBWakuJyuuryouTotal", 0},
+      {kSprayed, 14, "InsAnchorBWakuJyuuryouTotal", 2, snow},
+      {kSprayed, 4, "InsAnchorBWakuJyuuryouW1Dash", 0},
+      {kSprayed, 12, "InsAnchorBWakuJyuuryouW1Dash", 2},
+      {kSprayed, 9, "InsAnchorBWakuJyuuryoKodan", 0, snow},
+      {kSprayed, 11, "InsAnchorBWakuJyuuryoKodan", 1, snow},
+      {kSprayed, 19, "InsHeiyouJyoubuKodan", 0, snow},
+      {kSprayed, 6, "InsAnchorBWakuJyuuryoKodan0", 0},
+      {kSprayed, 13, "InsAnchorBWakuJyuuryoKodan0", 2},
   };
   // Word's own texts, by the listing's line head; each becomes the
   // printed text.
@@ -250,6 +279,8 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
     const std::string head = line.substr(0, eq + 3);
     std::string value = line.substr(eq + 3);
     static const std::set<std::string> unpadded = {
+        "HeiyouJyoubuKodan #L1# = ", "HeiyouJyoubuKodan #L2# = ", "HeiyouJyoubuKodan #L4# = ", "HeiyouJyoubuKodan #L12# = ",
+        "HeiyouJyoubuKodan #L10# = ", "HeiyouJyoubuKodan #L11# = ", "HeiyouJyoubuKodan #L14# = ", "HeiyouJyoubuKodan #L15# = ",
         "AnchorBWakuJyuuryoKani #L39# = "};
     if (unpadded.count(head)) return head + Trimmed(value);
     for (const char* plus : {"#L9_2#", "#L9_3#", "#L9_4#", "#L9_5#"})
@@ -352,6 +383,7 @@ TEST_F(SurchargeCase, SubscriptsAndHeadingsFollowTheSlopePart) {
       EXPECT_EQ(BySlot(surcharges::WakuJyuuryoYTexts(rendering, c.part))[QStringLiteral("Label36")], " 2.000");
       EXPECT_EQ(BySlot(surcharges::WakuJyuuryoYTexts(rendering, c.part))[QStringLiteral("Label14")], c.ly);
       EXPECT_EQ(BySlot(surcharges::AnchorBYukiKouryoTexts(rendering, c.part))[QStringLiteral("Lab28")], " 2.000");
+      EXPECT_EQ(BySlot(surcharges::WakuJyuuryouW1DashTexts(rendering, c.part))[QStringLiteral("Lab2")], c.lx);
     }
 }
 
@@ -409,6 +441,22 @@ TEST_F(SurchargeCase, TheSumsHoldTheConsideredTerms) {
       if (c.snowTerms.empty()) {
         EXPECT_EQ(snow[QStringLiteral("Lab34")], "");
       }
+
+      std::map<QString, std::string> total = BySlot(surcharges::WakuJyuuryouTotalTexts(rendering, c.part));
+      const std::size_t k = c.part == 2 ? 1 : 0;
+      std::string sum;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::string want = i < c.totalTerms.size() ? c.totalTerms[i] : "";
+        EXPECT_EQ(total[QStringLiteral("Label30(%1)").arg(i)] + total[QStringLiteral("Label50(%1)").arg(i)], want) << i;
+        if (i < c.totalTerms.size()) {
+          const char kind = c.totalTerms[i][1];
+          const double v = kind == 'c' ? y.Wc[k] : kind == 'e' ? y.We[k] : y.Ws[k];
+          sum += (i ? " ＋ " : "") + WordWriter::DecRaw(v, 4, 2);
+        }
+      }
+      EXPECT_EQ(total[QStringLiteral("Label40(1)")], c.totalTerms.size() >= 2 ? "＋" : "");
+      EXPECT_EQ(total[QStringLiteral("Label40(2)")], c.totalTerms.size() == 3 ? "＋" : "");
+      EXPECT_EQ(total[QStringLiteral("Lab2")], sum);
     }
   }
   // All three in Word: four plus signs with their blanks.
@@ -446,6 +494,8 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
       {"γe of 24", naka, "Lab56", "24.0", "24.0"},
       {"r in per cent", snow, "Lab41", " 50", " 50"},
       {"r in the formula", snow, "Lab43", "0.50", "0.50"},
+      {"berm r in per cent", surcharges::HeiyouJyoubuKodanTexts, "Label2", " 50", "50"},
+      {"berm r", surcharges::HeiyouJyoubuKodanTexts, "Label4", " 0.50", "0.50"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BySlot(c.build(Rendering::Printed))[QString::fromLatin1(c.slot)], c.printed) << c.what;
@@ -472,6 +522,7 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
       {"infill", naka, {"Lab58", "Lab44", "Lab62"}, {}},
       {"catalogue frame", [](Rendering r) { return surcharges::WakuJyuuryoKaniTexts(r, 0); }, {"L_b"}, {}},
       {"snow", snow, {"Lab41", "Lab43", "Lab46"}, {}},
+      {"berm of the upper slope", surcharges::HeiyouJyoubuKodanTexts, {}, {"Label2", "Label4", "Label12"}},
   };
   for (const Blank& b : blanks)
     for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
@@ -529,6 +580,46 @@ TEST_F(SurchargeCase, TheCatalogueFramePageFillsItselfForTheSlopePart) {
   EXPECT_EQ(form->Item(u"L_Ac(0)").Caption, QStringLiteral("     "));
   EXPECT_EQ(BySlot(surcharges::WakuJyuuryoKaniTexts(Rendering::Word, 2))[QStringLiteral("L_Ac(0)")], "");
 }
+
+// The berm: B1 or B2 in the wedge and two-stage cases, L2 otherwise; the
+// upper slope's W4'.
+TEST_F(SurchargeCase, TheBermNamesItsWidthAndLoad) {
+  struct Case {
+    int16_t caseNo, part;
+    const char *letter, *sub, *width, *name, *wsSub, *load, *item;
+  };
+  const Case cases[] = {
+      {5, 0, "L", "2", " 1.250", "W2'", "2", " 2.00", "(2) 小段部分の上載荷重"},
+      {9, 0, "B", "1", " 2.500", "W2'", "2", " 2.00", "(2) 小段部分の上載荷重"},
+      {13, 1, "B", "1", " 2.500", "W2'", "2", " 2.00", "(2) 下位小段部分の上載荷重"},
+      {13, 2, "B", "2", " 3.750", "W4'", "4", " 4.00", "(4) 上位小段部分の上載荷重"},
+  };
+  const int16_t keptCase = CurNoriNo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " part " << c.part);
+    CurNoriNo = c.caseNo;
+    CDataTikei& t = CurNori().DataTikei();
+    t.L2 = 1.25;
+    t.HeiyouB = {2.5, 3.75};
+    CurNori().DataYokusi().Wces_Dash = {1, 2, 3, 4};
+    std::map<QString, std::string> berm = BySlot(surcharges::WakuJyuuryoKodanTexts(Rendering::Printed, c.part));
+    EXPECT_EQ(berm[QStringLiteral("Lab6")], c.letter);
+    EXPECT_EQ(berm[QStringLiteral("Lab7")], c.sub);
+    EXPECT_EQ(berm[QStringLiteral("Lab1")], c.width);
+    EXPECT_EQ(berm[QStringLiteral("Label33")], c.name);
+    EXPECT_EQ(berm[QStringLiteral("Label3(2)")], c.wsSub);
+    EXPECT_EQ(berm[QStringLiteral("Lab5")], c.load);
+    EXPECT_EQ(berm[QStringLiteral("Label32(1)")], c.item);
+    std::map<QString, std::string> none = BySlot(surcharges::WakuJyuuryoKodan0Texts(Rendering::Printed, c.part));
+    EXPECT_EQ(none[QStringLiteral("Label32")], c.item);
+    EXPECT_EQ(none[QStringLiteral("Label33")], c.name);
+    const std::string item = c.item;
+    EXPECT_EQ(BySlot(surcharges::WakuJyuuryoKodanTexts(Rendering::Word, c.part))[QStringLiteral("Label32(1)")],
+              "（" + item.substr(1, 1) + "）" + item.substr(4));
+  }
+  CurNoriNo = keptCase;
+}
+
 // Below version 9 every writer opens its template and sets nothing.
 TEST_F(SurchargeCase, AnOldEngineLeavesEveryTemplateAlone) {
   for (const char* section : kSections) {
