@@ -3,6 +3,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_snow.h"
+#include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/surcharges_weights.h"
 
@@ -46,6 +47,10 @@ void RegisterSections() {
   RegisterPart("InsAnchorBWakuJyuuryoKodan", PrintModule2::PrnAnchorBWakuJyuuryoKodan, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan);
   RegisterPart("InsHeiyouJyoubuKodan", PrintModule2::PrnHeiyouJyoubuKodan, PrintWordModule2::WrdHeiyouJyoubuKodan);
   RegisterPart("InsAnchorBWakuJyuuryoKodan0", PrintModule2::PrnAnchorBWakuJyuuryoKodan0, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan0);
+  harness::RegisterSection("InsAnchorBYokushiryoku", [](int32_t) { PrintModule2::PrnAnchorBYokushiryoku(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule2::WrdAnchorBYokushiryoku(out); });
+  harness::RegisterSection("InsAnchor2BYokushiryoku", [](int32_t) { PrintModule4::PrnAnchor2BYokushiryoku(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule4::WrdAnchor2BYokushiryoku(out); });
 }
 
 }  // namespace surcharges

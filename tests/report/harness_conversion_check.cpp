@@ -142,6 +142,8 @@ const Converted& All() {
         {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoKodan", {"（4）上位小段部分の上載荷重", "4.50"}, snowStability, 2},
         {"method0-sprayed-frame", 18, "InsHeiyouJyoubuKodan", {"100", "7.566", "22.70"}, snowStability, 0},
         {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoKodan0", {"（2）小段部分の上載荷重", "0.00"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBYokushiryoku", {"149.62", "121.07", "0.91"}},
+        {"method0-sprayed-frame", 13, "InsAnchor2BYokushiryoku", {"計画地形安定計算結果"}},
     };
     for (const MemberRender& m : members) {
       harness::RenderRequest r;

@@ -28,6 +28,7 @@
 #include "report/sections/section_texts.h"
 #include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_snow.h"
+#include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_weights.h"
 #include "report/word/word_writer.h"
 #include "shell/app_paths.h"
@@ -54,6 +55,8 @@ const char* const kSections[] = {
     "InsAnchorBWakuJyuuryoKodan",
     "InsHeiyouJyoubuKodan",
     "InsAnchorBWakuJyuuryoKodan0",
+    "InsAnchorBYokushiryoku",
+    "InsAnchor2BYokushiryoku",
 };
 
 std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
@@ -104,6 +107,8 @@ TEST(SurchargeTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsAnchorBWakuJyuuryoKodan", "WrdAnchorBWakuJyuuryoKodan.doc", labels({3, 4, 6, 7, 1, 33, 5}, {"#L32_1#", "#L3_2#"})},
       {"InsHeiyouJyoubuKodan", "WrdHeiyouJyoubuKodan.doc", labels({1, 2, 4, 12, 10, 11, 14, 15})},
       {"InsAnchorBWakuJyuuryoKodan0", "WrdAnchorBWakuJyuuryoKodan0.doc", labels({32, 33})},
+      {"InsAnchorBYokushiryoku", "WrdAnchorBYokushiryoku.doc", labels({1, 2, 3, 4, 5, 6, 22, 10, 12, 13, 15, 7, 8, 9, 16, 17, 18, 19, 20, 21})},
+      {"InsAnchor2BYokushiryoku", "WrdAnchor2BYokushiryoku.doc", labels({1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 25, 32, 10, 12, 13, 15, 26, 28, 29, 31, 7, 8, 9, 16, 17, 18, 19, 51, 50})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -222,6 +227,8 @@ TEST_F(SurchargeSections, TheCraftedCasesShowWhatTheyCount) {
       {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryouW1Dash", 2, snow, {{"#L67#", "W3'"}, {"#L1#", "94.17"}, {"#L3#", "47.09"}}},
       {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryoKodan", 2, snow, {{"#L33#", "W4'"}, {"#L3_2#", "4"}, {"#L7#", "2"}, {"#L5#", "4.50"}}},
       {"two-stage upper slope", 13, "InsAnchorBWakuJyuuryoTitle", 2, snow, {{"#L1#", ""}}},
+      {"surcharge for the planned factor", 5, "InsAnchorBYokushiryoku", {}, planned, {{"#L22#", "上載荷重q'を含む"}}},
+      {"surcharge for the planned factor", 13, "InsAnchor2BYokushiryoku", {}, planned, {{"#L32#", "上載荷重q'を含む"}}},
   };
   for (const Expect& e : expected)
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -271,6 +278,9 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
       {kSprayed, 19, "InsHeiyouJyoubuKodan", 0, snow},
       {kSprayed, 6, "InsAnchorBWakuJyuuryoKodan0", 0},
       {kSprayed, 13, "InsAnchorBWakuJyuuryoKodan0", 2},
+      {kSprayed, 18, "InsAnchorBYokushiryoku", {}},
+      {kSoilCrete, 4, "InsAnchorBYokushiryoku", {}},
+      {kSprayed, 12, "InsAnchor2BYokushiryoku", {}},
   };
   // Word's own texts, by the listing's line head; each becomes the
   // printed text.
@@ -523,6 +533,7 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
       {"catalogue frame", [](Rendering r) { return surcharges::WakuJyuuryoKaniTexts(r, 0); }, {"L_b"}, {}},
       {"snow", snow, {"Lab41", "Lab43", "Lab46"}, {}},
       {"berm of the upper slope", surcharges::HeiyouJyoubuKodanTexts, {}, {"Label2", "Label4", "Label12"}},
+      {"added loads", surcharges::AnchorBYokushiryokuTexts, {"Lab19"}, {}},
   };
   for (const Blank& b : blanks)
     for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
@@ -565,6 +576,33 @@ TEST_F(SurchargeCase, TheRTFrameReadsB0AndB2) {
   naka = BySlot(surcharges::WakuJyuuryoNakaTexts(Rendering::Printed, 0));
   EXPECT_EQ(naka[QStringLiteral("L_Soeji(0)")] + naka[QStringLiteral("L_Soeji(1)")], "xy");
 }
+
+// The added-load tables mark the loaded slice whenever a surcharge is
+// entered, also when it counts for the planned factor only; the two-stage
+// table shows slice 4 in its planned state.
+TEST_F(SurchargeCase, TheAddedLoadTablesMarkTheLoadedSlice) {
+  CDataTikei& t = CurNori().DataTikei();
+  CDataYokusi& y = CurNori().DataYokusi();
+  y.nn[3] = 10;
+  y.TT[3] = 5;
+  y.NN_Plan[3] = 12.5;
+  y.TT_Plan[3] = 6.25;
+  struct Case {
+    int16_t option, fsOption;
+    const char* remark;
+  };
+  for (const Case& c : {Case{0, 0, ""}, Case{1, 0, "上載荷重q'を含む"}, Case{1, 1, "上載荷重q'を含む"}})
+    for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
+      t.JyousaiOption = c.option;
+      t.JyousaiFsOption = c.fsOption;
+      EXPECT_EQ(BySlot(surcharges::AnchorBYokushiryokuTexts(rendering))[QStringLiteral("Lab22")], c.remark);
+      std::map<QString, std::string> two = BySlot(surcharges::Anchor2BYokushiryokuTexts(rendering));
+      EXPECT_EQ(two[QStringLiteral("Lab32")], c.remark);
+      EXPECT_EQ(two[QStringLiteral("Lab23")], "    12.50");
+      EXPECT_EQ(two[QStringLiteral("Lab25")], "     6.25");
+    }
+}
+
 // The catalogue frame's page fills itself for the slope part its
 // ReportStart stored, and says where the next form stands.
 TEST_F(SurchargeCase, TheCatalogueFramePageFillsItselfForTheSlopePart) {
