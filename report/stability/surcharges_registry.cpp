@@ -2,6 +2,7 @@
 #include "report/harness/registry.h"
 #include "report/sections/compiled_forms.h"
 #include "report/stability/surcharges_loads.h"
+#include "report/stability/surcharges_restraint.h"
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_texts.h"
@@ -51,6 +52,8 @@ void RegisterSections() {
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule2::WrdAnchorBYokushiryoku(out); });
   harness::RegisterSection("InsAnchor2BYokushiryoku", [](int32_t) { PrintModule4::PrnAnchor2BYokushiryoku(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule4::WrdAnchor2BYokushiryoku(out); });
+  harness::RegisterSection("InsAnchorBWakuKeikaku", [](int32_t) { PrintModule2::PrnAnchorBWakuKeikaku(); },
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule2::WrdAnchorBWakuKeikaku(out); });
 }
 
 }  // namespace surcharges

@@ -144,6 +144,7 @@ const Converted& All() {
         {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoKodan0", {"（2）小段部分の上載荷重", "0.00"}, {}, 0},
         {"method0-sprayed-frame", 5, "InsAnchorBYokushiryoku", {"149.62", "121.07", "0.91"}},
         {"method0-sprayed-frame", 13, "InsAnchor2BYokushiryoku", {"計画地形安定計算結果"}},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuKeikaku", {"1.20", "35.1"}},
     };
     for (const MemberRender& m : members) {
       harness::RenderRequest r;

@@ -27,6 +27,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/surcharges_loads.h"
+#include "report/stability/surcharges_restraint.h"
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_weights.h"
@@ -57,6 +58,7 @@ const char* const kSections[] = {
     "InsAnchorBWakuJyuuryoKodan0",
     "InsAnchorBYokushiryoku",
     "InsAnchor2BYokushiryoku",
+    "InsAnchorBWakuKeikaku",
 };
 
 std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
@@ -109,6 +111,7 @@ TEST(SurchargeTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsAnchorBWakuJyuuryoKodan0", "WrdAnchorBWakuJyuuryoKodan0.doc", labels({32, 33})},
       {"InsAnchorBYokushiryoku", "WrdAnchorBYokushiryoku.doc", labels({1, 2, 3, 4, 5, 6, 22, 10, 12, 13, 15, 7, 8, 9, 16, 17, 18, 19, 20, 21})},
       {"InsAnchor2BYokushiryoku", "WrdAnchor2BYokushiryoku.doc", labels({1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 25, 32, 10, 12, 13, 15, 26, 28, 29, 31, 7, 8, 9, 16, 17, 18, 19, 51, 50})},
+      {"InsAnchorBWakuKeikaku", "WrdAnchorBWakuKeikaku.doc", labels({1, 2, 3, 4, 5, 6, 7, 8, 9})},
   };
   for (const Expected& e : expected) {
     const std::vector<QString> got = report::WordPlaceholders(e.section);
@@ -177,6 +180,7 @@ TEST_F(SurchargeSections, ThePagesShowTheCalculatedWeightsLoadsAndForce) {
       {kSprayed, 5, "InsAnchorBWakuJyuuryoNaka", 0, {{"#L55#", "37.54"}}},
       {kSprayed, 5, "InsAnchorBWakuJyuuryouTotal", 0, {{"#L2#", "41.98 ＋   37.54"}, {"#L3#", "79.52"}}},
       {kSprayed, 5, "InsAnchorBWakuJyuuryouW1Dash", 0, {{"#L1#", "79.52"}, {"#L3#", "39.76"}}},
+      {kSprayed, 5, "InsAnchorBWakuKeikaku", {}, {{"#L8#", "35.1"}, {"#L9#", "35.1"}}},
   };
   for (const Expect& e : expected)
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -214,6 +218,7 @@ TEST_F(SurchargeSections, TheCraftedCasesShowWhatTheyCount) {
       {"snow at 50 %", 5, "InsAnchorBYukiKouryo", 0, snow,
        {{"#L41#", "50"}, {"#L43#", "0.50"}, {"#L31#", "25.46"}, {"#L5_3#", "Wc"}, {"#L5_5#", "Ws"}, {"#L3_2#", "1"}, {"#L37#", "104.98"}}},
       {"snow at 50 %", 5, "InsAnchorBWakuJyuuryoKodan", 0, snow, {{"#L6#", "L"}, {"#L7#", "2"}, {"#L1#", "2.000"}, {"#L5#", "6.00"}}},
+      {"snow at 50 %", 5, "InsAnchorBWakuKeikaku", {}, snow, {{"#L8#", "42.4"}}},
       {"no snow at the gradient", 5, "InsAnchorBWakuJyuuryouTotal", 0, noSnow, {{"#L30_2#", ""}, {"#L40_2#", ""}}},
       {"infill alone", 5, "InsAnchorBWakuJyuuryouTotal", 0, infillOnly, {{"#L30_0#", "We"}, {"#L30_1#", ""}, {"#L2#", "37.54"}}},
       {"frame and snow", 5, "InsAnchorBYukiKouryo", 0, frameAndSnow,
@@ -281,6 +286,8 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
       {kSprayed, 18, "InsAnchorBYokushiryoku", {}},
       {kSoilCrete, 4, "InsAnchorBYokushiryoku", {}},
       {kSprayed, 12, "InsAnchor2BYokushiryoku", {}},
+      {kSprayed, 5, "InsAnchorBWakuKeikaku", {}},
+      {kSoilCrete, 11, "InsAnchorBWakuKeikaku", {}},
   };
   // Word's own texts, by the listing's line head; each becomes the
   // printed text.
@@ -291,6 +298,7 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
     static const std::set<std::string> unpadded = {
         "HeiyouJyoubuKodan #L1# = ", "HeiyouJyoubuKodan #L2# = ", "HeiyouJyoubuKodan #L4# = ", "HeiyouJyoubuKodan #L12# = ",
         "HeiyouJyoubuKodan #L10# = ", "HeiyouJyoubuKodan #L11# = ", "HeiyouJyoubuKodan #L14# = ", "HeiyouJyoubuKodan #L15# = ",
+        "AnchorBWakuKeikaku #L3# = ", "AnchorBWakuKeikaku #L4# = ", "AnchorBWakuKeikaku #L7# = ", "AnchorBWakuKeikaku #L9# = ",
         "AnchorBWakuJyuuryoKani #L39# = "};
     if (unpadded.count(head)) return head + Trimmed(value);
     for (const char* plus : {"#L9_2#", "#L9_3#", "#L9_4#", "#L9_5#"})
@@ -506,6 +514,11 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
       {"r in the formula", snow, "Lab43", "0.50", "0.50"},
       {"berm r in per cent", surcharges::HeiyouJyoubuKodanTexts, "Label2", " 50", "50"},
       {"berm r", surcharges::HeiyouJyoubuKodanTexts, "Label4", " 0.50", "0.50"},
+      {"Pr", surcharges::AnchorBWakuKeikakuTexts, "Lab8", "9.9", "9.9"},
+      {"Pr closing", surcharges::AnchorBWakuKeikakuTexts, "Lab9", "   9.9", "9.9"},
+      {"PFs", surcharges::AnchorBWakuKeikakuTexts, "Lab1", "1.20", "1.20"},
+      {"PFs again", surcharges::AnchorBWakuKeikakuTexts, "Lab2", "1.20", "1.20"},
+      {"ΣT'", surcharges::AnchorBWakuKeikakuTexts, "Lab3", " 85.50", "85.50"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BySlot(c.build(Rendering::Printed))[QString::fromLatin1(c.slot)], c.printed) << c.what;
@@ -533,6 +546,7 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
       {"catalogue frame", [](Rendering r) { return surcharges::WakuJyuuryoKaniTexts(r, 0); }, {"L_b"}, {}},
       {"snow", snow, {"Lab41", "Lab43", "Lab46"}, {}},
       {"berm of the upper slope", surcharges::HeiyouJyoubuKodanTexts, {}, {"Label2", "Label4", "Label12"}},
+      {"restraint force", surcharges::AnchorBWakuKeikakuTexts, {"Lab8", "Lab9"}, {}},
       {"added loads", surcharges::AnchorBYokushiryokuTexts, {"Lab19"}, {}},
   };
   for (const Blank& b : blanks)
