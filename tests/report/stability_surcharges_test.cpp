@@ -26,6 +26,7 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
+#include "report/stability/surcharges_choices.h"
 #include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_restraint.h"
 #include "report/stability/surcharges_snow.h"
@@ -119,6 +120,36 @@ TEST(SurchargeTemplates, HoldThePlaceholdersTheirWritersSet) {
     EXPECT_EQ(report::WordTemplateOf(e.section), e.file);
     EXPECT_EQ(report::SectionOfWordTemplate(e.file), e.section);
   }
+}
+
+// The pages of the sub-section by method, switches, sections and snow
+// ratio, and the stability pages after it.
+TEST(SurchargeChoices, EachCaseShowsThePagesItCounts) {
+  const std::string title = "InsAnchorBWakuJyuuryoTitle", frame = "InsAnchorBWakuJyuuryo", deeper = "InsAnchorBWakuJyuuryoY",
+                    kani = "InsAnchorBWakuJyuuryoKani", infill = "InsAnchorBWakuJyuuryoNaka", snow = "InsAnchorBYukiKouryo",
+                    noSnow = "InsTateYukiNasi", total = "InsAnchorBWakuJyuuryouTotal", unit = "InsAnchorBWakuJyuuryouW1Dash",
+                    berm = "InsAnchorBWakuJyuuryoKodan", upperBerm = "InsHeiyouJyoubuKodan", noBerm = "InsAnchorBWakuJyuuryoKodan0";
+  struct Case {
+    surcharges::SurchargeCase c;
+    std::vector<std::string> pages;
+  };
+  const Case cases[] = {
+      {{5, kKouhouFukituke, 1, 1, 0, 300, 300, 0, 0.5}, {title, frame, infill, total, unit, noBerm}},
+      {{5, kKouhouFukituke, 1, 1, 1, 400, 300, 1, 0.5}, {title, deeper, infill, snow, unit, berm}},
+      {{9, kKouhouRTFrame, 1, 0, 1, 400, 300, 0, 0}, {title, frame, noSnow, total, unit, berm}},
+      {{18, kKouhouFukituke, 0, 1, 1, 300, 300, 0, 0.5}, {title, infill, snow, unit, upperBerm}},
+      {{19, kKouhouSoilCrete, 0, 0, 1, 300, 300, 0, kNoValue}, {title, kani, snow, unit, upperBerm}},
+      {{13, kKouhouSoilCrete, 0, 1, 0, 300, 300, 0, 0}, {title, kani, infill, total, unit, noBerm}},
+      {{6, kKouhouDaikei, 1, 1, 0, 300, 300, 0, 0}, {title, infill, total, unit, noBerm}},
+      {{5, kKouhouFukituke, 0, 0, 0, 300, 300, 0, 0.5}, {}},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(surcharges::WakuJyuuryoPages(k.c), k.pages) << "case " << k.c.caseNo << " method " << k.c.kouhouType << " switches "
+                                                          << k.c.senWaku << k.c.senTume << k.c.senYuki;
+  using Pages = std::vector<std::string>;
+  EXPECT_EQ(surcharges::WakuKeikakuPages(5, 1, 0, 0), (Pages{"InsAnchorBYokushiryoku", "InsAnchorBWakuKeikaku"}));
+  EXPECT_EQ(surcharges::WakuKeikakuPages(12, 0, 0, 1), (Pages{"InsAnchor2BYokushiryoku", "InsAnchorBWakuKeikaku"}));
+  EXPECT_EQ(surcharges::WakuKeikakuPages(13, 0, 0, 0), (Pages{"InsAnchorBWakuKeikaku"}));
 }
 
 // One section of a sample case rendered alone; its listing by placeholder.
