@@ -1,6 +1,8 @@
 #include "report/stability/surcharges_choices.h"
 
+#include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/stability/surcharges_texts.h"
 
 namespace surcharges {
 
@@ -9,6 +11,13 @@ namespace {
 bool AnyWeight(int16_t senWaku, int16_t senTume, int16_t senYuki) { return senWaku == 1 || senTume == 1 || senYuki == 1; }
 
 }  // namespace
+
+SurchargeCase CurrentSurchargeCase(int16_t slopePart) {
+  const CDataJyuuryo& j = CurNori().DataJyuuryo();
+  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  return {CurNoriNo, KouhouType, j.senWaku, j.senTume, j.senYuki, n.Get_hx(), n.Get_hy(), n.senDanmen,
+          CurNori().DataYokusi().YukiRitu[Part(slopePart).k]};
+}
 
 std::vector<std::string> WakuJyuuryoPages(const SurchargeCase& c) {
   if (!AnyWeight(c.senWaku, c.senTume, c.senYuki)) return {};

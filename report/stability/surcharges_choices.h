@@ -18,6 +18,9 @@ struct SurchargeCase {
   double yukiRitu = 0;  // the snow ratio of the slope part
 };
 
+// The current case's, for the slope part (its snow ratio).
+SurchargeCase CurrentSurchargeCase(int16_t slopePart);
+
 // The pages of the sub-section のり面の上載荷重 for the slope part, by their
 // printed forms' names, in order; none unless a weight switch is on. The
 // soil-crete method weighs its catalogue frame whatever senWaku is; the

@@ -226,6 +226,47 @@ TEST_F(SurchargeSections, ThePagesShowTheCalculatedWeightsLoadsAndForce) {
     }
 }
 
+// Every page the sub-section chooses for the sample cases, with and
+// without snow, and the stability pages after it: both renderings made,
+// every placeholder set, no "#" in a value.
+TEST_F(SurchargeSections, EverySamplePageIsWrittenWhole) {
+  struct Sample {
+    const char* file;
+    std::vector<int16_t> single, twoStage;
+  };
+  const Sample samples[] = {{kSprayed, {4, 5, 6, 7, 8, 9, 18, 19}, {11, 12, 13, 14}}, {kSoilCrete, {4, 6, 8, 19}, {11, 13}}};
+  for (const Sample& sample : samples)
+    for (const devtools::Crafting& crafting : {devtools::Crafting{}, Snow()}) {
+      std::vector<std::pair<int16_t, int16_t>> parts;  // case, slope part
+      for (const int16_t c : sample.single) parts.push_back({c, 0});
+      for (const int16_t c : sample.twoStage) parts.insert(parts.end(), {{c, 1}, {c, 2}});
+      for (const auto& [caseNo, part] : parts) {
+        devtools::StartAsProgram();
+        ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample.file, caseNo, crafting, 2, 2), 0);
+        std::vector<std::string> pages = surcharges::WakuJyuuryoPages(surcharges::CurrentSurchargeCase(part));
+        const CDataJyuuryo& j = CurNori().DataJyuuryo();
+        if (part != 1)
+          for (const std::string& p : surcharges::WakuKeikakuPages(caseNo, j.senWaku, j.senTume, j.senYuki)) pages.push_back(p);
+        devtools::EndProgram();
+        ASSERT_FALSE(pages.empty());
+        for (const std::string& page : pages)
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            SCOPED_TRACE(testing::Message() << sample.file << " case " << caseNo << " part " << part << " " << page
+                                            << (crafting.before.empty() ? "" : " snow")
+                                            << (rendering == harness::Rendering::Word ? " word" : " printed"));
+            const bool keikaku = page.find("Yokushiryoku") != std::string::npos || page.find("Keikaku") != std::string::npos;
+            const Rendered r = Render(rendering, sample.file, caseNo, page, crafting, keikaku ? std::nullopt : std::optional<int32_t>(part));
+            ASSERT_EQ(r.result.status, 0) << r.result.message;
+            EXPECT_FALSE(r.values.empty());
+            for (const std::string& line : r.result.fields) {
+              EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
+              EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
+            }
+          }
+      }
+    }
+}
+
 // The crafted cases: snow at a share and at none, infill or frame alone,
 // the deeper horizontal members, the upper slope's berm, the wedge's B1,
 // the two-stage slope's upper part, a surcharge for the planned factor.
