@@ -643,7 +643,11 @@ TEST_F(SurchargeCase, NumbersAndMissingValuesFollowTheNotation) {
 // infill's widths have no subscript.
 TEST_F(SurchargeCase, TheRTFrameReadsB0AndB2) {
   KouhouType = kKouhouRTFrame;
-  const CDataNoriwaku& n = CurNori().DataNoriwaku();
+  CDataNoriwaku& n = CurNori().DataNoriwaku();
+  n.RTFrameSelectIndex = 1;
+  ASSERT_GT(n.RTFrameData().Count(), 0);
+  ASSERT_NE(n.RTFrameb0(), kNoValue);
+  ASSERT_NE(n.RTFrameb0(), n.Get_by());
   for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
     std::map<QString, std::string> frame = BySlot(surcharges::WakuJyuuryoTexts(rendering, 0));
     const char* const subscripts[] = {"0", "", "0", "0", ""};
