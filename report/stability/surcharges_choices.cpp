@@ -12,14 +12,14 @@ bool AnyWeight(int16_t senWaku, int16_t senTume, int16_t senYuki) { return senWa
 
 }  // namespace
 
-SurchargeCase CurrentSurchargeCase(int16_t slopePart) {
+PageFacts CurrentPageFacts(int16_t slopePart) {
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   return {CurNoriNo, KouhouType, j.senWaku, j.senTume, j.senYuki, n.Get_hx(), n.Get_hy(), n.senDanmen,
           CurNori().DataYokusi().YukiRitu[Part(slopePart).k]};
 }
 
-std::vector<std::string> WakuJyuuryoPages(const SurchargeCase& c) {
+std::vector<std::string> WakuJyuuryoPages(const PageFacts& c) {
   if (!AnyWeight(c.senWaku, c.senTume, c.senYuki)) return {};
   std::vector<std::string> pages{"InsAnchorBWakuJyuuryoTitle"};
   if (c.kouhouType == kKouhouSoilCrete) {

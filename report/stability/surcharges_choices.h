@@ -9,7 +9,7 @@
 namespace surcharges {
 
 // What the choice of the surcharge pages reads of a case.
-struct SurchargeCase {
+struct PageFacts {
   int16_t caseNo = 0;
   int16_t kouhouType = 0;
   int16_t senWaku = 1, senTume = 1, senYuki = 0;  // 1: counted
@@ -19,7 +19,7 @@ struct SurchargeCase {
 };
 
 // The current case's, for the slope part (its snow ratio).
-SurchargeCase CurrentSurchargeCase(int16_t slopePart);
+PageFacts CurrentPageFacts(int16_t slopePart);
 
 // The pages of the sub-section のり面の上載荷重 for the slope part, by their
 // printed forms' names, in order; none unless a weight switch is on. The
@@ -30,7 +30,7 @@ SurchargeCase CurrentSurchargeCase(int16_t slopePart);
 // the span weight; the unit-width page follows, then the berm with snow
 // (the berm gradient's page in cases 18 and 19). Without snow: the span
 // weight, the unit width and the berm without snow.
-std::vector<std::string> WakuJyuuryoPages(const SurchargeCase& c);
+std::vector<std::string> WakuJyuuryoPages(const PageFacts& c);
 
 // The stability after the surcharges: the added-load table when a weight
 // switch is on (the four-slice one in the two-stage cases 11 to 14), then

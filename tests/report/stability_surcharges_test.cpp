@@ -130,7 +130,7 @@ TEST(SurchargeChoices, EachCaseShowsThePagesItCounts) {
                     noSnow = "InsTateYukiNasi", total = "InsAnchorBWakuJyuuryouTotal", unit = "InsAnchorBWakuJyuuryouW1Dash",
                     berm = "InsAnchorBWakuJyuuryoKodan", upperBerm = "InsHeiyouJyoubuKodan", noBerm = "InsAnchorBWakuJyuuryoKodan0";
   struct Case {
-    surcharges::SurchargeCase c;
+    surcharges::PageFacts c;
     std::vector<std::string> pages;
   };
   const Case cases[] = {
@@ -243,7 +243,7 @@ TEST_F(SurchargeSections, EverySamplePageIsWrittenWhole) {
       for (const auto& [caseNo, part] : parts) {
         devtools::StartAsProgram();
         ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample.file, caseNo, crafting, 2, 2), 0);
-        std::vector<std::string> pages = surcharges::WakuJyuuryoPages(surcharges::CurrentSurchargeCase(part));
+        std::vector<std::string> pages = surcharges::WakuJyuuryoPages(surcharges::CurrentPageFacts(part));
         const CDataJyuuryo& j = CurNori().DataJyuuryo();
         if (part != 1)
           for (const std::string& p : surcharges::WakuKeikakuPages(caseNo, j.senWaku, j.senTume, j.senYuki)) pages.push_back(p);
@@ -291,7 +291,7 @@ TEST_F(SurchargeSections, TheCraftedCasesShowWhatTheyCount) {
        {{"#L41#", "50"}, {"#L43#", "0.50"}, {"#L31#", "25.46"}, {"#L5_3#", "Wc"}, {"#L5_5#", "Ws"}, {"#L3_2#", "1"}, {"#L37#", "104.98"}}},
       {"snow at 50 %", 5, "InsAnchorBWakuJyuuryoKodan", 0, snow, {{"#L6#", "L"}, {"#L7#", "2"}, {"#L1#", "2.000"}, {"#L5#", "6.00"}}},
       {"snow at 50 %", 5, "InsAnchorBWakuKeikaku", {}, snow, {{"#L8#", "42.4"}}},
-      {"no snow at the gradient", 5, "InsAnchorBWakuJyuuryouTotal", 0, noSnow, {{"#L30_2#", ""}, {"#L40_2#", ""}}},
+      {"no snow at the gradient", 5, "InsAnchorBWakuJyuuryouTotal", 0, noSnow, {{"#L30_2#", ""}, {"#L40_2#", ""}, {"#L2#", "41.98 ＋   37.54"}}},
       {"infill alone", 5, "InsAnchorBWakuJyuuryouTotal", 0, infillOnly, {{"#L30_0#", "We"}, {"#L30_1#", ""}, {"#L2#", "37.54"}}},
       {"frame and snow", 5, "InsAnchorBYukiKouryo", 0, frameAndSnow,
        {{"#L5_3#", "Wc"}, {"#L3_3#", ""}, {"#L5_4#", "Ws"}, {"#L3_4#", "1"}, {"#L5_5#", ""}, {"#L9_3#", ""}}},
