@@ -5,6 +5,7 @@
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
 #include "report/stability/stability_texts.h"
+#include "report/stability/surcharges_texts.h"
 
 namespace harness {
 
@@ -14,6 +15,7 @@ void RegisterAll() {
     summary::RegisterSections();
     sequencers::RegisterFrameChapters();
     stability::RegisterSections();
+    surcharges::RegisterSections();
     return true;
   }();
   (void)registered;

@@ -115,6 +115,8 @@ const Converted& All() {
     const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
                                    {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
     devtools::Crafting steep = snow;
+    const devtools::Crafting snowStability{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+                                            {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
     steep.before.back().second = "0.5";
     const MemberRender members[] = {
         {"method0-sprayed-frame", 3, "InsKusabiJyuuryo", {"7.92", "10.10", "18.02", "12.65"}},
@@ -140,6 +142,20 @@ const Converted& All() {
         {"method0-sprayed-frame", 16, "InsPrnNoriJyuryoY", {"21.78", "41.98"}},
         {"method1-soil-crete", 15, "InsPrnNoriJyuuryoKani", {"0.0457", "14.83"}},
         {"method0-sprayed-frame", 16, "InsPrnNakaJyuuryo", {"37.54"}},
+        // The surcharge pages of the stability chapter, by slope part.
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoTitle", {"（1）のり面の上載荷重"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryo", {"11.000", "21.78", "20.20", "41.98"}, {}, 0},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoNaka", {"23.66"}, {}, 2},
+        {"method1-soil-crete", 19, "InsAnchorBWakuJyuuryoKani", {"0.0457", "14.83"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBYukiKouryo", {"50", "25.46", "104.98"}, snowStability, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryouTotal", {"41.98", "37.54", "79.52"}, {}, 0},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryouW1Dash", {"94.17", "47.09"}, snowStability, 2},
+        {"method0-sprayed-frame", 13, "InsAnchorBWakuJyuuryoKodan", {"（4）上位小段部分の上載荷重", "4.50"}, snowStability, 2},
+        {"method0-sprayed-frame", 18, "InsHeiyouJyoubuKodan", {"100", "7.566", "22.70"}, snowStability, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuJyuuryoKodan0", {"（2）小段部分の上載荷重", "0.00"}, {}, 0},
+        {"method0-sprayed-frame", 5, "InsAnchorBYokushiryoku", {"149.62", "121.07", "0.91"}},
+        {"method0-sprayed-frame", 13, "InsAnchor2BYokushiryoku", {"計画地形安定計算結果"}},
+        {"method0-sprayed-frame", 5, "InsAnchorBWakuKeikaku", {"1.20", "35.1"}},
     };
     // The member forces: the uniform-load chapter, the span, overhang and
     // collapse pages, the tables, the maxima and the moment-only pages.
