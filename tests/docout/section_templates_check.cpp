@@ -46,13 +46,24 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
     docout::WordPrintOut out;
     out.Settings.outputPath = docx;
     out.WordStart();
-    int n = 0;
+    // Tokens of one width, as short as the narrowest cell's real value (a
+    // subscript in a symbol column), none a part of another.
+    static const char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    size_t count = 0, width = 1;
+    for (const Template& t : templates) count += t.placeholders.size();
+    for (size_t capacity = 62; capacity < count + 1; capacity *= 62) ++width;
+    auto token = [&](size_t n) {
+      std::string v(width + 1, 'V');
+      for (size_t i = width; i > 0; --i, n /= 62) v[i] = kDigits[n % 62];
+      return v;
+    };
+    size_t n = 0;
     for (const Template& t : templates) {
       out.FormName(std::string(TARVO_PROGRAM_DIR) + "\\WORDFORM\\" + t.file);
       values.emplace_back();
       for (const std::string& p : t.placeholders) {
         // A figure's place gets a value too: the figure is the filler's.
-        const std::string v = "V" + std::to_string(100 + ++n) + "V";
+        const std::string v = token(++n);
         out.SetFieldText(p, v, false);
         values.back().push_back(v);
       }
@@ -67,7 +78,14 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
   for (const auto& section : values) {
     size_t at = 0;
     for (const std::string& v : section) {
-      const size_t found = all.find(v, at);
+      size_t found = all.find(v, at);
+      // A subscript's value stands lower than its row: the text has it on
+      // the next line, so the row's later values stand on the line before.
+      if (found == std::string::npos && at > 0) {
+        const size_t line = all.rfind('\n', at - 1);
+        const size_t before = line == std::string::npos || line == 0 ? std::string::npos : all.rfind('\n', line - 1);
+        found = all.find(v, before == std::string::npos ? 0 : before);
+      }
       ASSERT_NE(found, std::string::npos) << v << " not after " << at << " in\n" << all;
       at = found;
     }
