@@ -722,6 +722,51 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
   }
 }
 
+// The Word listing of the shear and crack pages is the printed one but for
+// the heading numbers alone, the corrections left unset where they do not
+// apply, the failed web sentence carrying its "OUT", the unpadded stirrup
+// area and the colours.
+TEST_F(GenkaiSections, BothRenderingsOfTheShearAndCrackPagesDifferOnlyWherePaired) {
+  const devtools::Crafting crafting = AnchorLine({{kSeinou + "VwcdHantei", "0"},
+                                                  {kSeinou + "GanmaiWHantei", "0"},
+                                                  {kSeinou + "Starrap/Honsuu", "1"}});
+  const Rendered printed = Chapter(harness::Rendering::Printed, kSprayed, 5, crafting);
+  const Rendered word = Chapter(harness::Rendering::Word, kSprayed, 5, crafting);
+  ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+  const std::string red = " colour FF0000";
+  std::vector<std::string> differing;
+  int compared = 0;
+  for (const auto& [key, value] : printed.values) {
+    const std::string section = key.substr(0, key.find(' '));
+    if (section < "S06" || section >= "Siatu") continue;
+    ++compared;
+    const auto w = word.values.find(key);
+    const std::string got = w == word.values.end() ? "unset" : w->second;
+    if (got == value) continue;
+    differing.push_back(key);
+    if (key.find("#Setu2#") != std::string::npos) {
+      EXPECT_EQ(value.substr(0, value.find(' ')), got) << key;
+    } else if (value.size() > red.size() && value.compare(value.size() - red.size(), red.size(), red) == 0) {
+      EXPECT_EQ(value.substr(0, value.size() - red.size()), got) << key;
+    } else if (value.empty()) {
+      EXPECT_EQ(got, "unset") << key << ": a correction that does not apply";
+    } else {
+      EXPECT_TRUE(key == "S08_1True #Hantei#" || key == "S07_1True #aw#") << key << ": " << value << " / " << got;
+    }
+  }
+  EXPECT_GT(compared, 80);
+  EXPECT_EQ(printed.values.at("S07_1True #aw#"), " 71.3");
+  EXPECT_EQ(word.values.at("S07_1True #aw#"), "71.3");
+  for (const char* key : {"S06 #Setu2#", "S10 #Syousaw#", "S10 #Hantei#", "S08_1True #Hantei#", "S06 #Bd#"})
+    EXPECT_NE(std::find(differing.begin(), differing.end(), key), differing.end()) << key;
+  // No key of Word's the print lacks.
+  for (const auto& [key, value] : word.values) {
+    const std::string section = key.substr(0, key.find(' '));
+    if (section < "S06" || section >= "Siatu") continue;
+    EXPECT_EQ(printed.values.count(key), 1u) << key;
+  }
+}
+
 // Each side continues its sub-sections; a second side restarts them.
 TEST_F(GenkaiSections, TheShearAndCrackHeadingsContinueTheSide) {
   const Rendered one = Chapter(harness::Rendering::Printed, kSprayed, 5, AnchorLine());
