@@ -481,7 +481,7 @@ report::SectionTexts GenkaiS11Texts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("fcdLabel"), Num(r.Fcd(side, 2), 0, 2))
       .Add(QStringLiteral("fvcdCalcLabel"), Num(r.FvcdCalc(side, 2), 0, 2));
   AddCorrection(s, rendering, r.FvcdCalc(side, 2), 0.72, {"fLabel", "SoejiLabel", "fvcdAnsLabel", "∴f", "vcd", "＝0.72"});
-  // The frame's own width, the RT frame's too.
+  // b is the frame's own width here, the RT frame's too.
   s.Add(QStringLiteral("fvcdLabel"), Num(r.Fvcd(side, 2), 0, 2))
       .Add(QStringLiteral("betaDLabel"), Num(line.Betad, 0, 2))
       .Add(QStringLiteral("betaPLabel"), Num(line.Betap, 0, 2))
@@ -684,7 +684,6 @@ void DrawGenkaiSide(SeqArgs& a, int16_t top, int32_t side) {
   form = PrnS05(side);
   Draw(a, form, AtTop(a));
   if ((form = PrnS05_OK(side))) Draw(a, form, AtTopPlus(a, 11400));
-  const bool stirrups = CurNori().DataStarrap().IsStarrap != 0;
   if (!RTFrameOnly()) {
     StartsPage(a);
     form = PrnS06(side);
@@ -693,12 +692,14 @@ void DrawGenkaiSide(SeqArgs& a, int16_t top, int32_t side) {
     int32_t h7 = 0;
     form = PrnS07_1(side, h7);
     Draw(a, form, below);
-    int16_t c = below;
-    if (stirrups) {
+    // The sum and the web check on a page of their own with stirrups,
+    // else under the notice.
+    RunningPos c(a, below);
+    if (CurNori().DataStarrap().IsStarrap != 0) {
       StartsPage(a);
-      c = AtTop(a);
+      c = RunningPos(a, AtTop(a));
     } else {
-      c = RunningPos(a, below) += h7;
+      c += h7;
     }
     form = PrnS07_2(side);
     Draw(a, form, c);

@@ -767,6 +767,21 @@ TEST_F(GenkaiSections, BothRenderingsOfTheShearAndCrackPagesDifferOnlyWherePaire
   }
 }
 
+// The RT frame's catalogue width on the ultimate shear pages, the frame's
+// own on the serviceability shear page.
+TEST_F(GenkaiSections, TheRTFrameShearPagesTakeTheirWidths) {
+  const std::pair<const char*, const char*> widths[] = {
+      {"InsS06", "220"}, {"InsS08_1True", "220"}, {"InsS11", "300"}};
+  for (const auto& [section, b] : widths) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const Rendered r = Section(rendering, kRT, 1, section);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      const std::string key = std::string(section).substr(3) + " #b#";
+      EXPECT_EQ(r.values.at(key), b) << section;
+    }
+  }
+}
+
 // Each side continues its sub-sections; a second side restarts them.
 TEST_F(GenkaiSections, TheShearAndCrackHeadingsContinueTheSide) {
   const Rendered one = Chapter(harness::Rendering::Printed, kSprayed, 5, AnchorLine());
