@@ -156,6 +156,23 @@ std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
   return "";
 }
 
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS07_1True", 0} : GenkaiPage{"InsS07_1False", 1000};
+}
+
+GenkaiPage GenkaiWebPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS08_1True", 5800} : GenkaiPage{"InsS08_1False", 1300};
+}
+
+std::string GenkaiShearCheckPage(int32_t vwcdHantei) { return vwcdHantei == 0 ? "InsS08_OUT" : "InsS08_OK"; }
+
+bool DrawsGenkaiCracks(int16_t caseKind) { return caseKind == 2; }
+
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap) {
+  if (isNeedHibiwareKentou != kTrue) return "";
+  return isStarrap != 0 ? "InsS11_True" : "InsS11_False";
+}
+
 // --- The bearing chapters.
 
 bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku) {

@@ -98,6 +98,23 @@ std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
 // holds, the notice when it does not, nothing without a judgement.
 std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
 
+// The shear pages (not for the RT frame alone, IsGenkaiRTFrameOnly) and
+// the crack pages. With stirrups (isStarrap not 0) the stirrups' share
+// is filled and a new page follows it (no height); without, the fixed
+// notice, 1000 high.
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap);
+// The web against diagonal compression: filled with stirrups (5800), the
+// fixed notice without (1300).
+GenkaiPage GenkaiWebPage(int16_t isStarrap);
+// The safety check: the notice when the web fails (0), else the check.
+std::string GenkaiShearCheckPage(int32_t vwcdHantei);
+// The crack pages: the ground-anchor cases (kind 2).
+bool DrawsGenkaiCracks(int16_t caseKind);
+// After the shear-crack verdict: nothing unless the check is needed
+// (isNeedHibiwareKentou -1, an unset value included as not needed); then
+// the stirrup stress with stirrups, the fixed OUT notice without.
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap);
+
 // --- The bearing chapters: the bearing stress, the plate, the main anchor
 // bar and the ground bearing.
 

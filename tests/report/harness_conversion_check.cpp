@@ -447,6 +447,83 @@ const Converted& All() {
         batch.clear();
       }
     }
+    // The limit-state chapter's shear and crack pages in Word: the chapter
+    // and its sections, with the values tv5calc prints for the chosen line
+    // (crafted for the anchor case with stirrups, its own without).
+    {
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/";
+      const std::vector<std::pair<std::string, std::string>> noStirrups = {{"CDataStarrap/IsStarrap", "0"}};
+      devtools::Crafting anchor;
+      for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+               {"Vcd(1)", "25.97"}, {"Vsd", "52.3"}, {"Vyd", "78.27"}, {"fwyd", "345"}, {"Z", "191.3"},
+               {"fwcdCalc", "9.81"}, {"fwcd", "9.8"}, {"Vwcd", "497.54"}, {"VwcdFugou", "≦"}, {"VwcdHantei", "1"},
+               {"Vcd(2)", "31.2"}, {"Vcd7", "21.84"}, {"StarrapFugou", "≧"}, {"IsNeedHibiwareKentou", "-1"},
+               {"Sigmawpd", "15.2"}, {"GanmaiSigma", "0.13"}, {"GanmaiSigmaFugou", "≦"}, {"GanmaiSigmaHantei", "1"},
+               {"Starrap/TekkinNo", "0"}, {"Starrap/Honsuu", "2"}, {"Starrap/Kankaku", "150"}})
+        anchor.after.emplace_back(line + field, value);
+      anchor.after.emplace_back("CDataSeinouKeisuu/TateVpd(2)", "25.1");
+      const devtools::Crafting own{noStirrups, {}, -1};
+      devtools::Crafting outOfReach = own;
+      outOfReach.after = {{line + "IsNeedHibiwareKentou", "-1"}};
+      devtools::Crafting given = own;
+      given.before.emplace_back("CDataSeinouKeisuu/k4Type", "3");
+      devtools::Crafting cut = own;
+      cut.after = {{line + "FvcdCalc(1)", "0.73"}, {line + "BetadCalc", "1.51"}};
+      struct GenkaiRender {
+        const char* sample;
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const GenkaiRender genkai[] = {
+          {"method0-sprayed-frame", 3, chapter, "DrawWordGenkaiChapter",
+           {"1.1.5 せん断力に対する照査", "1.46 × 0.73 × 1.00 × 0.48 × 300 × 220", "0.0 (kN) とする。", "25.97 ＋ 0.00 ＝ 25.97",
+            "検討は", "1.20 × 8.11 / 25.97 ＝ 0.38"}},
+          {"method0-sprayed-frame", 4, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "14.75", "0.69"}},
+          {"method0-sprayed-frame", 22, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "9.68", "0.45"}},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"1.1.6 曲げひび割れに対する照査", "1.1.7 せん断ひび割れに対する照査", "142.7", "52.30", "＝9.8",
+            "が必要である。", "15.20", "0.13"},
+           anchor},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"74 mm を用いて、「一般の環境」として求める。", "31.48", "0.127", "36.58", "25.61", "を省略できる。"}, own},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter", {"が必要である。", "できず、"}, outOfReach},
+          {"method0-sprayed-frame", 5, section, "InsS09", {"74 mm とする。"}, given, 2},
+          {"method0-sprayed-frame", 5, section, "InsS06", {"＝0.72", "＝1.5"}, cut, 2},
+      };
+      int n = 0;
+      for (const GenkaiRender& g : genkai) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + g.sample + ".tv5";
+        r.caseNo = g.caseNo;
+        r.target = g.target;
+        r.name = g.name;
+        r.crafting = g.crafting;
+        r.argument = g.argument;
+        r.out = d.filePath(QStringLiteral("genkai-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(g.sample) + " case " + std::to_string(g.caseNo) + " " + g.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, g.values});
+        documents << QString::fromStdString(r.out);
+      }
+      // The RT frame alone has no shear pages (read by its own test).
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + "method5-rt-frame.tv5";
+      r.caseNo = 3;
+      r.target = chapter;
+      r.name = "DrawWordGenkaiChapter";
+      r.out = d.filePath(QStringLiteral("genkai-rt.docx")).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      harness::Render(r);
+      documents << QString::fromStdString(r.out);
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
@@ -521,6 +598,14 @@ TEST_F(Converted_, TheStabilitySectionsShowTheirValuesInBothRenderings) {
         EXPECT_NE(text.indexOf(v), -1) << s.what << " " << pdf.toStdString() << ": " << v.toStdString() << "\n" << text.toStdString();
     }
   }
+}
+
+// The RT frame alone: the bending pages close its limit-state chapter.
+TEST_F(Converted_, TheRTFrameAloneHasNoLimitStateShearPages) {
+  const QString text = office_tools::PdfText(All().Pdf(QDir(All().dir->path()).filePath(QStringLiteral("genkai-rt.docx"))));
+  EXPECT_NE(text.indexOf(QStringLiteral("曲げモーメントに対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QStringLiteral("せん断力に対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << text.toStdString();
 }
 
 TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
