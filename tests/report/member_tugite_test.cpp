@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -485,6 +486,32 @@ TEST_F(TugiteCase, UnsetPlainNumbersAreEmpty) {
   EXPECT_EQ(Text(confinement, "AtLabel"), "");
   EXPECT_EQ(Text(confinement, "sLabel"), "");
   EXPECT_EQ(Text(confinement, "phaiLabel"), "");
+}
+
+// The offsets are page twips, unscaled: at A4's scale of the forms each
+// form ends above the offset of the next, and the longest limit-state side
+// (stirrups, more than one bar) ends on its page.
+TEST_F(TugiteCase, OnA4EachFormEndsAboveTheNext) {
+  const double a4Height = 16838;  // twips
+  const double ratio = a4Height / report::kTemplatePageHeight * 0.985;
+  auto bottom = [](const char* name) {
+    report::Form* form = report::Load(QString::fromLatin1(name));
+    double b = 0;
+    for (const report::FormControl& c : form->Controls()) b = std::max({b, c.Top + c.Height, c.Y1, c.Y2});
+    report::Unload(form);
+    return b;
+  };
+  const std::pair<const char*, int> next[] = {
+      {"InsTugiteOuryoku", 6850 - 550}, {"InsTugiteSeinou1", 1900}, {"InsTugiteSeinou1_2", 600},
+      {"InsTugiteSeinou1_3", 2500},     {"InsTugiteSeinou2", 1600}, {"InsTugiteSeinou3", 1100},
+      {"InsTugiteSeinou4", 1800},       {"InsTugiteSeinou5", 2300},
+  };
+  for (const auto& [name, offset] : next) {
+    EXPECT_GT(bottom(name), 300) << name << " is loaded";
+    EXPECT_LT(bottom(name) * ratio, offset) << name;
+  }
+  const int side = 550 + 1900 + 600 + 2500 + 1600 + 1100 + 1800;
+  EXPECT_LT(side + bottom("InsTugiteSeinou6") * ratio, a4Height - 2 * 720) << "below a top margin, above a bottom one";
 }
 
 }  // namespace
