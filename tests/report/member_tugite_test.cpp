@@ -319,6 +319,7 @@ TEST_F(TugiteSections, TheChapterPlacesItsFormsAndWordFollowsThePageOrder) {
         "page 2 InsTugiteSeinou3 +5550", "page 2 InsTugiteSeinou5 +6650", "page 2 InsTugiteSeinou6 +8950",
         "page 3 InsTugiteSeinou1 +0", "page 3 InsTugiteSeinou1_2 +1900", "page 3 InsTugiteSeinou1_3 +2500",
         "page 3 InsTugiteSeinou3 +5000", "page 3 InsTugiteSeinou5 +6100", "page 3 InsTugiteSeinou6 +8400"}},
+      {"limit state, another switch", kSprayed, 3, 0, {{{"CDataNoriwaku/senDanmen", "2"}}, {}}, {}},
       {"limit state, case 0 separate", kSprayed, 0, 0, separate,
        {"page 2 InsTugiteSeinou1 +550", "page 2 InsTugiteSeinou1_2 +2450", "page 2 InsTugiteSeinou1_3 +3050",
         "page 2 InsTugiteSeinou3 +5550", "page 2 InsTugiteSeinou5 +6650", "page 2 InsTugiteSeinou6 +8950"}},
