@@ -299,4 +299,22 @@ std::string MaximaPage(int16_t caseNo, int16_t senDanmen) {
   return caseNo == 0 || senDanmen == 0 ? "InsMmaxSmax" : "InsMmaxSmax2";
 }
 
+
+// --- the lap-joint chapter
+
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen) {
+  if (senDanmen == 0) return {2};
+  if (senDanmen != 1) return {};
+  if (caseNo == 0) return {1};
+  return {0, 1};
+}
+
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu) {
+  return honsuu != 1 && !(kouhouType == kKouhouRTFrame && side == 2);
+}
+
+GenkaiPage TugiteConfinementPage(int16_t isStarrap) {
+  return isStarrap == kTrue ? GenkaiPage{"InsTugiteSeinou4", 1800} : GenkaiPage{"InsTugiteSeinou5", 2300};
+}
+
 }  // namespace member

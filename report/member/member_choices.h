@@ -231,4 +231,20 @@ std::string ForceTablePage(int16_t caseNo);
 // (senDanmen 0) and always in case 0, else InsMmaxSmax2.
 std::string MaximaPage(int16_t caseNo, int16_t senDanmen);
 
+// --- the lap-joint chapter 鉄筋の重ね継手
+
+// The frame sides it shows, in order: both at once (2) with one section
+// for both frames (senDanmen 0); with different sections (1) the vertical
+// frame (0) and then the horizontal one (1), in case 0 the horizontal one
+// alone, as the case has no vertical frame; none for another switch.
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen);
+// The clear-spacing and min(c, a/2) pages of a limit-state side: more
+// than one main bar (an unset count included), but never for the RT
+// frame's both sides at once, whose cover alone confines the bars.
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu);
+// The confinement page and how far below it α's page stands: with
+// stirrups (isStarrap -1) InsTugiteSeinou4 and 1800, else
+// InsTugiteSeinou5 and 2300.
+GenkaiPage TugiteConfinementPage(int16_t isStarrap);
+
 }  // namespace member

@@ -330,6 +330,57 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The lap-joint chapter and its sections in Word, both design methods,
+    // with the values tv5calc prints for the chosen lines.
+    {
+      struct TugiteRender {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+      };
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/";
+      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+                                         {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
+                                         {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
+                                         {line + "Starrap/TekkinNo", "0"}, {line + "Starrap/Honsuu", "2"}}, {}};
+      const devtools::Crafting capped{{{"CDataSeinouKeisuu/fck", "54"}, {"CDataSeinouKeisuu/GanmaC(1)", "1.25"}}, {}};
+      const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const TugiteRender tugite[] = {
+          {"method0-sprayed-frame", 3, 1, chapter, "DrawWordTugiteChapter", {"鉄筋の重ね継手長", "180", "1.2", "488"}},
+          {"method0-sprayed-frame", 0, 1, chapter, "DrawWordTugiteChapter", {"（横枠）", "488"}, separate},
+          {"method0-sprayed-frame", 3, 0, chapter, "DrawWordTugiteChapter",
+           {"鉄筋の重ね継手長", "D13", "174", "1.479", "5.692", "0.6", "455", "＝ 0 とする。"}},
+          {"method0-sprayed-frame", 22, 0, chapter, "DrawWordTugiteChapter", {"（縦横）", "455"}},
+          {"method5-rt-frame", 3, 0, chapter, "DrawWordTugiteChapter", {"引張鉄筋の最小かぶり", "455"}},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou2", {"D10", "142.7", "300"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou4", {"142.7", "6.241"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou1_3", {"3.200", "∴f", "＝3.2"}, capped},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou6", {"5.692", "345", "1.479", "455"}},
+      };
+      int n = 0;
+      for (const TugiteRender& t : tugite) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + t.sample + ".tv5";
+        r.caseNo = t.caseNo;
+        r.design = t.design;
+        r.target = t.target;
+        r.name = t.name;
+        r.crafting = t.crafting;
+        if (t.target == section) r.argument = 2;
+        r.out = d.filePath(QStringLiteral("tugite-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(t.sample) + " case " + std::to_string(t.caseNo) + " " + t.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, t.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     // The summary chapter's conditions tables alone, with the stored inputs
     // tv5dump lists for their cases (texts pdftotext reads back unspaced:
     // it parts full-width characters from digits and blanks).
