@@ -384,6 +384,13 @@ TEST_F(SummaryResults, TheEdgeCasesOfTheMemberLines) {
       {"case 0 with three legs", 0, "InsKekkaHyouDokei", 1, legs3, {{"#L9#", "3(6)|  3"}}},
       {"each row its own remark", 3, "InsKekkaHyouIkei", 1, tight,
        {{"#LblFuka0#", "配置不可 colour FF0000"}, {"#LblFuka1#", ""}, {"#LblKome1#", ""}, {"#LblKome2#", ""}}},
+      // A line without a bar: an empty name, no stresses, none red even
+      // under an allowable tensile stress of 1.
+      {"a line without a bar", 3, "InsKekkaHyouDokei", 1,
+       After({{"CDataKekka/TateInsKekkaLine/TekkinNo", "-32768"}}, {{"CDataKyodo/Hippari", "1"}}),
+       {{"#L1#", ""}, {"#L3#", "     "}, {"#L4#", "     "}}},
+      {"a governing shear force without value", 1, "InsHyouKekka2Doukei", 0, After({{"CDataSeinouKeisuu/TateVpd(1)", "-1e308"}}),
+       {{"#eMd#", " 22.60"}, {"#eVpd#", "   －|－"}}},
       {"more bars than fit", 1, "InsHyouKekkaDoukei2", 0, tooMany, {{"#tHon#", "2 colour FF0000"}}},
       {"no stirrups in the limit state", 1, "InsHyouBuzaiKeisuu2", 0, {}, {{"#fwyk#", "     －|－"}}},
       {"no stirrups: the factors", 1, "InsHyouAnzenKeisuu2", 0, {}, {{"#eGammaB2#", "     －|－"}, {"#eGammaB3#", "     －|－"}}},
