@@ -575,6 +575,55 @@ const Converted& All() {
       harness::Render(r);
       documents << QString::fromStdString(r.out);
     }
+    // The summary chapter of each case kind through its Word sequencer,
+    // with the results tv5calc prints for the case.
+    {
+      struct SummaryChapter {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        const char* chapter;
+        int32_t part;
+        std::vector<QString> values;
+      };
+      const char* const hyou = "BranchAncWrdModule.DrawHyou";
+      const SummaryChapter chapters[] = {
+          {"method0-sprayed-frame", 1, 0, hyou, 0, {"22.60", "20.75", "0.00384", "≦0.01372", "1.72", "OUT"}},
+          {"method0-sprayed-frame", 1, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"18.83", "17.29", "373.3"}},
+          {"method0-sprayed-frame", 3, 0, hyou, 0, {"3.97", "8.11", "0.00384", "≦0.01372"}},
+          {"method0-sprayed-frame", 3, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"3.31", "6.76", "253.4", "0.114"}},
+          {"method0-sprayed-frame", 4, 0, hyou, 0, {"345", "200", "1.30"}},
+          {"method0-sprayed-frame", 4, 1, hyou, 0, {"4.34", "12.29", "253.4", "86.1", "0.206"}},
+          {"method0-sprayed-frame", 5, 0, hyou, 0, {"22.0", "(終局／使用)"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 1, {"4.44", "12.59", "88.1"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 1, {"2.55", "7.24"}},
+          {"method0-sprayed-frame", 15, 0, hyou, 0, {"(終局)", "計 算 条 件"}},
+          {"method0-sprayed-frame", 16, 0, hyou, 0, {"(終局／使用)", "計 算 条 件"}},
+          {"method5-rt-frame", 1, 0, hyou, 0, {"22.19", "0.00562"}},
+          {"method1-soil-crete", 4, 0, hyou, 0, {"345", "1.30"}},
+          {"method4-trapezoid-frame", 4, 0, hyou, 0, {"5.21", "14.75"}},
+      };
+      int n = 0;
+      for (const SummaryChapter& sc : chapters) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + sc.sample + ".tv5";
+        r.caseNo = sc.caseNo;
+        r.design = sc.design;
+        r.target = harness::Target::Chapter;
+        r.name = sc.chapter;
+        r.argument = sc.part;
+        r.out = d.filePath(QStringLiteral("summary-chapter-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " design " + std::to_string(sc.design) +
+                                 " " + sc.chapter + "(" + std::to_string(sc.part) + ")",
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, sc.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
