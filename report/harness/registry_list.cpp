@@ -7,6 +7,7 @@
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/shapes_texts.h"
+#include "report/stability/design_loads_texts.h"
 
 namespace harness {
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     stability::RegisterSections();
     surcharges::RegisterSections();
     stability::RegisterShapeSections();
+    design_loads::RegisterSections();
     return true;
   }();
   (void)registered;

@@ -20,6 +20,7 @@
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
 #include "report/stability/stability_choices.h"
+#include "report/stability/design_loads_choices.h"
 #include "report/harness/render.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
@@ -488,6 +489,81 @@ const Converted& All() {
             if (result.status != 0) s.error += result.message;
           }
           c.stability.push_back(s);
+        }
+      }
+      // The design loads of the anchor and rock-bolt cases: the chapter's
+      // pages for the sample cases and for crafted switches, with the loads
+      // tv5calc prints for the case.
+      {
+        struct LoadCase {
+          const char* sample;
+          int16_t caseNo;
+          devtools::Crafting crafting = {};
+        };
+        auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+        std::vector<LoadCase> loads = {{"method0-sprayed-frame", 5}, {"method0-sprayed-frame", 16}, {"method0-sprayed-frame", 15},
+                                       {"method1-soil-crete", 15}, {"method0-sprayed-frame", 15, set({{"CDataYokusi/Fai", "45"}})}};
+        for (const char* yokusi : {"0", "1"})
+          for (const char* anzen : {"0", "1"}) {
+            loads.push_back({"method0-sprayed-frame", 16, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", "1"},
+                                                               {"CDataYokusi/senAnzen", anzen}})});
+            loads.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", anzen},
+                                                              {"CDataYokusi/senAnzen", anzen}, {"CDataYokusi/KentouType", "1"}})});
+          }
+        for (const LoadCase& lc : loads) {
+          const std::string document = kSamples + lc.sample + ".tv5";
+          devtools::StartAsProgram();
+          if (devtools::PrepareCase("test", document, lc.caseNo, lc.crafting, 2, 2) != 0) {
+            devtools::EndProgram();
+            c.stability.push_back({document + " case " + std::to_string(lc.caseNo), {}, {}, "the case did not open", {}});
+            continue;
+          }
+          const CDataYokusi& y = CurNori().DataYokusi();
+          const CDataKajyu& k = CurNori().DataKajyu();
+          auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+          const bool rock = lc.caseNo == 4 || lc.caseNo == 15;
+          const bool free = lc.caseNo == 15 || lc.caseNo == 16;
+          const QString beta = fixed(y.Thita + y.Alpha, 2);
+          const QString phi = y.senFai == 0 ? fixed(y.Fai, 2) : fixed(y.TanFai, 5);
+          std::vector<std::pair<std::string, std::vector<QString>>> sections = {
+              {rock ? "InsSekkeiRockTitle" : "InsSekkeiAncFaiTitle", {rock ? QStringLiteral("ロックボルトの設計荷重") : QStringLiteral("アンカーの設計荷重")}}};
+          if (free) {
+            std::vector<QString> values = {fixed(k.TateW, 2), fixed(CurNori().DataNoriwaku().lx, 3), fixed(y.Thita, 2), phi,
+                                           fixed(k.DeltaPrCalc, 1)};
+            if (k.DeltaPrCalc < 0) values.push_back(QStringLiteral("考慮しない"));
+            sections.push_back({design_loads::DeltaPrPage(rock, y.senFai), values});
+          }
+          std::vector<QString> forces = {beta, fixed(y.Pr, 1)};
+          if (free) forces.push_back(fixed(k.DeltaPr, 1));
+          if (rock) {
+            forces.push_back(fixed(k.SS, 1));
+            sections.push_back({free ? "InsSekkeiRockS_DeltaPr" : "InsSekkeiRockS", forces});
+            sections.push_back({design_loads::RockLoadPage(y.senYokusi, y.senFai, y.senAnzen), {beta, fixed(k.SS, 1), fixed(k.Pt, 1)}});
+          } else {
+            sections.push_back({y.senFai == 0 ? "InsSekkeiAncFai2" : "InsSekkeiAncTan2", {beta}});
+            forces.insert(forces.end(), {fixed(y.Suihei, 3), fixed(k.Pt, 1)});
+            sections.push_back({design_loads::AnchorLoadPage(free, y.senYokusi, y.senFai, y.senAnzen), forces});
+          }
+          devtools::EndProgram();
+          for (const auto& [section, values] : sections) {
+            harness::RenderRequest r;
+            r.document = document;
+            r.caseNo = lc.caseNo;
+            r.crafting = lc.crafting;
+            r.target = harness::Target::Section;
+            r.name = section;
+            r.programFolder = TARVO_PROGRAM_DIR;
+            const QString base = QStringLiteral("loads%1-%2").arg(n++).arg(QString::fromStdString(section));
+            Converted::Stability s{std::string(lc.sample) + " case " + std::to_string(lc.caseNo) + " " + section,
+                                   d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
+            for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+              r.rendering = rendering;
+              r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+              const harness::RenderResult result = harness::Render(r);
+              if (result.status != 0) s.error += result.message;
+            }
+            c.stability.push_back(s);
+          }
         }
       }
       QStringList batch;
