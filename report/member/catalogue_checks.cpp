@@ -224,10 +224,12 @@ void RegisterCatalogueCheckSections() {
 
 namespace {
 
-report::Form* Started(const std::string& section) {
+// Loads a self-filling page and fills it; height: the one it reports.
+report::Form* Started(const std::string& section, int32_t* height = nullptr) {
   report::Form* form = report::Load(QString::fromStdString(section));
-  int32_t height = 0;
-  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
+  int32_t h = 0;
+  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(h);
+  if (height) *height = h;
   return form;
 }
 
@@ -246,11 +248,12 @@ void DrawRptSoil(SeqArgs& a) {
   report::Form* form = PrnS00();
   Draw(a, form, AtTop(a));
   const int16_t y = AtTopPlus(a, 500);
-  form = Started(pages[0]);
+  int32_t height = 0;
+  form = Started(pages[0], &height);
   Draw(a, form, y);
-  // The first form's height is added unscaled.
+  // The first form's height (6000) is added unscaled.
   form = Started(pages[1]);
-  Draw(a, form, ToPrintInteger(static_cast<double>(y) + 6000));
+  Draw(a, form, ToPrintInteger(static_cast<double>(y) + height));
   StartsPage(a);
   form = Started(pages[2]);
   Draw(a, form, AtTop(a));

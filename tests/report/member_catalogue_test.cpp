@@ -26,6 +26,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/document_file.h"
+#include "tests/report/pdf_tools.h"
 
 namespace {
 
@@ -96,6 +97,19 @@ TEST(CatalogueTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsHyouSoilRock2", "WrdHyouSoilRock2.doc",
        {"L_ny1", "L_ny2", "L_Spany1", "L_Spany2", "L_Spanly", "L_Ly1", "L_Ly2", "L_nx1", "L_nx2", "L_Spanx1", "L_Spanx2",
         "L_Spanlx", "L_Lx1", "L_Lx2"}},
+      {"InsHyouSoilRock1", "WrdHyouSoilRock1.doc",
+       {"L_ny", "L_Spany", "L_Spanly", "L_Ly", "L_nx", "L_Spanx", "L_Spanlx", "L_Lx"}},
+      {"InsHyouSoilJyouken1", "WrdHyouSoilJyouken1.doc",
+       {"L_Name", "L_Kikaku", "L_b", "L_h", "L_Ac", "L_Gammac", "L_he", "L_Gammae", "L_Gammat", "L_Gammat_Doshitu",
+        "L_Gammac_Doshitu", "L_Gammae_Doshitu"}},
+      {"InsHyouSoilJyoukenOuryoku", "WrdHyouSoilJyoukenOuryoku.doc", {"L_Sigmack", "L_Sigmaca", "L_Sigmasa"}},
+      {"InsHyouEasyJyoukenOuryoku", "WrdHyouEasyJyoukenOuryoku.doc", {"L_Sigmack", "L_Sigmaca", "L_Sigmasa"}},
+      {"InsHyouSoilJyoukenGenkai", "WrdHyouSoilJyoukenGenkai.doc",
+       {"L_Gammamc", "L_Gammams", "L_Gammab", "L_Gammaf", "L_Gammai"}},
+      {"InsHyouSoilJyoukenDeltaFs", "WrdHyouSoilJyoukenDeltaFs.doc", {"L_DeltaFs"}},
+      {"InsHyouEasyKekka", "WrdHyouEasyKekka.doc", {"L_W", "L_P", "L_Pr", "L_Mmax", "L_M", "L_Hantei"}},
+      {"InsHyouSoilWakuKekka2", "WrdHyouSoilWakuKekka2.doc", {"L_W", "L_P", "L_Pr", "L_Mmax", "L_Mr", "L_Hantei"}},
+      {"InsHyouSoilRockKekka1", "WrdHyouSoilRockKekka1.doc", {"L_Mmax", "L_Md", "L_Mud", "L_Syousa", "L_Hantei"}},
       {"InsHyouSoilJyouken2", "WrdHyouSoilJyouken2.doc",
        {"L_Name", "L_Kikaku", "L_b", "L_h", "L_Ac", "L_he", "L_hs", "L_Gammat", "L_Gammac", "L_Gammae", "L_Gammas",
         "L_Gammat_Doshitu", "L_Gammac_Doshitu", "L_Gammae_Doshitu", "L_Gammas_Doshitu"}},
@@ -110,6 +124,11 @@ TEST(CatalogueTemplates, HoldThePlaceholdersTheirWritersSet) {
         "L_Fugou", "L_Hantei"}},
       {"Rpt_SoilGenkai1", "WrdSoilGenki1.doc",
        {"LblSetuTitle", "L_KikakuName", "L_b", "L_h", "L_Ac", "L_selectGammaf", "L_selectGammai"}},
+      {"Rpt_SoilGenkai_Kikaku1", "WrdSoilGenki_Kikaku1.doc",
+       {"L_Gammac1", "L_Gammas1", "L_Gammab1", "L_Gammaf1", "L_Gammai1", "L_Mud1", "L_Gammac2", "L_Gammas2", "L_Gammab2",
+        "L_Gammaf2", "L_Gammai2", "L_Mud2", "L_Gammac3", "L_Gammas3", "L_Gammab3", "L_Gammaf3", "L_Gammai3", "L_Mud3",
+        "L_Gammac4", "L_Gammas4", "L_Gammab4", "L_Gammaf4", "L_Gammai4", "L_Mud4", "L_Gammac5", "L_Gammas5", "L_Gammab5",
+        "L_Gammaf5", "L_Gammai5", "L_Mud5", "L_Gammac6", "L_Gammas6", "L_Gammab6", "L_Gammaf6", "L_Gammai6", "L_Mud6"}},
       {"Rpt_SoilGenkai_Kikaku2", "WrdSoilGenki_Kikaku2.doc",
        {"L_Gammac1", "L_Gammas1", "L_Gammab1", "L_Gammaf1", "L_Gammai1", "L_Mud1", "L_Gammac2", "L_Gammas2", "L_Gammab2",
         "L_Gammaf2", "L_Gammai2", "L_Mud2"}},
@@ -304,6 +323,36 @@ TEST_F(CatalogueSections, TheSampleCasesShowTheirValuesInBothRenderings) {
         EXPECT_EQ(r.values.at(v.key), word && v.word ? v.word : v.printed) << v.key;
       }
     }
+  }
+}
+
+// The printed chapters as the PDF reads back (pdftotext parts full-width
+// characters from digits and blanks).
+TEST_F(CatalogueSections, ThePrintedChaptersReadBackWithTheirValues) {
+  struct Case {
+    std::string sample;
+    int16_t caseNo;
+    const char* chapter;
+    std::optional<int32_t> flag;
+    std::vector<const char*> texts;
+    devtools::Crafting crafting = {};
+  };
+  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const Case cases[] = {
+      {kSoil, 3, "DrawRptSoil", {}, {"1.06", "≦", "1.63", "OUT", "正曲げ時の抵抗モーメント"}},
+      {kSoil, 1, "DrawRptSoil", {}, {"負曲げ時の抵抗モーメント", "1.16"}},
+      {kSoil, 3, "DrawRptSoil", {}, {"限界状態設計", "1.452", "4.72"}, limit},
+      {kSoil, 3, "DrawHyouSoil", 0, {"計", "ソイルクリート", "48.41", "176", "0.20", "OUT"}},
+      {kSoil, 11, "DrawHyouSoil", 0, {"4.850", "7.850", "3.08", "OK"}},
+      {kEasy, 3, "DrawRptEasyShelf", {}, {"1.066", "＞", "OUT", "2.20", "3.083"}},
+      {kEasy, 1, "DrawRptEasyShelf", {}, {"1.164", "表裏方向（負）"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.chapter);
+    const Rendered r = Render(harness::Rendering::Printed, c.sample, c.caseNo, harness::Target::Chapter, c.chapter, c.crafting, c.flag);
+    ASSERT_EQ(r.result.status, 0) << r.result.message;
+    const QString text = pdf_tools::Text(QDir(dir_.path()).filePath(QStringLiteral("c.pdf")));
+    for (const char* t : c.texts) EXPECT_NE(text.indexOf(QString::fromUtf8(t)), -1) << t << "\n" << text.toStdString();
   }
 }
 
