@@ -172,7 +172,7 @@ class CatalogueSections : public testing::Test {
     r.argument = argument;
     r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "c.pdf" : "c.docx").toStdString();
     r.programFolder = TARVO_PROGRAM_DIR;
-    Rendered out{harness::Render(r), {}};
+    Rendered out{harness::Render(r), {}, {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t eq = line.find(" = ");
       if (eq == std::string::npos) continue;
