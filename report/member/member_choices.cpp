@@ -299,7 +299,6 @@ std::string MaximaPage(int16_t caseNo, int16_t senDanmen) {
   return caseNo == 0 || senDanmen == 0 ? "InsMmaxSmax" : "InsMmaxSmax2";
 }
 
-
 // --- the lap-joint chapter
 
 std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen) {
@@ -316,5 +315,35 @@ bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu) {
 GenkaiPage TugiteConfinementPage(int16_t isStarrap) {
   return isStarrap == kTrue ? GenkaiPage{"InsTugiteSeinou4", 1800} : GenkaiPage{"InsTugiteSeinou5", 2300};
 }
+
+// --- The catalogue frames.
+
+CatalogueStack CatalogueSummaryTables(const CatalogueCase& c) {
+  CatalogueStack s;
+  s.tables.push_back(!c.heiyou ? "InsHyouSoilWaku" : c.kusabi2 ? "InsHyouSoilRock2" : "InsHyouSoilRock1");
+  s.tables.push_back(c.senYuki != 0 ? "InsHyouSoilJyouken2" : "InsHyouSoilJyouken1");
+  if (c.kouhouType == kKouhouSoilCrete) {
+    s.tables.push_back(c.curSyousaType != 0 ? "InsHyouSoilJyoukenOuryoku" : "InsHyouSoilJyoukenGenkai");
+    if (!c.heiyou) s.tables.push_back("InsHyouSoilJyoukenDeltaFs");
+    s.result = SoilResultTable(c.heiyou, c.reportSyousaType);
+  } else if (c.kouhouType == kKouhouEasyShelf) {
+    s.tables.push_back("InsHyouEasyJyoukenOuryoku");
+    if (c.caseNo != 0) s.tables.push_back("InsHyouSoilJyoukenDeltaFs");
+    s.result = "InsHyouEasyKekka";
+  }
+  return s;
+}
+
+std::string SoilResultTable(bool heiyou, int16_t reportSyousaType) {
+  if (heiyou) return reportSyousaType != 0 ? "InsHyouSoilRockKekka2" : "InsHyouSoilRockKekka1";
+  return reportSyousaType != 0 ? "InsHyouSoilWakuKekka2" : "InsHyouSoilWakuKekka1";
+}
+
+std::vector<std::string> SoilCheckPages(bool heiyou, int16_t curSyousaType) {
+  if (curSyousaType != 0) return {heiyou ? "Rpt_SoilOuryoku2" : "Rpt_SoilOuryoku1"};
+  return {"Rpt_SoilGenkai1", heiyou ? "Rpt_SoilGenkai_Kikaku2" : "Rpt_SoilGenkai_Kikaku1", "Rpt_SoilGenkai2"};
+}
+
+int16_t EasyShelfBendingColumn(int16_t caseNo) { return caseNo == 3 ? 1 : caseNo == 1 ? -1 : 0; }
 
 }  // namespace member

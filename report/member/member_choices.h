@@ -247,4 +247,37 @@ bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu);
 // InsTugiteSeinou5 and 2300.
 GenkaiPage TugiteConfinementPage(int16_t isStarrap);
 
+// --- The catalogue frames (soil-crete, easy-shelf): the summary stack and
+// the frame check pages.
+
+// The case as the stack and the check pages see it.
+struct CatalogueCase {
+  int16_t kouhouType = 0;
+  int16_t caseNo = 0;
+  bool heiyou = false;   // rock-bolt or ground-anchor combined case
+  bool kusabi2 = false;  // two-stage combined case (11 to 14)
+  int16_t senYuki = 0;
+  int16_t curSyousaType = 0;     // 0 limit state, else allowable stress
+  int16_t reportSyousaType = 0;  // of the result table
+};
+// The stacked tables in their order, placed one below the other by their
+// heights: layout, conditions, then for the two catalogue methods the
+// allowable values or the partial factors and the ⊿Fs table; result the
+// table placed 300 lower ("" for none: another method).
+struct CatalogueStack {
+  std::vector<std::string> tables;
+  std::string result;
+};
+CatalogueStack CatalogueSummaryTables(const CatalogueCase& c);
+// The soil-crete result table: the combined cases' (…Rock…) or the
+// frame-only ones' (…Waku…), 2 allowable stress, 1 limit state.
+std::string SoilResultTable(bool heiyou, int16_t reportSyousaType);
+// The soil-crete check pages: allowable stress one page (Rpt_SoilOuryoku2
+// for the combined cases); limit state Rpt_SoilGenkai1 with the catalogue
+// table below it, a new page, Rpt_SoilGenkai2.
+std::vector<std::string> SoilCheckPages(bool heiyou, int16_t curSyousaType);
+// The easy-shelf check's bending column: case 3 positive (1), case 1
+// negative (-1), none (0) else.
+int16_t EasyShelfBendingColumn(int16_t caseNo);
+
 }  // namespace member

@@ -3,6 +3,7 @@
 #include "report/harness/registry.h"
 #include "report/member/genkai.h"
 #include "report/member/bearing_pages.h"
+#include "report/member/catalogue_tables.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
@@ -114,6 +115,8 @@ void RegisterSections() {
   // The member forces.
   RegisterForceSections();
   RegisterTugiteSections();
+  // The catalogue frames' summary tables and check pages.
+  RegisterCatalogueSections();
 }
 
 }  // namespace member

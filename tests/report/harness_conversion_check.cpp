@@ -700,6 +700,51 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The catalogue frames' summary stack and check pages in Word, with the
+    // values tv5calc prints for their cases.
+    {
+      struct CatalogueRender {
+        const char* sample;
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+      const devtools::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const CatalogueRender catalogue[] = {
+          {"method1-soil-crete", 3, chapter, "DrawWordHyouSoil", {"ソイルクリート", "タイプ", "176", "0.20", "48.41", "1.06", "OUT"}, {}, 0},
+          {"method1-soil-crete", 15, chapter, "DrawWordHyouSoil", {"ロックボルト数", "3.08", "OK"}, {}, -1},
+          {"method1-soil-crete", 3, chapter, "DrawWordRptSoil", {"応力の検討", "1.06", "≦", "1.63", "OUT", "3.08"}},
+          {"method1-soil-crete", 4, chapter, "DrawWordRptSoil", {"ダイザタイプ", "3.53", "3.08", "＞", "OK"}},
+          {"method1-soil-crete", 3, chapter, "DrawWordRptSoil", {"限界状態設計", "限界状態の照査", "1.62", "1.96", "1.452", "OUT"}, limit},
+          {"method2-easy-shelf", 3, chapter, "DrawWordRptEasyShelf", {"表裏方向（正）", "1.066", "＞", "OUT", "2.20"}},
+          {"method2-easy-shelf", 1, chapter, "DrawWordRptEasyShelf", {"表裏方向（負）", "1.164"}},
+          {"method2-easy-shelf", 3, chapter, "DrawWordHyouSoil", {"イージーシェルフ", "タイプ", "1.066"}, {}, 0},
+          {"method1-soil-crete", 13, section, "InsHyouSoilRock2", {"12.500", "13.500"}, halves},
+          {"method1-soil-crete", 3, section, "InsHyouSoilJyoukenGenkai", {"1.15", "1.30"}, limit},
+      };
+      int n = 0;
+      for (const CatalogueRender& k : catalogue) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + k.sample + ".tv5";
+        r.caseNo = k.caseNo;
+        r.target = k.target;
+        r.name = k.name;
+        r.crafting = k.crafting;
+        r.argument = k.argument;
+        r.out = d.filePath(QStringLiteral("catalogue-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, k.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
