@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/common/no_value.h"
 #include "core/design_case.h"
@@ -298,6 +299,69 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
       } else {
         EXPECT_EQ(text, d->second.first) << placeholder;
         EXPECT_EQ(word.values.at(placeholder), d->second.second) << placeholder;
+      }
+    }
+  }
+}
+
+// The crafted cases through both tools' path: the texts, and the reds
+// the printed listing names (Word has none).
+TEST_F(CheckSections, TheCraftedCasesShowTheirJudgementsAndReds) {
+  auto after = [](std::vector<std::pair<std::string, std::string>> a) { return devtools::Crafting{{}, std::move(a), -1}; };
+  const devtools::Crafting bearing = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
+  const devtools::Crafting bearingFree =
+      Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}, {"CDataHaiti/senHaiti", "2"}});
+  struct Case {
+    const char* what;
+    const std::string* sample;
+    int16_t caseNo;
+    devtools::Crafting crafting;
+    const char* section;
+    std::vector<std::tuple<const char*, const char*, bool>> values;  // trimmed, red on paper
+  };
+  const Case cases[] = {
+      {"Pt above Tas2", &kSprayed, 5, Set({{"CDataAnchor/Tys", "15"}}), "InsAnchorKouzai",
+       {{"#L18#", "109.80", false}, {"#L33#", "OK", false}, {"#L20#", "11.25", true}, {"#L22#", "＜", false}, {"#L34#", "OUT", true},
+        {"#L10#", "以上より、このテンドンは、設計アンカー力に対して安全を確保できない。", false}}},
+      {"Pt above Tas2, the result table", &kSprayed, 5, Set({{"CDataAnchor/Tys", "15"}}), "InsAnchorKekka2",
+       {{"#L50#", "109.80", false}, {"#L51#", "11.25", true}}},
+      {"La 2.80, Lf 3.99", &kSprayed, 5, after({{"CDataTeityaku/LLa", "2.8"}, {"CDataTeityaku/LLf", "3.99"}}), "InsAnchorKekka2",
+       {{"#L27#", "2.80", true}, {"#L30#", "3.99", true}}},
+      {"La 10.01", &kSprayed, 5, after({{"CDataTeityaku/LLa", "10.01"}}), "InsAnchorKekka2", {{"#L27#", "10.01", true}}},
+      {"tanφ on case 16", &kSprayed, 16, Set({{"CDataYokusi/senFai", "1"}}), "InsAnchorKento2",
+       {{"#L32#", "tanφ", false}, {"#L33#", "―", false}, {"#L8#", "0.46631", false}, {"#L6#", "50.0", false}}},
+      {"bearing with qa 150, grid layout", &kSprayed, 5, bearing, "InsAnchorKekka2", {{"#L39#", "12", false}}},
+      {"bearing with qa 150, grid layout", &kSprayed, 5, bearing, "InsAnchorBKento2", {{"#L41#", "150", false}}},
+      {"bearing with qa 150, free layout", &kSprayed, 5, bearingFree, "InsAnchorKekka2", {{"#L39#", "―", false}}},
+      {"bearing with qa 150, free layout", &kSprayed, 5, bearingFree, "InsAnchorBKento2", {{"#L41#", "―", false}}},
+      {"bearing with qa 150 on the rock bolts", &kSprayed, 4, bearing, "InsHyouRockKentoJiban", {{"#L1#", "150", false}}},
+      {"bearing with qa 150 on the rock bolts", &kSprayed, 4, bearing, "InsHyouRockKentoJiban_q", {{"#L1#", "31", false}}},
+      {"check type 1 on case 4", &kSprayed, 4, Set({{"CDataYokusi/KentouType", "1"}}), "InsHyouRockKentoKekka2",
+       {{"#L1#", "12.1", false}, {"#L2#", "40.9", false}, {"#L3#", "42.3", false}, {"#L4#", "0.75", false}, {"#L5#", "0.13", false}}},
+      {"tanφ and the shear on case 15", &kSprayed, 15, Set({{"CDataYokusi/senFai", "1"}, {"CDataRockbolt/senSendan", "1"}}),
+       "InsHyouRockKentoGaikei", {{"#L31#", "tanφ", false}, {"#L32#", "―", false}, {"#L3#", "0.46631", false}}},
+      {"tanφ and the shear on case 15", &kSprayed, 15, Set({{"CDataYokusi/senFai", "1"}, {"CDataRockbolt/senSendan", "1"}}),
+       "InsHyouRockKentoKouzai2", {{"#L3#", "100", false}, {"#L4#", "180", false}}},
+      {"soil-crete case 4", &kSoilCrete, 4, {}, "InsHyouRockKentoTeityaku1",
+       {{"#L3#", "0.20", false}, {"#L4#", "0.30", false}, {"#L6#", "2.5", false}}},
+      {"soil-crete case 4", &kSoilCrete, 4, {}, "InsHyouRockKentoKekka1Soil",
+       {{"#L2#", "2.22", false}, {"#L3#", "36.1", false}, {"#L8#", "1.00", false}, {"#L7#", "―", false}}},
+      {"soil-crete case 15", &kSoilCrete, 15, {}, "InsHyouRockKentoKekka2", {{"#L1#", "14.1", false}, {"#L4#", "0.87", false}}},
+      {"trapezoid case 4", &kTrapezoid, 4, {}, "InsHyouRockKentoKekka1", {{"#L2#", "1.73", false}, {"#L3#", "34.3", false}}},
+  };
+  for (const Case& c : cases) {
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      const bool printed = rendering == harness::Rendering::Printed;
+      SCOPED_TRACE(testing::Message() << c.what << " " << c.section << (printed ? "" : " word"));
+      const Rendered r = Render(rendering, *c.sample, c.caseNo, c.section, c.crafting);
+      ASSERT_EQ(r.result.status, 0) << r.result.message;
+      for (const auto& [placeholder, text, red] : c.values) {
+        ASSERT_EQ(r.values.count(placeholder), 1u) << placeholder << "\n" << Joined(r.result.fields);
+        std::string value = r.values.at(placeholder);
+        const std::size_t colour = value.find(" colour FF0000");
+        EXPECT_EQ(colour != std::string::npos, printed && red) << placeholder << " " << value;
+        if (colour != std::string::npos) value.erase(colour);
+        EXPECT_EQ(Trimmed(value), text) << placeholder;
       }
     }
   }
