@@ -153,7 +153,7 @@ report::SectionTexts Kekka2Texts(Rendering rendering) {
   const bool laOut = ErrModule::ErrLLa(t.LLa, t.La1, t.La2) || (t.LLa != kNoValue && (t.LLa < 3 || t.LLa > 10));
   const bool lfOut = t.LLf != kNoValue && t.LLf < 4;
   const double q = n.DataNoriwaku().q;
-  const bool qOut = q != kNoValue && t.qa != kNoValueInt32 && q > t.qa;
+  const bool qOut = member::Judge(q, t.qa == kNoValueInt32 ? kNoValue : static_cast<double>(t.qa)).out;
   report::SectionTexts s;
   s.Add(QStringLiteral("Label13"), Num(pt, 4, 1, 6))
       .Add(QStringLiteral("lblTus"), basImTextCheck::FormatImText(k.KeisuuTus, kNoValue, "0.00") + "・Tus")

@@ -284,6 +284,16 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
        {{"#L1#", {"     1.20", " 1.20"}}, {"#L2#", {"     1.73", " 1.73"}}, {"#L3#", {"    34.3", "34.3"}},
         {"#L4#", {"     3.00", " 3.00"}}, {"#L5#", {"     2.00", " 2.00"}}, {"#L6#", {"     5.00", " 5.00"}}}},
       {15, "InsHyouRockKentoGaikei", {}},
+      {4, "InsHyouRockKentoKouzai1", {{"#L2#", {"   286.5", "286.5"}}, {"#L3#", {"   180", "180"}}}},
+      {4, "InsHyouRockKentoTeityaku2",
+       {{"#L1#", {"    19.0", "19.0"}}, {"#L2#", {"    65", "65"}}, {"#L3#", {"     0.20", " 0.20"}}, {"#L4#", {"     1.60", " 1.60"}},
+        {"#L5#", {"     2.5", " 2.5"}}}},
+      {4, "InsHyouRockKentoHakonuki", {{"#L1#", {"   100", "100"}}}},
+      {4, "InsHyouRockKentoJiban_q", {{"#L1#", {"    31", "31"}}}, Set({{"CDataTeityaku/Jibanshiji", "1"}})},
+      {15, "InsHyouRockKentoKekka2",
+       {{"#L1#", {"    20.7", "20.7"}}, {"#L2#", {"    72.3", "72.3"}}, {"#L3#", {"    72.3", "72.3"}}, {"#L4#", {"     1.27", " 1.27"}},
+        {"#L5#", {"     0.22", " 0.22"}}, {"#L6#", {"     3.00", " 3.00"}}, {"#L7#", {"     2.00", " 2.00"}},
+        {"#L8#", {"     5.00", " 5.00"}}}},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(testing::Message() << "case " << p.caseNo << " " << p.section);
@@ -744,14 +754,27 @@ TEST_F(CheckSections, TheRockBoltTableJoinsItsBlocksUnderTheTitle) {
     const harness::RenderResult printed = harness::Render(r);
     ASSERT_EQ(printed.status, 0) << printed.message;
     EXPECT_EQ(printed.pages, 1);
-    // One block under the other, each at its offset below the title.
-    int lastY = -1;
+    // One block under the other, each at its offset below the title, all
+    // scaled alike.
+    std::vector<std::pair<std::string, int>> drawn;
     for (const std::string& line : printed.plan) {
       const std::size_t at = line.find(" at ");
-      if (line.find("InsHyouRockKento") == std::string::npos || at == std::string::npos) continue;
-      const int y = std::stoi(line.substr(line.find(", ", at) + 2));
-      EXPECT_GT(y, lastY) << line;
-      lastY = y;
+      const std::size_t form = line.find("InsHyouRockKento");
+      if (form == std::string::npos || at == std::string::npos) continue;
+      drawn.emplace_back(line.substr(form, at - form), std::stoi(line.substr(line.find(", ", at) + 2)));
+    }
+    const std::vector<checks::RockBlock> blocks = [&] {
+      devtools::StartAsProgram();
+      EXPECT_EQ(devtools::PrepareCase("test", r.document, s.caseNo, {}, 2, 2), 0);
+      std::vector<checks::RockBlock> b = Blocks(s.scenario);
+      devtools::EndProgram();
+      return b;
+    }();
+    ASSERT_EQ(drawn.size(), blocks.size()) << Joined(printed.plan);
+    const double scale = static_cast<double>(drawn.back().second - drawn.front().second) / blocks.back().offset;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      EXPECT_EQ(drawn[i].first, blocks[i].section);
+      EXPECT_NEAR(drawn[i].second - drawn.front().second, scale * blocks[i].offset, 2) << blocks[i].section;
     }
     r.rendering = harness::Rendering::Word;
     r.name = "WrdRockTableProof";
