@@ -455,7 +455,7 @@ const Converted& All() {
         const devtools::Crafting bearing = set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
         std::vector<CheckRender> checks;
         for (int16_t n : {5, 7, 9, 12, 14, 18}) {
-          checks.push_back({sprayed, n, "InsAnchorBKento2", {QStringLiteral("PC鋼より線"), QStringLiteral("183")}});
+          checks.push_back({sprayed, n, "InsAnchorBKento2", {QStringLiteral("鋼より線"), QStringLiteral("183")}});
           checks.push_back({sprayed, n, "InsAnchorKouzai", {QStringLiteral("アンカーの検討"), QStringLiteral("テンドンの選定")}});
           checks.push_back({sprayed, n, "InsAnchorKekka2", {QStringLiteral("0.60・Tus"), QStringLiteral("0.75・Tys")}});
         }
@@ -481,7 +481,7 @@ const Converted& All() {
                                       "InsHyouRockKentoTeigen2", "InsHyouRockKentoHakonuki", "InsHyouRockKentoJiban",
                                       "InsHyouRockKentoJiban_q"})
             checks.push_back({sprayed, n, section, {}});
-          checks.push_back({sprayed, n, "InsHyouRockKentoKekka1", {QStringLiteral("計　算　結　果")}});
+          checks.push_back({sprayed, n, "InsHyouRockKentoKekka1", {QStringLiteral("1.20")}});
         }
         checks.push_back({sprayed, 4, "InsHyouRockKentoHaiti", {QStringLiteral("38.98"), QStringLiteral("2.000"), QStringLiteral("15.00")}});
         checks.push_back({sprayed, 4, "InsHyouRockKentoKekka1", {QStringLiteral("1.73"), QStringLiteral("34.3"), QStringLiteral("5.00")}});
