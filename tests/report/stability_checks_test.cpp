@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <pugixml.hpp>
 
 #include <map>
 #include <set>
@@ -794,7 +795,13 @@ TEST_F(CheckSections, TheRockBoltTableJoinsItsBlocksUnderTheTitle) {
     std::vector<std::string> firstCells;
     for (int row = 1; row <= tables[0].Rows(); ++row) firstCells.push_back(Trimmed(tables[0].CellText(row, 1)));
     EXPECT_EQ(firstCells, s.firstCells);
-    // Nothing stands between the title and the table's end but the title.
+    // The caption above the table, and nothing after it but the closing
+    // paragraph every body ends with.
+    const std::vector<pugi::xml_node> body = doc->Blocks();
+    std::size_t table = 0;
+    while (table < body.size() && std::string(body[table].name()) != "w:tbl") ++table;
+    ASSERT_LT(table, body.size());
+    EXPECT_LE(body.size() - table, 2u);
     const std::string text = doc->PlainText();
     EXPECT_NE(text.find("ロックボルトの検討"), std::string::npos);
     EXPECT_EQ(text.find('#'), std::string::npos) << text;
