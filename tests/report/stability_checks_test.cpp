@@ -261,6 +261,7 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
     const char* section;
     std::map<std::string, std::pair<std::string, std::string>> differ;  // printed, Word
     devtools::Crafting crafting = {};
+    const std::string* sample = &kSprayed;
   };
   const Pair pairs[] = {
       {5, "InsAnchorKouzai", {{"#L23#", {"12.8", "  12.8"}}, {"#L24#", {"12.8", "  12.8"}}}},
@@ -295,11 +296,22 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
        {{"#L1#", {"    20.7", "20.7"}}, {"#L2#", {"    72.3", "72.3"}}, {"#L3#", {"    72.3", "72.3"}}, {"#L4#", {"     1.27", " 1.27"}},
         {"#L5#", {"     0.22", " 0.22"}}, {"#L6#", {"     3.00", " 3.00"}}, {"#L7#", {"     2.00", " 2.00"}},
         {"#L8#", {"     5.00", " 5.00"}}}},
+      {15, "InsHyouRockKentoKouzai2", {{"#L2#", {"   286.5", "286.5"}}, {"#L3#", {"     ―", "―"}}, {"#L4#", {"   180", "180"}}}},
+      {4, "InsHyouRockKentoTeityaku1",
+       {{"#L1#", {"    19.0", "19.0"}}, {"#L2#", {"    65", "65"}}, {"#L3#", {"     0.20", " 0.20"}}, {"#L4#", {"     0.30", " 0.30"}},
+        {"#L5#", {"     1.60", " 1.60"}}, {"#L6#", {"     2.5", " 2.5"}}},
+       {}, &kSoilCrete},
+      {4, "InsHyouRockKentoTeigen1", {{"#L1#", {"     0.7", "0.7"}}, {"#L2#", {"     0.7", "0.7"}}}, {}, &kSoilCrete},
+      {4, "InsHyouRockKentoKekka1Soil",
+       {{"#L1#", {"     1.20", " 1.20"}}, {"#L2#", {"     2.22", " 2.22"}}, {"#L3#", {"    36.1", "36.1"}},
+        {"#L4#", {"     3.00", " 3.00"}}, {"#L8#", {"     1.00", " 1.00"}}, {"#L5#", {"     2.00", " 2.00"}},
+        {"#L6#", {"     5.00", " 5.00"}}, {"#L7#", {"     ―", "―"}}},
+       {}, &kSoilCrete},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(testing::Message() << "case " << p.caseNo << " " << p.section);
-    const Rendered printed = Render(harness::Rendering::Printed, kSprayed, p.caseNo, p.section, p.crafting);
-    const Rendered word = Render(harness::Rendering::Word, kSprayed, p.caseNo, p.section, p.crafting);
+    const Rendered printed = Render(harness::Rendering::Printed, *p.sample, p.caseNo, p.section, p.crafting);
+    const Rendered word = Render(harness::Rendering::Word, *p.sample, p.caseNo, p.section, p.crafting);
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
     ASSERT_EQ(word.result.status, 0) << word.result.message;
     ASSERT_EQ(printed.values.size(), word.values.size()) << Joined(printed.result.fields) << Joined(word.result.fields);
