@@ -4,6 +4,7 @@
 #include "report/member/member_texts.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
+#include "report/stability/checks_texts.h"
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/shapes_texts.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     surcharges::RegisterSections();
     stability::RegisterShapeSections();
     design_loads::RegisterSections();
+    checks::RegisterSections();
     return true;
   }();
   (void)registered;

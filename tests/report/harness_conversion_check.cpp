@@ -566,6 +566,85 @@ const Converted& All() {
           }
         }
       }
+      // The anchor and rock-bolt check sections of the sample and crafted
+      // cases, with the values tv5calc prints for them.
+      {
+        struct CheckRender {
+          const char* sample;
+          int16_t caseNo;
+          const char* section;
+          std::vector<QString> values;
+          devtools::Crafting crafting = {};
+        };
+        const char* const sprayed = "method0-sprayed-frame";
+        const devtools::Crafting weakTendon = set({{"CDataAnchor/Tys", "15"}});
+        const devtools::Crafting typed = set({{"CDataYokusi/KentouType", "1"}});
+        const devtools::Crafting bearing = set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
+        std::vector<CheckRender> checks;
+        for (int16_t n : {5, 7, 9, 12, 14, 18}) {
+          checks.push_back({sprayed, n, "InsAnchorBKento2", {QStringLiteral("鋼より線"), QStringLiteral("183")}});
+          checks.push_back({sprayed, n, "InsAnchorKouzai", {QStringLiteral("アンカーの検討"), QStringLiteral("テンドンの選定")}});
+          checks.push_back({sprayed, n, "InsAnchorKekka2", {QStringLiteral("0.60・Tus"), QStringLiteral("0.75・Tys")}});
+        }
+        checks.push_back({sprayed, 16, "InsAnchorKento2", {QStringLiteral("50.0"), QStringLiteral("35.00")}});
+        checks.push_back({sprayed, 16, "InsAnchorKento2", {QStringLiteral("tanφ"), QStringLiteral("0.46631")}, set({{"CDataYokusi/senFai", "1"}})});
+        checks.push_back({sprayed, 5, "InsAnchorKouzai", {QStringLiteral("109.80"), QStringLiteral("117.00"), QStringLiteral("12.8"),
+                                                          QStringLiteral("設計アンカー力に対して安全である。")}});
+        checks.push_back({sprayed, 5, "InsAnchorKouzai", {QStringLiteral("11.25"), QStringLiteral("OUT"), QStringLiteral("安全を確保できない。")},
+                          weakTendon});
+        checks.push_back({sprayed, 5, "InsAnchorTeityaku", {QStringLiteral("222"), QStringLiteral("0.23"), QStringLiteral("200"),
+                                                            QStringLiteral("0.20"), QStringLiteral("4.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorTyou", {QStringLiteral("222"), QStringLiteral("4.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorNagasa", {QStringLiteral("6.00"), QStringLiteral("4.50"), QStringLiteral("10.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorBKento2", {QStringLiteral("38.98"), QStringLiteral("2.000"), QStringLiteral("20.00"),
+                                                           QStringLiteral("1S12.7"), QStringLiteral("156"), QStringLiteral("40.0"),
+                                                           QStringLiteral("115")}});
+        checks.push_back({sprayed, 5, "InsAnchorBKento2", {QStringLiteral("150")}, bearing});
+        checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("109.80"), QStringLiteral("0.23"), QStringLiteral("10.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("2.80"), QStringLiteral("3.99")},
+                          devtools::Crafting{{}, {{"CDataTeityaku/LLa", "2.8"}, {"CDataTeityaku/LLf", "3.99"}}, -1}});
+        for (int16_t n : {4, 6, 8, 11, 13, 19}) {
+          for (const char* section : {"InsHyouRockKentoTitle", "InsHyouRockKentoHaiti", "InsHyouRockKentoKouzai1", "InsHyouRockKentoTeityaku2",
+                                      "InsHyouRockKentoTeigen2", "InsHyouRockKentoHakonuki", "InsHyouRockKentoJiban",
+                                      "InsHyouRockKentoJiban_q"})
+            checks.push_back({sprayed, n, section, {}});
+          checks.push_back({sprayed, n, "InsHyouRockKentoKekka1", {QStringLiteral("1.20")}});
+        }
+        checks.push_back({sprayed, 4, "InsHyouRockKentoHaiti", {QStringLiteral("38.98"), QStringLiteral("2.000"), QStringLiteral("15.00")}});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKekka1", {QStringLiteral("1.73"), QStringLiteral("34.3"), QStringLiteral("5.00")}});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKekka2", {QStringLiteral("12.1"), QStringLiteral("40.9"), QStringLiteral("42.3")}, typed});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKouzai2", {QStringLiteral("286.5"), QStringLiteral("180")}, typed});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoJiban_q", {QStringLiteral("31")}, bearing});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoGaikei", {QStringLiteral("50.0"), QStringLiteral("35.00"), QStringLiteral("25.00")}});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoHaiti", {QStringLiteral("計画安全率"), QStringLiteral("1.20")}});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoKouzai2", {QStringLiteral("100")}, set({{"CDataRockbolt/senSendan", "1"}})});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoKekka2", {QStringLiteral("20.7"), QStringLiteral("72.3"), QStringLiteral("1.27"),
+                                                                  QStringLiteral("0.22")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoTeityaku1", {QStringLiteral("0.30")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoTeigen1", {QStringLiteral("0.7")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoKekka1Soil", {QStringLiteral("2.22"), QStringLiteral("36.1")}});
+        checks.push_back({"method1-soil-crete", 15, "InsHyouRockKentoKekka2", {QStringLiteral("14.1"), QStringLiteral("0.87")}});
+        checks.push_back({"method4-trapezoid-frame", 4, "InsHyouRockKentoKekka1", {QStringLiteral("34.3")}});
+        for (const CheckRender& k : checks) {
+          harness::RenderRequest r;
+          r.document = kSamples + k.sample + ".tv5";
+          r.caseNo = k.caseNo;
+          r.crafting = k.crafting;
+          r.target = harness::Target::Section;
+          r.name = k.section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("checks%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
+          Converted::Stability s{std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, k.values};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          c.stability.push_back(s);
+        }
+      }
       QStringList batch;
       for (std::size_t i = 0; i < c.stability.size(); ++i) {
         batch << c.stability[i].docx;
