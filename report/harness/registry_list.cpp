@@ -6,6 +6,7 @@
 #include "report/summary/summary_texts.h"
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
+#include "report/stability/rockbolt_texts.h"
 
 namespace harness {
 
@@ -16,6 +17,7 @@ void RegisterAll() {
     sequencers::RegisterFrameChapters();
     stability::RegisterSections();
     surcharges::RegisterSections();
+    rockbolt::RegisterSections();
     return true;
   }();
   (void)registered;
