@@ -540,6 +540,24 @@ TEST_F(RockboltCase, TextsAlignAsTheirNotationsSay) {
   EXPECT_EQ(BySlot(rockbolt::SoilRock3_2Texts(Rendering::Word))[QStringLiteral("L_T1pa(0)")], "  40.0");
 }
 
+// The shear page makes no heading: the tensile page's two sections follow
+// the conditions' with the same numbers either way, in both renderings.
+TEST_F(RockboltCase, TheTensilePageNumbersItsSectionsTheSameWithOrWithoutTheShearPage) {
+  for (const bool shear : {false, true})
+    for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
+      SCOPED_TRACE(testing::Message() << (shear ? "shear" : "no shear") << (rendering == Rendering::Word ? " word" : " printed"));
+      ChapterNo = 2;
+      SectionNo = 4;
+      std::map<QString, std::string> conditions = BySlot(rockbolt::RockTyouTexts(rendering));
+      EXPECT_EQ(conditions[QStringLiteral("Label27")], "3 ロックボルトの検討");
+      EXPECT_EQ(conditions[QStringLiteral("Label13(0)")], "3.1 計算条件");
+      if (shear) rockbolt::RockTyouSendanTexts(rendering);
+      std::map<QString, std::string> tensile = BySlot(rockbolt::RockTyou2Texts(rendering));
+      EXPECT_EQ(tensile[QStringLiteral("L_Setu1")], "3.2 引張応力度");
+      EXPECT_EQ(tensile[QStringLiteral("Label13(1)")], "3.3 ロックボルト長");
+    }
+}
+
 // Where Word pads otherwise than the page, on case 4's values.
 TEST_F(RockboltCase, WordPadsWhereThePairingSays) {
   using Builder = report::SectionTexts (*)(Rendering);
