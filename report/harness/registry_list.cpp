@@ -6,6 +6,8 @@
 #include "report/summary/summary_texts.h"
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
+#include "report/stability/shapes_texts.h"
+#include "report/stability/design_loads_texts.h"
 #include "report/stability/rockbolt_texts.h"
 
 namespace harness {
@@ -17,6 +19,8 @@ void RegisterAll() {
     sequencers::RegisterFrameChapters();
     stability::RegisterSections();
     surcharges::RegisterSections();
+    stability::RegisterShapeSections();
+    design_loads::RegisterSections();
     rockbolt::RegisterSections();
     return true;
   }();

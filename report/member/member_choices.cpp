@@ -156,6 +156,23 @@ std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
   return "";
 }
 
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS07_1True", 0} : GenkaiPage{"InsS07_1False", 1000};
+}
+
+GenkaiPage GenkaiWebPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS08_1True", 5800} : GenkaiPage{"InsS08_1False", 1300};
+}
+
+std::string GenkaiShearCheckPage(int32_t vwcdHantei) { return vwcdHantei == 0 ? "InsS08_OUT" : "InsS08_OK"; }
+
+bool DrawsGenkaiCracks(int16_t caseKind) { return caseKind == 2; }
+
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap) {
+  if (isNeedHibiwareKentou != kTrue) return "";
+  return isStarrap != 0 ? "InsS11_True" : "InsS11_False";
+}
+
 // --- The bearing chapters.
 
 bool DrawsBearing(int16_t caseKind, int16_t isSiatuOuryoku) {
@@ -280,6 +297,24 @@ std::string ForceTablePage(int16_t caseNo) { return caseNo >= 11 && caseNo <= 14
 
 std::string MaximaPage(int16_t caseNo, int16_t senDanmen) {
   return caseNo == 0 || senDanmen == 0 ? "InsMmaxSmax" : "InsMmaxSmax2";
+}
+
+
+// --- the lap-joint chapter
+
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen) {
+  if (senDanmen == 0) return {2};
+  if (senDanmen != 1) return {};
+  if (caseNo == 0) return {1};
+  return {0, 1};
+}
+
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu) {
+  return honsuu != 1 && !(kouhouType == kKouhouRTFrame && side == 2);
+}
+
+GenkaiPage TugiteConfinementPage(int16_t isStarrap) {
+  return isStarrap == kTrue ? GenkaiPage{"InsTugiteSeinou4", 1800} : GenkaiPage{"InsTugiteSeinou5", 2300};
 }
 
 }  // namespace member

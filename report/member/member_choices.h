@@ -98,6 +98,23 @@ std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
 // holds, the notice when it does not, nothing without a judgement.
 std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
 
+// The shear pages (not for the RT frame alone, IsGenkaiRTFrameOnly) and
+// the crack pages. With stirrups (isStarrap not 0) the stirrups' share
+// is filled and a new page follows it (no height); without, the fixed
+// notice, 1000 high.
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap);
+// The web against diagonal compression: filled with stirrups (5800), the
+// fixed notice without (1300).
+GenkaiPage GenkaiWebPage(int16_t isStarrap);
+// The safety check: the notice when the web fails (0), else the check.
+std::string GenkaiShearCheckPage(int32_t vwcdHantei);
+// The crack pages: the ground-anchor cases (kind 2).
+bool DrawsGenkaiCracks(int16_t caseKind);
+// After the shear-crack verdict: nothing unless the check is needed
+// (isNeedHibiwareKentou -1, an unset value included as not needed); then
+// the stirrup stress with stirrups, the fixed OUT notice without.
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap);
+
 // --- The bearing chapters: the bearing stress, the plate, the main anchor
 // bar and the ground bearing.
 
@@ -213,5 +230,21 @@ std::string ForceTablePage(int16_t caseNo);
 // The maxima below it: InsMmaxSmax with one section for both frames
 // (senDanmen 0) and always in case 0, else InsMmaxSmax2.
 std::string MaximaPage(int16_t caseNo, int16_t senDanmen);
+
+// --- the lap-joint chapter 鉄筋の重ね継手
+
+// The frame sides it shows, in order: both at once (2) with one section
+// for both frames (senDanmen 0); with different sections (1) the vertical
+// frame (0) and then the horizontal one (1), in case 0 the horizontal one
+// alone, as the case has no vertical frame; none for another switch.
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen);
+// The clear-spacing and min(c, a/2) pages of a limit-state side: more
+// than one main bar (an unset count included), but never for the RT
+// frame's both sides at once, whose cover alone confines the bars.
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu);
+// The confinement page and how far below it α's page stands: with
+// stirrups (isStarrap -1) InsTugiteSeinou4 and 1800, else
+// InsTugiteSeinou5 and 2300.
+GenkaiPage TugiteConfinementPage(int16_t isStarrap);
 
 }  // namespace member

@@ -6,6 +6,7 @@
 #include "report/member/allowable_checks.h"
 #include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
+#include "report/member/tugite.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
 #include "report/member/weights_snow.h"
@@ -112,6 +113,7 @@ void RegisterSections() {
   RegisterBearingSections();
   // The member forces.
   RegisterForceSections();
+  RegisterTugiteSections();
 }
 
 }  // namespace member

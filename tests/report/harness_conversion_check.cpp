@@ -21,6 +21,7 @@
 #include "devtools/case_run.h"
 #include "report/stability/rockbolt_choices.h"
 #include "report/stability/stability_choices.h"
+#include "report/stability/design_loads_choices.h"
 #include "report/harness/render.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
@@ -331,6 +332,57 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The lap-joint chapter and its sections in Word, both design methods,
+    // with the values tv5calc prints for the chosen lines.
+    {
+      struct TugiteRender {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+      };
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/";
+      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+                                         {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
+                                         {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
+                                         {line + "Starrap/TekkinNo", "0"}, {line + "Starrap/Honsuu", "2"}}, {}};
+      const devtools::Crafting capped{{{"CDataSeinouKeisuu/fck", "54"}, {"CDataSeinouKeisuu/GanmaC(1)", "1.25"}}, {}};
+      const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const TugiteRender tugite[] = {
+          {"method0-sprayed-frame", 3, 1, chapter, "DrawWordTugiteChapter", {"鉄筋の重ね継手長", "180", "1.2", "488"}},
+          {"method0-sprayed-frame", 0, 1, chapter, "DrawWordTugiteChapter", {"（横枠）", "488"}, separate},
+          {"method0-sprayed-frame", 3, 0, chapter, "DrawWordTugiteChapter",
+           {"鉄筋の重ね継手長", "D13", "174", "1.479", "5.692", "0.6", "455", "＝ 0 とする。"}},
+          {"method0-sprayed-frame", 22, 0, chapter, "DrawWordTugiteChapter", {"（縦横）", "455"}},
+          {"method5-rt-frame", 3, 0, chapter, "DrawWordTugiteChapter", {"引張鉄筋の最小かぶり", "455"}},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou2", {"D10", "142.7", "300"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou4", {"142.7", "6.241"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou1_3", {"3.200", "∴f", "＝3.2"}, capped},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou6", {"5.692", "345", "1.479", "455"}},
+      };
+      int n = 0;
+      for (const TugiteRender& t : tugite) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + t.sample + ".tv5";
+        r.caseNo = t.caseNo;
+        r.design = t.design;
+        r.target = t.target;
+        r.name = t.name;
+        r.crafting = t.crafting;
+        if (t.target == section) r.argument = 2;
+        r.out = d.filePath(QStringLiteral("tugite-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(t.sample) + " case " + std::to_string(t.caseNo) + " " + t.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, t.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     // The summary chapter's conditions tables alone, with the stored inputs
     // tv5dump lists for their cases (texts pdftotext reads back unspaced:
     // it parts full-width characters from digits and blanks).
@@ -440,6 +492,81 @@ const Converted& All() {
           c.stability.push_back(s);
         }
       }
+      // The design loads of the anchor and rock-bolt cases: the chapter's
+      // pages for the sample cases and for crafted switches, with the loads
+      // tv5calc prints for the case.
+      {
+        struct LoadCase {
+          const char* sample;
+          int16_t caseNo;
+          devtools::Crafting crafting = {};
+        };
+        auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+        std::vector<LoadCase> loads = {{"method0-sprayed-frame", 5}, {"method0-sprayed-frame", 16}, {"method0-sprayed-frame", 15},
+                                       {"method1-soil-crete", 15}, {"method0-sprayed-frame", 15, set({{"CDataYokusi/Fai", "45"}})}};
+        for (const char* yokusi : {"0", "1"})
+          for (const char* anzen : {"0", "1"}) {
+            loads.push_back({"method0-sprayed-frame", 16, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", "1"},
+                                                               {"CDataYokusi/senAnzen", anzen}})});
+            loads.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", anzen},
+                                                              {"CDataYokusi/senAnzen", anzen}, {"CDataYokusi/KentouType", "1"}})});
+          }
+        for (const LoadCase& lc : loads) {
+          const std::string document = kSamples + lc.sample + ".tv5";
+          devtools::StartAsProgram();
+          if (devtools::PrepareCase("test", document, lc.caseNo, lc.crafting, 2, 2) != 0) {
+            devtools::EndProgram();
+            c.stability.push_back({document + " case " + std::to_string(lc.caseNo), {}, {}, "the case did not open", {}});
+            continue;
+          }
+          const CDataYokusi& y = CurNori().DataYokusi();
+          const CDataKajyu& k = CurNori().DataKajyu();
+          auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+          const bool rock = lc.caseNo == 4 || lc.caseNo == 15;
+          const bool free = lc.caseNo == 15 || lc.caseNo == 16;
+          const QString beta = fixed(y.Thita + y.Alpha, 2);
+          const QString phi = y.senFai == 0 ? fixed(y.Fai, 2) : fixed(y.TanFai, 5);
+          std::vector<std::pair<std::string, std::vector<QString>>> sections = {
+              {rock ? "InsSekkeiRockTitle" : "InsSekkeiAncFaiTitle", {rock ? QStringLiteral("ロックボルトの設計荷重") : QStringLiteral("アンカーの設計荷重")}}};
+          if (free) {
+            std::vector<QString> values = {fixed(k.TateW, 2), fixed(CurNori().DataNoriwaku().lx, 3), fixed(y.Thita, 2), phi,
+                                           fixed(k.DeltaPrCalc, 1)};
+            if (k.DeltaPrCalc < 0) values.push_back(QStringLiteral("考慮しない"));
+            sections.push_back({design_loads::DeltaPrPage(rock, y.senFai), values});
+          }
+          std::vector<QString> forces = {beta, fixed(y.Pr, 1)};
+          if (free) forces.push_back(fixed(k.DeltaPr, 1));
+          if (rock) {
+            forces.push_back(fixed(k.SS, 1));
+            sections.push_back({free ? "InsSekkeiRockS_DeltaPr" : "InsSekkeiRockS", forces});
+            sections.push_back({design_loads::RockLoadPage(y.senYokusi, y.senFai, y.senAnzen), {beta, fixed(k.SS, 1), fixed(k.Pt, 1)}});
+          } else {
+            sections.push_back({y.senFai == 0 ? "InsSekkeiAncFai2" : "InsSekkeiAncTan2", {beta}});
+            forces.insert(forces.end(), {fixed(y.Suihei, 3), fixed(k.Pt, 1)});
+            sections.push_back({design_loads::AnchorLoadPage(free, y.senYokusi, y.senFai, y.senAnzen), forces});
+          }
+          devtools::EndProgram();
+          for (const auto& [section, values] : sections) {
+            harness::RenderRequest r;
+            r.document = document;
+            r.caseNo = lc.caseNo;
+            r.crafting = lc.crafting;
+            r.target = harness::Target::Section;
+            r.name = section;
+            r.programFolder = TARVO_PROGRAM_DIR;
+            const QString base = QStringLiteral("loads%1-%2").arg(n++).arg(QString::fromStdString(section));
+            Converted::Stability s{std::string(lc.sample) + " case " + std::to_string(lc.caseNo) + " " + section,
+                                   d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
+            for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+              r.rendering = rendering;
+              r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+              const harness::RenderResult result = harness::Render(r);
+              if (result.status != 0) s.error += result.message;
+            }
+            c.stability.push_back(s);
+          }
+        }
+      }
       QStringList batch;
       for (std::size_t i = 0; i < c.stability.size(); ++i) {
         batch << c.stability[i].docx;
@@ -542,6 +669,132 @@ const Converted& All() {
       }
       c.stability.insert(c.stability.end(), rock.begin(), rock.end());
     }
+    // The limit-state chapter's shear and crack pages in Word: the chapter
+    // and its sections, with the values tv5calc prints for the chosen line
+    // (crafted for the anchor case with stirrups, its own without).
+    {
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/";
+      const std::vector<std::pair<std::string, std::string>> noStirrups = {{"CDataStarrap/IsStarrap", "0"}};
+      devtools::Crafting anchor;
+      for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+               {"Vcd(1)", "25.97"}, {"Vsd", "52.3"}, {"Vyd", "78.27"}, {"fwyd", "345"}, {"Z", "191.3"},
+               {"fwcdCalc", "9.81"}, {"fwcd", "9.8"}, {"Vwcd", "497.54"}, {"VwcdFugou", "≦"}, {"VwcdHantei", "1"},
+               {"Vcd(2)", "31.2"}, {"Vcd7", "21.84"}, {"StarrapFugou", "≧"}, {"IsNeedHibiwareKentou", "-1"},
+               {"Sigmawpd", "15.2"}, {"GanmaiSigma", "0.13"}, {"GanmaiSigmaFugou", "≦"}, {"GanmaiSigmaHantei", "1"},
+               {"Starrap/TekkinNo", "0"}, {"Starrap/Honsuu", "2"}, {"Starrap/Kankaku", "150"}})
+        anchor.after.emplace_back(line + field, value);
+      anchor.after.emplace_back("CDataSeinouKeisuu/TateVpd(2)", "25.1");
+      const devtools::Crafting own{noStirrups, {}, -1};
+      devtools::Crafting outOfReach = own;
+      outOfReach.after = {{line + "IsNeedHibiwareKentou", "-1"}};
+      devtools::Crafting given = own;
+      given.before.emplace_back("CDataSeinouKeisuu/k4Type", "3");
+      devtools::Crafting cut = own;
+      cut.after = {{line + "FvcdCalc(1)", "0.73"}, {line + "BetadCalc", "1.51"}};
+      struct GenkaiRender {
+        const char* sample;
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const GenkaiRender genkai[] = {
+          {"method0-sprayed-frame", 3, chapter, "DrawWordGenkaiChapter",
+           {"1.1.5 せん断力に対する照査", "1.46 × 0.73 × 1.00 × 0.48 × 300 × 220", "0.0 (kN) とする。", "25.97 ＋ 0.00 ＝ 25.97",
+            "検討は", "1.20 × 8.11 / 25.97 ＝ 0.38"}},
+          {"method0-sprayed-frame", 4, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "14.75", "0.69"}},
+          {"method0-sprayed-frame", 22, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "9.68", "0.45"}},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"1.1.6 曲げひび割れに対する照査", "1.1.7 せん断ひび割れに対する照査", "142.7", "52.30", "＝9.8",
+            "が必要である。", "15.20", "0.13"},
+           anchor},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"74 mm を用いて、「一般の環境」として求める。", "31.48", "0.127", "36.58", "25.61", "を省略できる。"}, own},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter", {"が必要である。", "できず、"}, outOfReach},
+          {"method0-sprayed-frame", 5, section, "InsS09", {"74 mm とする。"}, given, 2},
+          {"method0-sprayed-frame", 5, section, "InsS06", {"＝0.72", "＝1.5"}, cut, 2},
+      };
+      int n = 0;
+      for (const GenkaiRender& g : genkai) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + g.sample + ".tv5";
+        r.caseNo = g.caseNo;
+        r.target = g.target;
+        r.name = g.name;
+        r.crafting = g.crafting;
+        r.argument = g.argument;
+        r.out = d.filePath(QStringLiteral("genkai-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(g.sample) + " case " + std::to_string(g.caseNo) + " " + g.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, g.values});
+        documents << QString::fromStdString(r.out);
+      }
+      // The RT frame alone has no shear pages (read by its own test).
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + "method5-rt-frame.tv5";
+      r.caseNo = 3;
+      r.target = chapter;
+      r.name = "DrawWordGenkaiChapter";
+      r.out = d.filePath(QStringLiteral("genkai-rt.docx")).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      harness::Render(r);
+      documents << QString::fromStdString(r.out);
+    }
+    // The summary chapter of each case kind through its Word sequencer,
+    // with the results tv5calc prints for the case.
+    {
+      struct SummaryChapter {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        const char* chapter;
+        int32_t part;
+        std::vector<QString> values;
+      };
+      const char* const hyou = "BranchAncWrdModule.DrawHyou";
+      const SummaryChapter chapters[] = {
+          {"method0-sprayed-frame", 1, 0, hyou, 0, {"22.60", "20.75", "0.00384", "≦0.01372", "1.72", "OUT"}},
+          {"method0-sprayed-frame", 1, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"18.83", "17.29", "373.3"}},
+          {"method0-sprayed-frame", 3, 0, hyou, 0, {"3.97", "8.11", "0.00384", "≦0.01372"}},
+          {"method0-sprayed-frame", 3, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"3.31", "6.76", "253.4", "0.114"}},
+          {"method0-sprayed-frame", 4, 0, hyou, 0, {"345", "200", "1.30"}},
+          {"method0-sprayed-frame", 4, 1, hyou, 0, {"4.34", "12.29", "253.4", "86.1", "0.206"}},
+          {"method0-sprayed-frame", 5, 0, hyou, 0, {"22.0", "(終局／使用)"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 1, {"4.44", "12.59", "88.1"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 1, {"2.55", "7.24"}},
+          {"method0-sprayed-frame", 15, 0, hyou, 0, {"(終局)", "計 算 条 件"}},
+          {"method0-sprayed-frame", 16, 0, hyou, 0, {"(終局／使用)", "計 算 条 件"}},
+          {"method5-rt-frame", 1, 0, hyou, 0, {"22.19", "0.00562"}},
+          {"method1-soil-crete", 4, 0, hyou, 0, {"345", "1.30"}},
+          {"method4-trapezoid-frame", 4, 0, hyou, 0, {"5.21", "14.75"}},
+      };
+      int n = 0;
+      for (const SummaryChapter& sc : chapters) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + sc.sample + ".tv5";
+        r.caseNo = sc.caseNo;
+        r.design = sc.design;
+        r.target = harness::Target::Chapter;
+        r.name = sc.chapter;
+        r.argument = sc.part;
+        r.out = d.filePath(QStringLiteral("summary-chapter-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " design " + std::to_string(sc.design) +
+                                 " " + sc.chapter + "(" + std::to_string(sc.part) + ")",
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, sc.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
@@ -616,6 +869,14 @@ TEST_F(Converted_, TheStabilitySectionsShowTheirValuesInBothRenderings) {
         EXPECT_NE(text.indexOf(v), -1) << s.what << " " << pdf.toStdString() << ": " << v.toStdString() << "\n" << text.toStdString();
     }
   }
+}
+
+// The RT frame alone: the bending pages close its limit-state chapter.
+TEST_F(Converted_, TheRTFrameAloneHasNoLimitStateShearPages) {
+  const QString text = office_tools::PdfText(All().Pdf(QDir(All().dir->path()).filePath(QStringLiteral("genkai-rt.docx"))));
+  EXPECT_NE(text.indexOf(QStringLiteral("曲げモーメントに対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QStringLiteral("せん断力に対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << text.toStdString();
 }
 
 TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
