@@ -9,6 +9,7 @@
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/shapes_texts.h"
 #include "report/stability/design_loads_texts.h"
+#include "report/stability/rockbolt_texts.h"
 
 namespace harness {
 
@@ -22,6 +23,7 @@ void RegisterAll() {
     stability::RegisterShapeSections();
     design_loads::RegisterSections();
     checks::RegisterSections();
+    rockbolt::RegisterSections();
     return true;
   }();
   (void)registered;

@@ -19,6 +19,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
+#include "report/stability/rockbolt_choices.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/design_loads_choices.h"
 #include "report/harness/render.h"
@@ -652,6 +653,100 @@ const Converted& All() {
         c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
         batch.clear();
       }
+    }
+    // The rock-bolt chapter's pages of each rock-bolt case and of crafted
+    // cases: the values tv5calc prints for the case, converted in runs of
+    // their own and checked with the stability sections.
+    {
+      struct RockCase {
+        const char* sample;
+        int16_t caseNo;
+        devtools::Crafting crafting = {};
+      };
+      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+      std::vector<RockCase> cases;
+      for (int16_t n : {4, 6, 8, 11, 13, 15, 19}) cases.push_back({"method0-sprayed-frame", n});
+      for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
+      for (int16_t n : {4, 15}) cases.push_back({"method4-trapezoid-frame", n});
+      cases.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"},
+                                                        {"CDataKajyu/senPt", "1"}, {"CDataKajyu/SSInput", "12"}, {"CDataKajyu/PtInput", "12.1"}})});
+      cases.push_back({"method0-sprayed-frame", 15, set({{"CDataRockbolt/KyoyouHippari", "70"}, {"CDataTeityaku/LLf", "0"}})});
+      cases.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/PFs", "1.74"}})});
+      cases.push_back({"method1-soil-crete", 4, set({{"CDataYokusi/myu", "1"}})});
+      std::vector<Converted::Stability> rock;
+      int n = 0;
+      for (const RockCase& rc : cases) {
+        const std::string document = kSamples + rc.sample + ".tv5";
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, rc.caseNo, rc.crafting, 2, 2) != 0) {
+          devtools::EndProgram();
+          rock.push_back({document + " case " + std::to_string(rc.caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        const CDataRockbolt& b = CurNori().DataRockbolt();
+        const CDataTeityaku& t = CurNori().DataTeityaku();
+        // A value without value shows blanks: nothing to look for.
+        auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+        auto verdict = [](bool ok) { return ok ? QStringLiteral("OK") : QStringLiteral("OUT"); };
+        const std::map<std::string, std::vector<QString>> values = {
+            {"InsRockTyou", {QString::fromStdString(b.Kouzai), fixed(b.Menseki, 1), fixed(t.Sakkoukei, 0)}},
+            {"InsRockTyou1_2", {fixed(y.TeigenKeisuu, 1)}},
+            {"InsRockTyouSendan", {CurNori().DataKajyu().SS == kNoValue ? QString() : QString::number(CurNori().DataKajyu().SS)}},
+            {"InsRockTyou2", {fixed(CurNori().DataKajyu().Pt, 1), fixed(t.La1, 2), fixed(t.La2, 2), fixed(t.LLa, 2)}},
+            {"InsRockNagasa", {fixed(t.LLf, 2), fixed(t.ll, 2)}},
+            {"InsRockFutyaku", {fixed(t.Tpa, 2), fixed(t.tca, 2), fixed(t.ta(), 2)}},
+            {"InsRockHokyouzai", {fixed(b.T2pa, 1), fixed(b.Tpa(), 1), fixed(b.Tsa_N(), 1)}},
+            {"InsRockHippari", {fixed(y.Pt, 1), fixed(y.Tm, 1)}},
+            {"InsRockHokyougoFs",
+             {fixed(y.S1, 2), fixed(y.S2, 2), fixed(y.S3, 2), fixed(y.TotalT_Dash, 2), fixed(y.HokyougoFs, 2),
+              y.HokyougoFs == kNoValue || y.PFs == kNoValue ? QString() : verdict(y.HokyougoFs >= y.PFs)}},
+            {"InsSoilRock1", {fixed(t.Tpa, 2), fixed(t.Tpa2, 2), fixed(t.tca, 2), fixed(t.ta2(), 2)}},
+            {"InsSoilRock2", {QStringLiteral("許容補強材力")}},
+            {"InsSoilRock3_1", {fixed(b.T2pa, 1), fixed(b.Tpa(), 1)}},
+            {"InsSoilRock3_2", {fixed(b.T1pa, 1), fixed(b.Tpa(), 1), fixed(y.myu, 1)}},
+            {"InsSoilRock4", {fixed(b.Tsa_N(), 1), fixed(y.Pt, 1), fixed(y.Tm, 1)}},
+        };
+        const rockbolt::ChapterFacts facts = rockbolt::CurrentChapterFacts();
+        // The tensile stress and its verdict, where both values are there.
+        std::vector<QString> stress;
+        if (b.Hippari != kNoValue && b.KyoyouHippari != kNoValue) stress = {fixed(b.Hippari, 1), verdict(b.Hippari <= b.KyoyouHippari)};
+        devtools::EndProgram();
+        std::vector<std::string> sections = rockbolt::ChapterSections(facts, false);
+        for (const std::string& w : rockbolt::ChapterSections(facts, true))
+          if (std::find(sections.begin(), sections.end(), w) == sections.end()) sections.push_back(w);
+        for (const std::string& section : sections) {
+          std::vector<QString> expected;
+          for (const QString& v : values.at(section))
+            if (!v.isEmpty()) expected.push_back(v);
+          if (section == "InsRockTyou2") expected.insert(expected.end(), stress.begin(), stress.end());
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = rc.caseNo;
+          r.crafting = rc.crafting;
+          r.target = harness::Target::Section;
+          r.name = section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("rockbolt%1-%2").arg(n++).arg(QString::fromStdString(section));
+          Converted::Stability s{std::string(rc.sample) + " case " + std::to_string(rc.caseNo) + " " + section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, expected};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          rock.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < rock.size(); ++i) {
+        batch << rock[i].docx;
+        if (batch.size() < 50 && i + 1 < rock.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), rock.begin(), rock.end());
     }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
