@@ -2,8 +2,10 @@
 // area adds one call here, to a registration function of its own folder.
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/print/scripts/frame_only_scripts.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
+#include "report/word/classes/frame_only_classes.h"
 #include "report/stability/checks_texts.h"
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
@@ -24,6 +26,9 @@ void RegisterAll() {
     design_loads::RegisterSections();
     checks::RegisterSections();
     rockbolt::RegisterSections();
+    // The whole reports of the cases whose scripts are written.
+    scripts::InstallFrameOnlyScripts();
+    classes::InstallFrameOnlyClasses();
     return true;
   }();
   (void)registered;

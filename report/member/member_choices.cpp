@@ -67,6 +67,10 @@ std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, doub
   }
 }
 
+int32_t WeightPageArgument(const std::string& page, int16_t caseNo) {
+  return page == "InsTateYukiKouryo2" || page == "InsTateYukiNasiWedge" ? caseNo : 0;
+}
+
 std::string HorizontalWeightForm(int16_t kouhouType) {
   return kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
 }

@@ -35,6 +35,9 @@ std::string VerticalLoadPage(int16_t caseNo);
 // Empty for another case.
 std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, double yukiRitu1, double yukiRitu2,
                                            int16_t senYukiWakuHoukou);
+// The argument a vertical-frame weight or snow page's writers take: the
+// case number for the slope shoulder's snow pages, else 0 (slope part 0).
+int32_t WeightPageArgument(const std::string& page, int16_t caseNo);
 
 // The chapter 作用荷重の算出(横枠) / (主アンカー) of the frame-only cases:
 // its weight page, InsYokoJyuuryoKani for the easy-shelf method, else
