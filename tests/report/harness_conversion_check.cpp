@@ -37,6 +37,7 @@ struct SampleCase {
   QString docx;
   std::string caption;
   std::string written;  // what tv5word said when it failed
+  bool reportWritten = false;  // the case's own report, not the stand-in's caption
 };
 
 struct Converted {
@@ -927,6 +928,8 @@ const Converted& All() {
         SampleCase s;
         s.docx = d.filePath(QStringLiteral("m%1-case%2.docx").arg(method).arg(caseNo));
         s.caption = caseNo < static_cast<int16_t>(captions.size()) ? captions[caseNo] : std::string();
+        // The frame-only cases write their own reports.
+        s.reportWritten = caseNo <= 3 || caseNo == 10 || caseNo == 22 || caseNo == 23;
         QProcess tool;
         tool.start(QStringLiteral(TARVO_TV5WORD),
                    {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
@@ -1013,6 +1016,16 @@ TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
     for (const QString& l : lines) {
       const QString t = l.trimmed();
       if (!t.isEmpty() && t != QStringLiteral("\f")) words << t;
+    }
+    if (s.reportWritten) {
+      // The page number in the header, then the site block of the summary
+      // on the first page and the collapse or slope shape after it.
+      ASSERT_GT(words.size(), 20) << s.docx.toStdString();
+      EXPECT_EQ(words[0], QStringLiteral("1")) << s.docx.toStdString();
+      EXPECT_TRUE(words[1].startsWith(QStringLiteral("地"))) << s.docx.toStdString() << "\n" << text.toStdString();
+      EXPECT_GE(text.count(QLatin1Char('\f')), 1) << s.docx.toStdString();
+      EXPECT_FALSE(text.contains(QLatin1Char('#'))) << s.docx.toStdString() << "\n" << text.toStdString();
+      continue;
     }
     // The page number in the header, then the chapter title.
     EXPECT_EQ(words, (QStringList{QStringLiteral("1"), QStringLiteral("1 ") + QString::fromStdString(s.caption)}))
