@@ -4,6 +4,8 @@
 #include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
 #include "report/print/report_entries.h"
+#include "report/print/scripts/frame_only_scripts.h"
+#include "report/word/classes/frame_only_classes.h"
 #include "report/word/print_word_module.h"
 #include "results/register_result_pages.h"
 
@@ -18,6 +20,9 @@ void RegisterPages() {
   RegisterResultPages();
   PrintModule::InstallPrintedReport();  // what the result pages print with
   PrintWordModule::InstallWordReport();   // and write their Word reports with
+  // Each case's own report in place of its stand-in.
+  scripts::InstallFrameOnlyScripts();
+  classes::InstallFrameOnlyClasses();
 }
 
 }  // namespace shell

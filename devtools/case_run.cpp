@@ -300,6 +300,16 @@ int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const
   MainModule2::MarkCaseDirty(caseNo);
   auto craft = [&](const std::vector<std::pair<std::string, std::string>>& settings, const char* option) {
     for (const auto& [field, value] : settings) {
+      // The document's design method, as tv5calc lists it beside the case.
+      if (field == "CurSyousaType") {
+        int16_t design = 0;
+        if (!ParseNumber(value.c_str(), 0, 1, design)) {
+          std::fprintf(stderr, "%s: %s %s=%s: not 0 or 1\n", tool, option, field.c_str(), value.c_str());
+          return false;
+        }
+        CurSyousaType = design;
+        continue;
+      }
       const std::string error = SetStoredField(CurNori(), field, value);
       if (!error.empty()) {
         std::fprintf(stderr, "%s: %s %s=%s: %s\n", tool, option, field.c_str(), value.c_str(), error.c_str());

@@ -28,7 +28,7 @@ void RunResultStages(CNoriBase& nori, int16_t caseNo);
 
 // A case crafted for a run: stored fields set before the result stages
 // (--set), after them (--after), and another construction method first
-// (--method).
+// (--method). "CurSyousaType" names the document's design method.
 struct Crafting {
   std::vector<std::pair<std::string, std::string>> before;  // PATH, VALUE
   std::vector<std::pair<std::string, std::string>> after;

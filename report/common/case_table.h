@@ -26,6 +26,9 @@ class CaseOverrides {
     const Factory override = factories_[static_cast<std::size_t>(row->caseNo)];
     return override ? override() : row->create();
   }
+  Factory Get(int16_t caseNo) const {
+    return caseNo >= 0 && caseNo < static_cast<int16_t>(factories_.size()) ? factories_[static_cast<std::size_t>(caseNo)] : nullptr;
+  }
   void Set(int16_t caseNo, Factory factory) {
     if (caseNo >= 0 && caseNo < static_cast<int16_t>(factories_.size())) factories_[static_cast<std::size_t>(caseNo)] = factory;
   }

@@ -2,11 +2,16 @@
 // area adds one call here, to a registration function of its own folder.
 #include "report/harness/registry.h"
 #include "report/member/member_texts.h"
+#include "report/print/scripts/frame_only_scripts.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/summary/summary_texts.h"
+#include "report/word/classes/frame_only_classes.h"
+#include "report/stability/checks_texts.h"
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/stability/shapes_texts.h"
+#include "report/stability/design_loads_texts.h"
+#include "report/stability/rockbolt_texts.h"
 
 namespace harness {
 
@@ -18,6 +23,12 @@ void RegisterAll() {
     stability::RegisterSections();
     surcharges::RegisterSections();
     stability::RegisterShapeSections();
+    design_loads::RegisterSections();
+    checks::RegisterSections();
+    rockbolt::RegisterSections();
+    // The whole reports of the cases whose scripts are written.
+    scripts::InstallFrameOnlyScripts();
+    classes::InstallFrameOnlyClasses();
     return true;
   }();
   (void)registered;

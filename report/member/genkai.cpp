@@ -23,7 +23,9 @@
 // - no leading blanks where the print pads (materials, stirrups, l1, S03's
 //   forces, S05's b and d), an unset ultimate V' or Vd "－" without blanks;
 // - the failed 0.75·pb sentence ending "・・・ OUT" in its one placeholder;
-// - the conditional corrections written only when they apply, no colours.
+// - the conditional corrections written only when they apply, no colours;
+// - the failed web sentence ending "・・・ OUT" in its one placeholder, no
+//   "OUT" of its own; the stirrup area unpadded (the print pads to 3).
 
 namespace member {
 
@@ -305,6 +307,224 @@ report::SectionTexts GenkaiS05OkTexts(Rendering rendering, int32_t side) {
   return s;
 }
 
+namespace {
+
+// A correction past its limit: "∴" and its letter, the subscript and
+// "＝" with the limit in three labels. On paper they are emptied where it
+// does not apply; Word leaves them to the report's end, which removes them.
+struct Correction {
+  const char* letterSlot;
+  const char* subSlot;
+  const char* answerSlot;
+  const char* letter;
+  const char* sub;
+  const char* answer;
+};
+void AddCorrection(report::SectionTexts& s, Rendering rendering, double computed, double limit, const Correction& c) {
+  const bool applies = computed != kNoValue && computed > limit;
+  if (!applies && IsWord(rendering)) return;
+  s.Add(QString::fromLatin1(c.letterSlot), applies ? c.letter : "")
+      .Add(QString::fromLatin1(c.subSlot), applies ? c.sub : "")
+      .Add(QString::fromLatin1(c.answerSlot), applies ? c.answer : "");
+}
+
+// The red of a failed check, on paper only.
+uint32_t FailedColor(Rendering rendering, int32_t hantei) { return !IsWord(rendering) && hantei == 0 ? kRed : 0; }
+
+}  // namespace
+
+report::SectionTexts GenkaiS06Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Setu2Label"), SubSection(rendering, "せん断力に対する照査"))
+      .Add(QStringLiteral("xyLabel"), Tools::WakuSideTypeToSymbol(side))
+      .Add(QStringLiteral("fcdLabel"), Num(r.Fcd(side, 1), 0, 2))
+      .Add(QStringLiteral("fvcdCalcLabel"), Num(r.FvcdCalc(side, 1), 0, 2));
+  AddCorrection(s, rendering, r.FvcdCalc(side, 1), 0.72, {"fLabel", "SoejiLabel", "fvcdAnsLabel", "∴f", "vcd", "＝0.72"});
+  s.Add(QStringLiteral("dLabel"), Num(r.d(side), 0, 0)).Add(QStringLiteral("betadCalcLabel"), Num(line.BetadCalc, 0, 2));
+  AddCorrection(s, rendering, line.BetadCalc, 1.5, {"BdLabel", "SoejidLabel", "BetadAnsLabel", "∴β", "d", "＝1.5"});
+  s.Add(QStringLiteral("pLabel"), Num(line.p, 0, 5)).Add(QStringLiteral("betapCalcLabel"), Num(line.BetapCalc, 0, 2));
+  AddCorrection(s, rendering, line.BetapCalc, 1.5, {"BpLabel", "SoejipLabel", "BetapAnsLabel", "∴β", "p", "＝1.5"});
+  s.Add(QStringLiteral("betadLabel"), Num(line.Betad, 0, 2))
+      .Add(QStringLiteral("betapLabel"), Num(line.Betap, 0, 2))
+      .Add(QStringLiteral("bLabel"), Num(WidthB(r, side), 0, 0))
+      .Add(QStringLiteral("fvcdLabel"), Num(r.Fvcd(side, 1), 0, 2))
+      .Add(QStringLiteral("gammabLabel"), Num(r.GammaB1(), 0, 2))
+      .Add(QStringLiteral("vcdLabel"), Num(r.Vcd(side, 1), 0, 2));
+  return s;
+}
+
+report::SectionTexts GenkaiS07_1Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataSeinouKeisuu& k = CurNori().DataSeinouKeisuu();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("xyLabel"), Tools::WakuSideTypeToSymbol(side))
+      .Add(QStringLiteral("fwykLabel"), Num(k.fwyk, 0, 0))
+      .Add(QStringLiteral("fwydLabel"), Num(line.fwyd, 0, 0))
+      .Add(QStringLiteral("gammaSLabel"), Num(k.GanmaS, 0, 2))
+      .Add(QStringLiteral("dLabel"), Num(r.d(side), 0, 0))
+      .Add(QStringLiteral("zLabel"), Num(line.Z, 0, 1))
+      .Add(QStringLiteral("awLabel"), Num(line.Starrap.TekkinRyo(), Pad(rendering, 3), 1))
+      .Add(QStringLiteral("gammaB2Label"), Num(r.GammaB2(), 0, 2))
+      .Add(QStringLiteral("sLabel"), Num(line.Starrap.Kankaku, 0, 0))
+      .Add(QStringLiteral("vsdLabel"), Num(line.Vsd, 0, 2));
+  return s;
+}
+
+report::SectionTexts GenkaiS07_2Texts(int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("vcdLabel"), Num(r.Vcd(side, 1), 0, 2))
+      .Add(QStringLiteral("vsdLabel"), Num(line.Vsd, 0, 2))
+      .Add(QStringLiteral("vydLabel"), Num(line.Vyd, 0, 2));
+  return s;
+}
+
+report::SectionTexts GenkaiS08_1Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  const bool word = IsWord(rendering);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("xyLabel"), Tools::WakuSideTypeToSymbol(side))
+      .Add(QStringLiteral("fcdLabel"), Num(r.Fcd(side, 1), 0, 2))
+      .Add(QStringLiteral("fwcdCalcLabel"), Num(line.fwcdCalc, 0, 2));
+  AddCorrection(s, rendering, line.fwcdCalc, 9.8, {"fLabel", "SoejiLabel", "fwcdAnsLabel", "∴f", "wcd", "＝9.8"});
+  s.Add(QStringLiteral("fwcdLabel"), Num(line.fwcd, 0, 2))
+      .Add(QStringLiteral("bLabel"), Num(WidthB(r, side), 0, 0))
+      .Add(QStringLiteral("dLabel"), Num(r.d(side), 0, 0))
+      .Add(QStringLiteral("gammabLabel"), Num(r.GammaB3(), 0, 2))
+      .Add(QStringLiteral("vydLabel"), Num(line.Vyd, 0, 2))
+      .Add(QStringLiteral("vwcdLabel"), Num(line.Vwcd, 0, 2))
+      .Add(QStringLiteral("FugouLabel"), line.VwcdFugou);
+  // On paper the failed sentence ends before the designed "OUT".
+  const char* failed = "枠材腹部の圧縮破壊によって、ぜい性的な破壊となる。　・・・ ";
+  std::string verdict;
+  if (line.VwcdHantei == 1) verdict = "せん断補強筋が先に降伏することになる。　・・・ OK";
+  else if (line.VwcdHantei == 0) verdict = word ? std::string(failed) + "OUT" : failed;
+  s.Add(QStringLiteral("HanteiLabel"), verdict);
+  if (!word && line.VwcdHantei != 0) s.Add(QStringLiteral("OUTLabel"), "");
+  return s;
+}
+
+report::SectionTexts GenkaiS08OkTexts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  const uint32_t color = FailedColor(rendering, line.GanmaiV1Hantei);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("gammaiLabel"), Num(r.GammaI(1), 0, 2))
+      .Add(QStringLiteral("vdLabel"), Num(r.Vpd(side, 1), 0, 2))
+      .Add(QStringLiteral("vydLabel"), Num(line.Vyd, 0, 2))
+      .Add(QStringLiteral("SyousaVLabel"), Num(line.GanmaiV1, 0, 2), color)
+      .Add(QStringLiteral("FugouLabel"), line.GanmaiV1Fugou)
+      .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiV1Hantei), color);
+  return s;
+}
+
+report::SectionTexts GenkaiS09Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataSeinouKeisuu& k = CurNori().DataSeinouKeisuu();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Setu2Label"), SubSection(rendering, "曲げひび割れに対する照査"))
+      .Add(QStringLiteral("xyLabel"), Tools::WakuSideTypeToSymbol(side))
+      .Add(QStringLiteral("KeisuuLabel"), Num(k.k4(), 0, 4))
+      .Add(QStringLiteral("cLabel"), Num(line.C, 0, 0))
+      .Add(QStringLiteral("waLabel"), Num(line.Wa, 0, 3))
+      .Add(QStringLiteral("waComentLabel"), Num(line.C, 0, 0) + " mm " + CDataSeinouKeisuu::k4Bikou(k.k4Type))
+      .Add(QStringLiteral("pLabel"), Num(line.p, 0, 5))
+      .Add(QStringLiteral("esLabel"), Num(k.Es, 0, 0))
+      .Add(QStringLiteral("ecLabel"), Num(k.Ec, 0, 1))
+      .Add(QStringLiteral("nDashLabel"), Num(line.nDash, 0, 2))
+      .Add(QStringLiteral("kLabel"), Num(line.k, 0, 3))
+      .Add(QStringLiteral("jLabel"), Num(line.j, 0, 3))
+      .Add(QStringLiteral("mdLabel"), Num(r.Md(side, 2), 0, 2))
+      .Add(QStringLiteral("asLabel"), Num(line.Tekkin.TekkinRyo(), 0, 1))
+      .Add(QStringLiteral("dLabel"), Num(r.d(side), 0, 0))
+      .Add(QStringLiteral("sigmaSeLabel"), Num(line.Sigmase, 0, 2));
+  return s;
+}
+
+report::SectionTexts GenkaiS10Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataSeinouKeisuu& k = CurNori().DataSeinouKeisuu();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  const uint32_t color = FailedColor(rendering, line.GanmaiWHantei);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("k1Label"), Num(k.k1, 0, 2))
+      .Add(QStringLiteral("k2Label"), Num(k.k2, 0, 2))
+      .Add(QStringLiteral("EcsdLabel"), Num(k.Ecsd, 0, 0))
+      .Add(QStringLiteral("cLabel"), Num(line.C, 0, 0))
+      .Add(QStringLiteral("csLabel"), Num(line.cs, 0, 0))
+      .Add(QStringLiteral("PhaiLabel"), Num(line.Tekkin.TekkinKei(), 0, 0))
+      .Add(QStringLiteral("wLabel"), Num(line.W, 0, 3))
+      .Add(QStringLiteral("sigmaSeLabel"), Num(line.Sigmase, 0, 2))
+      .Add(QStringLiteral("esLabel"), Num(k.Es, 0, 0))
+      .Add(QStringLiteral("gammaiLabel"), Num(r.GammaI(2), 0, 2))
+      .Add(QStringLiteral("waLabel"), Num(line.Wa, 0, 3))
+      .Add(QStringLiteral("SyousawLabel"), Num(line.GanmaiW, 0, 2), color)
+      .Add(QStringLiteral("FugouLabel"), line.GanmaiWFugou)
+      .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiWHantei), color);
+  return s;
+}
+
+report::SectionTexts GenkaiS11Texts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Setu2Label"), SubSection(rendering, "せん断ひび割れに対する照査"))
+      .Add(QStringLiteral("xyLabel"), Tools::WakuSideTypeToSymbol(side))
+      .Add(QStringLiteral("fckLabel"), Num(CurNori().DataSeinouKeisuu().fck, 0, 0))
+      .Add(QStringLiteral("gammaCLabel"), Num(r.GammaC(2), 0, 2))
+      .Add(QStringLiteral("fcdLabel"), Num(r.Fcd(side, 2), 0, 2))
+      .Add(QStringLiteral("fvcdCalcLabel"), Num(r.FvcdCalc(side, 2), 0, 2));
+  AddCorrection(s, rendering, r.FvcdCalc(side, 2), 0.72, {"fLabel", "SoejiLabel", "fvcdAnsLabel", "∴f", "vcd", "＝0.72"});
+  // b is the frame's own width here, the RT frame's too.
+  s.Add(QStringLiteral("fvcdLabel"), Num(r.Fvcd(side, 2), 0, 2))
+      .Add(QStringLiteral("betaDLabel"), Num(line.Betad, 0, 2))
+      .Add(QStringLiteral("betaPLabel"), Num(line.Betap, 0, 2))
+      .Add(QStringLiteral("bLabel"), Num(r.b(side), 0, 0))
+      .Add(QStringLiteral("dLabel"), Num(r.d(side), 0, 0))
+      .Add(QStringLiteral("gammaBLabel"), Num(r.GammaB(2), 0, 2))
+      .Add(QStringLiteral("vcdLabel"), Num(r.Vcd(side, 2), 0, 2));
+  return s;
+}
+
+report::SectionTexts GenkaiS11VHanteiTexts(int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  std::string verdict;
+  if (line.IsNeedHibiwareKentou == kTrue) verdict = "が必要である。";
+  else if (line.IsNeedHibiwareKentou == kFalse) verdict = "を省略できる。";
+  report::SectionTexts s;
+  s.Add(QStringLiteral("Vcd7Label"), Num(line.Vcd7, 0, 2))
+      .Add(QStringLiteral("VdLabel"), Num(r.Vpd(side, 2), 0, 2))
+      .Add(QStringLiteral("FugouLabel"), line.StarrapFugou)
+      .Add(QStringLiteral("HanteiLabel"), verdict);
+  return s;
+}
+
+report::SectionTexts GenkaiS11TrueTexts(Rendering rendering, int32_t side) {
+  const CDataSmartReader r = Reader();
+  const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
+  const uint32_t color = FailedColor(rendering, line.GanmaiSigmaHantei);
+  report::SectionTexts s;
+  s.Add(QStringLiteral("vdLabel"), Num(r.Vpd(side, 2), 0, 2))
+      .Add(QStringLiteral("zLabel"), Num(line.Z, 0, 1))
+      .Add(QStringLiteral("vcdLabel"), Num(r.Vcd(side, 2), 0, 2))
+      .Add(QStringLiteral("sLabel"), Num(line.Starrap.Kankaku, 0, 0))
+      .Add(QStringLiteral("awLabel"), Num(line.Starrap.TekkinRyo(), 0, 1))
+      .Add(QStringLiteral("sigmaWpdLabel"), Num(line.Sigmawpd, 0, 2))
+      .Add(QStringLiteral("gammaILabel"), Num(r.GammaI(2), 0, 2))
+      .Add(QStringLiteral("sigmaALabel"), Num(CurNori().DataSeinouKeisuu().Sigmaa, 0, 0))
+      .Add(QStringLiteral("SyousaSigmaLabel"), Num(line.GanmaiSigma, 0, 2), color)
+      .Add(QStringLiteral("FugouLabel"), line.GanmaiSigmaFugou)
+      .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiSigmaHantei), color);
+  return s;
+}
+
 }  // namespace member
 
 // --- printed
@@ -382,6 +602,52 @@ report::Form* PrnS05_OK(int32_t aWakuSideType) {
   return Filled(page, member::GenkaiS05OkTexts(Rendering::Printed, aWakuSideType));
 }
 
+report::Form* PrnS06(int32_t aWakuSideType) {
+  return Filled("InsS06", member::GenkaiS06Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS07_1(int32_t aWakuSideType, int32_t& height) {
+  const member::GenkaiPage page = member::GenkaiStirrupShearPage(CurNori().DataStarrap().IsStarrap);
+  if (page.height != 0) height = page.height;
+  if (page.form == "InsS07_1False") return report::Load(QStringLiteral("InsS07_1False"));
+  return Filled(page.form, member::GenkaiS07_1Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS07_2(int32_t aWakuSideType) { return Filled("InsS07_2", member::GenkaiS07_2Texts(aWakuSideType)); }
+
+report::Form* PrnS08_1(int32_t aWakuSideType, int32_t& height) {
+  const member::GenkaiPage page = member::GenkaiWebPage(CurNori().DataStarrap().IsStarrap);
+  height = page.height;
+  if (page.form == "InsS08_1False") return report::Load(QStringLiteral("InsS08_1False"));
+  return Filled(page.form, member::GenkaiS08_1Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS08_OK(int32_t aWakuSideType) {
+  if (member::GenkaiShearCheckPage(Line(aWakuSideType).VwcdHantei) == "InsS08_OUT")
+    return report::Load(QStringLiteral("InsS08_OUT"));
+  return Filled("InsS08_OK", member::GenkaiS08OkTexts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS09(int32_t aWakuSideType) {
+  return Filled("InsS09", member::GenkaiS09Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS10(int32_t aWakuSideType) {
+  return Filled("InsS10", member::GenkaiS10Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS11(int32_t aWakuSideType) {
+  return Filled("InsS11", member::GenkaiS11Texts(Rendering::Printed, aWakuSideType));
+}
+
+report::Form* PrnS11_VHantei(int32_t aWakuSideType) {
+  return Filled("InsS11_VHantei", member::GenkaiS11VHanteiTexts(aWakuSideType));
+}
+
+report::Form* PrnS11_True(int32_t aWakuSideType) {
+  return Filled("InsS11_True", member::GenkaiS11TrueTexts(Rendering::Printed, aWakuSideType));
+}
+
 void DrawGenkaiSide(SeqArgs& a, int16_t top, int32_t side) {
   int32_t h1 = 0;
   report::Form* form = PrnS01_1(side, h1);
@@ -418,6 +684,57 @@ void DrawGenkaiSide(SeqArgs& a, int16_t top, int32_t side) {
   form = PrnS05(side);
   Draw(a, form, AtTop(a));
   if ((form = PrnS05_OK(side))) Draw(a, form, AtTopPlus(a, 11400));
+  if (!RTFrameOnly()) {
+    StartsPage(a);
+    form = PrnS06(side);
+    Draw(a, form, AtTop(a));
+    const int16_t below = AtTopPlus(a, 7400);
+    int32_t h7 = 0;
+    form = PrnS07_1(side, h7);
+    Draw(a, form, below);
+    // The sum and the web check on a page of their own with stirrups,
+    // else under the notice.
+    RunningPos c(a, below);
+    if (CurNori().DataStarrap().IsStarrap != 0) {
+      StartsPage(a);
+      c = RunningPos(a, AtTop(a));
+    } else {
+      c += h7;
+    }
+    form = PrnS07_2(side);
+    Draw(a, form, c);
+    RunningPos e(a, c);
+    e += 2100;
+    int32_t h8 = 0;
+    form = PrnS08_1(side, h8);
+    Draw(a, form, e);
+    e += h8;
+    form = PrnS08_OK(side);
+    Draw(a, form, e);
+  }
+  if (member::DrawsGenkaiCracks(MainModule2::CaseKind(CurNoriNo))) {
+    StartsPage(a);
+    form = PrnS09(side);
+    Draw(a, form, AtTop(a));
+    StartsPage(a);
+    form = PrnS10(side);
+    Draw(a, form, AtTop(a));
+    StartsPage(a);
+    form = PrnS11(side);
+    Draw(a, form, AtTop(a));
+    const int16_t v = AtTopPlus(a, 8100);
+    form = PrnS11_VHantei(side);
+    Draw(a, form, v);
+    const std::string after =
+        member::GenkaiShearCrackPage(Line(side).IsNeedHibiwareKentou, CurNori().DataStarrap().IsStarrap);
+    if (after == "InsS11_True") {
+      StartsPage(a);
+      form = PrnS11_True(side);
+      Draw(a, form, AtTop(a));
+    } else if (after == "InsS11_False") {
+      Draw(a, QStringLiteral("InsS11_False"), RunningPos(a, v) += 800);
+    }
+  }
 }
 
 void DrawGenkaiChapter(SeqArgs& a) {
@@ -495,6 +812,55 @@ void WrdS05(docout::WordPrintOut& out, int32_t side) {
   else if (page == "InsS05_OUT") Write(out, "InsS05_OUT", [] { return report::SectionTexts(); });
 }
 
+void WrdS06(docout::WordPrintOut& out, int32_t side) {
+  if (!Write(out, "InsS06", [side] { return member::GenkaiS06Texts(Rendering::Word, side); })) return;
+  const std::string page = member::GenkaiStirrupShearPage(CurNori().DataStarrap().IsStarrap).form;
+  if (page == "InsS07_1True") {
+    Write(out, "InsS07_1True", [side] { return member::GenkaiS07_1Texts(Rendering::Word, side); });
+    out.NewPage();
+  } else {
+    Write(out, "InsS07_1False", [] { return report::SectionTexts(); });
+  }
+}
+
+void WrdS07_2(docout::WordPrintOut& out, int32_t side) {
+  if (!Write(out, "InsS07_2", [side] { return member::GenkaiS07_2Texts(side); })) return;
+  const int16_t isStarrap = CurNori().DataStarrap().IsStarrap;
+  if (member::GenkaiWebPage(isStarrap).form == "InsS08_1True")
+    Write(out, "InsS08_1True", [side] { return member::GenkaiS08_1Texts(Rendering::Word, side); });
+  else
+    Write(out, "InsS08_1False", [] { return report::SectionTexts(); });
+  CDataSmartReader r;
+  r.Init(CurNori());
+  if (member::GenkaiShearCheckPage(r.KekkaLineSeinou(side).VwcdHantei) == "InsS08_OUT")
+    Write(out, "InsS08_OUT", [] { return report::SectionTexts(); });
+  else
+    Write(out, "InsS08_OK", [side] { return member::GenkaiS08OkTexts(Rendering::Word, side); });
+}
+
+void WrdS09(docout::WordPrintOut& out, int32_t side) {
+  Write(out, "InsS09", [side] { return member::GenkaiS09Texts(Rendering::Word, side); });
+}
+
+void WrdS10(docout::WordPrintOut& out, int32_t side) {
+  Write(out, "InsS10", [side] { return member::GenkaiS10Texts(Rendering::Word, side); });
+}
+
+void WrdS11(docout::WordPrintOut& out, int32_t side) {
+  if (!Write(out, "InsS11", [side] { return member::GenkaiS11Texts(Rendering::Word, side); })) return;
+  Write(out, "InsS11_VHantei", [side] { return member::GenkaiS11VHanteiTexts(side); });
+  CDataSmartReader r;
+  r.Init(CurNori());
+  const std::string after =
+      member::GenkaiShearCrackPage(r.KekkaLineSeinou(side).IsNeedHibiwareKentou, CurNori().DataStarrap().IsStarrap);
+  if (after == "InsS11_True") {
+    out.NewPage();
+    Write(out, "InsS11_True", [side] { return member::GenkaiS11TrueTexts(Rendering::Word, side); });
+  } else if (after == "InsS11_False") {
+    Write(out, "InsS11_False", [] { return report::SectionTexts(); });
+  }
+}
+
 void DrawWordGenkaiSide(docout::WordPrintOut& out, int32_t side) {
   WrdS01_1(out, side);
   if (!member::IsGenkaiRTFrameOnly(KouhouType, MainModule2::CaseKind(CurNoriNo))) {
@@ -514,6 +880,19 @@ void DrawWordGenkaiSide(docout::WordPrintOut& out, int32_t side) {
   WrdS04(out, side);
   out.NewPage();
   WrdS05(out, side);
+  if (!member::IsGenkaiRTFrameOnly(KouhouType, MainModule2::CaseKind(CurNoriNo))) {
+    out.NewPage();
+    WrdS06(out, side);
+    WrdS07_2(out, side);
+  }
+  if (member::DrawsGenkaiCracks(MainModule2::CaseKind(CurNoriNo))) {
+    out.NewPage();
+    WrdS09(out, side);
+    out.NewPage();
+    WrdS10(out, side);
+    out.NewPage();
+    WrdS11(out, side);
+  }
 }
 
 void DrawWordGenkaiChapter(docout::WordPrintOut& out) {
@@ -568,6 +947,19 @@ void RegisterGenkaiSections() {
                            side);
   both("InsS05_OK", GenkaiS05OkTexts);
   both("InsS05_OUT", [](Rendering, int32_t) { return SectionTexts(); });
+  // The shear and crack pages.
+  both("InsS06", GenkaiS06Texts);
+  both("InsS07_1True", GenkaiS07_1Texts);
+  both("InsS07_2", [](Rendering, int32_t a) { return GenkaiS07_2Texts(a); });
+  both("InsS08_1True", GenkaiS08_1Texts);
+  both("InsS08_OK", GenkaiS08OkTexts);
+  both("InsS09", GenkaiS09Texts);
+  both("InsS10", GenkaiS10Texts);
+  both("InsS11", GenkaiS11Texts);
+  both("InsS11_VHantei", [](Rendering, int32_t a) { return GenkaiS11VHanteiTexts(a); });
+  both("InsS11_True", GenkaiS11TrueTexts);
+  for (const char* fixed : {"InsS07_1False", "InsS08_1False", "InsS08_OUT", "InsS11_False"})
+    both(fixed, [](Rendering, int32_t) { return SectionTexts(); });
   harness::RegisterChapter(
       "DrawGenkaiChapter", "DrawWordGenkaiChapter", [](SeqArgs& a, int32_t) { PrintModule5::DrawGenkaiChapter(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordGenkaiChapter(out); });

@@ -32,6 +32,18 @@ report::SectionTexts GenkaiS03Texts(Rendering rendering, int32_t side, bool serv
 report::SectionTexts GenkaiS04Texts(Rendering rendering, int32_t side);
 report::SectionTexts GenkaiS05Texts(Rendering rendering, int32_t side);
 report::SectionTexts GenkaiS05OkTexts(Rendering rendering, int32_t side);
+// The shear check (ultimate limit state).
+report::SectionTexts GenkaiS06Texts(Rendering rendering, int32_t side);
+report::SectionTexts GenkaiS07_1Texts(Rendering rendering, int32_t side);  // with stirrups
+report::SectionTexts GenkaiS07_2Texts(int32_t side);
+report::SectionTexts GenkaiS08_1Texts(Rendering rendering, int32_t side);  // with stirrups
+report::SectionTexts GenkaiS08OkTexts(Rendering rendering, int32_t side);
+// The crack checks of the ground-anchor cases (serviceability).
+report::SectionTexts GenkaiS09Texts(Rendering rendering, int32_t side);
+report::SectionTexts GenkaiS10Texts(Rendering rendering, int32_t side);
+report::SectionTexts GenkaiS11Texts(Rendering rendering, int32_t side);
+report::SectionTexts GenkaiS11VHanteiTexts(int32_t side);
+report::SectionTexts GenkaiS11TrueTexts(Rendering rendering, int32_t side);
 
 // The stress-block figure of the bending capacity: the RT frame's own.
 std::string GenkaiBendingFigure(int16_t kouhouType);
@@ -61,6 +73,16 @@ report::Form* PrnS03(int32_t aWakuSideType);
 report::Form* PrnS04(int32_t aWakuSideType);
 report::Form* PrnS05(int32_t aWakuSideType);
 report::Form* PrnS05_OK(int32_t aWakuSideType);
+report::Form* PrnS06(int32_t aWakuSideType);
+report::Form* PrnS07_1(int32_t aWakuSideType, int32_t& height);  // height set only without stirrups
+report::Form* PrnS07_2(int32_t aWakuSideType);
+report::Form* PrnS08_1(int32_t aWakuSideType, int32_t& height);
+report::Form* PrnS08_OK(int32_t aWakuSideType);
+report::Form* PrnS09(int32_t aWakuSideType);
+report::Form* PrnS10(int32_t aWakuSideType);
+report::Form* PrnS11(int32_t aWakuSideType);
+report::Form* PrnS11_VHantei(int32_t aWakuSideType);
+report::Form* PrnS11_True(int32_t aWakuSideType);
 
 }  // namespace PrintModule5
 
@@ -82,5 +104,14 @@ void WrdS02(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
 void WrdS03(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
 void WrdS04(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
 void WrdS05(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
+// The concrete's and the stirrups' shear capacity, a page break after the
+// latter with stirrups.
+void WrdS06(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
+// Their sum, the web check and the safety check.
+void WrdS07_2(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
+void WrdS09(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
+void WrdS10(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
+// The serviceability shear capacity, the verdict and what it asks for.
+void WrdS11(docout::WordPrintOut& WordPrnOut, int32_t aWakuSideType);
 
 }  // namespace PrintWordModule5

@@ -67,6 +67,10 @@ std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, doub
   }
 }
 
+int32_t WeightPageArgument(const std::string& page, int16_t caseNo) {
+  return page == "InsTateYukiKouryo2" || page == "InsTateYukiNasiWedge" ? caseNo : 0;
+}
+
 std::string HorizontalWeightForm(int16_t kouhouType) {
   return kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
 }
@@ -154,6 +158,23 @@ std::string GenkaiBendingCheckPage(int32_t pb75Hantei) {
   if (pb75Hantei == 1) return "InsS05_OK";
   if (pb75Hantei == 0) return "InsS05_OUT";
   return "";
+}
+
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS07_1True", 0} : GenkaiPage{"InsS07_1False", 1000};
+}
+
+GenkaiPage GenkaiWebPage(int16_t isStarrap) {
+  return isStarrap != 0 ? GenkaiPage{"InsS08_1True", 5800} : GenkaiPage{"InsS08_1False", 1300};
+}
+
+std::string GenkaiShearCheckPage(int32_t vwcdHantei) { return vwcdHantei == 0 ? "InsS08_OUT" : "InsS08_OK"; }
+
+bool DrawsGenkaiCracks(int16_t caseKind) { return caseKind == 2; }
+
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap) {
+  if (isNeedHibiwareKentou != kTrue) return "";
+  return isStarrap != 0 ? "InsS11_True" : "InsS11_False";
 }
 
 // --- The bearing chapters.
@@ -281,5 +302,52 @@ std::string ForceTablePage(int16_t caseNo) { return caseNo >= 11 && caseNo <= 14
 std::string MaximaPage(int16_t caseNo, int16_t senDanmen) {
   return caseNo == 0 || senDanmen == 0 ? "InsMmaxSmax" : "InsMmaxSmax2";
 }
+
+// --- the lap-joint chapter
+
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen) {
+  if (senDanmen == 0) return {2};
+  if (senDanmen != 1) return {};
+  if (caseNo == 0) return {1};
+  return {0, 1};
+}
+
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu) {
+  return honsuu != 1 && !(kouhouType == kKouhouRTFrame && side == 2);
+}
+
+GenkaiPage TugiteConfinementPage(int16_t isStarrap) {
+  return isStarrap == kTrue ? GenkaiPage{"InsTugiteSeinou4", 1800} : GenkaiPage{"InsTugiteSeinou5", 2300};
+}
+
+// --- The catalogue frames.
+
+CatalogueStack CatalogueSummaryTables(const CatalogueCase& c) {
+  CatalogueStack s;
+  s.tables.push_back(!c.heiyou ? "InsHyouSoilWaku" : c.kusabi2 ? "InsHyouSoilRock2" : "InsHyouSoilRock1");
+  s.tables.push_back(c.senYuki != 0 ? "InsHyouSoilJyouken2" : "InsHyouSoilJyouken1");
+  if (c.kouhouType == kKouhouSoilCrete) {
+    s.tables.push_back(c.curSyousaType != 0 ? "InsHyouSoilJyoukenOuryoku" : "InsHyouSoilJyoukenGenkai");
+    if (!c.heiyou) s.tables.push_back("InsHyouSoilJyoukenDeltaFs");
+    s.result = SoilResultTable(c.heiyou, c.reportSyousaType);
+  } else if (c.kouhouType == kKouhouEasyShelf) {
+    s.tables.push_back("InsHyouEasyJyoukenOuryoku");
+    if (c.caseNo != 0) s.tables.push_back("InsHyouSoilJyoukenDeltaFs");
+    s.result = "InsHyouEasyKekka";
+  }
+  return s;
+}
+
+std::string SoilResultTable(bool heiyou, int16_t reportSyousaType) {
+  if (heiyou) return reportSyousaType != 0 ? "InsHyouSoilRockKekka2" : "InsHyouSoilRockKekka1";
+  return reportSyousaType != 0 ? "InsHyouSoilWakuKekka2" : "InsHyouSoilWakuKekka1";
+}
+
+std::vector<std::string> SoilCheckPages(bool heiyou, int16_t curSyousaType) {
+  if (curSyousaType != 0) return {heiyou ? "Rpt_SoilOuryoku2" : "Rpt_SoilOuryoku1"};
+  return {"Rpt_SoilGenkai1", heiyou ? "Rpt_SoilGenkai_Kikaku2" : "Rpt_SoilGenkai_Kikaku1", "Rpt_SoilGenkai2"};
+}
+
+int16_t EasyShelfBendingColumn(int16_t caseNo) { return caseNo == 3 ? 1 : caseNo == 1 ? -1 : 0; }
 
 }  // namespace member

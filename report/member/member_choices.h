@@ -35,6 +35,9 @@ std::string VerticalLoadPage(int16_t caseNo);
 // Empty for another case.
 std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, double yukiRitu1, double yukiRitu2,
                                            int16_t senYukiWakuHoukou);
+// The argument a vertical-frame weight or snow page's writers take: the
+// case number for the slope shoulder's snow pages, else 0 (slope part 0).
+int32_t WeightPageArgument(const std::string& page, int16_t caseNo);
 
 // The chapter 作用荷重の算出(横枠) / (主アンカー) of the frame-only cases:
 // its weight page, InsYokoJyuuryoKani for the easy-shelf method, else
@@ -97,6 +100,23 @@ std::string GenkaiArrangementPage(int16_t kouhouType, int16_t honsuu);
 // Under the bending capacity: the safety check when the tension steel
 // holds, the notice when it does not, nothing without a judgement.
 std::string GenkaiBendingCheckPage(int32_t pb75Hantei);
+
+// The shear pages (not for the RT frame alone, IsGenkaiRTFrameOnly) and
+// the crack pages. With stirrups (isStarrap not 0) the stirrups' share
+// is filled and a new page follows it (no height); without, the fixed
+// notice, 1000 high.
+GenkaiPage GenkaiStirrupShearPage(int16_t isStarrap);
+// The web against diagonal compression: filled with stirrups (5800), the
+// fixed notice without (1300).
+GenkaiPage GenkaiWebPage(int16_t isStarrap);
+// The safety check: the notice when the web fails (0), else the check.
+std::string GenkaiShearCheckPage(int32_t vwcdHantei);
+// The crack pages: the ground-anchor cases (kind 2).
+bool DrawsGenkaiCracks(int16_t caseKind);
+// After the shear-crack verdict: nothing unless the check is needed
+// (isNeedHibiwareKentou -1, an unset value included as not needed); then
+// the stirrup stress with stirrups, the fixed OUT notice without.
+std::string GenkaiShearCrackPage(int16_t isNeedHibiwareKentou, int16_t isStarrap);
 
 // --- The bearing chapters: the bearing stress, the plate, the main anchor
 // bar and the ground bearing.
@@ -213,5 +233,54 @@ std::string ForceTablePage(int16_t caseNo);
 // The maxima below it: InsMmaxSmax with one section for both frames
 // (senDanmen 0) and always in case 0, else InsMmaxSmax2.
 std::string MaximaPage(int16_t caseNo, int16_t senDanmen);
+
+// --- the lap-joint chapter 鉄筋の重ね継手
+
+// The frame sides it shows, in order: both at once (2) with one section
+// for both frames (senDanmen 0); with different sections (1) the vertical
+// frame (0) and then the horizontal one (1), in case 0 the horizontal one
+// alone, as the case has no vertical frame; none for another switch.
+std::vector<int32_t> TugiteSides(int16_t caseNo, int16_t senDanmen);
+// The clear-spacing and min(c, a/2) pages of a limit-state side: more
+// than one main bar (an unset count included), but never for the RT
+// frame's both sides at once, whose cover alone confines the bars.
+bool DrawsTugiteSpacing(int16_t kouhouType, int32_t side, int16_t honsuu);
+// The confinement page and how far below it α's page stands: with
+// stirrups (isStarrap -1) InsTugiteSeinou4 and 1800, else
+// InsTugiteSeinou5 and 2300.
+GenkaiPage TugiteConfinementPage(int16_t isStarrap);
+
+// --- The catalogue frames (soil-crete, easy-shelf): the summary stack and
+// the frame check pages.
+
+// The case as the stack and the check pages see it.
+struct CatalogueCase {
+  int16_t kouhouType = 0;
+  int16_t caseNo = 0;
+  bool heiyou = false;   // rock-bolt or ground-anchor combined case
+  bool kusabi2 = false;  // two-stage combined case (11 to 14)
+  int16_t senYuki = 0;
+  int16_t curSyousaType = 0;     // 0 limit state, else allowable stress
+  int16_t reportSyousaType = 0;  // of the result table
+};
+// The stacked tables in their order, placed one below the other by their
+// heights: layout, conditions, then for the two catalogue methods the
+// allowable values or the partial factors and the ⊿Fs table; result the
+// table placed 300 lower ("" for none: another method).
+struct CatalogueStack {
+  std::vector<std::string> tables;
+  std::string result;
+};
+CatalogueStack CatalogueSummaryTables(const CatalogueCase& c);
+// The soil-crete result table: the combined cases' (…Rock…) or the
+// frame-only ones' (…Waku…), 2 allowable stress, 1 limit state.
+std::string SoilResultTable(bool heiyou, int16_t reportSyousaType);
+// The soil-crete check pages: allowable stress one page (Rpt_SoilOuryoku2
+// for the combined cases); limit state Rpt_SoilGenkai1 with the catalogue
+// table below it, a new page, Rpt_SoilGenkai2.
+std::vector<std::string> SoilCheckPages(bool heiyou, int16_t curSyousaType);
+// The easy-shelf check's bending column: case 3 positive (1), case 1
+// negative (-1), none (0) else.
+int16_t EasyShelfBendingColumn(int16_t caseNo);
 
 }  // namespace member

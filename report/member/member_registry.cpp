@@ -3,9 +3,11 @@
 #include "report/harness/registry.h"
 #include "report/member/genkai.h"
 #include "report/member/bearing_pages.h"
+#include "report/member/catalogue_tables.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
+#include "report/member/tugite.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
 #include "report/member/weights_snow.h"
@@ -112,6 +114,9 @@ void RegisterSections() {
   RegisterBearingSections();
   // The member forces.
   RegisterForceSections();
+  RegisterTugiteSections();
+  // The catalogue frames' summary tables and check pages.
+  RegisterCatalogueSections();
 }
 
 }  // namespace member

@@ -59,6 +59,7 @@ constexpr std::array<ReportScriptRow, 23> kRows = {{
     {23, "CPrnJyoubu", NewCPrnJyoubu},
 }};
 
+report::CaseOverrides<ReportScriptFactory> g_installed;
 report::CaseOverrides<ReportScriptFactory> g_overrides;
 
 }  // namespace
@@ -67,6 +68,14 @@ std::span<const ReportScriptRow> ReportScriptTable() { return kRows; }
 
 const ReportScriptRow* FindReportScript(int16_t caseNo) { return report::FindCaseRow<ReportScriptRow>(kRows, caseNo); }
 
-std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) { return g_overrides.Create(FindReportScript(caseNo)); }
+std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) {
+  const ReportScriptRow* row = FindReportScript(caseNo);
+  if (!row) return nullptr;
+  ReportScriptRow own = *row;
+  if (const ReportScriptFactory installed = g_installed.Get(caseNo)) own.create = installed;
+  return g_overrides.Create(&own);
+}
+
+void SetCaseReportScript(int16_t caseNo, ReportScriptFactory factory) { g_installed.Set(caseNo, factory); }
 
 void OverrideReportScript(int16_t caseNo, ReportScriptFactory factory) { g_overrides.Set(caseNo, factory); }

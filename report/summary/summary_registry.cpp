@@ -1,9 +1,16 @@
 // The summary chapter's conditions tables as the harness renders them alone.
+#include <string>
+#include <tuple>
+
 #include "report/harness/registry.h"
+#include "report/print/engine/form.h"
 #include "report/summary/frame_layout_tables.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/section_weight_tables.h"
 #include "report/summary/summary_texts.h"
+#include "report/summary/limit_state_tables.h"
+#include "report/summary/result_tables.h"
+#include "report/summary/summary_sequencers.h"
 
 namespace summary {
 
@@ -48,6 +55,62 @@ void RegisterSections() {
       [](docout::WordPrintOut& out, int32_t p) { PrintWordModule::WrdHeiyouHyou2(out, Part(p)); }, kSlopePart);
   harness::RegisterSection("InsHeiyouHyou", [](int32_t) { PrintModule::PrnHeiyouHyou(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdHeiyouHyou(out); });
+  RegisterResults();
+}
+
+// --- the result, material and factor tables, and the sequencers
+
+void RegisterResults() {
+  using Fill = void (*)();
+  using Write = void (*)(docout::WordPrintOut&);
+  const std::tuple<const char*, Fill, Write> allowable[] = {
+      {"InsOryuokuDokei", PrintModule::PrnOryuokuDokei, PrintWordModule::WrdOryuokuDokei},
+      {"InsOryuokuIkei", PrintModule::PrnOryuokuIkei, PrintWordModule::WrdOryuokuIkei},
+      {"InsKekkaHyouDokei", PrintModule::PrnKekkaHyouDokei, PrintWordModule::WrdKekkaHyouDokei},
+      {"InsKekkaHyouIkei", PrintModule::PrnKekkaHyouIkei, PrintWordModule::WrdKekkaHyouIkei},
+  };
+  for (const auto& [name, fill, write] : allowable)
+    harness::RegisterSection(name, [fill](int32_t) { fill(); }, [write](docout::WordPrintOut& out, int32_t) { write(out); });
+  // One form a kind: the filler and the writer of kind 1 fill the "1" form.
+  using KindFill = report::Form* (*)(int16_t);
+  using KindWrite = void (*)(docout::WordPrintOut&, int16_t);
+  const std::tuple<const char*, int16_t, KindFill, KindWrite> kinds[] = {
+      {"InsHyouBuzaiKeisuu1", 1, PrintModule::PrnHyouBuzaiKeisuu, PrintWordModule::WrdHyouBuzaiKeisuu},
+      {"InsHyouBuzaiKeisuu2", 2, PrintModule::PrnHyouBuzaiKeisuu, PrintWordModule::WrdHyouBuzaiKeisuu},
+      {"InsHyouAnzenKeisuu1", 1, PrintModule::PrnHyouAnzenKeisuu, PrintWordModule::WrdHyouAnzenKeisuu},
+      {"InsHyouAnzenKeisuu2", 2, PrintModule::PrnHyouAnzenKeisuu, PrintWordModule::WrdHyouAnzenKeisuu},
+      {"InsHyouKekkaDoukei1", 1, PrintModule::PrnHyouKekkaDoukei, PrintWordModule::WrdHyouKekkaDoukei},
+      {"InsHyouKekkaDoukei2", 2, PrintModule::PrnHyouKekkaDoukei, PrintWordModule::WrdHyouKekkaDoukei},
+      {"InsHyouKekkaIkei1", 1, PrintModule::PrnHyouKekkaIkei, PrintWordModule::WrdHyouKekkaIkei},
+      {"InsHyouKekkaIkei2", 2, PrintModule::PrnHyouKekkaIkei, PrintWordModule::WrdHyouKekkaIkei},
+  };
+  for (const auto& [name, kind, fill, write] : kinds)
+    harness::RegisterSection(name, [fill, k = kind](int32_t) { fill(k); },
+                             [write, k = kind](docout::WordPrintOut& out, int32_t) { write(out, k); });
+  // The section forces, each form filled as named whatever the case's
+  // sections choose.
+  for (const char* name : {"InsHyouKekka1Doukei", "InsHyouKekka1Ikei", "InsHyouKekka2Doukei", "InsHyouKekka2Ikei"}) {
+    const std::string section = name;
+    harness::RegisterSection(
+        name, [section](int32_t) { report::Fill(*report::Load(QString::fromStdString(section)), HyouKekkaTexts(Rendering::Printed, section)); },
+        [section](docout::WordPrintOut& out, int32_t) {
+          WriteSection(out, section.c_str(), [&section] { return HyouKekkaTexts(Rendering::Word, section); });
+        });
+  }
+  harness::RegisterSection("InsHyouAnzenTitle", nullptr,
+                           [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdHyouAnzenKeisuuTitle(out); });
+  harness::RegisterChapter(
+      "BranchAncModule.DrawHyou", "BranchAncWrdModule.DrawHyou",
+      [](SeqArgs& a, int32_t p) { BranchAncModule::DrawHyou(a, Part(p)); },
+      [](docout::WordPrintOut& out, int32_t p) { BranchAncWrdModule::DrawHyou(out, Part(p)); }, {"slope part", 0, 2});
+  harness::RegisterChapter(
+      "BranchAncModule.DrawHyouKekka", "BranchAncWrdModule.DrawHyouKekka",
+      [](SeqArgs& a, int32_t) { BranchAncModule::DrawHyouKekka(a); },
+      [](docout::WordPrintOut& out, int32_t) { BranchAncWrdModule::DrawHyouKekka(out); });
+  harness::RegisterChapter(
+      "BranchNoriModule.DrawHoukaiHyou", "BranchNoriWrdModule.DrawHoukaiHyou",
+      [](SeqArgs& a, int32_t) { BranchNoriModule::DrawHoukaiHyou(a); },
+      [](docout::WordPrintOut& out, int32_t) { BranchNoriWrdModule::DrawHoukaiHyou(out); });
 }
 
 }  // namespace summary

@@ -70,6 +70,7 @@ constexpr std::array<WordReportRow, 23> kRows = {{
     {23, "CPrnWrdJyoubu", NewCPrnWrdJyoubu},
 }};
 
+report::CaseOverrides<WordReportFactory> g_installed;
 report::CaseOverrides<WordReportFactory> g_overrides;
 
 }  // namespace
@@ -78,6 +79,14 @@ std::span<const WordReportRow> WordReportTable() { return kRows; }
 
 const WordReportRow* FindWordReport(int16_t caseNo) { return report::FindCaseRow<WordReportRow>(kRows, caseNo); }
 
-std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo) { return g_overrides.Create(FindWordReport(caseNo)); }
+std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo) {
+  const WordReportRow* row = FindWordReport(caseNo);
+  if (!row) return nullptr;
+  WordReportRow own = *row;
+  if (const WordReportFactory installed = g_installed.Get(caseNo)) own.create = installed;
+  return g_overrides.Create(&own);
+}
+
+void SetCaseWordReport(int16_t caseNo, WordReportFactory factory) { g_installed.Set(caseNo, factory); }
 
 void OverrideWordReport(int16_t caseNo, WordReportFactory factory) { g_overrides.Set(caseNo, factory); }

@@ -1,5 +1,6 @@
 // The Word templates the build compiled from the report sections, each
-// filled through WordPrintOut and the whole converted by LibreOffice: no
+// filled through WordPrintOut in a document of its own and converted by
+// LibreOffice: no
 // placeholder is left, and every value stands where its template puts it,
 // in the order the printed form shows it.
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "docout/word_print_out.h"
 #include "tests/docout/docout_fixture.h"
@@ -39,35 +42,53 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
   if (const QString missing = office_tools::Missing(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
   QTemporaryDir dir;
   const QDir d(dir.path());
-  const std::string docx = d.filePath(QStringLiteral("sections.docx")).toStdString();
+  // One document per template, so that each counts its tokens from the
+  // first, and each token one letter that no template holds: as narrow as
+  // the narrowest cell's value.
+  static const QString kLetters = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
+  std::vector<QString> documents;
   std::vector<std::vector<std::string>> values;
   {
     docout_fixture::RecordingHost host;
-    docout::WordPrintOut out;
-    out.Settings.outputPath = docx;
-    out.WordStart();
-    int n = 0;
     for (const Template& t : templates) {
+      ASSERT_LE(t.placeholders.size(), static_cast<std::size_t>(kLetters.size())) << t.file;
+      const QString docx = d.filePath(QString::number(documents.size()) + QStringLiteral(".docx"));
+      docout::WordPrintOut out;
+      out.Settings.outputPath = docx.toStdString();
+      out.WordStart();
       out.FormName(std::string(TARVO_PROGRAM_DIR) + "\\WORDFORM\\" + t.file);
       values.emplace_back();
-      for (const std::string& p : t.placeholders) {
+      for (std::size_t i = 0; i < t.placeholders.size(); ++i) {
         // A figure's place gets a value too: the figure is the filler's.
-        const std::string v = "V" + std::to_string(100 + ++n) + "V";
-        out.SetFieldText(p, v, false);
+        const std::string v = kLetters.mid(static_cast<qsizetype>(i), 1).toStdString();
+        out.SetFieldText(t.placeholders[i], v, false);
         values.back().push_back(v);
       }
-      out.NewPage();
+      out.WordEnd();
+      documents.push_back(docx);
     }
-    out.WordEnd();
   }
-  ASSERT_EQ(office_tools::ConvertToPdf(QString::fromStdString(docx), d.path()), QString());
-  // As laid out, so that a table reads row by row.
-  const std::string all = office_tools::PdfText(office_tools::PdfOf(QString::fromStdString(docx), d.path())).toStdString();
-  EXPECT_EQ(all.find('#'), std::string::npos) << all;
-  for (const auto& section : values) {
+  // The office leaves documents unconverted in very long runs.
+  for (std::size_t from = 0; from < documents.size(); from += 50) {
+    QStringList batch;
+    for (std::size_t i = from; i < std::min(documents.size(), from + 50); ++i) batch << documents[i];
+    ASSERT_EQ(office_tools::ConvertToPdf(batch, d.path()), QString());
+  }
+  for (std::size_t k = 0; k < templates.size(); ++k) {
+    SCOPED_TRACE(templates[k].file);
+    // As laid out, so that a table reads row by row.
+    const std::string all = office_tools::PdfText(office_tools::PdfOf(documents[k], d.path())).toStdString();
+    EXPECT_EQ(all.find('#'), std::string::npos) << all;
     size_t at = 0;
-    for (const std::string& v : section) {
-      const size_t found = all.find(v, at);
+    for (const std::string& v : values[k]) {
+      size_t found = all.find(v, at);
+      // A subscript's value stands lower than its row: the text has it on
+      // the next line, so the row's later values stand on the line before.
+      if (found == std::string::npos && at > 0) {
+        const size_t line = all.rfind('\n', at - 1);
+        const size_t before = line == std::string::npos || line == 0 ? std::string::npos : all.rfind('\n', line - 1);
+        found = all.find(v, before == std::string::npos ? 0 : before);
+      }
       ASSERT_NE(found, std::string::npos) << v << " not after " << at << " in\n" << all;
       at = found;
     }

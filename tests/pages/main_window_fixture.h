@@ -22,6 +22,7 @@
 #include "platform/ui/im_text.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/shape_label.h"
+#include "shell/app_paths.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "shell/pages.h"
@@ -40,6 +41,9 @@ class MainWindowFixture : public Base {
     IniModule::SetDefaultSettings();
     MainModule2::CreateDesignCases();
     FileModule::NewDocument();
+    // The program's folder, with its report figures and Word templates.
+    savedProgramFolder_ = shell::ProgramFolder();
+    shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
     shell::RegisterPages();
     ShowNewFrame();
   }
@@ -52,6 +56,7 @@ class MainWindowFixture : public Base {
     for (auto& list : KouhouLists) list.reset();
     ResetSharedState();
     CurFilePath.clear();
+    shell::SetProgramFolder(savedProgramFolder_);
   }
 
   // A main window made afresh for the document in memory, as after a start
@@ -175,6 +180,7 @@ class MainWindowFixture : public Base {
   ui::MessageRecorder messages_;
   ui::FileDialogRecorder dialogs_;
   std::unique_ptr<MainFrame> frame_;
+  QString savedProgramFolder_;
   QTemporaryDir dir_;
 };
 

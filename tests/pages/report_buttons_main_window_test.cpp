@@ -106,7 +106,7 @@ TEST_F(ReportButtonsInTheMainWindow, SprayedFrameSample) {
     }
     // The printed report opens its preview.
     c.CommandPrintAll->click();
-    EXPECT_TRUE(messages_.Shown().empty());
+    EXPECT_TRUE(messages_.Shown().empty()) << Texts().front();
     ASSERT_EQ(modals_.shown.size(), 1u);
     EXPECT_EQ(modals_.shown[0].name, "PreviewDlg");
     EXPECT_TRUE(frame_->isEnabled());

@@ -19,9 +19,11 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
+#include "report/stability/rockbolt_choices.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_texts.h"
 #include "report/stability/stability_choices.h"
+#include "report/stability/design_loads_choices.h"
 #include "report/harness/render.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
@@ -332,6 +334,57 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The lap-joint chapter and its sections in Word, both design methods,
+    // with the values tv5calc prints for the chosen lines.
+    {
+      struct TugiteRender {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+      };
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/";
+      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+                                         {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
+                                         {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
+                                         {line + "Starrap/TekkinNo", "0"}, {line + "Starrap/Honsuu", "2"}}, {}};
+      const devtools::Crafting capped{{{"CDataSeinouKeisuu/fck", "54"}, {"CDataSeinouKeisuu/GanmaC(1)", "1.25"}}, {}};
+      const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const TugiteRender tugite[] = {
+          {"method0-sprayed-frame", 3, 1, chapter, "DrawWordTugiteChapter", {"鉄筋の重ね継手長", "180", "1.2", "488"}},
+          {"method0-sprayed-frame", 0, 1, chapter, "DrawWordTugiteChapter", {"（横枠）", "488"}, separate},
+          {"method0-sprayed-frame", 3, 0, chapter, "DrawWordTugiteChapter",
+           {"鉄筋の重ね継手長", "D13", "174", "1.479", "5.692", "0.6", "455", "＝ 0 とする。"}},
+          {"method0-sprayed-frame", 22, 0, chapter, "DrawWordTugiteChapter", {"（縦横）", "455"}},
+          {"method5-rt-frame", 3, 0, chapter, "DrawWordTugiteChapter", {"引張鉄筋の最小かぶり", "455"}},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou2", {"D10", "142.7", "300"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou4", {"142.7", "6.241"}, stirrups},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou1_3", {"3.200", "∴f", "＝3.2"}, capped},
+          {"method0-sprayed-frame", 3, 0, section, "InsTugiteSeinou6", {"5.692", "345", "1.479", "455"}},
+      };
+      int n = 0;
+      for (const TugiteRender& t : tugite) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + t.sample + ".tv5";
+        r.caseNo = t.caseNo;
+        r.design = t.design;
+        r.target = t.target;
+        r.name = t.name;
+        r.crafting = t.crafting;
+        if (t.target == section) r.argument = 2;
+        r.out = d.filePath(QStringLiteral("tugite-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(t.sample) + " case " + std::to_string(t.caseNo) + " " + t.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, t.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
     // The summary chapter's conditions tables alone, with the stored inputs
     // tv5dump lists for their cases (texts pdftotext reads back unspaced:
     // it parts full-width characters from digits and blanks).
@@ -441,12 +494,431 @@ const Converted& All() {
           c.stability.push_back(s);
         }
       }
+      // The design loads of the anchor and rock-bolt cases: the chapter's
+      // pages for the sample cases and for crafted switches, with the loads
+      // tv5calc prints for the case.
+      {
+        struct LoadCase {
+          const char* sample;
+          int16_t caseNo;
+          devtools::Crafting crafting = {};
+        };
+        auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+        std::vector<LoadCase> loads = {{"method0-sprayed-frame", 5}, {"method0-sprayed-frame", 16}, {"method0-sprayed-frame", 15},
+                                       {"method1-soil-crete", 15}, {"method0-sprayed-frame", 15, set({{"CDataYokusi/Fai", "45"}})}};
+        for (const char* yokusi : {"0", "1"})
+          for (const char* anzen : {"0", "1"}) {
+            loads.push_back({"method0-sprayed-frame", 16, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", "1"},
+                                                               {"CDataYokusi/senAnzen", anzen}})});
+            loads.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/senYokusi", yokusi}, {"CDataYokusi/senFai", anzen},
+                                                              {"CDataYokusi/senAnzen", anzen}, {"CDataYokusi/KentouType", "1"}})});
+          }
+        for (const LoadCase& lc : loads) {
+          const std::string document = kSamples + lc.sample + ".tv5";
+          devtools::StartAsProgram();
+          if (devtools::PrepareCase("test", document, lc.caseNo, lc.crafting, 2, 2) != 0) {
+            devtools::EndProgram();
+            c.stability.push_back({document + " case " + std::to_string(lc.caseNo), {}, {}, "the case did not open", {}});
+            continue;
+          }
+          const CDataYokusi& y = CurNori().DataYokusi();
+          const CDataKajyu& k = CurNori().DataKajyu();
+          auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+          const bool rock = lc.caseNo == 4 || lc.caseNo == 15;
+          const bool free = lc.caseNo == 15 || lc.caseNo == 16;
+          const QString beta = fixed(y.Thita + y.Alpha, 2);
+          const QString phi = y.senFai == 0 ? fixed(y.Fai, 2) : fixed(y.TanFai, 5);
+          std::vector<std::pair<std::string, std::vector<QString>>> sections = {
+              {rock ? "InsSekkeiRockTitle" : "InsSekkeiAncFaiTitle", {rock ? QStringLiteral("ロックボルトの設計荷重") : QStringLiteral("アンカーの設計荷重")}}};
+          if (free) {
+            std::vector<QString> values = {fixed(k.TateW, 2), fixed(CurNori().DataNoriwaku().lx, 3), fixed(y.Thita, 2), phi,
+                                           fixed(k.DeltaPrCalc, 1)};
+            if (k.DeltaPrCalc < 0) values.push_back(QStringLiteral("考慮しない"));
+            sections.push_back({design_loads::DeltaPrPage(rock, y.senFai), values});
+          }
+          std::vector<QString> forces = {beta, fixed(y.Pr, 1)};
+          if (free) forces.push_back(fixed(k.DeltaPr, 1));
+          if (rock) {
+            forces.push_back(fixed(k.SS, 1));
+            sections.push_back({free ? "InsSekkeiRockS_DeltaPr" : "InsSekkeiRockS", forces});
+            sections.push_back({design_loads::RockLoadPage(y.senYokusi, y.senFai, y.senAnzen), {beta, fixed(k.SS, 1), fixed(k.Pt, 1)}});
+          } else {
+            sections.push_back({y.senFai == 0 ? "InsSekkeiAncFai2" : "InsSekkeiAncTan2", {beta}});
+            forces.insert(forces.end(), {fixed(y.Suihei, 3), fixed(k.Pt, 1)});
+            sections.push_back({design_loads::AnchorLoadPage(free, y.senYokusi, y.senFai, y.senAnzen), forces});
+          }
+          devtools::EndProgram();
+          for (const auto& [section, values] : sections) {
+            harness::RenderRequest r;
+            r.document = document;
+            r.caseNo = lc.caseNo;
+            r.crafting = lc.crafting;
+            r.target = harness::Target::Section;
+            r.name = section;
+            r.programFolder = TARVO_PROGRAM_DIR;
+            const QString base = QStringLiteral("loads%1-%2").arg(n++).arg(QString::fromStdString(section));
+            Converted::Stability s{std::string(lc.sample) + " case " + std::to_string(lc.caseNo) + " " + section,
+                                   d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
+            for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+              r.rendering = rendering;
+              r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+              const harness::RenderResult result = harness::Render(r);
+              if (result.status != 0) s.error += result.message;
+            }
+            c.stability.push_back(s);
+          }
+        }
+      }
+      // The anchor and rock-bolt check sections of the sample and crafted
+      // cases, with the values tv5calc prints for them.
+      {
+        struct CheckRender {
+          const char* sample;
+          int16_t caseNo;
+          const char* section;
+          std::vector<QString> values;
+          devtools::Crafting crafting = {};
+        };
+        const char* const sprayed = "method0-sprayed-frame";
+        const devtools::Crafting weakTendon = set({{"CDataAnchor/Tys", "15"}});
+        const devtools::Crafting typed = set({{"CDataYokusi/KentouType", "1"}});
+        const devtools::Crafting bearing = set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
+        std::vector<CheckRender> checks;
+        for (int16_t n : {5, 7, 9, 12, 14, 18}) {
+          checks.push_back({sprayed, n, "InsAnchorBKento2", {QStringLiteral("鋼より線"), QStringLiteral("183")}});
+          checks.push_back({sprayed, n, "InsAnchorKouzai", {QStringLiteral("アンカーの検討"), QStringLiteral("テンドンの選定")}});
+          checks.push_back({sprayed, n, "InsAnchorKekka2", {QStringLiteral("0.60・Tus"), QStringLiteral("0.75・Tys")}});
+        }
+        checks.push_back({sprayed, 16, "InsAnchorKento2", {QStringLiteral("50.0"), QStringLiteral("35.00")}});
+        checks.push_back({sprayed, 16, "InsAnchorKento2", {QStringLiteral("tanφ"), QStringLiteral("0.46631")}, set({{"CDataYokusi/senFai", "1"}})});
+        checks.push_back({sprayed, 5, "InsAnchorKouzai", {QStringLiteral("109.80"), QStringLiteral("117.00"), QStringLiteral("12.8"),
+                                                          QStringLiteral("設計アンカー力に対して安全である。")}});
+        checks.push_back({sprayed, 5, "InsAnchorKouzai", {QStringLiteral("11.25"), QStringLiteral("OUT"), QStringLiteral("安全を確保できない。")},
+                          weakTendon});
+        checks.push_back({sprayed, 5, "InsAnchorTeityaku", {QStringLiteral("222"), QStringLiteral("0.23"), QStringLiteral("200"),
+                                                            QStringLiteral("0.20"), QStringLiteral("4.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorTyou", {QStringLiteral("222"), QStringLiteral("4.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorNagasa", {QStringLiteral("6.00"), QStringLiteral("4.50"), QStringLiteral("10.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorBKento2", {QStringLiteral("38.98"), QStringLiteral("2.000"), QStringLiteral("20.00"),
+                                                           QStringLiteral("1S12.7"), QStringLiteral("156"), QStringLiteral("40.0"),
+                                                           QStringLiteral("115")}});
+        checks.push_back({sprayed, 5, "InsAnchorBKento2", {QStringLiteral("150")}, bearing});
+        checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("109.80"), QStringLiteral("0.23"), QStringLiteral("10.50")}});
+        checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("2.80"), QStringLiteral("3.99")},
+                          devtools::Crafting{{}, {{"CDataTeityaku/LLa", "2.8"}, {"CDataTeityaku/LLf", "3.99"}}, -1}});
+        for (int16_t n : {4, 6, 8, 11, 13, 19}) {
+          for (const char* section : {"InsHyouRockKentoTitle", "InsHyouRockKentoHaiti", "InsHyouRockKentoKouzai1", "InsHyouRockKentoTeityaku2",
+                                      "InsHyouRockKentoTeigen2", "InsHyouRockKentoHakonuki", "InsHyouRockKentoJiban",
+                                      "InsHyouRockKentoJiban_q"})
+            checks.push_back({sprayed, n, section, {}});
+          checks.push_back({sprayed, n, "InsHyouRockKentoKekka1", {QStringLiteral("1.20")}});
+        }
+        checks.push_back({sprayed, 4, "InsHyouRockKentoHaiti", {QStringLiteral("38.98"), QStringLiteral("2.000"), QStringLiteral("15.00")}});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKekka1", {QStringLiteral("1.73"), QStringLiteral("34.3"), QStringLiteral("5.00")}});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKekka2", {QStringLiteral("12.1"), QStringLiteral("40.9"), QStringLiteral("42.3")}, typed});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoKouzai2", {QStringLiteral("286.5"), QStringLiteral("180")}, typed});
+        checks.push_back({sprayed, 4, "InsHyouRockKentoJiban_q", {QStringLiteral("31")}, bearing});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoGaikei", {QStringLiteral("50.0"), QStringLiteral("35.00"), QStringLiteral("25.00")}});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoHaiti", {QStringLiteral("計画安全率"), QStringLiteral("1.20")}});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoKouzai2", {QStringLiteral("100")}, set({{"CDataRockbolt/senSendan", "1"}})});
+        checks.push_back({sprayed, 15, "InsHyouRockKentoKekka2", {QStringLiteral("20.7"), QStringLiteral("72.3"), QStringLiteral("1.27"),
+                                                                  QStringLiteral("0.22")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoTeityaku1", {QStringLiteral("0.30")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoTeigen1", {QStringLiteral("0.7")}});
+        checks.push_back({"method1-soil-crete", 4, "InsHyouRockKentoKekka1Soil", {QStringLiteral("2.22"), QStringLiteral("36.1")}});
+        checks.push_back({"method1-soil-crete", 15, "InsHyouRockKentoKekka2", {QStringLiteral("14.1"), QStringLiteral("0.87")}});
+        checks.push_back({"method4-trapezoid-frame", 4, "InsHyouRockKentoKekka1", {QStringLiteral("34.3")}});
+        for (const CheckRender& k : checks) {
+          harness::RenderRequest r;
+          r.document = kSamples + k.sample + ".tv5";
+          r.caseNo = k.caseNo;
+          r.crafting = k.crafting;
+          r.target = harness::Target::Section;
+          r.name = k.section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("checks%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
+          Converted::Stability s{std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, k.values};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          c.stability.push_back(s);
+        }
+      }
       QStringList batch;
       for (std::size_t i = 0; i < c.stability.size(); ++i) {
         batch << c.stability[i].docx;
         if (batch.size() < 50 && i + 1 < c.stability.size()) continue;
         c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
         batch.clear();
+      }
+    }
+    // The rock-bolt chapter's pages of each rock-bolt case and of crafted
+    // cases: the values tv5calc prints for the case, converted in runs of
+    // their own and checked with the stability sections.
+    {
+      struct RockCase {
+        const char* sample;
+        int16_t caseNo;
+        devtools::Crafting crafting = {};
+      };
+      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+      std::vector<RockCase> cases;
+      for (int16_t n : {4, 6, 8, 11, 13, 15, 19}) cases.push_back({"method0-sprayed-frame", n});
+      for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
+      for (int16_t n : {4, 15}) cases.push_back({"method4-trapezoid-frame", n});
+      cases.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"},
+                                                        {"CDataKajyu/senPt", "1"}, {"CDataKajyu/SSInput", "12"}, {"CDataKajyu/PtInput", "12.1"}})});
+      cases.push_back({"method0-sprayed-frame", 15, set({{"CDataRockbolt/KyoyouHippari", "70"}, {"CDataTeityaku/LLf", "0"}})});
+      cases.push_back({"method0-sprayed-frame", 4, set({{"CDataYokusi/PFs", "1.74"}})});
+      cases.push_back({"method1-soil-crete", 4, set({{"CDataYokusi/myu", "1"}})});
+      std::vector<Converted::Stability> rock;
+      int n = 0;
+      for (const RockCase& rc : cases) {
+        const std::string document = kSamples + rc.sample + ".tv5";
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, rc.caseNo, rc.crafting, 2, 2) != 0) {
+          devtools::EndProgram();
+          rock.push_back({document + " case " + std::to_string(rc.caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        const CDataRockbolt& b = CurNori().DataRockbolt();
+        const CDataTeityaku& t = CurNori().DataTeityaku();
+        // A value without value shows blanks: nothing to look for.
+        auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+        auto verdict = [](bool ok) { return ok ? QStringLiteral("OK") : QStringLiteral("OUT"); };
+        const std::map<std::string, std::vector<QString>> values = {
+            {"InsRockTyou", {QString::fromStdString(b.Kouzai), fixed(b.Menseki, 1), fixed(t.Sakkoukei, 0)}},
+            {"InsRockTyou1_2", {fixed(y.TeigenKeisuu, 1)}},
+            {"InsRockTyouSendan", {CurNori().DataKajyu().SS == kNoValue ? QString() : QString::number(CurNori().DataKajyu().SS)}},
+            {"InsRockTyou2", {fixed(CurNori().DataKajyu().Pt, 1), fixed(t.La1, 2), fixed(t.La2, 2), fixed(t.LLa, 2)}},
+            {"InsRockNagasa", {fixed(t.LLf, 2), fixed(t.ll, 2)}},
+            {"InsRockFutyaku", {fixed(t.Tpa, 2), fixed(t.tca, 2), fixed(t.ta(), 2)}},
+            {"InsRockHokyouzai", {fixed(b.T2pa, 1), fixed(b.Tpa(), 1), fixed(b.Tsa_N(), 1)}},
+            {"InsRockHippari", {fixed(y.Pt, 1), fixed(y.Tm, 1)}},
+            {"InsRockHokyougoFs",
+             {fixed(y.S1, 2), fixed(y.S2, 2), fixed(y.S3, 2), fixed(y.TotalT_Dash, 2), fixed(y.HokyougoFs, 2),
+              y.HokyougoFs == kNoValue || y.PFs == kNoValue ? QString() : verdict(y.HokyougoFs >= y.PFs)}},
+            {"InsSoilRock1", {fixed(t.Tpa, 2), fixed(t.Tpa2, 2), fixed(t.tca, 2), fixed(t.ta2(), 2)}},
+            {"InsSoilRock2", {QStringLiteral("許容補強材力")}},
+            {"InsSoilRock3_1", {fixed(b.T2pa, 1), fixed(b.Tpa(), 1)}},
+            {"InsSoilRock3_2", {fixed(b.T1pa, 1), fixed(b.Tpa(), 1), fixed(y.myu, 1)}},
+            {"InsSoilRock4", {fixed(b.Tsa_N(), 1), fixed(y.Pt, 1), fixed(y.Tm, 1)}},
+        };
+        const rockbolt::ChapterFacts facts = rockbolt::CurrentChapterFacts();
+        // The tensile stress and its verdict, where both values are there.
+        std::vector<QString> stress;
+        if (b.Hippari != kNoValue && b.KyoyouHippari != kNoValue) stress = {fixed(b.Hippari, 1), verdict(b.Hippari <= b.KyoyouHippari)};
+        devtools::EndProgram();
+        std::vector<std::string> sections = rockbolt::ChapterSections(facts, false);
+        for (const std::string& w : rockbolt::ChapterSections(facts, true))
+          if (std::find(sections.begin(), sections.end(), w) == sections.end()) sections.push_back(w);
+        for (const std::string& section : sections) {
+          std::vector<QString> expected;
+          for (const QString& v : values.at(section))
+            if (!v.isEmpty()) expected.push_back(v);
+          if (section == "InsRockTyou2") expected.insert(expected.end(), stress.begin(), stress.end());
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = rc.caseNo;
+          r.crafting = rc.crafting;
+          r.target = harness::Target::Section;
+          r.name = section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("rockbolt%1-%2").arg(n++).arg(QString::fromStdString(section));
+          Converted::Stability s{std::string(rc.sample) + " case " + std::to_string(rc.caseNo) + " " + section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, expected};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          rock.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < rock.size(); ++i) {
+        batch << rock[i].docx;
+        if (batch.size() < 50 && i + 1 < rock.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), rock.begin(), rock.end());
+    }
+    // The limit-state chapter's shear and crack pages in Word: the chapter
+    // and its sections, with the values tv5calc prints for the chosen line
+    // (crafted for the anchor case with stirrups, its own without).
+    {
+      const std::string line = "CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/";
+      const std::vector<std::pair<std::string, std::string>> noStirrups = {{"CDataStarrap/IsStarrap", "0"}};
+      devtools::Crafting anchor;
+      for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+               {"Vcd(1)", "25.97"}, {"Vsd", "52.3"}, {"Vyd", "78.27"}, {"fwyd", "345"}, {"Z", "191.3"},
+               {"fwcdCalc", "9.81"}, {"fwcd", "9.8"}, {"Vwcd", "497.54"}, {"VwcdFugou", "≦"}, {"VwcdHantei", "1"},
+               {"Vcd(2)", "31.2"}, {"Vcd7", "21.84"}, {"StarrapFugou", "≧"}, {"IsNeedHibiwareKentou", "-1"},
+               {"Sigmawpd", "15.2"}, {"GanmaiSigma", "0.13"}, {"GanmaiSigmaFugou", "≦"}, {"GanmaiSigmaHantei", "1"},
+               {"Starrap/TekkinNo", "0"}, {"Starrap/Honsuu", "2"}, {"Starrap/Kankaku", "150"}})
+        anchor.after.emplace_back(line + field, value);
+      anchor.after.emplace_back("CDataSeinouKeisuu/TateVpd(2)", "25.1");
+      const devtools::Crafting own{noStirrups, {}, -1};
+      devtools::Crafting outOfReach = own;
+      outOfReach.after = {{line + "IsNeedHibiwareKentou", "-1"}};
+      devtools::Crafting given = own;
+      given.before.emplace_back("CDataSeinouKeisuu/k4Type", "3");
+      devtools::Crafting cut = own;
+      cut.after = {{line + "FvcdCalc(1)", "0.73"}, {line + "BetadCalc", "1.51"}};
+      struct GenkaiRender {
+        const char* sample;
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const GenkaiRender genkai[] = {
+          {"method0-sprayed-frame", 3, chapter, "DrawWordGenkaiChapter",
+           {"1.1.5 せん断力に対する照査", "1.46 × 0.73 × 1.00 × 0.48 × 300 × 220", "0.0 (kN) とする。", "25.97 ＋ 0.00 ＝ 25.97",
+            "検討は", "1.20 × 8.11 / 25.97 ＝ 0.38"}},
+          {"method0-sprayed-frame", 4, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "14.75", "0.69"}},
+          {"method0-sprayed-frame", 22, chapter, "DrawWordGenkaiChapter", {"せん断力に対する照査", "9.68", "0.45"}},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"1.1.6 曲げひび割れに対する照査", "1.1.7 せん断ひび割れに対する照査", "142.7", "52.30", "＝9.8",
+            "が必要である。", "15.20", "0.13"},
+           anchor},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter",
+           {"74 mm を用いて、「一般の環境」として求める。", "31.48", "0.127", "36.58", "25.61", "を省略できる。"}, own},
+          {"method0-sprayed-frame", 5, chapter, "DrawWordGenkaiChapter", {"が必要である。", "できず、"}, outOfReach},
+          {"method0-sprayed-frame", 5, section, "InsS09", {"74 mm とする。"}, given, 2},
+          {"method0-sprayed-frame", 5, section, "InsS06", {"＝0.72", "＝1.5"}, cut, 2},
+      };
+      int n = 0;
+      for (const GenkaiRender& g : genkai) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + g.sample + ".tv5";
+        r.caseNo = g.caseNo;
+        r.target = g.target;
+        r.name = g.name;
+        r.crafting = g.crafting;
+        r.argument = g.argument;
+        r.out = d.filePath(QStringLiteral("genkai-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(g.sample) + " case " + std::to_string(g.caseNo) + " " + g.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, g.values});
+        documents << QString::fromStdString(r.out);
+      }
+      // The RT frame alone has no shear pages (read by its own test).
+      harness::RenderRequest r;
+      r.rendering = harness::Rendering::Word;
+      r.document = kSamples + "method5-rt-frame.tv5";
+      r.caseNo = 3;
+      r.target = chapter;
+      r.name = "DrawWordGenkaiChapter";
+      r.out = d.filePath(QStringLiteral("genkai-rt.docx")).toStdString();
+      r.programFolder = TARVO_PROGRAM_DIR;
+      harness::Render(r);
+      documents << QString::fromStdString(r.out);
+    }
+    // The summary chapter of each case kind through its Word sequencer,
+    // with the results tv5calc prints for the case.
+    {
+      struct SummaryChapter {
+        const char* sample;
+        int16_t caseNo;
+        int16_t design;
+        const char* chapter;
+        int32_t part;
+        std::vector<QString> values;
+      };
+      const char* const hyou = "BranchAncWrdModule.DrawHyou";
+      const SummaryChapter chapters[] = {
+          {"method0-sprayed-frame", 1, 0, hyou, 0, {"22.60", "20.75", "0.00384", "≦0.01372", "1.72", "OUT"}},
+          {"method0-sprayed-frame", 1, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"18.83", "17.29", "373.3"}},
+          {"method0-sprayed-frame", 3, 0, hyou, 0, {"3.97", "8.11", "0.00384", "≦0.01372"}},
+          {"method0-sprayed-frame", 3, 1, "BranchNoriWrdModule.DrawHoukaiHyou", 0, {"3.31", "6.76", "253.4", "0.114"}},
+          {"method0-sprayed-frame", 4, 0, hyou, 0, {"345", "200", "1.30"}},
+          {"method0-sprayed-frame", 4, 1, hyou, 0, {"4.34", "12.29", "253.4", "86.1", "0.206"}},
+          {"method0-sprayed-frame", 5, 0, hyou, 0, {"22.0", "(終局／使用)"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 11, 1, hyou, 1, {"4.44", "12.59", "88.1"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 2, {"上位のり面計算条件"}},
+          {"method0-sprayed-frame", 12, 1, hyou, 1, {"2.55", "7.24"}},
+          {"method0-sprayed-frame", 15, 0, hyou, 0, {"(終局)", "計 算 条 件"}},
+          {"method0-sprayed-frame", 16, 0, hyou, 0, {"(終局／使用)", "計 算 条 件"}},
+          {"method5-rt-frame", 1, 0, hyou, 0, {"22.19", "0.00562"}},
+          {"method1-soil-crete", 4, 0, hyou, 0, {"345", "1.30"}},
+          {"method4-trapezoid-frame", 4, 0, hyou, 0, {"5.21", "14.75"}},
+      };
+      int n = 0;
+      for (const SummaryChapter& sc : chapters) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + sc.sample + ".tv5";
+        r.caseNo = sc.caseNo;
+        r.design = sc.design;
+        r.target = harness::Target::Chapter;
+        r.name = sc.chapter;
+        r.argument = sc.part;
+        r.out = d.filePath(QStringLiteral("summary-chapter-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " design " + std::to_string(sc.design) +
+                                 " " + sc.chapter + "(" + std::to_string(sc.part) + ")",
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, sc.values});
+        documents << QString::fromStdString(r.out);
+      }
+    }
+    // The catalogue frames' summary stack and check pages in Word, with the
+    // values tv5calc prints for their cases.
+    {
+      struct CatalogueRender {
+        const char* sample;
+        int16_t caseNo;
+        harness::Target target;
+        const char* name;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+        std::optional<int32_t> argument = {};
+      };
+      const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+      const devtools::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
+      const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
+      const CatalogueRender catalogue[] = {
+          {"method1-soil-crete", 3, chapter, "DrawWordHyouSoil", {"ソイルクリート", "タイプ", "176", "0.20", "48.41", "1.06", "OUT"}, {}, 0},
+          {"method1-soil-crete", 15, chapter, "DrawWordHyouSoil", {"ロックボルト数", "3.08", "OK"}, {}, -1},
+          {"method1-soil-crete", 3, chapter, "DrawWordRptSoil", {"応力の検討", "1.06", "≦", "1.63", "OUT", "3.08"}},
+          {"method1-soil-crete", 4, chapter, "DrawWordRptSoil", {"ダイザタイプ", "3.53", "3.08", "＞", "OK"}},
+          {"method1-soil-crete", 3, chapter, "DrawWordRptSoil", {"限界状態設計", "限界状態の照査", "1.62", "1.96", "1.452", "OUT"}, limit},
+          {"method2-easy-shelf", 3, chapter, "DrawWordRptEasyShelf", {"表裏方向（正）", "1.066", "＞", "OUT", "2.20"}},
+          {"method2-easy-shelf", 1, chapter, "DrawWordRptEasyShelf", {"表裏方向（負）", "1.164"}},
+          {"method2-easy-shelf", 3, chapter, "DrawWordHyouSoil", {"イージーシェルフ", "タイプ", "1.066"}, {}, 0},
+          {"method1-soil-crete", 13, section, "InsHyouSoilRock2", {"12.500", "13.500"}, halves},
+          {"method1-soil-crete", 3, section, "InsHyouSoilJyoukenGenkai", {"1.15", "1.30"}, limit},
+      };
+      int n = 0;
+      for (const CatalogueRender& k : catalogue) {
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = kSamples + k.sample + ".tv5";
+        r.caseNo = k.caseNo;
+        r.target = k.target;
+        r.name = k.name;
+        r.crafting = k.crafting;
+        r.argument = k.argument;
+        r.out = d.filePath(QStringLiteral("catalogue-%1.docx").arg(++n)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        c.members.push_back({std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.name + " #" + std::to_string(n),
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, k.values});
+        documents << QString::fromStdString(r.out);
       }
     }
     // The shape page of every offered case of four samples, the surcharge
@@ -605,6 +1077,14 @@ TEST_F(Converted_, TheStabilitySectionsShowTheirValuesInBothRenderings) {
         EXPECT_NE(text.indexOf(v), -1) << s.what << " " << pdf.toStdString() << ": " << v.toStdString() << "\n" << text.toStdString();
     }
   }
+}
+
+// The RT frame alone: the bending pages close its limit-state chapter.
+TEST_F(Converted_, TheRTFrameAloneHasNoLimitStateShearPages) {
+  const QString text = office_tools::PdfText(All().Pdf(QDir(All().dir->path()).filePath(QStringLiteral("genkai-rt.docx"))));
+  EXPECT_NE(text.indexOf(QStringLiteral("曲げモーメントに対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QStringLiteral("せん断力に対する照査")), -1) << text.toStdString();
+  EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << text.toStdString();
 }
 
 TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {

@@ -1,0 +1,66 @@
+// The summary chapter of the catalogue frames (soil-crete, easy-shelf): a
+// stack of self-filling tables (layout, conditions, allowable values or
+// partial factors, ⊿Fs, result), one text builder per table for both
+// renderings, the printed stack and the Word one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "report/member/member_choices.h"
+#include "report/sections/section_texts.h"
+
+struct SeqArgs;
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace member {
+
+// The current case as the choices take it.
+CatalogueCase CurCatalogueCase();
+
+// The texts of a stacked table or a result table, by its section name;
+// both renderings write the same (empty for a name not of the stack).
+report::SectionTexts CatalogueTableTexts(const std::string& section);
+
+// The tables' fillers and the harness's registrations, the check pages'
+// with them.
+void RegisterCatalogueSections();
+
+}  // namespace member
+
+namespace PrintModule5 {
+// The stack: continueFlag 0 on a new page at Top, else 1200 below Top on
+// the current page; each table at WidthRatio × the running cursor.
+void DrawHyouSoil(SeqArgs& a, int16_t continueFlag);
+}  // namespace PrintModule5
+
+namespace BranchNoriModule {
+// The soil-crete result table at WidthRatio × top, on the current page.
+void DrawHyouSoilKekka(SeqArgs& a, int16_t top);
+}  // namespace BranchNoriModule
+
+namespace PrintWordModule5 {
+// continueFlag -1: the tables follow the summary title on its page.
+void DrawWordHyouSoil(docout::WordPrintOut& WordPrnOut, int16_t continueFlag);
+void WrdHyouSoilWaku(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilRock1(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilRock2(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilJyouken1(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilJyouken2(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilJyoukenOuryoku(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilJyoukenGenkai(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilJyoukenDeltaFs(docout::WordPrintOut& WordPrnOut);
+void WrdHyouEasyJyoukenOuryoku(docout::WordPrintOut& WordPrnOut);
+void WrdHyouEasyKekka(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilWakuKekka1(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilWakuKekka2(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilRockKekka1(docout::WordPrintOut& WordPrnOut);
+void WrdHyouSoilRockKekka2(docout::WordPrintOut& WordPrnOut);
+}  // namespace PrintWordModule5
+
+namespace BranchNoriWrdModule {
+void DrawHyouSoilKekka(docout::WordPrintOut& WordPrnOut);
+}  // namespace BranchNoriWrdModule

@@ -1,0 +1,22 @@
+#include "report/stability/checks_texts.h"
+
+#include "core/common/no_value.h"
+#include "platform/text/vb_number.h"
+#include "report/word/word_writer.h"
+
+namespace checks {
+
+std::string Dash6() { return WordWriter::FmtK(std::string_view(kDash), 6); }
+
+Verdict Capacity(double capacity, double demand, Rendering rendering) {
+  if (capacity == kNoValue || demand == kNoValue) return {"", rendering == Rendering::Printed ? "－ " : kDash, false, false};
+  if (capacity < demand) return {"＜", "OUT", true, true};
+  return {"≧", "OK", false, true};
+}
+
+std::string BearingPressure(double q, int16_t pad) {
+  const std::optional<int32_t> whole = q == kNoValue ? std::nullopt : vb::CLng(q);
+  return WordWriter::DecK(whole.value_or(kNoValueInt32), 4, 0, pad);
+}
+
+}  // namespace checks

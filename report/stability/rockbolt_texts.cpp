@@ -1,0 +1,33 @@
+#include "report/stability/rockbolt_texts.h"
+
+#include "core/common/no_value.h"
+#include "report/word/word_writer.h"
+
+namespace rockbolt {
+
+namespace {
+
+Judgement Judge(Rendering rendering, Verdict verdict, const char* satisfied, const char* exceeded) {
+  switch (verdict) {
+    case Verdict::Satisfied: return {satisfied, "OK", kBlack};
+    case Verdict::Exceeded: return {exceeded, "OUT", kRed};
+    case Verdict::NotMade: break;
+  }
+  return {"", rendering == Rendering::Word ? "―" : "－ ", kBlack};
+}
+
+}  // namespace
+
+std::string Raw(double value, int16_t w) { return WordWriter::AlignDbl(value, w); }
+
+std::string RawOrEmpty(double value, int16_t w) { return value == kNoValue ? std::string() : Raw(value, w); }
+
+Judgement StressJudgement(Rendering rendering, double stress, double allowable) {
+  return Judge(rendering, StressVerdict(stress, allowable), "≦", "＞");
+}
+
+Judgement SafetyJudgement(Rendering rendering, double fs, double plannedFs) {
+  return Judge(rendering, SafetyVerdict(fs, plannedFs), "≧", "＜");
+}
+
+}  // namespace rockbolt
