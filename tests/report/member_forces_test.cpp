@@ -30,6 +30,7 @@
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/pdf_tools.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -205,12 +206,7 @@ class MemberForceSections : public testing::Test {
     r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
     r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}};
-    const std::string key = harness::ListingName(section) + " ";
-    for (const std::string& line : out.result.fields) {
-      if (line.rfind(key, 0) != 0) continue;
-      const std::size_t eq = line.find(" = ");
-      if (eq != std::string::npos) out.values[line.substr(key.size(), eq - key.size())] = line.substr(eq + 3);
-    }
+    out.values = report_test::ListedValues(out.result.fields, section);
     return out;
   }
 

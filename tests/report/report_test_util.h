@@ -1,5 +1,5 @@
-// Small fixtures of the report tests: files in a temporary program folder
-// and a plain page engine scaled to a surface.
+// Small fixtures of the report tests: files in a temporary program folder,
+// a plain page engine scaled to a surface, and a rendered section's values.
 #pragma once
 
 #include <QByteArray>
@@ -7,11 +7,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "report/harness/render.h"
 #include "report/print/engine/cprint.h"
 #include "shell/app_paths.h"
 
 namespace report_test {
+
+// A rendered section's values by placeholder ("#L1#" -> "    16.34"), from
+// the harness's field listing.
+inline std::map<std::string, std::string> ListedValues(const std::vector<std::string>& fields, const std::string& section) {
+  std::map<std::string, std::string> values;
+  const std::string key = harness::ListingName(section) + " ";
+  for (const std::string& line : fields) {
+    if (line.rfind(key, 0) != 0) continue;
+    const std::size_t eq = line.find(" = ");
+    if (eq != std::string::npos) values[line.substr(key.size(), eq - key.size())] = line.substr(eq + 3);
+  }
+  return values;
+}
 
 inline void WriteFile(const QString& path, const QByteArray& data) {
   QDir().mkpath(QFileInfo(path).path());
