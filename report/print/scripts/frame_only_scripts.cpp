@@ -1,6 +1,7 @@
 #include "report/print/scripts/frame_only_scripts.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "report/print/report_scripts.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/frame_sequencers.h"
+#include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
@@ -34,8 +36,6 @@ QString Q(const std::string& name) { return QString::fromStdString(name); }
 
 bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar); }
 
-bool Surcharge() { return CurNori().DataTikei().JyousaiOption != 0; }
-
 // A self-filling form started, drawn at y; the height its start gives for
 // the next form, or fallback where it gives none.
 int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t fallback) {
@@ -46,14 +46,19 @@ int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t 
   return height != 0 ? height : fallback;
 }
 
-// A weight or snow page by its form's name, filled through the filler its
-// area registered for both renderings, and drawn at y.
-void DrawWeight(SeqArgs& a, const std::string& form, int16_t y) {
+// A page by its form's name, filled through the filler its area
+// registered for both renderings, and drawn at y.
+void DrawRegistered(SeqArgs& a, const std::string& form, int16_t y) {
   const harness::SectionEntry* section = harness::FindSection(form);
   if (!section) return;
   if (section->fill) section->fill(member::WeightPageArgument(form, CurNoriNo));
   Draw(a, Q(form), y);
 }
+
+void DrawWeight(SeqArgs& a, const std::string& form, int16_t y) { DrawRegistered(a, form, y); }
+
+// The collapse shape of the case, by its surcharge.
+std::string ShapePage() { return stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption); }
 
 std::vector<std::string> SnowPages() {
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
@@ -288,25 +293,12 @@ void CPrnWedge::DrawHoukaiKusabi(SeqArgs& a, int16_t method) {
     Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
     y = 2600;
   }
-  const bool t = CurNoriNo == 22;
-  double d = 0;
-  if (!t && Surcharge()) {
-    PrintModule::PrnHoukaiKusabiW();
-    Draw(a, QStringLiteral("InsHoukaiKusabiW"), y);
-    d = 8600;
-  } else if (!t) {
-    PrintModule::PrnHoukaiKusabi();
-    Draw(a, QStringLiteral("InsHoukaiKusabi"), y);
-    d = 8300;
-  } else if (Surcharge()) {
-    PrintModule::PrnHoukaiKusabiTW();
-    Draw(a, QStringLiteral("InsHoukaiKusabiTW"), y);
-    d = 9200;
-  } else {
-    PrintModule::PrnHoukaiKusabiT();
-    Draw(a, QStringLiteral("InsHoukaiKusabiT"), y);
-    d = 8900;
-  }
+  // How far below the shape's top the anchor bar's table stands.
+  static const std::map<std::string, double> kBelow = {
+      {"InsHoukaiKusabi", 8300}, {"InsHoukaiKusabiW", 8600}, {"InsHoukaiKusabiT", 8900}, {"InsHoukaiKusabiTW", 9200}};
+  const std::string shape = ShapePage();
+  DrawRegistered(a, shape, y);
+  const double d = kBelow.at(shape);
   DrawAncBarKento(a, ToPrintInteger(y + static_cast<double>(At(a, d))));
 }
 
@@ -364,26 +356,12 @@ void CPrnWedge::Compose(SeqArgs& a, bool full) {
 
 void CPrnJyoubu::DrawHoukaiJyoubu(SeqArgs& a, bool onThisPage, int16_t e) {
   if (!onThisPage) StartsPage(a);
-  const bool t = CurNoriNo == 23;
+  static const std::map<std::string, double> kBelow = {
+      {"InsHoukaiJyoubu", 9200}, {"InsHoukaiJyoubuW", 9800}, {"InsHoukaiJyoubuT", 9800}, {"InsHoukaiJyoubuTW", 10100}};
   const int16_t y = TopPlus(a, e);
-  double d = 0;
-  if (!t && Surcharge()) {
-    PrintModule3::PrnHoukaiJyoubuW();
-    Draw(a, QStringLiteral("InsHoukaiJyoubuW"), y);
-    d = 9800;
-  } else if (!t) {
-    PrintModule3::PrnHoukaiJyoubu();
-    Draw(a, QStringLiteral("InsHoukaiJyoubu"), y);
-    d = 9200;
-  } else if (Surcharge()) {
-    PrintModule3::PrnHoukaiJyoubuTW();
-    Draw(a, QStringLiteral("InsHoukaiJyoubuTW"), y);
-    d = 10100;
-  } else {
-    PrintModule3::PrnHoukaiJyoubuT();
-    Draw(a, QStringLiteral("InsHoukaiJyoubuT"), y);
-    d = 9800;
-  }
+  const std::string shape = ShapePage();
+  DrawRegistered(a, shape, y);
+  const double d = kBelow.at(shape);
   DrawAncBarKento(a, ToPrintInteger(std::round(a.WidthRatio * d) + e));
 }
 

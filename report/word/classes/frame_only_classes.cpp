@@ -18,6 +18,7 @@
 #include "report/member/tugite.h"
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
+#include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
@@ -29,10 +30,8 @@ namespace {
 
 bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar); }
 
-bool Surcharge() { return CurNori().DataTikei().JyousaiOption != 0; }
-
-// A weight or snow page by its form's name, through the writer its area
-// registered for both renderings.
+// A page by its form's name, through the writer its area registered for
+// both renderings.
 void WritePage(docout::WordPrintOut& out, const std::string& page) {
   if (page.empty()) return;
   const harness::SectionEntry* section = harness::FindSection(page);
@@ -107,6 +106,10 @@ void CPrnWrdFrameSide::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out
 }
 
 // --- the collapse cases' pattern
+
+void CPrnWrdCollapse::WriteCollapseFigure(docout::WordPrintOut& out) {
+  WritePage(out, stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption));
+}
 
 void CPrnWrdCollapse::WriteLoads(docout::WordPrintOut& out) const { PrintWordModule::WrdKusabiKajyuu(out); }
 
@@ -188,8 +191,6 @@ bool CPrnWrdArc::Offers(int16_t method) const {
          method == kKouhouRTFrame;
 }
 
-void CPrnWrdArc::WriteCollapseFigure(docout::WordPrintOut& out) const { PrintWordModule::WrdHoukaiEnko(out); }
-
 void CPrnWrdArc::WriteWeights(docout::WordPrintOut& out, int16_t) const {
   PrintWordModule::WrdEnkoJyuuryo(out);
   WriteSnowPages(out, nullptr);
@@ -205,8 +206,6 @@ void CPrnWrdArc::WriteMoments(docout::WordPrintOut& out, int16_t method) const {
 // --- case 2
 
 bool CPrnWrdKusabi::Offers(int16_t method) const { return method == kKouhouFukituke || method == kKouhouRTFrame; }
-
-void CPrnWrdKusabi::WriteCollapseFigure(docout::WordPrintOut& out) const { PrintWordModule3::WrdHoukaiKusabi2(out); }
 
 void CPrnWrdKusabi::WriteWeights(docout::WordPrintOut& out, int16_t) const {
   PrintWordModule3::WrdKusabiJyuuryo2(out);
@@ -226,11 +225,6 @@ bool CPrnWrdWedge::Offers(int16_t method) const {
          method == kKouhouRTFrame;
 }
 
-void CPrnWrdWedge::WriteCollapseFigure(docout::WordPrintOut& out) const {
-  if (CurNoriNo == 22) Surcharge() ? PrintWordModule::WrdHoukaiKusabiTW(out) : PrintWordModule::WrdHoukaiKusabiT(out);
-  else Surcharge() ? PrintWordModule::WrdHoukaiKusabiW(out) : PrintWordModule::WrdHoukaiKusabi(out);
-}
-
 void CPrnWrdWedge::WriteWeights(docout::WordPrintOut& out, int16_t method) const {
   WriteFrameAndSoilMass(out, method);
   // The snow on the vertical frames opens a page of its own.
@@ -246,11 +240,6 @@ void CPrnWrdWedge::WriteMoments(docout::WordPrintOut& out, int16_t method) const
 
 bool CPrnWrdJyoubu::Offers(int16_t method) const {
   return method == kKouhouFukituke || method == kKouhouSoilCrete || method == kKouhouRTFrame;
-}
-
-void CPrnWrdJyoubu::WriteCollapseFigure(docout::WordPrintOut& out) const {
-  if (CurNoriNo == 10) Surcharge() ? PrintWordModule3::WrdHoukaiJyoubuW(out) : PrintWordModule3::WrdHoukaiJyoubu(out);
-  else Surcharge() ? PrintWordModule3::WrdHoukaiJyoubuTW(out) : PrintWordModule3::WrdHoukaiJyoubuT(out);
 }
 
 void CPrnWrdJyoubu::WriteWeights(docout::WordPrintOut& out, int16_t method) const {

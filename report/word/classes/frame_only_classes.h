@@ -21,8 +21,9 @@ class CPrnWrdCollapse : public CPrnWrdBase {
  protected:
   // Whether the class writes chapters in the construction method.
   virtual bool Offers(int16_t method) const = 0;
-  virtual void WriteCollapseFigure(docout::WordPrintOut& out) const = 0;
   virtual void WriteWeights(docout::WordPrintOut& out, int16_t method) const = 0;
+  // The case's collapse shape, by its surcharge.
+  static void WriteCollapseFigure(docout::WordPrintOut& out);
   virtual void WriteLoads(docout::WordPrintOut& out) const;
   // The vertical frame's moments (and shears, in the sprayed frame).
   virtual void WriteMoments(docout::WordPrintOut& out, int16_t method) const = 0;
@@ -31,7 +32,6 @@ class CPrnWrdCollapse : public CPrnWrdBase {
 class CPrnWrdArc final : public CPrnWrdCollapse {
  protected:
   bool Offers(int16_t method) const override;
-  void WriteCollapseFigure(docout::WordPrintOut& out) const override;
   void WriteWeights(docout::WordPrintOut& out, int16_t method) const override;
   void WriteLoads(docout::WordPrintOut& out) const override;
   void WriteMoments(docout::WordPrintOut& out, int16_t method) const override;
@@ -40,7 +40,6 @@ class CPrnWrdArc final : public CPrnWrdCollapse {
 class CPrnWrdKusabi final : public CPrnWrdCollapse {
  protected:
   bool Offers(int16_t method) const override;
-  void WriteCollapseFigure(docout::WordPrintOut& out) const override;
   void WriteWeights(docout::WordPrintOut& out, int16_t method) const override;
   void WriteMoments(docout::WordPrintOut& out, int16_t method) const override;
 };
@@ -49,7 +48,6 @@ class CPrnWrdKusabi final : public CPrnWrdCollapse {
 class CPrnWrdWedge final : public CPrnWrdCollapse {
  protected:
   bool Offers(int16_t method) const override;
-  void WriteCollapseFigure(docout::WordPrintOut& out) const override;
   void WriteWeights(docout::WordPrintOut& out, int16_t method) const override;
   void WriteMoments(docout::WordPrintOut& out, int16_t method) const override;
 };
@@ -58,7 +56,6 @@ class CPrnWrdWedge final : public CPrnWrdCollapse {
 class CPrnWrdJyoubu final : public CPrnWrdCollapse {
  protected:
   bool Offers(int16_t method) const override;
-  void WriteCollapseFigure(docout::WordPrintOut& out) const override;
   void WriteWeights(docout::WordPrintOut& out, int16_t method) const override;
   void WriteMoments(docout::WordPrintOut& out, int16_t method) const override;
 };
