@@ -434,7 +434,12 @@ def two_stage(form, lst, n, shoulder, with_q, catalogue=False, type_a=False):
     dim_v(s, p1[0] - 12, T_TOE2[1], p1[1], "H", "d1", -28, None)
     dim_x = p2[0] + 12
     s.line(p2[0], T_TOP2[1], p2[0], p2[1], DIM, 0.8, "2 3")
-    dim_v(s, dim_x, T_TOP2[1], p2[1], "H", "d2", 24, None)
+    if type_a:
+        dim_v(s, dim_x, T_TOP2[1], p2[1], "H", "d2", 24, None)
+    else:
+        # Below its dimension, clear of α3 at the slip's end above it.
+        s.dimension(dim_x, T_TOP2[1], dim_x, p2[1])
+        s.symbol(dim_x + 22, p2[1] + 20, "H", "d2")
     # The slope lengths along both faces, outside.
     for a, b, idx in ((T_TOE, T_TOP1, "1"), (T_TOE2, T_TOP2, "2")):
         dx, dy = b[0] - a[0], b[1] - a[1]

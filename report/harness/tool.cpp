@@ -94,6 +94,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
     }
   }
   if (list) {
+    RegisterAll();
     List(stdout);
     if (positional.empty()) return 0;
   }

@@ -24,7 +24,8 @@ const ReportScriptRow* FindReportScript(int16_t caseNo);
 // A new script of the case; nullptr where FindReportScript has no row.
 std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo);
 // The program puts each case's own script in place of the row's stand-in
-// at start-up; the table's layer cannot see the scripts' chapters.
+// at start-up (nullptr: the stand-in again); the table's layer cannot see
+// the scripts' chapters.
 void SetCaseReportScript(int16_t caseNo, ReportScriptFactory factory);
 // Tests compose with a script of their own in place of a case's row;
 // nullptr restores the row.

@@ -1,7 +1,5 @@
 #include "report/stability/shapes_pages.h"
 
-#include "core/design_case.h"
-#include "core/shared_state.h"
 #include "report/print/engine/form.h"
 #include "report/stability/shapes_texts.h"
 #include "report/word/word_writer.h"

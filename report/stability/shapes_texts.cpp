@@ -187,8 +187,6 @@ report::SectionTexts ShapeTexts(std::string_view section, Rendering rendering) {
   return texts;
 }
 
-std::string ShapeFigure(std::string_view section) { return PageOf(section).figure; }
-
 report::SectionTexts SummaryRowTexts(Rendering rendering) {
   const CDataYokusi& y = CurNori().DataYokusi();
   report::SectionTexts texts;

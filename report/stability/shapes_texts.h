@@ -24,9 +24,6 @@ namespace stability {
 // value gives five blanks, the member count N too. std::out_of_range for a
 // section that is no shape page.
 report::SectionTexts ShapeTexts(std::string_view section, Rendering rendering);
-// The figure of a shape page, "HeiyouSHoukai.wmf"; "" for InsHeiyouNori,
-// which has none.
-std::string ShapeFigure(std::string_view section);
 
 // The summary row InsAnchorBSSA: PFs, Fs, C, φ and Pr.
 report::SectionTexts SummaryRowTexts(Rendering rendering);

@@ -24,7 +24,8 @@ const WordReportRow* FindWordReport(int16_t caseNo);
 // A new report object of the case; nullptr where FindWordReport has no row.
 std::unique_ptr<CWordPrn> CreateWordReport(int16_t caseNo);
 // The program puts each case's own class in place of the row's stand-in at
-// start-up; the table's layer cannot see the classes' chapters.
+// start-up (nullptr: the stand-in again); the table's layer cannot see the
+// classes' chapters.
 void SetCaseWordReport(int16_t caseNo, WordReportFactory factory);
 // Tests write with a class of their own in place of a case's row; nullptr
 // restores the row.

@@ -20,6 +20,8 @@
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
 #include "report/stability/rockbolt_choices.h"
+#include "report/stability/shapes_choices.h"
+#include "report/stability/shapes_texts.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/design_loads_choices.h"
 #include "report/harness/render.h"
@@ -37,6 +39,7 @@ struct SampleCase {
   QString docx;
   std::string caption;
   std::string written;  // what tv5word said when it failed
+  bool reportWritten = false;  // the case's own report, not the stand-in's caption
 };
 
 struct Converted {
@@ -993,6 +996,88 @@ const Converted& All() {
         documents << QString::fromStdString(r.out);
       }
     }
+    // The shape page of every offered case of four samples, the surcharge
+    // twins and a member count without value, and the summary row of the
+    // combined cases: the gradient and angle of the slope, the surcharge,
+    // the safety factors and restraint as stored, converted in runs of their
+    // own.
+    {
+      stability::RegisterShapeSections();
+      struct ShapeCase {
+        const char* sample;
+        int16_t method;
+        int16_t caseNo;
+        devtools::Crafting crafting = {};
+        std::vector<QString> extra = {};
+      };
+      const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+      std::vector<ShapeCase> cases;
+      const std::pair<const char*, int16_t> samples[] = {
+          {"method0-sprayed-frame", 0}, {"method1-soil-crete", 1}, {"method4-trapezoid-frame", 4}, {"method5-rt-frame", 5}};
+      for (const auto& [sample, method] : samples)
+        for (int16_t n = 0; n < kCaseCount; ++n)
+          if (n != 17 && !stability::ShapePageOfCase(n, 0).empty() && CaseOffered(method, n)) cases.push_back({sample, method, n});
+      for (int16_t n : {3, 22, 10, 23, 5, 7, 9, 18, 12, 14})
+        cases.push_back({"method0-sprayed-frame", 0, n, surcharge, {QStringLiteral("10.00")}});
+      // A sprayed frame's end too short for the member count.
+      cases.push_back({"method0-sprayed-frame", 0, 3, {{{"CDataNoriwaku/lc", "0.1"}}, {}, -1}, {QStringLiteral("51.34")}});
+      const std::map<int16_t, std::vector<QString>> known = {
+          {3, {QStringLiteral("11.000"), QStringLiteral("8.590"), QStringLiteral("51.34"), QStringLiteral("4.000"),
+               QStringLiteral("2.500"), QStringLiteral("1.500"), QStringLiteral("40.00")}},
+          {5, {QStringLiteral("12.000"), QStringLiteral("2.000"), QStringLiteral("8.485"), QStringLiteral("45.00")}},
+          {7, {QStringLiteral("12.021"), QStringLiteral("8.500"), QStringLiteral("1.500"), QStringLiteral("2.000"), QStringLiteral("33.02")}}};
+      std::vector<Converted::Stability> shapes;
+      int n = 0;
+      for (const ShapeCase& sc : cases) {
+        const std::string document = kSamples + sc.sample + ".tv5";
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
+          devtools::EndProgram();
+          shapes.push_back({document + " case " + std::to_string(sc.caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataTikei& t = CurNori().DataTikei();
+        const CDataYokusi& y = CurNori().DataYokusi();
+        auto fixed = [](double v, int d) { return QString::number(v, 'f', d); };
+        std::vector<QString> values = sc.extra;
+        if (t.koubaiHi != kNoValue) values.push_back(fixed(t.koubaiHi, 2));
+        if (t.thita0 != kNoValue) values.push_back(fixed(t.thita0, 2));
+        if (sc.crafting.before.empty() && sc.sample == std::string("method0-sprayed-frame") && known.count(sc.caseNo))
+          for (const QString& v : known.at(sc.caseNo)) values.push_back(v);
+        std::vector<std::pair<std::string, std::vector<QString>>> sections = {
+            {stability::ShapePageOfCase(sc.caseNo, t.JyousaiOption), values}};
+        if (stability::HasStabilitySummary(sc.caseNo))
+          sections.push_back({"InsAnchorBSSA", {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}});
+        devtools::EndProgram();
+        for (const auto& [section, expect] : sections) {
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = sc.caseNo;
+          r.crafting = sc.crafting;
+          r.target = harness::Target::Section;
+          r.name = section;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("shape%1-%2").arg(n++).arg(QString::fromStdString(section));
+          Converted::Stability s{std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, expect};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          shapes.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < shapes.size(); ++i) {
+        batch << shapes[i].docx;
+        if (batch.size() < 50 && i + 1 < shapes.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), shapes.begin(), shapes.end());
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       const std::vector<std::string> captions = Captions(file);
@@ -1001,6 +1086,8 @@ const Converted& All() {
         SampleCase s;
         s.docx = d.filePath(QStringLiteral("m%1-case%2.docx").arg(method).arg(caseNo));
         s.caption = caseNo < static_cast<int16_t>(captions.size()) ? captions[caseNo] : std::string();
+        // The frame-only cases write their own reports.
+        s.reportWritten = caseNo <= 3 || caseNo == 10 || caseNo == 22 || caseNo == 23;
         QProcess tool;
         tool.start(QStringLiteral(TARVO_TV5WORD),
                    {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
@@ -1087,6 +1174,16 @@ TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
     for (const QString& l : lines) {
       const QString t = l.trimmed();
       if (!t.isEmpty() && t != QStringLiteral("\f")) words << t;
+    }
+    if (s.reportWritten) {
+      // The page number in the header, then the site block of the summary
+      // on the first page and the collapse or slope shape after it.
+      ASSERT_GT(words.size(), 20) << s.docx.toStdString();
+      EXPECT_EQ(words[0], QStringLiteral("1")) << s.docx.toStdString();
+      EXPECT_TRUE(words[1].startsWith(QStringLiteral("地"))) << s.docx.toStdString() << "\n" << text.toStdString();
+      EXPECT_GE(text.count(QLatin1Char('\f')), 1) << s.docx.toStdString();
+      EXPECT_FALSE(text.contains(QLatin1Char('#'))) << s.docx.toStdString() << "\n" << text.toStdString();
+      continue;
     }
     // The page number in the header, then the chapter title.
     EXPECT_EQ(words, (QStringList{QStringLiteral("1"), QStringLiteral("1 ") + QString::fromStdString(s.caption)}))

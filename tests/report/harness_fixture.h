@@ -1,7 +1,9 @@
 // A chapter of two proof sections registered with the harness by the tests
 // alone: the stability summary InsAnchorBSSA and the self-filling
 // Rpt_GTMasatu, both filled from stored fields of the current case through
-// one text builder for both renderings.
+// one text builder for both renderings. The proof summary stands in for the
+// real summary row of that name while registered; RestoreRealSections puts
+// the real one back.
 #pragma once
 
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
 #include "report/sections/section_texts.h"
+#include "report/stability/shapes_texts.h"
 #include "report/word/word_writer.h"
 
 namespace harness_fixture {
@@ -104,5 +107,8 @@ inline void Register() {
   harness::RegisterSection(kFriction, FillFriction, WriteFriction);
   harness::RegisterChapter(kChapter, kWordChapter, DrawChapter, WriteChapter, {"slope part", 0, 2});
 }
+
+// The real summary row again, for the tests after the proofs.
+inline void RestoreRealSections() { stability::RegisterShapeSections(); }
 
 }  // namespace harness_fixture

@@ -26,6 +26,7 @@ const std::string kSample = TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.
 class Harness : public testing::Test {
  protected:
   static void SetUpTestSuite() { harness_fixture::Register(); }
+  static void TearDownTestSuite() { harness_fixture::RestoreRealSections(); }
 
   harness::RenderRequest Request(Rendering rendering, Target target, const std::string& name) {
     harness::RenderRequest r;

@@ -42,6 +42,8 @@ class Driver : public testing::Test {
     ResetSharedState();
     AppTitle = "Tarvo Version5";
     MainModule2::CreateDesignCases();
+    // The table's own rows, whatever another suite of this run installed.
+    for (int16_t c = 0; c < kCaseCount; ++c) SetCaseReportScript(c, nullptr);
     mainFrame_.setObjectName(QStringLiteral("MainFrame"));
     mainFrame_.show();
   }

@@ -72,6 +72,8 @@ class WordReport : public testing::Test {
     shell::NewWordOutSettings() = {};
     shell::NewWordOutSettings().outputPath = Out();
     CurNoriNo = 4;
+    // The table's own rows, whatever another suite of this run installed.
+    for (int16_t c = 0; c < kCaseCount; ++c) SetCaseWordReport(c, nullptr);
   }
   void TearDown() override {
     for (int16_t c = 0; c < kCaseCount; ++c) OverrideWordReport(c, nullptr);
