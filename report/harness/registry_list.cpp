@@ -13,6 +13,9 @@
 #include "report/stability/design_loads_texts.h"
 #include "report/stability/rockbolt_texts.h"
 
+// The rock-bolt chapter sequencers.
+#include "report/print/sequencers/rockbolt_sequencers.h"
+
 namespace harness {
 
 void RegisterAll() {
@@ -29,6 +32,9 @@ void RegisterAll() {
     // The whole reports of the cases whose scripts are written.
     scripts::InstallFrameOnlyScripts();
     classes::InstallFrameOnlyClasses();
+
+    // The rock-bolt chapter sequencers.
+    sequencers::RegisterRockboltChapters();
     return true;
   }();
   (void)registered;

@@ -751,6 +751,80 @@ const Converted& All() {
       }
       c.stability.insert(c.stability.end(), rock.begin(), rock.end());
     }
+    // The rock-bolt chapter sequencers on every rock-bolt case of the
+    // samples, printed and written: the values tv5calc prints for the case,
+    // no placeholder; converted in runs of their own.
+    {
+      struct Chapter {
+        std::string name;
+        std::vector<QString> values;
+      };
+      std::vector<std::pair<const char*, int16_t>> cases;
+      for (int16_t n : {4, 6, 8, 11, 13, 15, 19}) cases.push_back({"method0-sprayed-frame", n});
+      for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
+      for (int16_t n : {4, 15}) cases.push_back({"method4-trapezoid-frame", n});
+      std::vector<Converted::Stability> chapters;
+      int n = 0;
+      for (const auto& [sample, caseNo] : cases) {
+        const std::string document = kSamples + sample + ".tv5";
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          devtools::EndProgram();
+          chapters.push_back({document + " case " + std::to_string(caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        const CDataKajyu& k = CurNori().DataKajyu();
+        auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+        auto shown = [](std::vector<QString> values) {
+          values.erase(std::remove(values.begin(), values.end(), QString()), values.end());
+          return values;
+        };
+        const bool designLoads = rockbolt::ChapterPath(caseNo, y.KentouType, KouhouType) == rockbolt::Path::DesignLoads;
+        const bool single = caseNo == 4 || caseNo == 6 || caseNo == 8 || caseNo == 19;
+        std::vector<Chapter> list = {
+            {"DrawHyouRockKento(-1)", shown({fixed(k.Pt, 1), fixed(CurNori().DataTeityaku().LLa, 2)})},
+            {"DrawRockTyou", designLoads ? shown({fixed(k.Pt, 1), fixed(CurNori().DataTeityaku().LLa, 2)})
+                                         : shown({fixed(y.Pt, 1), fixed(y.HokyougoFs, 2)})}};
+        if (single) {
+          list.push_back({"BranchRocboltModule.DrawNoriKeijyou", shown({fixed(y.PFs, 2), fixed(y.Pr, 1)})});
+          list.push_back({"BranchRocboltModule.DrawSSAKekka", shown({fixed(y.C, 1), fixed(y.TanFai, 5)})});
+          if (y.senFs == 1) list.push_back({"BranchRocboltModule.DrawSSACalc", shown({fixed(y.C, 1), fixed(y.TanFai, 5)})});
+        }
+        if (caseNo == 15) list.push_back({"DrawSekkeiRock", shown({fixed(y.PFs, 2), fixed(k.Pt, 1)})});
+        else if (y.KentouType != 0) list.push_back({"DrawSekkeiRockKentou", {}});
+        devtools::EndProgram();
+        for (const Chapter& ch : list) {
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = caseNo;
+          r.target = harness::Target::Chapter;
+          std::optional<int32_t> argument;
+          harness::ParseNamed(ch.name, r.name, argument);
+          r.argument = argument;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("rockboltchapter%1").arg(n++);
+          Converted::Stability s{std::string(sample) + " case " + std::to_string(caseNo) + " " + ch.name,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
+                                 ch.values};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          chapters.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < chapters.size(); ++i) {
+        batch << chapters[i].docx;
+        if (batch.size() < 50 && i + 1 < chapters.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), chapters.begin(), chapters.end());
+    }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
     // (crafted for the anchor case with stirrups, its own without).

@@ -1,0 +1,327 @@
+#include "report/print/sequencers/rockbolt_sequencers.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/design_case.h"
+#include "core/shared_state.h"
+#include "report/harness/registry.h"
+#include "report/print/engine/cprint.h"
+#include "report/print/engine/form.h"
+#include "report/print/engine/ivb_printout.h"
+#include "report/print/sequencer.h"
+#include "report/stability/checks_rockbolt.h"
+#include "report/stability/design_loads_choices.h"
+#include "report/stability/design_loads_opening.h"
+#include "report/stability/design_loads_rock.h"
+#include "report/stability/planned_slope.h"
+#include "report/stability/present_terrain.h"
+#include "report/stability/rockbolt_hokyou.h"
+#include "report/stability/rockbolt_seq_choices.h"
+#include "report/stability/rockbolt_tyou.h"
+#include "report/stability/shapes_pages.h"
+#include "report/summary/frame_outline_tables.h"
+#include "report/summary/summary_sequencers.h"
+#include "report/word/sequencers/rockbolt_sequencers.h"
+
+namespace {
+
+using Filler = void (*)();
+
+QString Q(const std::string& name) { return QString::fromStdString(name); }
+
+// Fills the form by its name, then draws it; a form drawn as designed has
+// no filler.
+void FillAndDraw(SeqArgs& a, const std::map<std::string, Filler>& fillers, const std::string& form, int16_t y) {
+  if (const auto f = fillers.find(form); f != fillers.end() && f->second) f->second();
+  Draw(a, Q(form), y);
+}
+
+const std::map<std::string, Filler>& ShapeFillers() {
+  static const std::map<std::string, Filler> f = {
+      {"InsAnchorSHoukai", PrintModule2::PrnAnchorSHoukai},
+      {"InsAnchorSHoukaiW", PrintModule2::PrnAnchorSHoukaiW},
+      {"InsAnchorANorikeijyou", PrintModule2::PrnAnchorANorikeijyou},
+      {"InsAnchorANorikeijyouW", PrintModule2::PrnAnchorANorikeijyouW},
+      {"InsAnchorBNorikeijyou", PrintModule2::PrnAnchorBNorikeijyou},
+      {"InsAnchorBNorikeijyouW", PrintModule2::PrnAnchorBNorikeijyouW},
+      {"InsHoukaiHeiyouJyobuSyamen", PrintModule2::PrnHoukaiHeiyouJyobuSyamen},
+      {"InsHoukaiHeiyouJyobuSyamenW", PrintModule2::PrnHoukaiHeiyouJyobuSyamenW}};
+  return f;
+}
+
+const std::map<std::string, Filler>& SlopeFillers() {
+  static const std::map<std::string, Filler> f = {
+      {"InsAnchorSSSAKekka", PrintModule2::PrnAnchorSSSAKekka},
+      {"InsAnchorASSAKekka", PrintModule2::PrnAnchorASSAKekka},
+      {"InsAnchorBSSAKekka", PrintModule2::PrnAnchorBSSAKekka},
+      {"InsAnchorJyobuSSAKekka", PrintModule2::PrnAnchorJyobuSSAKekka},
+      {"InsAnchorBSSAKekkaOFF", PrintModule2::PrnAnchorBSSAKekkaOFF},
+      {"InsAnchorBSSAKekkaON_C", PrintModule2::PrnAnchorBSSAKekkaON_C},
+      {"InsAnchorBSSAKekkaON_Fai1", PrintModule2::PrnAnchorBSSAKekkaON_Fai1},
+      {"InsAnchorBSSAKekkaON_Fai2", PrintModule2::PrnAnchorBSSAKekkaON_Fai2},
+      {"InsAnchorSSSACalc", PrintModule2::PrnAnchorSSSACalc},
+      {"InsAnchorASSACalc", PrintModule2::PrnAnchorASSACalc},
+      {"InsAnchorBSSACalc", PrintModule2::PrnAnchorBSSACalc},
+      {"InsAnchorJyobuSSACalc", PrintModule2::PrnAnchorJyobuSSACalc}};
+  return f;
+}
+
+const std::map<std::string, Filler>& RockTableFillers() {
+  static const std::map<std::string, Filler> f = {
+      {"InsHyouRockKentoTitle", nullptr},
+      {"InsHyouRockKentoGaikei", PrintModule3::PrnHyouRockKentoGaikei},
+      {"InsHyouRockKentoHaiti", PrintModule3::PrnHyouRockKentoHaiti},
+      {"InsHyouRockKentoKouzai1", PrintModule3::PrnHyouRockKentoKouzai1},
+      {"InsHyouRockKentoKouzai2", PrintModule3::PrnHyouRockKentoKouzai2},
+      {"InsHyouRockKentoTeityaku1", PrintModule3::PrnHyouRockKentoTeityaku1},
+      {"InsHyouRockKentoTeityaku2", PrintModule3::PrnHyouRockKentoTeityaku2},
+      {"InsHyouRockKentoTeigen1", PrintModule3::PrnHyouRockKentoTeigen1},
+      {"InsHyouRockKentoTeigen2", PrintModule3::PrnHyouRockKentoTeigen2},
+      {"InsHyouRockKentoHakonuki", PrintModule3::PrnHyouRockKentoHakonuki},
+      {"InsHyouRockKentoJiban", PrintModule3::PrnHyouRockKentoJiban},
+      {"InsHyouRockKentoKekka1", PrintModule3::PrnHyouRockKentoKekka1},
+      {"InsHyouRockKentoKekka1Soil", PrintModule3::PrnHyouRockKentoKekka1Soil},
+      {"InsHyouRockKentoKekka2", PrintModule3::PrnHyouRockKentoKekka2},
+      {"InsHyouRockKentoJiban_q", PrintModule3::PrnHyouRockKentoJiban_q}};
+  return f;
+}
+
+const std::map<std::string, Filler>& LoadFillers() {
+  static const std::map<std::string, Filler> f = {
+      {"InsRHikitome_PFsYES", PrintModule::PrnRHikitome_PFsYES},
+      {"InsRHikitome_PFsNO", PrintModule::PrnRHikitome_PFsNO},
+      {"InsRSimetuke_Tan", PrintModule::PrnRSimetuke_Tan},
+      {"InsRSimetuke_Fai", PrintModule::PrnRSimetuke_Fai},
+      {"InsRHiki_Sime_Tan_PFsYES", PrintModule::PrnRHiki_Sime_Tan_PFsYES},
+      {"InsRHiki_Sime_Tan_PFsNo", PrintModule::PrnRHiki_Sime_Tan_PFsNo},
+      {"InsRHiki_Sime_Fai_PFsYES", PrintModule::PrnRHiki_Sime_Fai_PFsYES},
+      {"InsRHiki_Sime_Fai_PFsNO", PrintModule::PrnRHiki_Sime_Fai_PFsNO}};
+  return f;
+}
+
+const std::map<std::string, Filler>& RockTyouFillers() {
+  static const std::map<std::string, Filler> f = {
+      {"InsRockTyou", PrintModule::PrnRockTyou},
+      {"InsRockTyouSendan", PrintModule::PrnRockTyouSendan},
+      {"InsRockTyou2", PrintModule::PrnRockTyou2},
+      {"InsRockNagasa", PrintModule::PrnRockNagasa},
+      {"InsRockTyou1_2", PrintModule::PrnRockTyou1_2},
+      {"InsRockFutyaku", PrintModule3::PrnRockFutyaku},
+      {"InsRockHokyouzai", PrintModule3::PrnRockHokyouzai},
+      {"InsRockHippari", PrintModule3::PrnRockHippari},
+      {"InsRockHokyougoFs", PrintModule3::PrnRockHokyougoFs}};
+  return f;
+}
+
+// A self-filling form started before it is drawn; the height it reports
+// for the next form (0 when it reports none).
+int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y) {
+  report::Form* form = report::Load(Q(name));
+  int32_t height = 0;
+  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
+  Draw(a, form, y);
+  return height;
+}
+
+// A step of the design-load chapter by the form it draws.
+void DrawDesignLoadStep(SeqArgs& a, const std::string& form, int16_t& r) {
+  using Step = void (*)(SeqArgs&, int16_t&);
+  static const std::map<std::string, Step> steps = {
+      {"InsSekkeiRockTitle", BranchRocboltModule::DrawSekkeiRockTitle},
+      {"InsSekkeiRockTan", BranchRocboltModule::DrawSekkeiRockTan},
+      {"InsSekkeiRockFai", BranchRocboltModule::DrawSekkeiRockFai},
+      {"InsSekkeiRockS_DeltaPr", BranchRocboltModule::DrawSekkeiRockDeltaPr},
+      {"InsSekkeiRockS", BranchRocboltModule::DrawSekkeiRockS}};
+  if (const auto s = steps.find(form); s != steps.end()) s->second(a, r);
+  else BranchRocboltModule::DrawRYokusi(a, r);
+}
+
+// A step drawn at WidthRatio x r, then r moved on.
+void DrawStepAt(SeqArgs& a, Filler fill, const char* form, int16_t& r, int16_t advance) {
+  fill();
+  Draw(a, QString::fromLatin1(form), At(a, r));
+  r = static_cast<int16_t>(r + advance);
+}
+
+}  // namespace
+
+namespace BranchRocboltModule {
+
+void DrawNoriKeijyou(SeqArgs& a) {
+  a.engine.SetCurPage(1);
+  PrintModule::PrnHeiyouHyouDai();
+  Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
+  const rockbolt_seq::FrontPage front =
+      rockbolt_seq::SingleStageFrontPage(CurNoriNo, CurNori().DataTikei().JyousaiOption);
+  FillAndDraw(a, ShapeFillers(), front.shape, At(a, 2300));
+  PrintModule2::PrnAnchorBSSA();
+  Draw(a, QStringLiteral("InsAnchorBSSA"), At(a, front.summaryAt));
+}
+
+void DrawHyouRockKento(SeqArgs& a, int16_t newPage) {
+  if (newPage == -1) StartsPage(a);
+  RunningPos p(a, a.Top);
+  int at = 0;
+  for (const checks::RockBlock& b : rockbolt_seq::CurrentRockKentoBlocks(ReportKouhouType())) {
+    p += b.offset - at;
+    at = b.offset;
+    FillAndDraw(a, RockTableFillers(), b.section, p);
+  }
+}
+
+void DrawSSAKekka(SeqArgs& a) {
+  StartsPage(a);
+  FillAndDraw(a, SlopeFillers(), rockbolt_seq::ExistingSlopePage(CurNoriNo), AtTop(a));
+  // The back-calculation page below the slice table, on the same page.
+  FillAndDraw(a, SlopeFillers(), rockbolt_seq::CurrentBackCalculationPage(), At(a, 7200));
+}
+
+void DrawSSACalc(SeqArgs& a) {
+  StartsPage(a);
+  FillAndDraw(a, SlopeFillers(), rockbolt_seq::PlannedSlopePage(CurNoriNo), AtTop(a));
+}
+
+void DrawSekkeiRockTitle(SeqArgs& a, int16_t& r) {
+  PrintModule::PrnSekkeiRockTitle();
+  Draw(a, QStringLiteral("InsSekkeiRockTitle"), r);
+  r = static_cast<int16_t>(r + 200);
+}
+
+void DrawSekkeiRockTan(SeqArgs& a, int16_t& r) {
+  DrawStepAt(a, PrintModule::PrnSekkeiRockTan, "InsSekkeiRockTan", r, 2400);
+}
+
+void DrawSekkeiRockFai(SeqArgs& a, int16_t& r) {
+  DrawStepAt(a, PrintModule::PrnSekkeiRockFai, "InsSekkeiRockFai", r, 2400);
+}
+
+void DrawSekkeiRockDeltaPr(SeqArgs& a, int16_t& r) {
+  DrawStepAt(a, PrintModule::PrnSekkeiRockS_DeltaPr, "InsSekkeiRockS_DeltaPr", r, 2600);
+}
+
+void DrawSekkeiRockS(SeqArgs& a, int16_t& r) {
+  DrawStepAt(a, PrintModule3::PrnSekkeiRockS, "InsSekkeiRockS", r, 2600);
+}
+
+void DrawRYokusi(SeqArgs& a, int16_t& r) {
+  const CDataYokusi& y = CurNori().DataYokusi();
+  const std::string page = design_loads::RockLoadPage(y.senYokusi, y.senFai, y.senAnzen);
+  if (page.empty()) return;
+  FillAndDraw(a, LoadFillers(), page, At(a, r));
+}
+
+void DrawSekkeiRock(SeqArgs& a) {
+  const CDataYokusi& y = CurNori().DataYokusi();
+  int16_t r = a.Top;
+  for (const std::string& form : rockbolt_seq::FreeDesignLoadSections(y.senFai, y.senYokusi, y.senAnzen))
+    DrawDesignLoadStep(a, form, r);
+}
+
+void DrawSekkeiRockKentou(SeqArgs& a) {
+  const CDataYokusi& y = CurNori().DataYokusi();
+  const std::vector<std::string> forms =
+      rockbolt_seq::CheckTypeDesignLoadSections(y.KentouType, y.senYokusi, y.senFai, y.senAnzen);
+  if (forms.empty()) return;
+  StartsPage(a);
+  int16_t r = a.Top;
+  for (const std::string& form : forms) DrawDesignLoadStep(a, form, r);
+}
+
+void DrawRockTyou(SeqArgs& a) {
+  StartsPage(a);
+  const std::vector<std::string> sections =
+      rockbolt_seq::RockTyouSections(rockbolt_seq::CurrentRockTyouFacts(ReportKouhouType()), false);
+  double n = 4500;        // the design-load path: InsRockTyou2, below the shear page when there is one
+  int32_t sheetY = 0;     // the soil-crete sheets, stacked by their reported heights
+  for (const std::string& s : sections) {
+    if (s.rfind("InsSoilRock", 0) == 0) {
+      if (s == "InsSoilRock1") {
+        DrawSelfFilling(a, s, AtTop(a));
+        continue;
+      }
+      if (s == "InsSoilRock2") {
+        StartsPage(a);
+        sheetY = a.Top;
+      }
+      sheetY += DrawSelfFilling(a, s, ToPrintInteger(sheetY));
+      continue;
+    }
+    int16_t y = AtTop(a);
+    if (s == "InsRockTyouSendan") {
+      y = At(a, 4500);
+      n = 6000;
+    } else if (s == "InsRockTyou2") {
+      y = At(a, n);
+    } else if (s == "InsRockNagasa") {
+      y = At(a, n + 5700);
+    } else if (s == "InsRockTyou1_2") {
+      y = 4900;  // page twips from the paper's top edge, not scaled
+    } else if (s == "InsRockFutyaku") {
+      y = 5800;
+    } else if (s == "InsRockHippari") {
+      y = 10700;
+    } else if (s == "InsRockHokyouzai" || s == "InsRockHokyougoFs") {
+      StartsPage(a);
+    }
+    FillAndDraw(a, RockTyouFillers(), s, y);
+  }
+}
+
+}  // namespace BranchRocboltModule
+
+namespace sequencers {
+
+void RegisterRockboltChapters() {
+  using docout::WordPrintOut;
+  auto plain = [](const char* printed, const char* word, void (*draw)(SeqArgs&), void (*write)(WordPrintOut&)) {
+    harness::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
+                             [write](WordPrintOut& out, int32_t) { write(out); });
+  };
+  // The three the ground-anchor scripts share go by their modules' names:
+  // the two-stage modules have chapters of the same short names.
+  plain("BranchRocboltModule.DrawNoriKeijyou", "BranchRocboltWrdModule.DrawNoriKeijyou",
+        BranchRocboltModule::DrawNoriKeijyou, BranchRocboltWrdModule::DrawNoriKeijyou);
+  plain("BranchRocboltModule.DrawSSAKekka", "BranchRocboltWrdModule.DrawSSAKekka", BranchRocboltModule::DrawSSAKekka,
+        BranchRocboltWrdModule::DrawSSAKekka);
+  plain("BranchRocboltModule.DrawSSACalc", "BranchRocboltWrdModule.DrawSSACalc", BranchRocboltModule::DrawSSACalc,
+        BranchRocboltWrdModule::DrawSSACalc);
+  // Word's table takes no flag: the class breaks before it.
+  harness::RegisterChapter(
+      "DrawHyouRockKento", "DrawHyouRockKento",
+      [](SeqArgs& a, int32_t f) { BranchRocboltModule::DrawHyouRockKento(a, static_cast<int16_t>(f)); },
+      [](WordPrintOut& out, int32_t) { BranchRocboltWrdModule::DrawHyouRockKento(out); },
+      harness::Argument{"newPage", -1, 0});
+  plain("DrawSekkeiRock", "DrawSekkeiRock", BranchRocboltModule::DrawSekkeiRock, BranchRocboltWrdModule::DrawSekkeiRock);
+  // Word's DrawSekkeiRockS is the chapter; its page is DrawSekkeiRockSPage.
+  plain("DrawSekkeiRockKentou", "DrawSekkeiRockS", BranchRocboltModule::DrawSekkeiRockKentou,
+        BranchRocboltWrdModule::DrawSekkeiRockS);
+  plain("DrawRockTyou", "DrawRockTyou", BranchRocboltModule::DrawRockTyou, BranchRocboltWrdModule::DrawRockTyou);
+  // The steps alone, from r = Top.
+  auto step = [](const char* printed, const char* word, void (*draw)(SeqArgs&, int16_t&),
+                 void (*write)(WordPrintOut&)) {
+    harness::RegisterChapter(
+        printed, word,
+        [draw](SeqArgs& a, int32_t) {
+          int16_t r = a.Top;
+          draw(a, r);
+        },
+        [write](WordPrintOut& out, int32_t) { write(out); });
+  };
+  step("DrawSekkeiRockTitle", "DrawSekkeiRockTitle", BranchRocboltModule::DrawSekkeiRockTitle,
+       BranchRocboltWrdModule::DrawSekkeiRockTitle);
+  step("DrawSekkeiRockTan", "DrawSekkeiRockTan", BranchRocboltModule::DrawSekkeiRockTan,
+       BranchRocboltWrdModule::DrawSekkeiRockTan);
+  step("DrawSekkeiRockFai", "DrawSekkeiRockFai", BranchRocboltModule::DrawSekkeiRockFai,
+       BranchRocboltWrdModule::DrawSekkeiRockFai);
+  step("DrawSekkeiRockDeltaPr", "DrawSekkeiRockDeltaPr", BranchRocboltModule::DrawSekkeiRockDeltaPr,
+       BranchRocboltWrdModule::DrawSekkeiRockDeltaPr);
+  // Found by its Word name: the printed name is the chapter's above.
+  step("DrawSekkeiRockS", "DrawSekkeiRockSPage", BranchRocboltModule::DrawSekkeiRockS,
+       BranchRocboltWrdModule::DrawSekkeiRockSPage);
+  step("DrawRYokusi", "DrawRSimetuke", BranchRocboltModule::DrawRYokusi, BranchRocboltWrdModule::DrawRSimetuke);
+}
+
+}  // namespace sequencers
