@@ -143,7 +143,9 @@ class RockboltSequencers : public testing::Test {
       const Placed& e = p.printed[i];
       EXPECT_EQ(placed[i].page, e.page) << listing;
       EXPECT_EQ(placed[i].form, e.form) << listing;
-      if (e.at.kind != At::Scaled && e.at.kind != At::Raw) ASSERT_GE(top, 0) << "no form at Top to measure from";
+      if (e.at.kind != At::Scaled && e.at.kind != At::Raw) {
+        ASSERT_GE(top, 0) << "no form at Top to measure from";
+      }
       const int y = placed[i].y;
       switch (e.at.kind) {
         case At::Top: EXPECT_EQ(y, top) << listing; break;
@@ -532,8 +534,11 @@ TEST_F(RockboltSequencers, TheSampleChaptersReadBackWithTheirValues) {
     ASSERT_EQ(r.status, 0) << r.message;
     const QString text = office_tools::PdfText(QDir(dir_.path()).filePath(QStringLiteral("r.pdf")));
     EXPECT_FALSE(text.contains(QLatin1Char('#'))) << text.toStdString();
-    for (const QString& v : values)
-      if (!v.isEmpty()) EXPECT_TRUE(text.contains(v)) << v.toStdString() << "\n" << text.toStdString();
+    for (const QString& v : values) {
+      if (!v.isEmpty()) {
+        EXPECT_TRUE(text.contains(v)) << v.toStdString() << "\n" << text.toStdString();
+      }
+    }
   }
 }
 
