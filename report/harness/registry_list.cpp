@@ -12,6 +12,8 @@
 #include "report/stability/shapes_texts.h"
 #include "report/stability/design_loads_texts.h"
 #include "report/stability/rockbolt_texts.h"
+// The stability and anchor chapter sequencers.
+#include "report/print/sequencers/anchor_sequencers.h"
 
 // The rock-bolt chapter sequencers.
 #include "report/print/sequencers/rockbolt_sequencers.h"
@@ -29,6 +31,8 @@ void RegisterAll() {
     design_loads::RegisterSections();
     checks::RegisterSections();
     rockbolt::RegisterSections();
+    // The stability and anchor chapter sequencers.
+    sequencers::RegisterAnchorChapters();
     // The whole reports of the cases whose scripts are written.
     scripts::InstallFrameOnlyScripts();
     classes::InstallFrameOnlyClasses();

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "cases/step_table.h"
@@ -24,7 +25,9 @@
 #include "report/stability/shapes_texts.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/design_loads_choices.h"
+#include "report/harness/registry.h"
 #include "report/harness/render.h"
+#include "report/word/sequencers/anchor_sequencers.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
 #include "tests/report/office_tools.h"
@@ -824,6 +827,115 @@ const Converted& All() {
         batch.clear();
       }
       c.stability.insert(c.stability.end(), chapters.begin(), chapters.end());
+    }
+    // The stability and anchor chapters of the sample's anchor cases, each
+    // printed and written whole, with the values tv5calc prints for the
+    // case; the single-stage classes' shared Word pages beside them. In runs
+    // of their own.
+    {
+      const char* const sample = "method0-sprayed-frame";
+      const std::string document = kSamples + sample + ".tv5";
+      using docout::WordPrintOut;
+      harness::RegisterChapter(
+          "AnchorFrontPage", "AnchorFrontPage.Word", [](SeqArgs&, int32_t) {},
+          [](WordPrintOut& out, int32_t) {
+            BranchAncWrdModule::DrawFrontPage(out);
+            BranchAncWrdModule::DrawSSAKekkaOfCase(out);
+            BranchAncWrdModule::DrawSSACalcOfCase(out);
+          });
+      std::vector<Converted::Stability> anchors;
+      int n = 0;
+      for (const int16_t caseNo : {5, 7, 9, 12, 14, 16, 18}) {
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          devtools::EndProgram();
+          anchors.push_back({document + " case " + std::to_string(caseNo), {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        const CDataTeityaku& t = CurNori().DataTeityaku();
+        const CDataTikei& k = CurNori().DataTikei();
+        const double pt = CurNori().DataKajyu().Pt;
+        auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+        const std::vector<QString> lengths = {fixed(pt, 1), fixed(t.La1, 2), fixed(t.La2, 2), fixed(t.LLa, 2), fixed(t.LLf, 2),
+                                              fixed(t.ll, 2)};
+        const std::vector<QString> strength = {fixed(y.TanFai, 5), fixed(y.C, 1)};
+        const bool twoStage = caseNo == 12 || caseNo == 14;
+        const int32_t stage = caseNo == 12 ? 1 : 2;
+        std::vector<std::tuple<std::string, std::optional<int32_t>, std::vector<QString>>> chapters;
+        if (caseNo == 16) {
+          chapters.push_back({"BranchAncModule.DrawAnchorKouzai", {}, lengths});
+        } else {
+          chapters.push_back({"BranchAncModule.DrawAnchorKento", {}, {fixed(y.Thita, 2), fixed(pt, 1), fixed(t.ll, 2)}});
+          chapters.push_back({"BranchAncModule.DrawGanma", {}, strength});
+          chapters.push_back({"BranchAncModule.DrawFs", {}, {fixed(y.fs, 2), fixed(y.PFs, 2)}});
+          chapters.push_back({"BranchAncModule.DrawSekkeiAnc", {}, {fixed(y.beta, 2), fixed(y.Pr, 1), fixed(pt, 1)}});
+          chapters.push_back({"BranchAncModule.DrawAnchorKouzai", {}, lengths});
+          for (const int32_t part : twoStage ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{0}) {
+            const std::size_t i = part == 2 ? 1 : 0;
+            chapters.push_back({"BranchAncModule.DrawWakuJyuuryo", part, {fixed(y.Wc[i], 2), fixed(y.We[i], 2)}});
+          }
+        }
+        if (twoStage) {
+          chapters.push_back({"BranchAnc2BModule.DrawNoriKeijyou", stage, {fixed(k.HeiyouL[0], 3), fixed(k.HeiyouB[0], 3)}});
+          chapters.push_back({"BranchAnc2BModule.DrawSSA", {}, {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}});
+          chapters.push_back({"BranchAnc2BModule.DrawSSAKekka", stage, {fixed(y.TotalT, 2)}});
+          chapters.push_back({"BranchAnc2BModule.DrawSSACalc", stage, {fixed(y.TotalT, 2), fixed(y.C, 1)}});
+          chapters.push_back({"BranchAnc2BModule.DrawWakuKeikaku", {}, {fixed(y.Pr, 1), fixed(y.Fs_Dash, 2)}});
+        } else if (caseNo != 16) {
+          chapters.push_back({"BranchAncModule.DrawSSAKekkaOnOff", 1, {fixed(y.fs, 2), fixed(y.TanFai, 5)}});
+          chapters.push_back({"BranchAncModule.DrawWakuKeikaku", {}, {fixed(y.Pr, 1), fixed(y.Fs_Dash, 2)}});
+        }
+        const std::vector<QString> front = {fixed(y.PFs, 2), fixed(y.Pr, 1), fixed(y.TotalT, 2)};
+        devtools::EndProgram();
+        for (auto& [chapter, argument, values] : chapters) {
+          std::vector<QString> expected;
+          for (const QString& v : values)
+            if (!v.isEmpty()) expected.push_back(v);
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = caseNo;
+          r.target = harness::Target::Chapter;
+          r.name = chapter;
+          r.argument = argument;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("anchor%1").arg(n++);
+          Converted::Stability s{std::string(sample) + " case " + std::to_string(caseNo) + " " + chapter,
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
+                                 expected};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          anchors.push_back(s);
+        }
+        if (twoStage || caseNo == 16) continue;
+        harness::RenderRequest r;
+        r.rendering = harness::Rendering::Word;
+        r.document = document;
+        r.caseNo = caseNo;
+        r.target = harness::Target::Chapter;
+        r.name = "AnchorFrontPage.Word";
+        r.out = d.filePath(QStringLiteral("anchor-front-%1.docx").arg(caseNo)).toStdString();
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const harness::RenderResult result = harness::Render(r);
+        std::vector<QString> expected;
+        for (const QString& v : front)
+          if (!v.isEmpty()) expected.push_back(v);
+        c.members.push_back({std::string(sample) + " case " + std::to_string(caseNo) + " front page and restraint force",
+                             QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, expected});
+        documents << QString::fromStdString(r.out);
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < anchors.size(); ++i) {
+        batch << anchors[i].docx;
+        if (batch.size() < 50 && i + 1 < anchors.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), anchors.begin(), anchors.end());
     }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
