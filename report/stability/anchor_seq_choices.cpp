@@ -75,12 +75,6 @@ std::string TwoStagePlannedSlopePage(int16_t stageKind) {
   return stability::PlannedSlopePage(TwoStageCase(stageKind), kFsGiven);
 }
 
-std::string SingleStageShapePageOfCase() {
-  const std::optional<stability::Shape> shape = stability::ShapeOfCase(CurNoriNo);
-  if (!shape || *shape == stability::Shape::TwoStageA || *shape == stability::Shape::TwoStageB) return {};
-  return stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption);
-}
-
 std::string RestraintResultPageOfCase() { return stability::PresentTerrainPage(CurNoriNo); }
 
 std::string RestraintCalcPageOfCase() {

@@ -59,10 +59,8 @@ std::string TwoStageShapePageOfCase(int16_t stageKind);
 std::string TwoStagePresentTerrainPage(int16_t stageKind);
 std::string TwoStagePlannedSlopePage(int16_t stageKind);
 
-// The single-stage front page's shape by the case and JyousaiOption ("" for
-// a case without one), and the restraint-force result (present terrain) and
-// calculation (planned slope, with Fs given only) pages by the case.
-std::string SingleStageShapePageOfCase();
+// The restraint-force result (present terrain) and calculation (planned
+// slope, with Fs given only) pages by the case.
 std::string RestraintResultPageOfCase();
 std::string RestraintCalcPageOfCase();
 

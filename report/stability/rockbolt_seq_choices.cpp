@@ -49,12 +49,6 @@ std::string PlannedSlopePage(int16_t caseNo) {
   return std::string("InsAnchor") + ShapeName(SingleStageShape(caseNo)) + "SSACalc";
 }
 
-std::string CurrentBackCalculationPage() {
-  CNoriBase& nori = CurNori();
-  const CDataYokusi& y = nori.DataYokusi();
-  return stability::PresentTerrainFormulaPage(y.senFs, y.senCFai, y.C, nori.DataTikei().Cal_Ch(CurNoriNo));
-}
-
 std::vector<checks::RockBlock> CurrentRockKentoBlocks(int16_t method) {
   return checks::RockKentoBlocks(MainModule2::IsCurFreeCase(), CurNori().DataYokusi().KentouType, method);
 }

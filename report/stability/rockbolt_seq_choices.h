@@ -32,10 +32,6 @@ FrontPage SingleStageFrontPage(int16_t caseNo, int16_t jyousaiOption);
 // The existing-slope slice table and the planned-slope page of the shape.
 std::string ExistingSlopePage(int16_t caseNo);
 std::string PlannedSlopePage(int16_t caseNo);
-// The back-calculation page below the slice table, of the current case
-// (senFs, senCFai, C against Cal_Ch).
-std::string CurrentBackCalculationPage();
-
 // The rock-bolt check table's blocks of the current case.
 std::vector<checks::RockBlock> CurrentRockKentoBlocks(int16_t method);
 

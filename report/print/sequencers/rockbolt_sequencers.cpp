@@ -12,6 +12,7 @@
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
+#include "report/print/sequencers/anchor_sequencers.h"
 #include "report/stability/checks_rockbolt.h"
 #include "report/stability/design_loads_choices.h"
 #include "report/stability/design_loads_opening.h"
@@ -176,7 +177,7 @@ void DrawSSAKekka(SeqArgs& a) {
   StartsPage(a);
   FillAndDraw(a, SlopeFillers(), rockbolt_seq::ExistingSlopePage(CurNoriNo), AtTop(a));
   // The back-calculation page below the slice table, on the same page.
-  FillAndDraw(a, SlopeFillers(), rockbolt_seq::CurrentBackCalculationPage(), At(a, 7200));
+  BranchAncModule::DrawSSAKekkaOnOff(a, 0);
 }
 
 void DrawSSACalc(SeqArgs& a) {

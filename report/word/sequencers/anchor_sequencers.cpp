@@ -23,6 +23,7 @@
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/summary_sequencers.h"
 #include "report/word/print_word_module.h"
+#include "report/word/sequencers/rockbolt_sequencers.h"
 
 namespace {
 
@@ -165,11 +166,8 @@ void DrawAnchorTyou(WordPrintOut& WordPrnOut) {
   if (pages.nagasa) PrintWordModule::WrdAnchorNagasa(WordPrnOut);
 }
 
-void DrawFrontPage(WordPrintOut& WordPrnOut) {
-  PrintWordModule::WrdHeiyouHyouDai(WordPrnOut);
-  Write(WordPrnOut, anchor_seq::SingleStageShapePageOfCase());
-  PrintWordModule2::WrdAnchorBSSA(WordPrnOut);
-}
+// The rock-bolt cases' first page is the same.
+void DrawFrontPage(WordPrintOut& WordPrnOut) { BranchRocboltWrdModule::DrawNoriKeijyou(WordPrnOut); }
 
 void DrawSSAKekkaOfCase(WordPrintOut& WordPrnOut) { Write(WordPrnOut, anchor_seq::RestraintResultPageOfCase()); }
 

@@ -22,6 +22,7 @@
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/summary_sequencers.h"
 #include "report/word/print_word_module.h"
+#include "report/word/sequencers/anchor_sequencers.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void DrawNoriKeijyou(WordPrintOut& WordPrnOut) {
 
 void DrawSSAKekka(WordPrintOut& WordPrnOut) {
   Write(SlopeWriters(), rockbolt_seq::ExistingSlopePage(CurNoriNo), WordPrnOut);
-  Write(SlopeWriters(), rockbolt_seq::CurrentBackCalculationPage(), WordPrnOut);
+  BranchAncWrdModule::DrawAnchorBSSAKekka(WordPrnOut);
 }
 
 void DrawSSACalc(WordPrintOut& WordPrnOut) {
