@@ -236,6 +236,38 @@ class WordBuilder {
       t_.document->AddRow(table, cells);
       t_.outline += QStringLiteral("row ") + outlineCells.join(QStringLiteral(" | ")) + QLatin1Char('\n');
     }
+    for (const VGroup& g : t.vgroups) FitVerticalGroup(table, t, g);
+  }
+
+  // A vertical group sets its characters one to a line at a pitch that keeps
+  // them within its rows, as on paper, where a taller group would stretch
+  // its last row; a smaller pitch takes a smaller letter.
+  static void FitVerticalGroup(word::Table& table, const Table& t, const VGroup& g) {
+    constexpr int kRowPitch = 220;  // twips of a one-line row
+    const int characters = static_cast<int>(g.text.size());
+    if (characters == 0) return;
+    const int rows = g.last - g.first + 1;
+    const int line = std::min(kRowPitch, rows * kRowPitch / characters);
+    int position = 1;  // of the group's cell in its first row
+    for (const VGroup& o : t.vgroups)
+      if (o.first <= g.first && o.last >= g.first && o.column < g.column) ++position;
+    const auto exactLines = [](pugi::xml_node p, int twips) {
+      pugi::xml_node spacing = word::ooxml::Child(word::ooxml::Props(p, "w:pPr"), "w:spacing", word::ooxml::kPPrOrder);
+      word::ooxml::Set(spacing, "w:line", std::to_string(twips));
+      word::ooxml::Set(spacing, "w:lineRule", "exact");
+    };
+    // The merged rows' own empty paragraphs: Word leaves them out of the
+    // group, LibreOffice adds them to it as lines of their own.
+    for (int row = g.first + 1; row <= g.last; ++row) exactLines(table.CellAt(row, position).child("w:p"), 20);
+    pugi::xml_node p = table.CellAt(g.first, position).child("w:p");
+    exactLines(p, line);
+    const int halfPoints = std::min(20, line * 90 / 1000);
+    if (halfPoints >= 20) return;
+    for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+      pugi::xml_node rpr = word::ooxml::Props(r, "w:rPr");
+      word::ooxml::Set(word::ooxml::Child(rpr, "w:sz", word::ooxml::kRPrOrder), "w:val", std::to_string(halfPoints));
+      word::ooxml::Set(word::ooxml::Child(rpr, "w:szCs", word::ooxml::kRPrOrder), "w:val", std::to_string(halfPoints));
+    }
   }
 
   const Section& section_;
