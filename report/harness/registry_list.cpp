@@ -12,6 +12,8 @@
 #include "report/stability/shapes_texts.h"
 #include "report/stability/design_loads_texts.h"
 #include "report/stability/rockbolt_texts.h"
+// The GT-frame report's summary pages and loads chapter.
+#include "report/gtframe/gtframe_texts.h"
 
 namespace harness {
 
@@ -26,6 +28,8 @@ void RegisterAll() {
     design_loads::RegisterSections();
     checks::RegisterSections();
     rockbolt::RegisterSections();
+    // The GT-frame report's summary pages and loads chapter.
+    gtframe::RegisterSections();
     // The whole reports of the cases whose scripts are written.
     scripts::InstallFrameOnlyScripts();
     classes::InstallFrameOnlyClasses();
