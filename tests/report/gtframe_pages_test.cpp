@@ -418,6 +418,20 @@ TEST_F(GTFrameLayout, MaterialNamesAreBracketedAndTheShoulderHasNoVerticalCheck)
 
 // The stacked forms report the heights the report script places the next
 // form by; the others leave the height as it was.
+// What the harness reports when the pages have no candidate to show.
+TEST_F(GTFrameLayout, TheCandidateProblemNamesAMissingOrStrayChoice) {
+  CDataGTFKekkaList& list = CurNori().DataGTFrame().DataKekkaList();
+  EXPECT_EQ(gtframe::CandidateProblem(), "");
+  list.selectNo = kNoValueInt16;
+  EXPECT_EQ(gtframe::CandidateProblem(), "no candidate is chosen");
+  list.selectNo = 0;
+  EXPECT_EQ(gtframe::CandidateProblem(), "the chosen candidate 0 is not among the 1 of the list");
+  // The pages still read the case: the conditions, not the candidate.
+  const std::map<QString, std::string> conditions = Texts("Rpt_HyouJyouken");
+  EXPECT_EQ(conditions.at(QStringLiteral("L_b")), "  0.15");
+  EXPECT_EQ(conditions.at(QStringLiteral("L_lx")), "     ");
+}
+
 TEST_F(GTFrameLayout, ReportStartGivesTheFormsHeights) {
   report::RegisterCompiledForms();
   gtframe::RegisterSections();
