@@ -18,6 +18,9 @@
 // The rock-bolt chapter sequencers.
 #include "report/print/sequencers/rockbolt_sequencers.h"
 
+// The GT-frame report's summary pages and loads chapter.
+#include "report/gtframe/gtframe_texts.h"
+
 namespace harness {
 
 void RegisterAll() {
@@ -33,6 +36,8 @@ void RegisterAll() {
     rockbolt::RegisterSections();
     // The stability and anchor chapter sequencers.
     sequencers::RegisterAnchorChapters();
+    // The GT-frame report's summary pages and loads chapter.
+    gtframe::RegisterSections();
     // The whole reports of the cases whose scripts are written.
     scripts::InstallFrameOnlyScripts();
     classes::InstallFrameOnlyClasses();

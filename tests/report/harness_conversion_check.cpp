@@ -937,6 +937,87 @@ const Converted& All() {
       }
       c.stability.insert(c.stability.end(), anchors.begin(), anchors.end());
     }
+    // The GT-frame report's summary pages and loads chapter, printed and in
+    // Word, for cases 20 and 21 and the shoulder collapse with surcharge:
+    // the values tv5calc prints for the chosen candidate, converted in runs
+    // of their own and checked with the stability sections.
+    {
+      struct GTFrameRender {
+        int16_t caseNo;
+        const char* section;
+        std::vector<QString> values;
+        devtools::Crafting crafting = {};
+      };
+      const devtools::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
+                                          {"CDataGTFrame/CDataGTFTikei/NorikataHoukai/JyousaiKajyuu", "10"}},
+                                         {},
+                                         -1};
+      const auto q = [](std::initializer_list<const char*> texts) {
+        std::vector<QString> v;
+        for (const char* t : texts) v.push_back(QString::fromUtf8(t));
+        return v;
+      };
+      const std::vector<GTFrameRender> pages = {
+          {20, "Rpt_HyouTitle", q({"No.30+5.0"})},
+          {20, "Rpt_HyouJyouken", q({"1.50", "0.023", "ジオグリッド", "30.0", "1.2"})},
+          {20, "Rpt_HyouKekkaList", q({"129.17", "47.52", "103.34", "1.818", "1.243", "15.48", "OUT"})},
+          {20, "Rpt_HyouKeijyouEnko", q({"45.00", "6.00", "0.25"})},
+          {20, "Rpt_Sayou1", q({"1.1 のり枠に作用する重量"})},
+          {20, "Rpt_Sayou2Enko", q({"表層すべりの長さ", "6.00", "1.50"})},
+          {20, "Rpt_Sayou3", q({"枠断面", "0.15", "0.023", "22.0"})},
+          {20, "Rpt_JyuuryouEnko", q({"3.750", "106.2602", "679.33"})},
+          {20, "Rpt_Jyuuryou", q({"22.57", "28.80", "730.70", "0.15"})},
+          {20, "Rpt_PdSyousa1Enko", q({"730.70", "129.17", "0.25"})},
+          {20, "Rpt_PdSyousa2Enko", q({"47.52", "103.34", "＜", "OUT"})},
+          {20, "Rpt_PdSyousa3Enko", q({"103.34", "11.97"})},
+          {20, "Rpt_WakuSayouKajyuEnko", q({"129.17", "16.15"})},
+          {21, "Rpt_HyouJyouken", q({"1.50", "0.05"})},
+          {21, "Rpt_HyouKekkaList", q({"58.69", "41.92", "8.72", "1.129", "－", "OUT"})},
+          {21, "Rpt_HyouKeijyouKusabi", q({"4.24", "36.46"})},
+          {21, "Rpt_HyouKeijyouKusabiJyousai", q({"10.00", "4.24"}), surcharge},
+          {21, "Rpt_Sayou1", q({"作用荷重の算出"})},
+          {21, "Rpt_Sayou2Kusabi", q({"45.00", "1.00"})},
+          {21, "Rpt_Sayou4Jyousai", q({"上載荷重", "10.00"}), surcharge},
+          {21, "Rpt_JyuuryouKusabi", q({"343.65", "18.0"})},
+          {21, "Rpt_JyuuryouKusabiJyousai", q({"433.65", "10.00"}), surcharge},
+          {21, "Rpt_PdSyousa1Kusabi", q({"36.46", "395.02", "58.69"})},
+          {21, "Rpt_PdSyousa2Kusabi", q({"41.92", "8.72", "≧", "OK"})},
+          {21, "Rpt_PdSyousa3Kusabi", q({"8.72", "-9.86"})},
+          {21, "Rpt_PdSyousa4Minus", q({"抵抗で十分満足される。"})},
+          {21, "Rpt_WakuSayouKajyuKusabi", q({"58.69", "14.67"})},
+          {21, "Rpt_HyouYokoWaku", q({"横枠間隔[任意](m)"})},
+      };
+      std::vector<Converted::Stability> gt;
+      int n = 0;
+      for (const GTFrameRender& k : pages) {
+        harness::RenderRequest r;
+        r.document = kSamples + "method3-gt-frame.tv5";
+        r.caseNo = k.caseNo;
+        r.crafting = k.crafting;
+        r.target = harness::Target::Section;
+        r.name = k.section;
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const QString base = QStringLiteral("gtframe%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
+        Converted::Stability s{"method3-gt-frame case " + std::to_string(k.caseNo) + " " + k.section,
+                               d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, k.values};
+        for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+          r.rendering = rendering;
+          r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+          const harness::RenderResult result = harness::Render(r);
+          if (result.status != 0) s.error += result.message;
+          for (const std::string& missing : result.figuresMissing) s.error += " figure missing: " + missing;
+        }
+        gt.push_back(s);
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < gt.size(); ++i) {
+        batch << gt[i].docx;
+        if (batch.size() < 50 && i + 1 < gt.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), gt.begin(), gt.end());
+    }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
     // (crafted for the anchor case with stirrups, its own without).
