@@ -26,6 +26,7 @@
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -162,15 +163,7 @@ class GTFramePages : public testing::Test {
 
   Rendered Render(harness::Rendering rendering, int16_t caseNo, const std::string& form,
                   const devtools::Crafting& crafting = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + kGT;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
-    r.target = harness::Target::Section;
-    r.name = form;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "g.pdf" : "g.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + kGT, caseNo, form, crafting);
     Rendered out{harness::Render(r), {}, {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t eq = line.find(" = ");

@@ -30,6 +30,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -437,15 +438,9 @@ class BearingSections : public testing::Test {
 
   Rendered Render(harness::Rendering rendering, int16_t caseNo, harness::Target target, const std::string& name,
                   const devtools::Crafting& crafting = {}, int16_t design = -1, const std::string& programFolder = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSample, caseNo, name, crafting);
     r.design = design;
     r.target = target;
-    r.name = name;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
     r.programFolder = programFolder.empty() ? std::string(TARVO_PROGRAM_DIR) : programFolder;
     Rendered out{harness::Render(r), {}};
     for (const std::string& line : out.result.fields) {

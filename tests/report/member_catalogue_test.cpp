@@ -27,6 +27,7 @@
 #include "report/sections/section_texts.h"
 #include "shell/document_file.h"
 #include "tests/report/pdf_tools.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -162,16 +163,9 @@ class CatalogueSections : public testing::Test {
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
                   const std::string& name, const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.target = target;
-    r.name = name;
     r.argument = argument;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "c.pdf" : "c.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}, {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t eq = line.find(" = ");
@@ -351,7 +345,7 @@ TEST_F(CatalogueSections, ThePrintedChaptersReadBackWithTheirValues) {
     SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << c.chapter);
     const Rendered r = Render(harness::Rendering::Printed, c.sample, c.caseNo, harness::Target::Chapter, c.chapter, c.crafting, c.flag);
     ASSERT_EQ(r.result.status, 0) << r.result.message;
-    const QString text = pdf_tools::Text(QDir(dir_.path()).filePath(QStringLiteral("c.pdf")));
+    const QString text = pdf_tools::Text(QDir(dir_.path()).filePath(QStringLiteral("s.pdf")));
     for (const char* t : c.texts) EXPECT_NE(text.indexOf(QString::fromUtf8(t)), -1) << t << "\n" << text.toStdString();
   }
 }

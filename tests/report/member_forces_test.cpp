@@ -188,26 +188,13 @@ class MemberForceSections : public testing::Test {
  protected:
   static void SetUpTestSuite() { harness::RegisterAll(); }
 
-  struct Rendered {
-    harness::RenderResult result;
-    std::map<std::string, std::string> values;  // "#L19#" -> "   7.92"
-  };
+  using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
                   std::optional<int32_t> argument = {}, const devtools::Crafting& crafting = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
-    r.target = harness::Target::Section;
-    r.name = section;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.argument = argument;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
-    Rendered out{harness::Render(r), {}};
-    out.values = report_test::ListedValues(out.result.fields, section);
-    return out;
+    return report_test::RenderSection(r);
   }
 
   struct Expect {

@@ -25,6 +25,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -114,17 +115,10 @@ class TugiteSections : public testing::Test {
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
                   const std::string& name, int16_t design, const devtools::Crafting& crafting = {},
                   std::optional<int32_t> argument = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.design = design;
-    r.crafting = crafting;
     r.target = target;
-    r.name = name;
     r.argument = argument;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "t.pdf" : "t.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t eq = line.find(" = ");

@@ -1,5 +1,6 @@
 // Small fixtures of the report tests: files in a temporary program folder,
-// a plain page engine scaled to a surface, and a rendered section's values.
+// a plain page engine scaled to a surface, a section rendered through the
+// harness and its values.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,36 @@ inline std::map<std::string, std::string> ListedValues(const std::vector<std::st
     if (eq != std::string::npos) values[line.substr(key.size(), eq - key.size())] = line.substr(eq + 3);
   }
   return values;
+}
+
+// A rendered section with its values by placeholder.
+struct Rendered {
+  harness::RenderResult result;
+  std::map<std::string, std::string> values;  // "#L1#" -> "    16.34"
+};
+
+// One section of a document through the harness with the program's own
+// folder, written into `dir` (each rendering's one file, overwritten by the
+// next render).
+inline harness::RenderRequest SectionRequest(const QTemporaryDir& dir, harness::Rendering rendering,
+                                             const std::string& document, int16_t caseNo, const std::string& section,
+                                             const devtools::Crafting& crafting = {}) {
+  harness::RenderRequest r;
+  r.rendering = rendering;
+  r.document = document;
+  r.caseNo = caseNo;
+  r.crafting = crafting;
+  r.target = harness::Target::Section;
+  r.name = section;
+  r.out = QDir(dir.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
+  r.programFolder = TARVO_PROGRAM_DIR;
+  return r;
+}
+
+inline Rendered RenderSection(const harness::RenderRequest& r) {
+  Rendered out{harness::Render(r), {}};
+  out.values = ListedValues(out.result.fields, r.name);
+  return out;
 }
 
 inline void WriteFile(const QString& path, const QByteArray& data) {

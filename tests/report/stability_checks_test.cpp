@@ -173,26 +173,13 @@ class CheckSections : public testing::Test {
  protected:
   static void SetUpTestSuite() { harness::RegisterAll(); }
 
-  struct Rendered {
-    harness::RenderResult result;
-    std::map<std::string, std::string> values;  // "#L18#" -> "   109.80"
-  };
+  using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
                   const devtools::Crafting& crafting = {}, int16_t design = -1) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.design = design;
-    r.target = harness::Target::Section;
-    r.name = section;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
-    Rendered out{harness::Render(r), {}};
-    out.values = report_test::ListedValues(out.result.fields, section);
-    return out;
+    return report_test::RenderSection(r);
   }
 
   QTemporaryDir dir_;

@@ -30,6 +30,7 @@
 #include "report/stability/design_loads_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -226,15 +227,7 @@ class DesignLoadSections : public testing::Test {
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
                   const devtools::Crafting& crafting = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
-    r.target = harness::Target::Section;
-    r.name = section;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     Rendered out{harness::Render(r), {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t blank = line.find(' ');

@@ -220,25 +220,13 @@ class StabilitySections : public testing::Test {
  protected:
   static void SetUpTestSuite() { harness::RegisterAll(); }
 
-  struct Rendered {
-    harness::RenderResult result;
-    std::map<std::string, std::string> values;  // "#L7#" -> "   118.71"
-  };
+  using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
                   const devtools::Crafting& crafting = {}, const std::string& programFolder = TARVO_PROGRAM_DIR) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
-    r.target = harness::Target::Section;
-    r.name = section;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.programFolder = programFolder;
-    Rendered out{harness::Render(r), {}};
-    out.values = report_test::ListedValues(out.result.fields, section);
-    return out;
+    return report_test::RenderSection(r);
   }
 
   QTemporaryDir dir_;

@@ -26,6 +26,7 @@
 #include "report/summary/summary_sequencers.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -210,17 +211,10 @@ class SummaryResults : public testing::Test {
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
                   const std::string& name, int16_t design, std::optional<int32_t> argument = {},
                   const devtools::Crafting& crafting = {}) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
+    harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.design = design;
     r.target = target;
-    r.name = name;
     r.argument = argument;
-    r.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
     Rendered out{harness::Render(r), {}};
     for (const std::string& line : out.result.fields) {
       const std::size_t eq = line.find(" = ");
