@@ -30,6 +30,14 @@ void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter write
   SectionList().push_back(std::move(entry));
 }
 
+void RegisterSections(std::span<const PlainSection> sections) {
+  for (const PlainSection& e : sections) {
+    PrintedFill fill;
+    if (e.fill) fill = [f = e.fill](int32_t) { f(); };
+    RegisterSection(e.name, std::move(fill), [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
+  }
+}
+
 void RegisterChapter(std::string printedName, std::string wordName, PrintedProcedure printed, WordProcedure word,
                      Argument argument) {
   ChapterEntry entry{std::move(printedName), std::move(wordName), std::move(printed), std::move(word),

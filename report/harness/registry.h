@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ struct ChapterEntry {
 
 // A later registration of a name replaces the earlier one.
 void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter writer, Argument argument = {});
+// A section whose filler and writer take no argument, as most pages' do;
+// no filler for a form drawn as designed or filled by its ReportStart.
+struct PlainSection {
+  const char* name;
+  void (*fill)();
+  void (*write)(docout::WordPrintOut&);
+};
+void RegisterSections(std::span<const PlainSection> sections);
 void RegisterChapter(std::string printedName, std::string wordName, PrintedProcedure printed, WordProcedure word,
                      Argument argument = {});
 

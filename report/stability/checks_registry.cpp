@@ -9,16 +9,10 @@ namespace checks {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  void (*fill)();  // none for a form drawn as designed
-  void (*write)(docout::WordPrintOut&);
-};
-
 // The title template replaces nothing: the table's sequencer only opens it.
 void WriteRockTitle(docout::WordPrintOut& out) { WordWriter::OpenThroughForm(out, "WrdHyouRockKentoTitle.doc"); }
 
-const Entry kEntries[] = {
+const harness::PlainSection kEntries[] = {
     // The ground anchors.
     {"InsAnchorKouzai", PrintModule::PrnAnchorKouzai, PrintWordModule::WrdAnchorKouzai},
     {"InsAnchorTyou", PrintModule::PrnAnchorTyou, PrintWordModule::WrdAnchorTyou},
@@ -48,11 +42,7 @@ const Entry kEntries[] = {
 }  // namespace
 
 void RegisterSections() {
-  for (const Entry& e : kEntries) {
-    harness::PrintedFill fill;
-    if (e.fill) fill = [f = e.fill](int32_t) { f(); };
-    harness::RegisterSection(e.name, fill, [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
-  }
+  harness::RegisterSections(kEntries);
 }
 
 }  // namespace checks

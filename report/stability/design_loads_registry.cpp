@@ -12,13 +12,7 @@ namespace design_loads {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  void (*fill)();
-  void (*write)(docout::WordPrintOut&);
-};
-
-const Entry kEntries[] = {
+const harness::PlainSection kEntries[] = {
     {"InsSekkeiAncFai", PrintModule::PrnSekkeiAncFai, PrintWordModule::WrdSekkeiAncFai},
     {"InsSekkeiAncTan", PrintModule::PrnSekkeiAncTan, PrintWordModule::WrdSekkeiAncTan},
     {"InsSekkeiRockFai", PrintModule::PrnSekkeiRockFai, PrintWordModule::WrdSekkeiRockFai},
@@ -71,8 +65,7 @@ void RegisterSections() {
   for (const Title& t : kTitles)
     harness::RegisterSection(t.name, [f = t.fill](int32_t) { f(); },
                              [title = t.title](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdMidashi1(out, title); });
-  for (const Entry& e : kEntries)
-    harness::RegisterSection(e.name, [f = e.fill](int32_t) { f(); }, [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
+  harness::RegisterSections(kEntries);
 }
 
 }  // namespace design_loads

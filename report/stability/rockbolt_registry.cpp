@@ -9,13 +9,7 @@ namespace rockbolt {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  void (*fill)();  // none for a self-filling sheet, whose ReportStart fills it
-  void (*write)(docout::WordPrintOut&);
-};
-
-const Entry kEntries[] = {
+const harness::PlainSection kEntries[] = {
     {"InsRockTyou", PrintModule::PrnRockTyou, PrintWordModule::WrdRockTyou},
     {"InsRockTyou1_2", PrintModule::PrnRockTyou1_2, PrintWordModule::WrdRockTyou1_2},
     {"InsRockTyouSendan", PrintModule::PrnRockTyouSendan, PrintWordModule::WrdRockTyouSendan},
@@ -36,11 +30,7 @@ const Entry kEntries[] = {
 
 void RegisterSections() {
   RegisterSoilSheetFills();
-  for (const Entry& e : kEntries) {
-    harness::PrintedFill fill;
-    if (e.fill) fill = [f = e.fill](int32_t) { f(); };
-    harness::RegisterSection(e.name, fill, [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
-  }
+  harness::RegisterSections(kEntries);
 }
 
 }  // namespace rockbolt

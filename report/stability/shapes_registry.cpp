@@ -8,13 +8,7 @@ namespace stability {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  void (*fill)();
-  void (*write)(docout::WordPrintOut&);
-};
-
-const Entry kEntries[] = {
+const harness::PlainSection kEntries[] = {
     {"InsAnchorSHoukai", PrintModule2::PrnAnchorSHoukai, PrintWordModule2::WrdAnchorSHoukai},
     {"InsAnchorSHoukaiW", PrintModule2::PrnAnchorSHoukaiW, PrintWordModule2::WrdAnchorSHoukaiW},
     {"InsAnchorANorikeijyou", PrintModule2::PrnAnchorANorikeijyou, PrintWordModule2::WrdAnchorANoriKeijyou},
@@ -46,9 +40,7 @@ const Entry kEntries[] = {
 }  // namespace
 
 void RegisterShapeSections() {
-  for (const Entry& e : kEntries)
-    harness::RegisterSection(e.name, [f = e.fill](int32_t) { f(); },
-                             [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
+  harness::RegisterSections(kEntries);
 }
 
 }  // namespace stability

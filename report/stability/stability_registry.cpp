@@ -9,13 +9,7 @@ namespace stability {
 
 namespace {
 
-struct Entry {
-  const char* name;
-  void (*fill)();  // none for a page drawn as it stands
-  void (*write)(docout::WordPrintOut&);
-};
-
-const Entry kEntries[] = {
+const harness::PlainSection kEntries[] = {
     // The calculation conditions.
     {"InsAnchorBGanmaTitle", PrintModule2::PrnAnchorBGanmaTitle, PrintWordModule2::WrdAnchorBGanmaTitle},
     {"InsAnchorBGanmaNomal", nullptr, PrintWordModule2::WrdAnchorBGanmaNomal},
@@ -48,11 +42,7 @@ const Entry kEntries[] = {
 }  // namespace
 
 void RegisterSections() {
-  for (const Entry& e : kEntries) {
-    harness::PrintedFill fill;
-    if (e.fill) fill = [f = e.fill](int32_t) { f(); };
-    harness::RegisterSection(e.name, fill, [w = e.write](docout::WordPrintOut& out, int32_t) { w(out); });
-  }
+  harness::RegisterSections(kEntries);
 }
 
 }  // namespace stability
