@@ -19,6 +19,7 @@
 #include "docout/word_print_out.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
+#include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencers/anchor_sequencers.h"
 #include "report/sections/compiled_forms.h"
@@ -157,18 +158,7 @@ class AnchorSequencers : public testing::Test {
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
                                const std::string& chapter, const devtools::Crafting& crafting, const char* out) {
-    harness::RenderRequest r;
-    r.rendering = rendering;
-    r.document = kSamples + sample;
-    r.caseNo = caseNo;
-    r.crafting = crafting;
-    r.target = harness::Target::Chapter;
-    std::optional<int32_t> argument;
-    if (!harness::ParseNamed(chapter, r.name, argument)) ADD_FAILURE() << chapter;
-    r.argument = argument;
-    r.out = QDir(dir_.path()).filePath(QString::fromUtf8(out)).toStdString();
-    r.programFolder = TARVO_PROGRAM_DIR;
-    return harness::Render(r);
+    return harness::Render(report_test::ChapterRequest(dir_, rendering, kSamples + sample, caseNo, chapter, crafting, out));
   }
 
   void Check(const Plan& p) {

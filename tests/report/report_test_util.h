@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/cprint.h"
 #include "shell/app_paths.h"
@@ -53,6 +54,17 @@ inline harness::RenderRequest SectionRequest(const QTemporaryDir& dir, harness::
   r.name = section;
   r.out = QDir(dir.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
   r.programFolder = TARVO_PROGRAM_DIR;
+  return r;
+}
+
+// One chapter, "NAME" or "NAME(ARG)", the same way, written to `out` in `dir`.
+inline harness::RenderRequest ChapterRequest(const QTemporaryDir& dir, harness::Rendering rendering,
+                                             const std::string& document, int16_t caseNo, const std::string& chapter,
+                                             const devtools::Crafting& crafting, const char* out) {
+  harness::RenderRequest r = SectionRequest(dir, rendering, document, caseNo, chapter, crafting);
+  r.target = harness::Target::Chapter;
+  if (!harness::ParseNamed(chapter, r.name, r.argument)) r.name = chapter;
+  r.out = QDir(dir.path()).filePath(QString::fromUtf8(out)).toStdString();
   return r;
 }
 
