@@ -18,6 +18,10 @@
 // The rock-bolt chapter sequencers.
 #include "report/print/sequencers/rockbolt_sequencers.h"
 
+// The whole reports of the ground-anchor cases.
+#include "report/print/scripts/anchor_scripts.h"
+#include "report/word/classes/anchor_classes.h"
+
 namespace harness {
 
 void RegisterAll() {
@@ -39,6 +43,10 @@ void RegisterAll() {
 
     // The rock-bolt chapter sequencers.
     sequencers::RegisterRockboltChapters();
+
+    // The whole reports of the ground-anchor cases.
+    scripts::InstallAnchorScripts();
+    classes::InstallAnchorClasses();
     return true;
   }();
   (void)registered;
