@@ -349,4 +349,18 @@ TEST_F(AnchorReports, TheTwoStageForcesComeUpperSlopeFirst) {
     }
 }
 
+// Results partly missing: every chapter still composes, with the pages
+// of the intact report, in both renderings.
+TEST_F(AnchorReports, MissingResultsPrintTheirBlanksThroughEveryChapter) {
+  const devtools::Crafting missing{{}, {{"CDataYokusi/Pr", "-1e+308"}, {"CDataYokusi/PFs", "-1e+308"}}, -1};
+  for (const int16_t c : {int16_t{5}, int16_t{12}, int16_t{16}}) {
+    SCOPED_TRACE("case " + std::to_string(c));
+    const Report r = Render(c, 1, 1, missing);
+    ASSERT_EQ(r.printed.status, 0) << r.printed.message;
+    ASSERT_EQ(r.word.status, 0) << r.word.message;
+    EXPECT_EQ(r.pages, Render(c, 1, 1).pages);
+    EXPECT_EQ(WordRun(r), PrintedRun(r));
+  }
+}
+
 }  // namespace
