@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "devtools/case_run.h"
@@ -19,6 +21,8 @@
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/anchor_scripts.h"
+#include "report/sections/compiled_forms.h"
+#include "report/sections/compiler/section_layout.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/word_report_table.h"
 
@@ -130,6 +134,54 @@ std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
+// The designed height of every form, in template twips.
+const std::map<std::string, int>& FormHeights() {
+  static const std::map<std::string, int> heights = [] {
+    std::map<std::string, int> h;
+    for (const sections::PrintModel& m : sections::ReadModelText(report::CompiledModelText())) {
+      int bottom = 0;
+      for (const sections::ModelControl& c : m.controls)
+        bottom = std::max(bottom, c.kind == sections::ModelControl::Kind::Line ? std::max(c.top, c.height) : c.top + c.height);
+      h[m.name.toStdString()] = bottom;
+    }
+    return h;
+  }();
+  return heights;
+}
+
+// The forms case 16 places itself.
+bool OwnForm(const std::string& form) {
+  for (const char* prefix : {"InsHeiyouHyou", "InsOryuoku", "InsKekkaHyou", "InsHeiyouNori", "InsAnchorKento2", "InsAnchorKekka2",
+                             "InsPrn", "InsTateSouJyuuryo2", "InsSekkeiYukiKouryo", "InsYokoYukiNasi", "InsSekkeiAnc", "InsAHiki",
+                             "InsASime"})
+    if (form.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+// On the pages holding forms case 16 places itself: what overlaps the form
+// above it or runs off the sheet, "page P FORM" for each.
+std::vector<std::string> Overlaps(const Report& r) {
+  std::map<std::string, std::vector<std::tuple<int, int, std::string>>> pages;
+  std::map<std::string, bool> own;
+  for (std::size_t i = 0; i < r.pages.size(); ++i) {
+    const std::string page = r.pages[i].substr(0, r.pages[i].rfind(' '));
+    const std::string form = r.pages[i].substr(r.pages[i].rfind(' ') + 1);
+    const auto h = FormHeights().find(form);
+    if (h == FormHeights().end()) return {"no height for " + form};
+    pages[page].push_back({r.ys[i], r.ys[i] + static_cast<int>(std::lround(h->second * kRatio)), form});
+    own[page] = own[page] || OwnForm(form);
+  }
+  std::vector<std::string> found;
+  for (auto& [page, spans] : pages) {
+    if (!own[page]) continue;
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+      if (std::get<1>(spans[i - 1]) > std::get<0>(spans[i])) found.push_back(page + " " + std::get<2>(spans[i]));
+    if (std::get<1>(spans.back()) > 16838) found.push_back(page + " " + std::get<2>(spans.back()) + " runs off the sheet");
+  }
+  return found;
+}
+
 bool StandIn(const CPrint* script) { return dynamic_cast<const CPrnStandIn*>(script) != nullptr; }
 
 template <typename T, typename P>
@@ -174,6 +226,7 @@ TEST_F(AnchorReports, BothRenderingsWriteTheSamePagesInTheSameOrder) {
       ASSERT_EQ(full.word.status, 0) << full.word.message;
       ASSERT_GT(full.pages.size(), 20u) << Lines(full.pages);
       EXPECT_EQ(WordRun(full), PrintedRun(full)) << Lines(full.pages);
+      EXPECT_EQ(Overlaps(full), std::vector<std::string>{});
       EXPECT_EQ(full.pages.front().rfind("page 1 ", 0), 0u);
       EXPECT_EQ(full.printed.pages, std::stoi(full.pages.back().substr(5)));
       // The bearing stress, the plate, then the lap joints.
@@ -302,6 +355,7 @@ TEST_F(AnchorReports, TheCaseChoosesItsPagesAndTheirPlaces) {
     ASSERT_EQ(r.printed.status, 0) << r.printed.message;
     ASSERT_EQ(r.word.status, 0) << r.word.message;
     EXPECT_EQ(WordRun(r), PrintedRun(r)) << Lines(r.pages);
+    EXPECT_EQ(Overlaps(r), std::vector<std::string>{});
     const std::string plan = Lines(r.pages);
     for (const std::string& p : e.present)
       EXPECT_TRUE(std::any_of(r.pages.begin(), r.pages.end(), [&](const std::string& l) { return l.find(p) != std::string::npos; }))
