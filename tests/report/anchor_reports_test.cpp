@@ -380,15 +380,37 @@ TEST_F(AnchorReports, TheCaseChoosesItsPagesAndTheirPlaces) {
   }
 }
 
-// The two-stage cases: the upper slope's member forces before the lower
-// slope's, their chapters numbered on without a gap, alike in both
-// renderings.
+// The two-stage cases: the surcharges lower slope first, the upper
+// slope's member forces before the lower slope's, their chapters numbered
+// on without a gap, alike in both renderings.
 TEST_F(AnchorReports, TheTwoStageForcesComeUpperSlopeFirst) {
   for (const int16_t c : {int16_t{12}, int16_t{14}})
     for (const int16_t design : {0, 1}) {
       SCOPED_TRACE("case " + std::to_string(c) + " design " + std::to_string(design));
       const Report r = Render(c, design, 1);
+      // W1' of each slope part as its chapter alone shows it.
+      std::vector<std::string> surcharges;
+      for (const int32_t part : {1, 2}) {
+        harness::RenderRequest q;
+        q.rendering = harness::Rendering::Printed;
+        q.document = kSamples + kSprayed;
+        q.caseNo = c;
+        q.design = design;
+        q.target = harness::Target::Chapter;
+        q.name = "BranchAncModule.DrawWakuJyuuryo";
+        q.argument = part;
+        q.out = QDir(dir_.path()).filePath("part.pdf").toStdString();
+        q.programFolder = TARVO_PROGRAM_DIR;
+        for (const std::string& f : harness::Render(q).fields)
+          if (f.rfind("AnchorBWakuJyuuryouW1Dash #L1# = ", 0) == 0) surcharges.push_back(f);
+      }
+      ASSERT_EQ(surcharges.size(), 2u);
+      ASSERT_NE(surcharges[0], surcharges[1]);
       for (const harness::RenderResult* result : {&r.printed, &r.word}) {
+        std::vector<std::string> w1;
+        std::copy_if(result->fields.begin(), result->fields.end(), std::back_inserter(w1),
+                     [](const std::string& f) { return f.rfind("AnchorBWakuJyuuryouW1Dash #L1# = ", 0) == 0; });
+        EXPECT_EQ(w1, surcharges);
         std::vector<std::string> titles;
         for (const std::string& f : result->fields)
           if (f.rfind("MmtSdrSupan #L1# = ", 0) == 0) titles.push_back(f.substr(f.find(" = ") + 3));
