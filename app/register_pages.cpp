@@ -4,7 +4,9 @@
 #include "pages/frame/register_frame_pages.h"
 #include "pages/terrain/register_terrain_pages.h"
 #include "report/print/report_entries.h"
+#include "report/print/scripts/anchor_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
+#include "report/word/classes/anchor_classes.h"
 #include "report/word/classes/frame_only_classes.h"
 #include "report/word/print_word_module.h"
 #include "results/register_result_pages.h"
@@ -23,6 +25,9 @@ void RegisterPages() {
   // Each case's own report in place of its stand-in.
   scripts::InstallFrameOnlyScripts();
   classes::InstallFrameOnlyClasses();
+  // The ground-anchor cases' own reports.
+  scripts::InstallAnchorScripts();
+  classes::InstallAnchorClasses();
 }
 
 }  // namespace shell

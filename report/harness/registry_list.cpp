@@ -21,6 +21,10 @@
 // The GT-frame report's summary pages and loads chapter.
 #include "report/gtframe/gtframe_texts.h"
 
+// The whole reports of the ground-anchor cases.
+#include "report/print/scripts/anchor_scripts.h"
+#include "report/word/classes/anchor_classes.h"
+
 namespace harness {
 
 void RegisterAll() {
@@ -38,12 +42,13 @@ void RegisterAll() {
     sequencers::RegisterAnchorChapters();
     // The GT-frame report's summary pages and loads chapter.
     gtframe::RegisterSections();
+    // The rock-bolt chapter sequencers.
+    sequencers::RegisterRockboltChapters();
     // The whole reports of the cases whose scripts are written.
     scripts::InstallFrameOnlyScripts();
     classes::InstallFrameOnlyClasses();
-
-    // The rock-bolt chapter sequencers.
-    sequencers::RegisterRockboltChapters();
+    scripts::InstallAnchorScripts();
+    classes::InstallAnchorClasses();
     return true;
   }();
   (void)registered;

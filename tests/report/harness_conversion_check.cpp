@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1018,6 +1019,56 @@ const Converted& All() {
       }
       c.stability.insert(c.stability.end(), gt.begin(), gt.end());
     }
+    // The short reports of the sample's ground-anchor cases, printed and
+    // written whole in both design methods: the safety factors and the
+    // restraint force of the stability summary, the design load of the
+    // anchor tables, no placeholder. In runs of their own.
+    {
+      const std::string document = kSamples + "method0-sprayed-frame.tv5";
+      std::vector<Converted::Stability> reports;
+      for (const int16_t caseNo : {5, 7, 9, 18, 12, 14, 16}) {
+        devtools::StartAsProgram();
+        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          devtools::EndProgram();
+          reports.push_back({document + " case " + std::to_string(caseNo) + " short report", {}, {}, "the case did not open", {}});
+          continue;
+        }
+        const CDataYokusi& y = CurNori().DataYokusi();
+        auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+        std::vector<QString> values = {fixed(CurNori().DataKajyu().Pt, 1)};
+        if (caseNo != 16)
+          for (const QString& v : {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}) values.push_back(v);
+        values.erase(std::remove(values.begin(), values.end(), QString()), values.end());
+        devtools::EndProgram();
+        for (const int16_t design : {0, 1}) {
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = caseNo;
+          r.design = design;
+          r.flag = 0;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          const QString base = QStringLiteral("anchor-short-%1-%2").arg(caseNo).arg(design);
+          Converted::Stability s{"case " + std::to_string(caseNo) + " design " + std::to_string(design) + " short report",
+                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
+                                 values};
+          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+            r.rendering = rendering;
+            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+            const harness::RenderResult result = harness::Render(r);
+            if (result.status != 0) s.error += result.message;
+          }
+          reports.push_back(s);
+        }
+      }
+      QStringList batch;
+      for (std::size_t i = 0; i < reports.size(); ++i) {
+        batch << reports[i].docx;
+        if (batch.size() < 50 && i + 1 < reports.size()) continue;
+        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+        batch.clear();
+      }
+      c.stability.insert(c.stability.end(), reports.begin(), reports.end());
+    }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
     // (crafted for the anchor case with stirrups, its own without).
@@ -1281,6 +1332,9 @@ const Converted& All() {
         s.caption = caseNo < static_cast<int16_t>(captions.size()) ? captions[caseNo] : std::string();
         // The frame-only cases write their own reports.
         s.reportWritten = caseNo <= 3 || caseNo == 10 || caseNo == 22 || caseNo == 23;
+        // And so do the ground-anchor cases.
+        s.reportWritten = s.reportWritten || caseNo == 5 || caseNo == 7 || caseNo == 9 || caseNo == 12 || caseNo == 14 ||
+                          caseNo == 16 || caseNo == 18;
         QProcess tool;
         tool.start(QStringLiteral(TARVO_TV5WORD),
                    {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
