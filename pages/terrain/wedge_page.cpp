@@ -1,4 +1,4 @@
-#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/wedge_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
