@@ -227,9 +227,7 @@ void frmAncBar::CommandKouzai_Click() {
   if (no < 0 || no >= kTekkinCount) return;
   const TekkinKikaku& bar = KikakuTekkin[static_cast<size_t>(no)];
   DataAncBar.Kouzai = bar.Name;
-  DataAncBar.Menseki = bar.Menseki == kNoValue
-                           ? kNoValue
-                           : basImTextCheck::TextToDouble(vb::Format(bar.Menseki * 100, "###0.0"), kNoValue);
+  DataAncBar.Menseki = bar.Menseki == kNoValue ? kNoValue : vb::RoundByPattern(bar.Menseki * 100, "###0.0");
   imKouzai->SetText(QString::fromStdString(bar.Name));
   page::FillBox(*imMenseki, kMenseki, DataAncBar.Menseki);
   Changed();

@@ -570,8 +570,8 @@ void frmRockbolt::CommandKouzai_Click() {
   double ds = DataTeityaku.Tyokkei, area = kNoValue;
   if (pickKouzai(window(), name, ds, area) != -1) return;
   DataRockbolt.Kouzai = name;
-  DataTeityaku.Tyokkei = ds == kNoValue ? kNoValue : basImTextCheck::TextToDouble(vb::Format(ds, "##0.0"), kNoValue);
-  DataRockbolt.Menseki = area == kNoValue ? kNoValue : basImTextCheck::TextToDouble(vb::Format(area * 100, "###0.0"), kNoValue);
+  DataTeityaku.Tyokkei = ds == kNoValue ? kNoValue : vb::RoundByPattern(ds, "##0.0");
+  DataRockbolt.Menseki = area == kNoValue ? kNoValue : vb::RoundByPattern(area * 100, "###0.0");
   imKouzai->SetText(QString::fromStdString(name));
   page::FillBox(*imTyokkei, kTyokkei, DataTeityaku.Tyokkei);
   page::FillBox(*imMenseki, kMenseki, DataRockbolt.Menseki);

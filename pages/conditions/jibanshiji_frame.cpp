@@ -143,7 +143,7 @@ void JibanshijiFrame::CmdJibanshiji_Click() {
   if (pickJibanshiji(window(), value) != -1) return;
   // The table's value as a whole number, or none for an empty cell.
   teityaku_->qa = value == kNoValue ? kNoValueInt32 : static_cast<int32_t>(std::lround(value));
-  imTqa->SetText(value == kNoValue ? QString() : QString::number(teityaku_->qa));
+  page::FillBox(*imTqa, kTqa, Qa(teityaku_->qa));
   HanteiJibanshiji();
 }
 

@@ -11,7 +11,6 @@
 #include "core/shared_state.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
@@ -24,8 +23,7 @@ namespace frame {
 // The main window's step tree, asked to enable a step (tests record it).
 std::function<void(int16_t index, int16_t selNum, int16_t bEnable)> ChangeTreeBoxEnabled =
     [](int16_t index, int16_t selNum, int16_t bEnable) {
-      if (auto* main = dynamic_cast<MainFrame*>(ui::FindForm("MainFrame")))
-        main->ChangeTreeBoxEnabled(index, selNum, bEnable);
+      if (MainFrame* main = MainFrame::Shown()) main->ChangeTreeBoxEnabled(index, selNum, bEnable);
     };
 }  // namespace frame
 
