@@ -150,6 +150,18 @@ bool Recheck(ui::ImText& box, const BoxFacts& facts) {
   return false;
 }
 
+namespace {
+template <class Boxes>
+bool RecheckEach(const Boxes& boxes) {
+  for (const auto& [box, facts] : boxes)
+    if (!Recheck(*box, *facts)) return false;
+  return true;
+}
+}  // namespace
+
+bool RecheckAll(std::initializer_list<BoxCheck> boxes) { return RecheckEach(boxes); }
+bool RecheckAll(const std::vector<BoxCheck>& boxes) { return RecheckEach(boxes); }
+
 bool RecheckCell(ui::Spread& grid, int col, int row, const BoxFacts& facts) {
   const std::string text = grid.GetText(col, row).toStdString();
   if (text.empty()) return true;

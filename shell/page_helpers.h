@@ -11,6 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
@@ -115,6 +118,11 @@ double BoxValue(const ui::ImText& box);
 // message, keeps its text and takes the focus: a page is never refused
 // without a word.
 bool Recheck(ui::ImText& box, const BoxFacts& facts);
+// The re-check of boxes in their order, CheckData's first step: false at
+// the first that fails.
+using BoxCheck = std::pair<ui::ImText*, const BoxFacts*>;
+bool RecheckAll(std::initializer_list<BoxCheck> boxes);
+bool RecheckAll(const std::vector<BoxCheck>& boxes);
 // The same for a grid cell, which then becomes the active cell.
 bool RecheckCell(ui::Spread& grid, int col, int row, const BoxFacts& facts);
 

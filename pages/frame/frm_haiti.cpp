@@ -353,11 +353,14 @@ void frmHaiti::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi
 
 int16_t frmHaiti::CheckData() {
   if (!layout->Recheck(DataHaiti.senHaiti)) return 0;
-  const std::pair<ui::ImText*, const BoxFacts*> boxes[] = {{imAlpha, &kAlpha}, {imFai, &kFai},   {imPFs, &kPFs},
-                                                           {imPr, &kPr},       {imPt, &kPt},     {imTanFai, &kTanFai},
-                                                           {imThita, &kThita}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+  if (!page::RecheckAll({{imAlpha, &kAlpha},
+                         {imFai, &kFai},
+                         {imPFs, &kPFs},
+                         {imPr, &kPr},
+                         {imPt, &kPt},
+                         {imTanFai, &kTanFai},
+                         {imThita, &kThita}}))
+    return 0;
   return frame::CheckFrameSpans(DataNoriwaku, 1) ? -1 : 0;
 }
 

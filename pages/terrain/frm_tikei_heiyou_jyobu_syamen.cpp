@@ -117,9 +117,7 @@ void frmTikeiHeiyouJyobuSyamen::FillFromShoulder() {
 }
 
 void frmTikeiHeiyouJyobuSyamen::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulder();
   ShowSurcharge(*JyousaiFrame, 0);
@@ -132,11 +130,10 @@ void frmTikeiHeiyouJyobuSyamen::GetData(CDataTikei& vData) {
 }
 
 int16_t frmTikeiHeiyouJyobuSyamen::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
-      {imH1, &kH1},             {imL1, &kL1},         {imBeta, &kBeta}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imH1, &kH1},             {imL1, &kL1},         {imBeta, &kBeta}}))
+    return 0;
   const double alpha = page::BoxValue(*imAlpha);
   if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");

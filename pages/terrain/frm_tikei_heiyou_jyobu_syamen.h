@@ -42,5 +42,4 @@ class frmTikeiHeiyouJyobuSyamen : public TerrainPage, public shell::IfrmTikeiHei
   void RecalcL2() { DataTikei.Cal_L2(); }
   void FillFromShoulder();
 
-  int16_t heiyou_ = 0;
 };

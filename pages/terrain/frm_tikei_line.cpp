@@ -13,10 +13,8 @@
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
-#include "platform/ui/message_service.h"
 #include "platform/ui/picture_box.h"
 #include "shell/document_file.h"
-#include "shell/im_text_check.h"
 
 using namespace terrain;
 
@@ -146,9 +144,7 @@ void frmTikeiLine::FillFromShoulderToInputMethod() {
 }
 
 void frmTikeiLine::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulderToInputMethod();
   ShowSurcharge(*JyousaiFrame, 0);
@@ -161,16 +157,12 @@ void frmTikeiLine::GetData(CDataTikei& vData) {
 }
 
 int16_t frmTikeiLine::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
-      {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
-  const double thita = basImTextCheck::TextToDouble(imThita0->Text().toStdString(), kNoValue);
-  const double alpha = basImTextCheck::TextToDouble(imAlpha->Text().toStdString(), kNoValue);
-  if (ErrModule::ErrAlpha(thita, alpha)) {
-    ui::MsgBox("［すべり面勾配 α］が［のり勾配 θ］以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None,
-               AppTitle);
+      {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}}))
+    return 0;
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), page::BoxValue(*imAlpha))) {
+    Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
   return -1;

@@ -45,5 +45,4 @@ class frmTikeiLine : public TerrainPage, public shell::IfrmTikeiLine {
   void RecomputeAlphaDepth();
   void FillFromShoulderToInputMethod();
 
-  int16_t heiyou_ = 0;
 };

@@ -398,14 +398,13 @@ void ShoulderPage::Fill(CDataTikei& vData) {
 }
 
 int16_t ShoulderPage::Check() {
-  std::vector<std::pair<ui::ImText*, const page::BoxFacts*>> boxes = {
+  std::vector<page::BoxCheck> boxes = {
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH0, &kH0}, {imL0, &kL0}, {imAlpha, &kAlpha}};
   if (imBeta) boxes.emplace_back(imBeta, &kBeta);
   boxes.insert(boxes.end(), {{imH1, &kH1}, {imL1, &kL1}});
   if (imL2) boxes.emplace_back(imL2, &kL2);
   if (imB1) boxes.insert(boxes.end(), {{imB1, facts_B1_}, {imHd1, facts_Hd1_}});
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+  if (!page::RecheckAll(boxes)) return 0;
   const double alpha = page::BoxValue(*imAlpha);
   if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");

@@ -265,6 +265,12 @@ void TerrainPage::Commit(CDataTikei& vData) {
   page::Commit(vData, DataTikei);
 }
 
+void TerrainPage::TakeTerrains(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
+  heiyou_ = heiyou;
+  DataTikei.Copy(vData);
+  DataTikeiCopy.Copy(vDataCopy);
+}
+
 bool TerrainPage::TakeCompanion(bool complete, const std::string& prompt) {
   if (!complete) {
     ui::MsgBox("コピー元のデータが入力されていません。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);

@@ -152,6 +152,10 @@ class TerrainPage : public QWidget {
   // The commit of GetData: marks the document and the results changed when
   // the working copy differs from the case's object, then copies it back.
   void Commit(CDataTikei& vData);
+  // SetData's first step on the pages of a combined case: which case of
+  // the pair this is and both terrains (the companion's for the copy button).
+  void TakeTerrains(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy);
+  int16_t heiyou_ = 0;  // 0 the rock-bolt case's page, 1 the anchor case's
   // The first steps of the copy button: the companion must be complete and
   // the user must answer Yes; then the snapshot becomes the working copy.
   bool TakeCompanion(bool complete, const std::string& prompt);

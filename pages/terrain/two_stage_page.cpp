@@ -191,21 +191,18 @@ void TwoStagePage::FillFromShoulder() {
 }
 
 void TwoStagePage::Fill(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulder();
   ShowSurcharge(*JyousaiFrame, 0);
 }
 
 int16_t TwoStagePage::Check() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imKoubaiHi1, &kKoubaiHi1}, {imThita1, &kThita1},
       {imH1, &kH1},             {imB1, &kB1},         {imHd1, &kHd1},             {imH2, &kH2},
-      {imB2, &kB2},             {imHd2, &kHd2}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imB2, &kB2},             {imHd2, &kHd2}}))
+    return 0;
   const double alpha1 = page::BoxValue(*imAlpha1);
   const double alpha2 = page::BoxValue(*imAlpha2);
   const double hd1 = page::BoxValue(*imHd1);

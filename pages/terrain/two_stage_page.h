@@ -51,6 +51,5 @@ class TwoStagePage : public TerrainPage {
   void FillFromShoulder();
 
   bool typeA_;
-  int16_t heiyou_ = 0;
   page::Pair upperSlope_{DataTikei.senKoubai1, {terrain::kRatioTyped, terrain::kAngleTyped}};
 };

@@ -42,5 +42,4 @@ class WedgePage : public TerrainPage {
   void LeaveWedgeBox(ui::ImText& box, const page::BoxFacts& facts, double& stored);
 
   bool typeA_;
-  int16_t heiyou_ = 0;
 };
