@@ -3,4 +3,4 @@
 #include "results/uctrl_kekka_ouryoku.h"
 
 frmKekka::frmKekka(QWidget* parent)
-    : MemberResultPage(kFormName, parent), UCtrlKekkaOuryoku1(Host<UCtrlKekkaOuryoku>("UCtrlKekkaOuryoku1")) {}
+    : MemberResultPage(parent), UCtrlKekkaOuryoku1(Host<UCtrlKekkaOuryoku>("UCtrlKekkaOuryoku1")) {}

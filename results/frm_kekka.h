@@ -7,15 +7,9 @@
 
 class UCtrlKekkaOuryoku;
 
-class frmKekka : public MemberResultPage, public shell::IfrmKekka {
+class frmKekka : public MemberResultPage<shell::IfrmKekka> {
  public:
   explicit frmKekka(QWidget* parent = nullptr);
-
-  void SetData(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
-               CDataMmtSdr& DataMmtSdr, CDataSeinouKeisuu& DataSeinouKeisuu, CDataKyodo& DataKyodo) override {
-    Fill(DataKekka, DataNoriwaku, DataStarrap, DataMmtSdr, DataSeinouKeisuu, DataKyodo);
-  }
-  void GetData(CDataKekka& DataKekka) override { Take(DataKekka); }
 
   UCtrlKekkaOuryoku* UCtrlKekkaOuryoku1;
 };

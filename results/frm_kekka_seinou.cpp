@@ -3,4 +3,4 @@
 #include "results/uctrl_kekka_seinou.h"
 
 frmKekkaSeinou::frmKekkaSeinou(QWidget* parent)
-    : MemberResultPage(kFormName, parent), UCtrlKekkaSeinou1(Host<UCtrlKekkaSeinou>("UCtrlKekkaSeinou1")) {}
+    : MemberResultPage(parent), UCtrlKekkaSeinou1(Host<UCtrlKekkaSeinou>("UCtrlKekkaSeinou1")) {}

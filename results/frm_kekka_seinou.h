@@ -7,15 +7,9 @@
 
 class UCtrlKekkaSeinou;
 
-class frmKekkaSeinou : public MemberResultPage, public shell::IfrmKekkaSeinou {
+class frmKekkaSeinou : public MemberResultPage<shell::IfrmKekkaSeinou> {
  public:
   explicit frmKekkaSeinou(QWidget* parent = nullptr);
-
-  void SetData(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
-               CDataMmtSdr& DataMmtSdr, CDataSeinouKeisuu& DataSeinouKeisuu, CDataKyodo& DataKyodo) override {
-    Fill(DataKekka, DataNoriwaku, DataStarrap, DataMmtSdr, DataSeinouKeisuu, DataKyodo);
-  }
-  void GetData(CDataKekka& DataKekka) override { Take(DataKekka); }
 
   UCtrlKekkaSeinou* UCtrlKekkaSeinou1;
 };

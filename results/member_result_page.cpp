@@ -5,20 +5,20 @@
 #include "core/data/data_kekka.h"
 #include "results/uctrl_kekka_base.h"
 
-MemberResultPage::MemberResultPage(const char* formName, QWidget* parent) : QWidget(parent) {
+MemberResultHost::MemberResultHost(const char* formName, QWidget* parent) : QWidget(parent) {
   setObjectName(formName);
   setWindowTitle("計算結果");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void MemberResultPage::Place(UCtrlKekkaBase& control, const char* name) {
+void MemberResultHost::Place(UCtrlKekkaBase& control, const char* name) {
   control.setObjectName(name);
   layout()->addWidget(&control);
   control_ = &control;
 }
 
-void MemberResultPage::Fill(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
+void MemberResultHost::Fill(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
                             CDataMmtSdr& DataMmtSdr, CDataSeinouKeisuu& DataSeinouKeisuu, CDataKyodo& DataKyodo) {
   UCtrlKekkaBase& c = *control_;
   c.DataKekka = &DataKekka;
@@ -32,4 +32,4 @@ void MemberResultPage::Fill(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, 
   c.ShowForm();
 }
 
-void MemberResultPage::Take(CDataKekka& DataKekka) const { control_->CopyResultsTo(DataKekka); }
+void MemberResultHost::Take(CDataKekka& DataKekka) const { control_->CopyResultsTo(DataKekka); }

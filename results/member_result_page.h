@@ -1,6 +1,8 @@
 // What the two member-result pages share (allowable stress, frmKekka, and
-// limit state, frmKekkaSeinou): one member-result control filling the
-// form, handed the case's own objects (no copies).
+// limit state, frmKekkaSeinou), which differ only in their control's and
+// their form's types: one member-result control filling the form, handed
+// the case's own objects (no copies). MemberResultPage<Interface> is the
+// page of that form.
 #pragma once
 
 #include <QWidget>
@@ -13,9 +15,9 @@ class CDataSeinouKeisuu;
 class CDataStarrap;
 class UCtrlKekkaBase;
 
-class MemberResultPage : public QWidget {
+class MemberResultHost : public QWidget {
  protected:
-  MemberResultPage(const char* formName, QWidget* parent);
+  MemberResultHost(const char* formName, QWidget* parent);
 
   // The control of the page, named `name`, filling it.
   template <class Control>
@@ -34,4 +36,18 @@ class MemberResultPage : public QWidget {
   void Place(UCtrlKekkaBase& control, const char* name);
 
   UCtrlKekkaBase* control_ = nullptr;
+};
+
+// The page of the form `Interface` names: its SetData and GetData.
+template <class Interface>
+class MemberResultPage : public MemberResultHost, public Interface {
+ public:
+  void SetData(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
+               CDataMmtSdr& DataMmtSdr, CDataSeinouKeisuu& DataSeinouKeisuu, CDataKyodo& DataKyodo) override {
+    Fill(DataKekka, DataNoriwaku, DataStarrap, DataMmtSdr, DataSeinouKeisuu, DataKyodo);
+  }
+  void GetData(CDataKekka& DataKekka) override { Take(DataKekka); }
+
+ protected:
+  explicit MemberResultPage(QWidget* parent) : MemberResultHost(Interface::kFormName, parent) {}
 };
