@@ -14,7 +14,7 @@
 namespace shell {
 
 // Each page library adds its own registration call here (and links into
-// tarvo_app); forms not registered show their placeholder.
+// tarvo_app).
 void RegisterPages() {
   RegisterConditionsPages();
   RegisterFramePages();

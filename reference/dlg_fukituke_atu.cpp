@@ -1,8 +1,7 @@
 #include "reference/dlg_fukituke_atu.h"
 
-#include <cmath>
-
 #include "core/catalogue/gtframe_setting_files.h"
+#include "platform/text/vb_number.h"
 #include "platform/ui/ctrl_module.h"
 #include "platform/ui/spread.h"
 
@@ -52,7 +51,7 @@ std::string_view DlgFukitukeAtu::FileName() const { return IniFile::kFukitukeAtu
 void DlgFukitukeAtu::ShowCm(int row) {
   const double d = FukitukeAtuKikaku[static_cast<size_t>(row)].d;
   // Thicknesses are whole tenths of a centimetre: 0.05 m is "5".
-  SprdAtu->SetText(1, row, d == kNoValue ? QString() : QString::number(std::round(d * 1000.0) / 10.0));
+  SprdAtu->SetText(1, row, d == kNoValue ? QString() : QString::fromStdString(vb::CStr(vb::RoundByDecimals(d * 100, 1))));
 }
 
 void DlgFukitukeAtu::Fill() {

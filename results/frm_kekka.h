@@ -2,21 +2,14 @@
 // control filling the form.
 #pragma once
 
-#include <QWidget>
-
+#include "results/member_result_page.h"
 #include "shell/page_contract.h"
 
 class UCtrlKekkaOuryoku;
 
-class frmKekka : public QWidget, public shell::IfrmKekka {
+class frmKekka : public MemberResultPage<shell::IfrmKekka> {
  public:
   explicit frmKekka(QWidget* parent = nullptr);
-
-  // Hands the case's own objects to the control (no copies) and fills it.
-  void SetData(CDataKekka& DataKekka, CDataNoriwaku& DataNoriwaku, CDataStarrap& DataStarrap,
-               CDataMmtSdr& DataMmtSdr, CDataSeinouKeisuu& DataSeinouKeisuu, CDataKyodo& DataKyodo) override;
-  // The control's result object into DataKekka (normally the same object).
-  void GetData(CDataKekka& DataKekka) override;
 
   UCtrlKekkaOuryoku* UCtrlKekkaOuryoku1;
 };

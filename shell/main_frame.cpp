@@ -198,6 +198,7 @@ MainFrame* shownFrame = nullptr;  // the program's one main window
 
 int MainFrame::TopTwips() { return shownFrame ? ui::PixelsToTwips(shownFrame->y()) : MainTop; }
 int MainFrame::LeftTwips() { return shownFrame ? ui::PixelsToTwips(shownFrame->x()) : MainLeft; }
+MainFrame* MainFrame::Shown() { return shownFrame; }
 
 MainFrame::MainFrame() {
   shownFrame = this;

@@ -42,6 +42,9 @@ class MainFrame : public QMainWindow {
   // none.
   static int TopTwips();
   static int LeftTwips();
+  // The program's main window, for the pages that reach it (its step
+  // tree); nullptr while there is none.
+  static MainFrame* Shown();
 
   void RefreshMainFrame();
   void SelectDesignCase();

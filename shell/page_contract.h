@@ -19,10 +19,9 @@
 //
 // Registration is a plain call made at start-up, never a static
 // initialiser: the page libraries are static libraries and the linker drops
-// objects nothing refers to. A form nobody registered is served by a
-// placeholder page (its name as title, every check passes, every call
-// recorded when a PageRecorder listens), so the controllers lead through
-// every step before the real pages exist.
+// objects nothing refers to. The controllers' tests serve the forms they
+// register no page for by stand-ins (shell::SetStandInPages), so the steps
+// lead through every form without the real pages.
 //
 // The controllers reach a page only through its interface
 // (shell::PageOf<IfrmGenba>() loads it on first touch) and show, hide,

@@ -13,6 +13,7 @@
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/vb_color.h"
 #include "platform/ui/spread.h"
 #include "shell/im_text_check.h"
 
@@ -41,15 +42,40 @@ Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mar
   return AddRow(grid, row, facts, MakeBox(facts, grid.parentWidget()), mark);
 }
 
-Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark) {
+QLabel* RichLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::RichText);
+  return l;
+}
+
+ui::ImText* MakeShownBox(const BoxFacts& facts, QWidget* parent) {
+  ui::ImText* box = MakeBox(facts, parent);
+  box->setReadOnly(true);
+  box->setFocusPolicy(Qt::NoFocus);
+  box->SetBackColor(ui::VbColor(ui::kDisabledGray));
+  return box;
+}
+
+Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark,
+           const RowLook& look) {
   QWidget* parent = grid.parentWidget();
   Row r;
-  r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
-  r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
-  r.symbol->setTextFormat(ui::FixedTextFormat(r.symbol->text()));
+  if (look.rich) {
+    r.caption = RichLabel(QString::fromUtf8(facts.caption), parent);
+    r.symbol = RichLabel(QString::fromUtf8(facts.symbol), parent);
+    r.unit = RichLabel(QString::fromUtf8(facts.unit), parent);
+  } else {
+    r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
+    r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
+    r.symbol->setTextFormat(ui::FixedTextFormat(r.symbol->text()));
+    r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);
+  }
   r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   r.box = box;
-  r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);
+  if (look.captionWidth > 0) r.caption->setFixedWidth(look.captionWidth);
+  if (look.symbolWidth > 0) r.symbol->setFixedWidth(look.symbolWidth);
+  if (look.boxColumnWidth > 0) grid.setColumnMinimumWidth(kBoxColumn, look.boxColumnWidth);
+  if (look.unitWidth > 0) r.unit->setMinimumWidth(look.unitWidth);
   grid.addWidget(r.caption, row, kCaptionColumn);
   grid.addWidget(r.symbol, row, kSymbolColumn);
   grid.addWidget(r.box, row, kBoxColumn);
@@ -123,6 +149,18 @@ bool Recheck(ui::ImText& box, const BoxFacts& facts) {
   box.SetFocus();
   return false;
 }
+
+namespace {
+template <class Boxes>
+bool RecheckEach(const Boxes& boxes) {
+  for (const auto& [box, facts] : boxes)
+    if (!Recheck(*box, *facts)) return false;
+  return true;
+}
+}  // namespace
+
+bool RecheckAll(std::initializer_list<BoxCheck> boxes) { return RecheckEach(boxes); }
+bool RecheckAll(const std::vector<BoxCheck>& boxes) { return RecheckEach(boxes); }
 
 bool RecheckCell(ui::Spread& grid, int col, int row, const BoxFacts& facts) {
   const std::string text = grid.GetText(col, row).toStdString();

@@ -11,6 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
@@ -53,11 +56,29 @@ struct Row {
 // Grid columns of a labelled row.
 enum RowColumn { kCaptionColumn = 0, kSymbolColumn, kBoxColumn, kUnitColumn, kMarkColumn, kRowColumns };
 
+// How the labels of a row look where a page asks for more than the plain
+// row: every label as rich text (the sub- and superscripts of captions and
+// units), and widths that line the boxes of several grids up (0: natural).
+struct RowLook {
+  bool rich = false;
+  int captionWidth = 0;    // fixed
+  int symbolWidth = 0;     // fixed
+  int boxColumnWidth = 0;  // the grid's box column at least
+  int unitWidth = 0;       // at least
+};
+
 // Adds caption, symbol, a box made from the facts, unit and (when mark is
 // not empty) a ※ mark label to row `row` of the grid.
 Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mark = QString());
-// The same row around a box made by the caller (a number box).
-Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark);
+// The same row around a box made by the caller (a number box, a shown box),
+// its labels as `look` says.
+Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, const QString& mark,
+           const RowLook& look = {});
+
+// A label showing rich text.
+QLabel* RichLabel(const QString& text, QWidget* parent);
+// The box a value is shown in: read-only, pale grey (0xE0E0E0).
+ui::ImText* MakeShownBox(const BoxFacts& facts, QWidget* parent);
 
 // Shows a value in the box in its display pattern, empty for the no-value.
 void FillBox(ui::ImText& box, const BoxFacts& facts, double value);
@@ -97,6 +118,11 @@ double BoxValue(const ui::ImText& box);
 // message, keeps its text and takes the focus: a page is never refused
 // without a word.
 bool Recheck(ui::ImText& box, const BoxFacts& facts);
+// The re-check of boxes in their order, CheckData's first step: false at
+// the first that fails.
+using BoxCheck = std::pair<ui::ImText*, const BoxFacts*>;
+bool RecheckAll(std::initializer_list<BoxCheck> boxes);
+bool RecheckAll(const std::vector<BoxCheck>& boxes);
 // The same for a grid cell, which then becomes the active cell.
 bool RecheckCell(ui::Spread& grid, int col, int row, const BoxFacts& facts);
 

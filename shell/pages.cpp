@@ -3,13 +3,17 @@
 #include <QSet>
 
 #include "platform/ui/forms.h"
-#include "shell/placeholder_page.h"
 
 namespace shell {
 
 namespace {
 
 PageRecorder* g_recorder = nullptr;
+
+StandInMaker& StandIn() {
+  static StandInMaker make;
+  return make;
+}
 
 QSet<QString>& Registered() {
   static QSet<QString> names;
@@ -32,12 +36,14 @@ void RegisterPage(const QString& formName, PageFactory factory) {
 
 bool IsPageRegistered(const QString& formName) { return Registered().contains(formName); }
 
+void SetStandInPages(StandInMaker make) { StandIn() = std::move(make); }
+
 QWidget* LoadedPage(const QString& formName) { return ui::LoadedForm(formName); }
 
 QWidget* LoadPage(const QString& formName) {
   if (QWidget* page = ui::LoadedForm(formName)) return page;
-  if (!ui::HasFormFactory(formName))
-    ui::RegisterFormFactory(formName, [formName] { return static_cast<QWidget*>(new PlaceholderPage(formName)); });
+  if (!ui::HasFormFactory(formName) && StandIn())
+    ui::RegisterFormFactory(formName, [formName] { return StandIn() ? StandIn()(formName) : nullptr; });
   Report(formName, "Load");
   return ui::LoadForm(formName);
 }

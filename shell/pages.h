@@ -1,7 +1,7 @@
 // The page forms by name: registration, load on first touch, show inside
-// the main window's page area, hide, unload, focus; a placeholder for every
-// form not registered yet; a recorder for tests. The interfaces the pages
-// implement are in shell/page_contract.h.
+// the main window's page area, hide, unload, focus; the stand-ins and a
+// recorder for tests. The interfaces the pages implement are in
+// shell/page_contract.h.
 #pragma once
 
 #include <QString>
@@ -17,19 +17,26 @@ namespace shell {
 
 using PageFactory = std::function<QWidget*()>;
 
-// Makes form `formName` from `factory` from now on (a placeholder before;
-// an empty factory brings the placeholder back).
+// Makes form `formName` from `factory` from now on (an empty factory
+// unregisters it).
 void RegisterPage(const QString& formName, PageFactory factory);
 // A page class that implements one interface of the contract.
 template <class Page>
 void RegisterPage() {
   RegisterPage(QString::fromLatin1(Page::kFormName), [] { return static_cast<QWidget*>(new Page); });
 }
-// Whether a real page (not the placeholder) makes that form.
+// Whether a real page (not a stand-in) makes that form.
 bool IsPageRegistered(const QString& formName);
 
-// The page of that form, loaded now when it is not (a placeholder when no
-// page is registered).
+// What a form without a registered page loads as. The program registers
+// every form and sets none; the controllers' tests set recording stand-ins,
+// so that the steps lead through every form without the real pages. An
+// empty maker sets none again.
+using StandInMaker = std::function<QWidget*(const QString& formName)>;
+void SetStandInPages(StandInMaker make);
+
+// The page of that form, loaded now when it is not (a stand-in when no page
+// is registered; nullptr when there is none either).
 QWidget* LoadPage(const QString& formName);
 // The loaded page of that form or nullptr.
 QWidget* LoadedPage(const QString& formName);
@@ -53,7 +60,7 @@ void UnloadPage(const QString& formName);
 void FocusPage(const QString& formName, const QString& control, int index = -1);
 
 // What was asked of the pages, in order. While a recorder exists every page
-// operation is reported to it; the placeholder pages report their SetData,
+// operation is reported to it; the tests' stand-in pages report their SetData,
 // GetData and CheckData too, with the objects (null: no object) and the
 // literal flags they were given, and answer CheckData from `checkAnswer`.
 struct PageCall {
@@ -77,7 +84,7 @@ class PageRecorder {
   std::vector<PageCall> calls;
   // Called after each record (tests merge pages and stages into one log).
   std::function<void(const PageCall&)> listener;
-  // The placeholders' CheckData answer by form name; -1 when not set.
+  // The stand-ins' CheckData answer by form name; -1 when not set.
   std::function<int16_t(const std::string& form)> checkAnswer;
 };
 

@@ -79,14 +79,10 @@ frmAncBar::frmAncBar(QWidget* parent) : QWidget(parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   frame->addWidget(host);
   auto row = [&](int r, const page::BoxFacts& f, bool shown) {
-    ui::ImText* box = shown ? conditions::MakeShownBox(f, host) : page::MakeBox(f, host);
-    grid->addWidget(Rich(QString::fromUtf8(f.caption), host, LblTitle), r, page::kCaptionColumn);
-    QLabel* symbol = Rich(QString::fromUtf8(f.symbol), host, LblTitle);
-    symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(symbol, r, page::kSymbolColumn);
-    grid->addWidget(box, r, page::kBoxColumn);
-    grid->addWidget(Rich(QString::fromUtf8(f.unit), host, LblTitle), r, page::kUnitColumn);
-    return box;
+    const page::Row added =
+        page::AddRow(*grid, r, f, shown ? page::MakeShownBox(f, host) : page::MakeBox(f, host), {}, {.rich = true});
+    LblTitle.insert(LblTitle.end(), {added.caption, added.symbol, added.unit});
+    return added.box;
   };
   imKouzai = new ui::ImText(host);
   imKouzai->setObjectName("imKouzai");
@@ -105,7 +101,7 @@ frmAncBar::frmAncBar(QWidget* parent) : QWidget(parent) {
   grid->addWidget(CommandKyoyouSendan, 3, page::kMarkColumn);
 
   // τs = Q･Fs / As = [box] (N/mm2) ≦ τsa ・・・ OK
-  imSendan = conditions::MakeShownBox(kSendan, host);
+  imSendan = page::MakeShownBox(kSendan, host);
   grid->addWidget(Rich(QString::fromUtf8(kSendan.caption), host, LblTitle), 4, page::kCaptionColumn);
   auto* formula = new QWidget(host);
   auto* fl = new QHBoxLayout(formula);
@@ -227,9 +223,7 @@ void frmAncBar::CommandKouzai_Click() {
   if (no < 0 || no >= kTekkinCount) return;
   const TekkinKikaku& bar = KikakuTekkin[static_cast<size_t>(no)];
   DataAncBar.Kouzai = bar.Name;
-  DataAncBar.Menseki = bar.Menseki == kNoValue
-                           ? kNoValue
-                           : basImTextCheck::TextToDouble(vb::Format(bar.Menseki * 100, "###0.0"), kNoValue);
+  DataAncBar.Menseki = bar.Menseki == kNoValue ? kNoValue : vb::RoundByPattern(bar.Menseki * 100, "###0.0");
   imKouzai->SetText(QString::fromStdString(bar.Name));
   page::FillBox(*imMenseki, kMenseki, DataAncBar.Menseki);
   Changed();

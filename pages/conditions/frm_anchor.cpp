@@ -12,6 +12,7 @@
 #include "core/input_checks.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "pages/conditions/anchorage_check.h"
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
 #include "platform/ui/im_text.h"
@@ -52,15 +53,12 @@ constexpr page::BoxFacts kBox[kCount] = {
 };
 constexpr const char* kStandard = "グラウンドアンカー設計･施工基準,同解説 平成15年8月 地盤工学会 P.100";
 
-constexpr auto Rich = conditions::RichLabel;
+constexpr auto Rich = page::RichLabel;
 
 ui::ImText* BoxRow(QGridLayout& grid, int row, const page::BoxFacts& f, bool shown, std::vector<QWidget*>& labels) {
-  const conditions::RichRow r = conditions::MakeRichRow(f, shown, grid.parentWidget());
-  r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid.addWidget(r.caption, row, page::kCaptionColumn);
-  grid.addWidget(r.symbol, row, page::kSymbolColumn);
-  grid.addWidget(r.box, row, page::kBoxColumn);
-  grid.addWidget(r.unit, row, page::kUnitColumn);
+  QWidget* parent = grid.parentWidget();
+  const page::Row r = page::AddRow(grid, row, f, shown ? page::MakeShownBox(f, parent) : page::MakeBox(f, parent), {},
+                                   {.rich = true});
   labels.insert(labels.end(), {r.caption, r.symbol, r.unit});
   return r.box;
 }
@@ -110,7 +108,7 @@ frmAnchor::frmAnchor(QWidget* parent) : QWidget(parent) {
   imTys = BoxRow(*zai, 5, kBox[kTys], false, labels_);
   // The required forces beside the given ones.
   auto calcRow = [&](int row, const char* symbol) {
-    ui::ImText* box = conditions::MakeShownBox(kBox[kCalc], FrameAnchorzai);
+    ui::ImText* box = page::MakeShownBox(kBox[kCalc], FrameAnchorzai);
     QLabel* caption = Rich(QString("必要値　%1").arg(symbol), FrameAnchorzai);
     QLabel* unit = Rich("(kN)", FrameAnchorzai);
     labels_.insert(labels_.end(), {caption, unit});
@@ -140,7 +138,7 @@ frmAnchor::frmAnchor(QWidget* parent) : QWidget(parent) {
     keisuu = new ui::Label(FrameAnchorzai);
     keisuu->setMinimumWidth(keisuu->fontMetrics().horizontalAdvance("0.00") + 4);
     keisuu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tas = conditions::MakeShownBox(kBox[kTas], FrameAnchorzai);
+    tas = page::MakeShownBox(kBox[kTas], FrameAnchorzai);
     hantei = new ui::Label(FrameAnchorzai);
     hantei->setMinimumWidth(hantei->fontMetrics().horizontalAdvance("＜") + 6);
     hantei->setAlignment(Qt::AlignCenter);

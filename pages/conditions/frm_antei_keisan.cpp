@@ -330,12 +330,10 @@ void frmAnteiKeisan::GetData(CDataYokusi& yokusi, CDataKajyu& kajyu) {
 // back-calculated negative cohesion, an Fs above 9.99) or a document value
 // is named with the box's message and takes the focus.
 int16_t frmAnteiKeisan::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imPFs, &kPFs},   {imFs, &kFs},           {imC, &kC},          {imFai, &kFai},
-      {imTanFai, &kTanFai}, {imThita, &kThitaStored}, {imAlpha, &kAlpha},
-  };
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imTanFai, &kTanFai}, {imThita, &kThitaStored}, {imAlpha, &kAlpha}}))
+    return 0;
   return -1;
 }
 

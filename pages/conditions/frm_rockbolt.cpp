@@ -12,6 +12,7 @@
 #include "core/input_checks.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "pages/conditions/anchorage_check.h"
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
 #include "platform/ui/control_color.h"
@@ -71,7 +72,10 @@ constexpr page::BoxFacts kBox[kFactCount] = {
 };
 constexpr const char* kLaMessage = "［不動地山の有効定着長 La］が［必要有効長］未満となっています。";
 
-constexpr auto Rich = conditions::RichLabel;
+constexpr auto Rich = page::RichLabel;
+// Every grid of the page in the same columns, so the boxes line up.
+constexpr page::RowLook kLook{.rich = true, .captionWidth = 265, .symbolWidth = 100, .boxColumnWidth = 80,
+                              .unitWidth = 70};
 
 // A borderless frame of rows.
 QWidget* Plain(const char* name, QWidget* parent) {
@@ -81,11 +85,10 @@ QWidget* Plain(const char* name, QWidget* parent) {
 }
 
 void Place(QGridLayout& grid, int row, QLabel* caption, QLabel* symbol, QWidget* box, QLabel* unit) {
-  // Every grid of the page in the same columns, so the boxes line up.
-  caption->setFixedWidth(265);
-  symbol->setFixedWidth(100);
-  grid.setColumnMinimumWidth(page::kBoxColumn, 80);
-  unit->setMinimumWidth(70);
+  caption->setFixedWidth(kLook.captionWidth);
+  symbol->setFixedWidth(kLook.symbolWidth);
+  grid.setColumnMinimumWidth(page::kBoxColumn, kLook.boxColumnWidth);
+  unit->setMinimumWidth(kLook.unitWidth);
   symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid.addWidget(caption, row, page::kCaptionColumn);
   grid.addWidget(symbol, row, page::kSymbolColumn);
@@ -95,8 +98,9 @@ void Place(QGridLayout& grid, int row, QLabel* caption, QLabel* symbol, QWidget*
 
 // The rows of a box on a grid, its labels kept for enabling.
 ui::ImText* BoxRow(QGridLayout& grid, int row, const page::BoxFacts& f, bool shown, QLabel** labels = nullptr) {
-  const conditions::RichRow r = conditions::MakeRichRow(f, shown, grid.parentWidget());
-  Place(grid, row, r.caption, r.symbol, r.box, r.unit);
+  QWidget* parent = grid.parentWidget();
+  const page::Row r = page::AddRow(grid, row, f, shown ? page::MakeShownBox(f, parent) : page::MakeBox(f, parent), {},
+                                   kLook);
   if (labels) {
     labels[0] = r.caption;
     labels[1] = r.symbol;
@@ -146,7 +150,7 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   kt->addWidget(senSendan, 0, page::kMarkColumn, 1, 3);
   auto stressRow = [&](int row, const page::BoxFacts& f, const char* over, ui::FormulaLabel*& frac,
                        ui::Label*& compare, ui::Label*& ok) {
-    ui::ImText* box = conditions::MakeShownBox(f, FrameKentouType);
+    ui::ImText* box = page::MakeShownBox(f, FrameKentouType);
     auto* formula = new QWidget(FrameKentouType);
     auto* fl = new QHBoxLayout(formula);
     fl->setContentsMargins(0, 0, 0, 0);
@@ -570,8 +574,8 @@ void frmRockbolt::CommandKouzai_Click() {
   double ds = DataTeityaku.Tyokkei, area = kNoValue;
   if (pickKouzai(window(), name, ds, area) != -1) return;
   DataRockbolt.Kouzai = name;
-  DataTeityaku.Tyokkei = ds == kNoValue ? kNoValue : basImTextCheck::TextToDouble(vb::Format(ds, "##0.0"), kNoValue);
-  DataRockbolt.Menseki = area == kNoValue ? kNoValue : basImTextCheck::TextToDouble(vb::Format(area * 100, "###0.0"), kNoValue);
+  DataTeityaku.Tyokkei = ds == kNoValue ? kNoValue : vb::RoundByPattern(ds, "##0.0");
+  DataRockbolt.Menseki = area == kNoValue ? kNoValue : vb::RoundByPattern(area * 100, "###0.0");
   imKouzai->SetText(QString::fromStdString(name));
   page::FillBox(*imTyokkei, kTyokkei, DataTeityaku.Tyokkei);
   page::FillBox(*imMenseki, kMenseki, DataRockbolt.Menseki);

@@ -32,32 +32,6 @@ double Qa(int32_t qa) { return qa == kNoValueInt32 ? kNoValue : qa; }
 
 }  // namespace
 
-ui::ImText* MakeShownBox(const page::BoxFacts& facts, QWidget* parent) {
-  ui::ImText* box = page::MakeBox(facts, parent);
-  box->setReadOnly(true);
-  box->setFocusPolicy(Qt::NoFocus);
-  box->SetBackColor(ui::VbColor(ui::kDisabledGray));
-  return box;
-}
-
-QLabel* RichLabel(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setTextFormat(Qt::RichText);
-  return l;
-}
-
-RichRow MakeRichRow(const page::BoxFacts& facts, bool shown, QWidget* parent) {
-  return {RichLabel(QString::fromUtf8(facts.caption), parent), RichLabel(QString::fromUtf8(facts.symbol), parent),
-          shown ? MakeShownBox(facts, parent) : page::MakeBox(facts, parent),
-          RichLabel(QString::fromUtf8(facts.unit), parent)};
-}
-
-bool LeaveAnchorage(ui::ImText& box, const page::BoxFacts& facts, double& stored) {
-  if (page::CheckOnLeave(box, facts, stored) != page::Leave::Changed) return false;
-  MainModule2::MarkTeityakuDirty(CurNoriNo);
-  return true;
-}
-
 JibanshijiFrame::JibanshijiFrame(QWidget* parent) : QGroupBox(QStringLiteral("地盤の支持力"), parent) {
   setObjectName("FrameJibanshiji");
   pickJibanshiji = &DlgSankouJibanshiji::Select;
@@ -71,7 +45,7 @@ JibanshijiFrame::JibanshijiFrame(QWidget* parent) : QGroupBox(QStringLiteral("�
   ChkJibanshiji = new ui::CheckBox(QStringLiteral("地盤の支持力を検討する"), this);
   ChkJibanshiji->setObjectName("ChkJibanshiji");
   grid->addWidget(ChkJibanshiji, 0, 0, 1, 6);
-  imTq = MakeShownBox(kTq, this);
+  imTq = page::MakeShownBox(kTq, this);
   imTqa = page::MakeBox(kTqa, this);
   CmdJibanshiji = SankouButton(this);
   CmdJibanshiji->setObjectName("CmdJibanshiji");
@@ -143,7 +117,7 @@ void JibanshijiFrame::CmdJibanshiji_Click() {
   if (pickJibanshiji(window(), value) != -1) return;
   // The table's value as a whole number, or none for an empty cell.
   teityaku_->qa = value == kNoValue ? kNoValueInt32 : static_cast<int32_t>(std::lround(value));
-  imTqa->SetText(value == kNoValue ? QString() : QString::number(teityaku_->qa));
+  page::FillBox(*imTqa, kTqa, Qa(teityaku_->qa));
   HanteiJibanshiji();
 }
 

@@ -59,24 +59,4 @@ class JibanshijiFrame : public QGroupBox {
   CDataNoriwaku* noriwaku_ = nullptr;
 };
 
-// Checks an anchorage box on leaving; a changed value raises the
-// anchorage flag of the current case. True when the value changed.
-bool LeaveAnchorage(ui::ImText& box, const page::BoxFacts& facts, double& stored);
-
-// The box a value is shown in: read-only, pale grey (0xE0E0E0).
-ui::ImText* MakeShownBox(const page::BoxFacts& facts, QWidget* parent);
-
-// A label that reads rich text (the sub- and superscripts of symbols and
-// units).
-QLabel* RichLabel(const QString& text, QWidget* parent);
-// The caption, symbol and unit labels of a box row and its box (shown
-// read-only when `shown`), for the page to place.
-struct RichRow {
-  QLabel* caption;
-  QLabel* symbol;
-  ui::ImText* box;
-  QLabel* unit;
-};
-RichRow MakeRichRow(const page::BoxFacts& facts, bool shown, QWidget* parent);
-
 }  // namespace conditions

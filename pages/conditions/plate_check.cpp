@@ -52,7 +52,7 @@ QLabel* Rich(const QString& text, QWidget* parent, std::vector<QWidget*>& group)
 ui::ImText* Row(QGridLayout& grid, int row, const page::BoxFacts& f, bool shown, std::vector<QWidget*>& group,
                 QWidget* formula = nullptr, QLabel** caption = nullptr, QLabel** symbol = nullptr) {
   QWidget* parent = grid.parentWidget();
-  ui::ImText* box = shown ? MakeShownBox(f, parent) : page::MakeBox(f, parent);
+  ui::ImText* box = shown ? page::MakeShownBox(f, parent) : page::MakeBox(f, parent);
   QLabel* c = Rich(QString::fromUtf8(f.caption), parent, group);
   grid.addWidget(c, row, page::kCaptionColumn);
   if (formula) {

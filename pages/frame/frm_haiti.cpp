@@ -11,7 +11,6 @@
 #include "core/shared_state.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
@@ -24,8 +23,7 @@ namespace frame {
 // The main window's step tree, asked to enable a step (tests record it).
 std::function<void(int16_t index, int16_t selNum, int16_t bEnable)> ChangeTreeBoxEnabled =
     [](int16_t index, int16_t selNum, int16_t bEnable) {
-      if (auto* main = dynamic_cast<MainFrame*>(ui::FindForm("MainFrame")))
-        main->ChangeTreeBoxEnabled(index, selNum, bEnable);
+      if (MainFrame* main = MainFrame::Shown()) main->ChangeTreeBoxEnabled(index, selNum, bEnable);
     };
 }  // namespace frame
 
@@ -83,7 +81,7 @@ QVBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLa
 
 }  // namespace
 
-frmHaiti::frmHaiti(QWidget* parent) : QWidget(parent) {
+frmHaiti::frmHaiti(QWidget* parent) : LayoutPage(parent) {
   setObjectName(kFormName);
   setWindowTitle("ロックボルトの配置計画");
 
@@ -130,9 +128,7 @@ frmHaiti::frmHaiti(QWidget* parent) : QWidget(parent) {
   page->addWidget(MakeLoadFrame());
   page->addStretch();
 
-  senHaiti.onClick = [this](int index) { senHaiti_Click(index); };
-  senWakuUp->onClick = [this] { senWakuUp_Click(); };
-  senWakuDown->onClick = [this] { senWakuDown_Click(); };
+  ConnectArrangement();
   ssHaiti->onLeaveCell = [this](int col, int row, int, int, bool&) { ssHaiti_LeaveCell(col, row); };
   connect(CommandInputTate, &QPushButton::clicked, this, [this] { CommandInputTate_Click(); });
   CmdKaisetu->onClick = [this] { DlgKaisetuTanbuKouzou::Show(window()); };
@@ -324,27 +320,14 @@ void frmHaiti::ChangeLabelHippari() {
 
 void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& vJyuuryo, CDataHaiti& vHaiti,
                        CDataYokusi& vYokusi, CDataKajyu& vKajyu, CDataTikei& vTikei) {
-  heiyou = vHeiyou;
-  DataNoriwaku.Copy(vNoriwaku);
+  TakeCopies(vHeiyou, vNoriwaku, vHaiti, vYokusi, vKajyu, vTikei);
   DataJyuuryo.Copy(vJyuuryo);
-  DataHaiti.Copy(vHaiti);
-  DataKajyu.Copy(vKajyu);
-  DataYokusi.Copy(vYokusi);
-  DataTikei.Copy(vTikei);
   Load();
-  frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-  ApplyArrangement(DataHaiti.senHaiti);
-  quiet_ = true;
-  senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
-  senWakuDown->SetValue(DataNoriwaku.senWakuDown == 1 ? ui::kChecked : ui::kUnchecked);
-  quiet_ = false;
+  ShowArrangement();
   layout->FillLayout();
   frame::ShowLDash(*imLDash, DataTikei.Cal_LDash(DataNoriwaku));
   layout->FillFrame(LDash());
-  quiet_ = true;
-  CheckPt->SetValue(DataKajyu.senPt == 1 ? ui::kChecked : ui::kUnchecked);
-  quiet_ = false;
+  CheckQuietly(*CheckPt, DataKajyu.senPt == 1);
   VisiblePt(DataKajyu.senPt);
   page::FillBox(*imPt, kPt, DataKajyu.PtInput);
   page::FillBox(*imPFs, kPFs, DataYokusi.PFs);
@@ -356,9 +339,7 @@ void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& 
   page::FillBox(*imFai, kFai, DataYokusi.Fai);
   page::FillBox(*imTanFai, kTanFai, DataYokusi.TanFai);
   frame::SelectQuietly(senYokusi, DataYokusi.senYokusi, quiet_);
-  quiet_ = true;
-  CheckAnzen->SetValue(DataYokusi.senAnzen == 1 ? ui::kChecked : ui::kUnchecked);
-  quiet_ = false;
+  CheckQuietly(*CheckAnzen, DataYokusi.senAnzen == 1);
   ChangeLabelHippari();
   // Showing the page recomputes the loads as the handlers of its options do.
   Cal_WakuZentai();
@@ -366,52 +347,24 @@ void frmHaiti::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataJyuuryo& 
 
 void frmHaiti::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi, CDataKajyu& vKajyu) {
   layout->ReadBack();
-  page::Commit(vNoriwaku, DataNoriwaku);
-  page::Commit(vHaiti, DataHaiti);
-  page::Commit(vYokusi, DataYokusi);
+  CommitCopies(vNoriwaku, vHaiti, vYokusi);
   page::Commit(vKajyu, DataKajyu);
 }
 
 int16_t frmHaiti::CheckData() {
   if (!layout->Recheck(DataHaiti.senHaiti)) return 0;
-  const std::pair<ui::ImText*, const BoxFacts*> boxes[] = {{imAlpha, &kAlpha}, {imFai, &kFai},   {imPFs, &kPFs},
-                                                           {imPr, &kPr},       {imPt, &kPt},     {imTanFai, &kTanFai},
-                                                           {imThita, &kThita}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+  if (!page::RecheckAll({{imAlpha, &kAlpha},
+                         {imFai, &kFai},
+                         {imPFs, &kPFs},
+                         {imPr, &kPr},
+                         {imPt, &kPt},
+                         {imTanFai, &kTanFai},
+                         {imThita, &kThita}}))
+    return 0;
   return frame::CheckFrameSpans(DataNoriwaku, 1) ? -1 : 0;
 }
 
 // --- handlers ------------------------------------------------------------------------------
-
-void frmHaiti::ApplyArrangement(int index) {
-  if (index < frame::kAllPoints || index > frame::kFree) return;
-  DataHaiti.senHaiti = static_cast<int16_t>(index);
-  layout->ApplyArrangement(DataHaiti.senHaiti);
-  Cal_WakuZentai();
-}
-
-void frmHaiti::senHaiti_Click(int index) {
-  if (quiet_) return;
-  if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
-    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-    ApplyArrangement(DataHaiti.senHaiti);
-    return;
-  }
-  ApplyArrangement(index);
-}
-
-void frmHaiti::senWakuUp_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuUp = senWakuUp->Value() == ui::kChecked ? 1 : 0;
-  Cal_WakuZentai();
-}
-
-void frmHaiti::senWakuDown_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuDown = senWakuDown->Value() == ui::kChecked ? 1 : 0;
-  Cal_WakuZentai();
-}
 
 void frmHaiti::ssHaiti_LeaveCell(int col, int row) {
   const auto edit =

@@ -5,20 +5,14 @@
 // the working copies and marks the later stages of the case.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "core/data/data_haiti.h"
 #include "core/data/data_jyuuryo.h"
-#include "core/data/data_kajyu.h"
-#include "core/data/data_noriwaku.h"
-#include "core/data/data_tikei.h"
-#include "core/data/data_yokusi.h"
 #include "pages/frame/layout_grid.h"
-#include "platform/ui/option_button.h"
+#include "pages/frame/layout_page.h"
 #include "shell/page_contract.h"
 
 class QGroupBox;
@@ -35,7 +29,7 @@ namespace frame {
 extern std::function<void(int16_t index, int16_t selNum, int16_t bEnable)> ChangeTreeBoxEnabled;
 }  // namespace frame
 
-class frmHaiti : public QWidget, public shell::IfrmHaiti {
+class frmHaiti : public LayoutPage, public shell::IfrmHaiti {
  public:
   explicit frmHaiti(QWidget* parent = nullptr);
 
@@ -44,25 +38,16 @@ class frmHaiti : public QWidget, public shell::IfrmHaiti {
   void GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi, CDataKajyu& vKajyu) override;
   int16_t CheckData() override;
 
-  void Cal_WakuZentai();
+  void Cal_WakuZentai() override;
   void VisiblePt(int16_t senInput);
   void EnableFai(int16_t senFai);
   void ChangeLabelHippari();
   void Cal_KajyuHeiyou();
   void SetImSendanHippari();
 
-  int16_t heiyou = 0;
-  CDataNoriwaku DataNoriwaku;  // the working copies
-  CDataJyuuryo DataJyuuryo;    // read only
-  CDataHaiti DataHaiti;
-  CDataKajyu DataKajyu;
-  CDataYokusi DataYokusi;
-  CDataTikei DataTikei;  // read only
+  CDataJyuuryo DataJyuuryo;  // read only, beside the working copies
 
   QGroupBox* FrameHaiti;
-  ui::OptionArray senHaiti;
-  ui::CheckBox* senWakuUp;
-  ui::CheckBox* senWakuDown;
   std::unique_ptr<frame::LayoutGrid> layout;
   ui::Spread* ssHaiti;
   ui::ImText* imLDash;
@@ -99,9 +84,6 @@ class frmHaiti : public QWidget, public shell::IfrmHaiti {
   QLabel* LabelHippariA;
 
   void ssHaiti_LeaveCell(int col, int row);
-  void senHaiti_Click(int index);
-  void senWakuUp_Click();
-  void senWakuDown_Click();
   void CommandInputTate_Click();
   void CheckPt_Click();
   void senFai_Click(int index);
@@ -115,12 +97,12 @@ class frmHaiti : public QWidget, public shell::IfrmHaiti {
   void imFai_LostFocus();
   void imTanFai_LostFocus();
 
+ protected:
+  void ArrangeLayouts() override { layout->ApplyArrangement(DataHaiti.senHaiti); }
+
  private:
   void Load();
-  void ApplyArrangement(int index);
   void LoadsChanged();
   QWidget* MakeLoadFrame();
   double LDash() const;
-
-  bool quiet_ = false;
 };

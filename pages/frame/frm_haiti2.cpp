@@ -41,7 +41,7 @@ constexpr Sample kSamples[3] = {
 
 }  // namespace
 
-frmHaiti2::frmHaiti2(QWidget* parent) : QWidget(parent) {
+frmHaiti2::frmHaiti2(QWidget* parent) : LayoutPage(parent) {
   setObjectName(kFormName);
   setWindowTitle("配置計画");
 
@@ -126,9 +126,7 @@ frmHaiti2::frmHaiti2(QWidget* parent) : QWidget(parent) {
   page->addLayout(figure);
   page->addStretch();
 
-  senHaiti.onClick = [this](int index) { senHaiti_Click(index); };
-  senWakuUp->onClick = [this] { senWakuUp_Click(); };
-  senWakuDown->onClick = [this] { senWakuDown_Click(); };
+  ConnectArrangement();
   ssHaiti->onLeaveCell = [this](int col, int row, int, int, bool&) { ssHaiti_LeaveCell(col, row); };
   connect(CommandInputTate, &QPushButton::clicked, this, [this] { CommandInputTate_Click(); });
   CmdKaisetu->onClick = [this] { DlgKaisetuTanbuKouzou::Show(window()); };
@@ -177,23 +175,10 @@ void frmHaiti2::Cal_WakuZentai() {
 
 void frmHaiti2::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi,
                         CDataKajyu& vKajyu, CDataTikei& vTikei) {
-  heiyou = vHeiyou;
-  DataNoriwaku.Copy(vNoriwaku);
-  DataHaiti.Copy(vHaiti);
-  DataYokusi.Copy(vYokusi);
-  DataKajyu.Copy(vKajyu);
-  DataTikei.Copy(vTikei);
+  TakeCopies(vHeiyou, vNoriwaku, vHaiti, vYokusi, vKajyu, vTikei);
   Load();
   layout->ClearLayout();
-  // A stored staggered layout the rule refuses is still shown as stored:
-  // the message once, then its locks and its frame.
-  frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-  ApplyArrangement(DataHaiti.senHaiti);
-  quiet_ = true;
-  senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
-  senWakuDown->SetValue(DataNoriwaku.senWakuDown == 1 ? ui::kChecked : ui::kUnchecked);
-  quiet_ = false;
+  ShowArrangement();
   layout->FillLayout();
   Cal_WakuZentai();
   SetImLDash();
@@ -202,9 +187,7 @@ void frmHaiti2::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
 
 void frmHaiti2::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) {
   layout->ReadBack();
-  page::Commit(vNoriwaku, DataNoriwaku);
-  page::Commit(vHaiti, DataHaiti);
-  page::Commit(vYokusi, DataYokusi);
+  CommitCopies(vNoriwaku, vHaiti, vYokusi);
 }
 
 int16_t frmHaiti2::CheckData() {
@@ -213,39 +196,6 @@ int16_t frmHaiti2::CheckData() {
 }
 
 // --- handlers ------------------------------------------------------------------------------
-
-void frmHaiti2::ApplyArrangement(int index) {
-  if (index < kAllPoints || index > kFree) return;
-  DataHaiti.senHaiti = static_cast<int16_t>(index);
-  layout->ApplyArrangement(DataHaiti.senHaiti);
-  Cal_WakuZentai();
-  ChangePicture();
-}
-
-void frmHaiti2::senHaiti_Click(int index) {
-  if (quiet_) return;
-  if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
-    // The stored arrangement comes back with its own steps.
-    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-    ApplyArrangement(DataHaiti.senHaiti);
-    return;
-  }
-  ApplyArrangement(index);
-}
-
-void frmHaiti2::senWakuUp_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuUp = senWakuUp->Value() == ui::kChecked ? 1 : 0;
-  ChangePicture();
-  Cal_WakuZentai();
-}
-
-void frmHaiti2::senWakuDown_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuDown = senWakuDown->Value() == ui::kChecked ? 1 : 0;
-  ChangePicture();
-  Cal_WakuZentai();
-}
 
 void frmHaiti2::ssHaiti_LeaveCell(int col, int row) {
   const auto edit = layout->LeaveCell(col, row, [this] { return frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti); });

@@ -4,17 +4,11 @@
 // horizontal spacing and number of levels follow at once.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
-#include "core/data/data_haiti.h"
-#include "core/data/data_kajyu.h"
-#include "core/data/data_noriwaku.h"
-#include "core/data/data_tikei.h"
-#include "core/data/data_yokusi.h"
 #include "pages/frame/layout_grid.h"
-#include "platform/ui/option_button.h"
+#include "pages/frame/layout_page.h"
 #include "shell/page_contract.h"
 
 class QGroupBox;
@@ -28,7 +22,7 @@ class ShapeLabel;
 class Spread;
 }  // namespace ui
 
-class frmHaiti2 : public QWidget, public shell::IfrmHaiti2 {
+class frmHaiti2 : public LayoutPage, public shell::IfrmHaiti2 {
  public:
   explicit frmHaiti2(QWidget* parent = nullptr);
 
@@ -37,19 +31,9 @@ class frmHaiti2 : public QWidget, public shell::IfrmHaiti2 {
   void GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) override;
   int16_t CheckData() override;
 
-  void Cal_WakuZentai();
+  void Cal_WakuZentai() override;
   void ChangePicture();
 
-  int16_t heiyou = 0;
-  CDataNoriwaku DataNoriwaku;  // the working copies
-  CDataHaiti DataHaiti;
-  CDataYokusi DataYokusi;
-  CDataTikei DataTikei;  // read only
-  CDataKajyu DataKajyu;  // read only
-
-  ui::OptionArray senHaiti;
-  ui::CheckBox* senWakuUp;
-  ui::CheckBox* senWakuDown;
   std::unique_ptr<frame::LayoutGrid> layout;
   ui::Spread* ssHaiti;
   ui::Spread* ssHaitiSample;
@@ -64,18 +48,15 @@ class frmHaiti2 : public QWidget, public shell::IfrmHaiti2 {
   ui::ShapeLabel* ShapeLabel1;
 
   void ssHaiti_LeaveCell(int col, int row);
-  void senHaiti_Click(int index);
-  void senWakuUp_Click();
-  void senWakuDown_Click();
   void CommandInputTate_Click();
+
+ protected:
+  void ArrangeLayouts() override { layout->ApplyArrangement(DataHaiti.senHaiti); }
+  void ShowFrameChange() override { ChangePicture(); }
 
  private:
   void Load();
-  // Steps 2 to 7 of the arrangement change, once the rule has spoken.
-  void ApplyArrangement(int index);
   void SetImLDash();
   void SetSpreadSample();
   double LDash() const;
-
-  bool quiet_ = false;  // options and boxes set by the page itself
 };

@@ -46,7 +46,7 @@ QGroupBox* FaceFrame(QWidget* parent, const char* caption, ui::Spread* grid, ui:
 
 }  // namespace
 
-frmHaiti3::frmHaiti3(QWidget* parent) : QWidget(parent) {
+frmHaiti3::frmHaiti3(QWidget* parent) : LayoutPage(parent) {
   setObjectName(kFormName);
   setWindowTitle("配置計画");
 
@@ -83,9 +83,7 @@ frmHaiti3::frmHaiti3(QWidget* parent) : QWidget(parent) {
   page->addWidget(LComment);
   page->addStretch();
 
-  senHaiti.onClick = [this](int index) { senHaiti_Click(index); };
-  senWakuUp->onClick = [this] { senWakuUp_Click(); };
-  senWakuDown->onClick = [this] { senWakuDown_Click(); };
+  ConnectArrangement();
   ssHaitiUp->onLeaveCell = [this](int col, int row, int, int, bool&) { ssHaitiUp_LeaveCell(col, row); };
   ssHaitiDown->onLeaveCell = [this](int col, int row, int, int, bool&) { ssHaitiDown_LeaveCell(col, row); };
   connect(CommandInputTateUp, &QPushButton::clicked, this, [this] { CommandInputTateUp_Click(); });
@@ -118,22 +116,9 @@ void frmHaiti3::Cal_WakuZentai() {
 
 void frmHaiti3::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi,
                         CDataKajyu& vKajyu, CDataTikei& vTikei) {
-  heiyou = vHeiyou;
-  DataNoriwaku.Copy(vNoriwaku);
-  DataHaiti.Copy(vHaiti);
-  DataYokusi.Copy(vYokusi);
-  DataKajyu.Copy(vKajyu);
-  DataTikei.Copy(vTikei);
+  TakeCopies(vHeiyou, vNoriwaku, vHaiti, vYokusi, vKajyu, vTikei);
   Load();
-  // A stored staggered layout the rule refuses opens as stored, after the
-  // message.
-  frame::CheckChidori(heiyou, DataKajyu, DataHaiti.senHaiti);
-  frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-  ApplyArrangement(DataHaiti.senHaiti);
-  quiet_ = true;
-  senWakuUp->SetValue(DataNoriwaku.senWakuUp == 1 ? ui::kChecked : ui::kUnchecked);
-  senWakuDown->SetValue(DataNoriwaku.senWakuDown == 1 ? ui::kChecked : ui::kUnchecked);
-  quiet_ = false;
+  ShowArrangement();
   upper->FillLayout();
   lower->FillLayout();
   frame::ShowLDash(*imLDashUp, DataTikei.Cal_LDashUp(DataNoriwaku));
@@ -144,9 +129,7 @@ void frmHaiti3::SetData(int16_t vHeiyou, CDataNoriwaku& vNoriwaku, CDataHaiti& v
 void frmHaiti3::GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) {
   upper->ReadBack();
   lower->ReadBack();
-  page::Commit(vNoriwaku, DataNoriwaku);
-  page::Commit(vHaiti, DataHaiti);
-  page::Commit(vYokusi, DataYokusi);
+  CommitCopies(vNoriwaku, vHaiti, vYokusi);
 }
 
 int16_t frmHaiti3::CheckData() {
@@ -156,34 +139,9 @@ int16_t frmHaiti3::CheckData() {
 
 // --- handlers ------------------------------------------------------------------------------
 
-void frmHaiti3::ApplyArrangement(int index) {
-  if (index < kAllPoints || index > kFree) return;
-  DataHaiti.senHaiti = static_cast<int16_t>(index);
+void frmHaiti3::ArrangeLayouts() {
   upper->ApplyArrangement(DataHaiti.senHaiti);
   lower->ApplyArrangement(DataHaiti.senHaiti);
-  Cal_WakuZentai();
-}
-
-void frmHaiti3::senHaiti_Click(int index) {
-  if (quiet_) return;
-  if (!frame::CheckChidori(heiyou, DataKajyu, static_cast<int16_t>(index))) {
-    frame::SelectQuietly(senHaiti, DataHaiti.senHaiti, quiet_);
-    ApplyArrangement(DataHaiti.senHaiti);
-    return;
-  }
-  ApplyArrangement(index);
-}
-
-void frmHaiti3::senWakuUp_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuUp = senWakuUp->Value() == ui::kChecked ? 1 : 0;
-  Cal_WakuZentai();
-}
-
-void frmHaiti3::senWakuDown_Click() {
-  if (quiet_) return;
-  DataNoriwaku.senWakuDown = senWakuDown->Value() == ui::kChecked ? 1 : 0;
-  Cal_WakuZentai();
 }
 
 void frmHaiti3::ssHaitiUp_LeaveCell(int col, int row) {

@@ -5,17 +5,11 @@
 // the page keeps them equal on both faces.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
-#include "core/data/data_haiti.h"
-#include "core/data/data_kajyu.h"
-#include "core/data/data_noriwaku.h"
-#include "core/data/data_tikei.h"
-#include "core/data/data_yokusi.h"
 #include "pages/frame/layout_grid.h"
-#include "platform/ui/option_button.h"
+#include "pages/frame/layout_page.h"
 #include "shell/page_contract.h"
 
 class QLabel;
@@ -26,7 +20,7 @@ class ImText;
 class Spread;
 }  // namespace ui
 
-class frmHaiti3 : public QWidget, public shell::IfrmHaiti3 {
+class frmHaiti3 : public LayoutPage, public shell::IfrmHaiti3 {
  public:
   explicit frmHaiti3(QWidget* parent = nullptr);
 
@@ -35,18 +29,8 @@ class frmHaiti3 : public QWidget, public shell::IfrmHaiti3 {
   void GetData(CDataNoriwaku& vNoriwaku, CDataHaiti& vHaiti, CDataYokusi& vYokusi) override;
   int16_t CheckData() override;
 
-  void Cal_WakuZentai();
+  void Cal_WakuZentai() override;
 
-  int16_t heiyou = 0;
-  CDataNoriwaku DataNoriwaku;  // the working copies
-  CDataHaiti DataHaiti;
-  CDataYokusi DataYokusi;
-  CDataTikei DataTikei;  // read only
-  CDataKajyu DataKajyu;  // read only
-
-  ui::OptionArray senHaiti;
-  ui::CheckBox* senWakuUp;
-  ui::CheckBox* senWakuDown;
   std::unique_ptr<frame::LayoutGrid> upper;  // the second layout
   std::unique_ptr<frame::LayoutGrid> lower;  // the first layout
   ui::Spread* ssHaitiUp;
@@ -60,16 +44,13 @@ class frmHaiti3 : public QWidget, public shell::IfrmHaiti3 {
 
   void ssHaitiUp_LeaveCell(int col, int row);
   void ssHaitiDown_LeaveCell(int col, int row);
-  void senHaiti_Click(int index);
-  void senWakuUp_Click();
-  void senWakuDown_Click();
   void CommandInputTateUp_Click();
   void CommandInputTateDown_Click();
 
+ protected:
+  void ArrangeLayouts() override;
+
  private:
   void Load();
-  void ApplyArrangement(int index);
   bool ChidoriOk();
-
-  bool quiet_ = false;
 };

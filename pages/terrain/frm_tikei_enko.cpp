@@ -139,11 +139,10 @@ void frmTikeiEnko::SetData(CDataTikei& vData) {
 void frmTikeiEnko::GetData(CDataTikei& vData) { Commit(vData); }
 
 int16_t frmTikeiEnko::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH0, &kH0}, {imL0, &kL0},
-      {imL1, &kL1},             {imL2, &kL2},         {imL3, &kL3}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imL1, &kL1},             {imL2, &kL2},         {imL3, &kL3}}))
+    return 0;
   double l1 = page::BoxValue(*imL1);
   double l3 = page::BoxValue(*imL3);
   if (ErrModule::ErrL1L3(page::BoxValue(*imL0), l1, l3)) {

@@ -16,9 +16,7 @@ void frmTikeiFree::DrawPicture() {
 }
 
 void frmTikeiFree::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikeiCopy.Copy(vDataCopy);
-  DataTikei.Copy(vData);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   ShapeCopy->setVisible(KouhouType == kKouhouFukituke);
   FillPage();
@@ -29,8 +27,5 @@ void frmTikeiFree::GetData(CDataTikei& vData) { Commit(vData); }
 int16_t frmTikeiFree::CheckData() { return CheckBoxes() ? -1 : 0; }
 
 void frmTikeiFree::ShapeCopy_Click() {
-  const std::string prompt = heiyou_ == 1
-                                 ? "ロックボルト工併用 [ フリー ] で入力してある地形データを取り込みます。よろしいですか？"
-                                 : "グラウンドアンカー工併用 [ フリー ] で入力してある地形データを取り込みます。よろしいですか？";
-  if (TakeCompanion(DataTikeiCopy.CheckDataInput(), prompt)) FillPage();
+  if (TakeCompanion(DataTikeiCopy.CheckDataInput(), CopyPrompt(heiyou_, " [ フリー ]"))) FillPage();
 }

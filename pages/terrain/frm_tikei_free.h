@@ -21,5 +21,4 @@ class frmTikeiFree : public SlopePage, public shell::IfrmTikeiFree {
   void DrawPicture() override;
 
  private:
-  int16_t heiyou_ = 0;
 };

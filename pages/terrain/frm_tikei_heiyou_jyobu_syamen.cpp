@@ -35,8 +35,7 @@ frmTikeiHeiyouJyobuSyamen::frmTikeiHeiyouJyobuSyamen(QWidget* parent)
   auto* grid = new QGridLayout(inputs);
   grid->setContentsMargins(0, 0, 0, 0);
   AddSlopeRows(*grid, 0);
-  const auto h1 = page::AddRow(*grid, 2, kH1, "※2");
-  const auto l1 = page::AddRow(*grid, 3, kL1, "※2");
+  const auto [h1, l1] = AddCollapseRows(*grid, 2, kH1, kL1, "※2");
   imH1 = h1.box;
   imL1 = l1.box;
   LabKome2 = {h1.mark, l1.mark};
@@ -59,14 +58,6 @@ frmTikeiHeiyouJyobuSyamen::frmTikeiHeiyouJyobuSyamen(QWidget* parent)
   imL1->onLostFocus = [this] { imL1_LostFocus(); };
   imAlpha->onLostFocus = [this] { imAlpha_LostFocus(); };
   imBeta->onLostFocus = [this] { imBeta_LostFocus(); };
-  page::OnNumericKey(*imH1, [this] {
-    DataTikei.senHL1 = 0;
-    ShowCollapseMarks();
-  });
-  page::OnNumericKey(*imL1, [this] {
-    DataTikei.senHL1 = 1;
-    ShowCollapseMarks();
-  });
   ShapeCopy->onClick = [this] { ShapeCopy_Click(); };
   // The form's own picture, kept by the methods that draw none.
   ShowPicture("ImageList1", 1);
@@ -84,43 +75,19 @@ void frmTikeiHeiyouJyobuSyamen::DrawPicture() {
 
 // --- recomputation --------------------------------------------------------------
 
-void frmTikeiHeiyouJyobuSyamen::ShowCollapseMarks() { page::ShowPairMarks(LabKome2, DataTikei.senHL1); }
-
-void frmTikeiHeiyouJyobuSyamen::RecalcHoukai() {
-  if (DataTikei.senHL1 == 0) {
-    DataTikei.Cal_L1();
-    DataTikei.L1 = page::Clamp(DataTikei.L1, 0.001, 999.999);
-    page::FillBox(*imL1, kL1, DataTikei.L1);
-  } else if (DataTikei.senHL1 == 1) {
-    DataTikei.Cal_H1();
-    DataTikei.H1 = page::Clamp(DataTikei.H1, 0.001, 999.999);
-    page::FillBox(*imH1, kH1, DataTikei.H1);
-  }
-}
-
 void frmTikeiHeiyouJyobuSyamen::SlopeChanged() {
   RecalcHoukai();
   RecalcL2();
 }
 
 void frmTikeiHeiyouJyobuSyamen::imH1_LostFocus() {
-  const page::Leave result = page::CheckOnLeave(*imH1, kH1, DataTikei.H1);
-  if (result == page::Leave::Refused) return;
-  if (result == page::Leave::Changed) {
-    DataTikei.senHL1 = 0;
-    ShowCollapseMarks();
-  }
+  if (LeaveCollapseBox(true) == page::Leave::Refused) return;
   RecalcHoukai();
   RecalcL2();
 }
 
 void frmTikeiHeiyouJyobuSyamen::imL1_LostFocus() {
-  const page::Leave result = page::CheckOnLeave(*imL1, kL1, DataTikei.L1);
-  if (result == page::Leave::Refused) return;
-  if (result == page::Leave::Changed) {
-    DataTikei.senHL1 = 1;
-    ShowCollapseMarks();
-  }
+  if (LeaveCollapseBox(false) == page::Leave::Refused) return;
   RecalcHoukai();
   RecalcL2();
 }
@@ -145,15 +112,12 @@ void frmTikeiHeiyouJyobuSyamen::FillFromShoulder() {
   FillSlope();
   ShowCollapseMarks();
   page::FillBox(*imAlpha, kAlpha, DataTikei.Alpha);
-  page::FillBox(*imH1, kH1, DataTikei.H1);
-  page::FillBox(*imL1, kL1, DataTikei.L1);
+  FillCollapse();
   page::FillBox(*imBeta, kBeta, DataTikei.beta);
 }
 
 void frmTikeiHeiyouJyobuSyamen::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulder();
   ShowSurcharge(*JyousaiFrame, 0);
@@ -166,11 +130,10 @@ void frmTikeiHeiyouJyobuSyamen::GetData(CDataTikei& vData) {
 }
 
 int16_t frmTikeiHeiyouJyobuSyamen::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
-      {imH1, &kH1},             {imL1, &kL1},         {imBeta, &kBeta}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imH1, &kH1},             {imL1, &kL1},         {imBeta, &kBeta}}))
+    return 0;
   const double alpha = page::BoxValue(*imAlpha);
   if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");

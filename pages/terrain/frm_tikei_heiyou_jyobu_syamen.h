@@ -37,11 +37,9 @@ class frmTikeiHeiyouJyobuSyamen : public TerrainPage, public shell::IfrmTikeiHei
 
  private:
   void Load();
-  void ShowCollapseMarks();
-  void RecalcHoukai();
+  void RecalcHoukai() { RecomputeCollapseSize(); }
   // The slip geometry kept with the terrain follows every edit it hangs on.
   void RecalcL2() { DataTikei.Cal_L2(); }
   void FillFromShoulder();
 
-  int16_t heiyou_ = 0;
 };

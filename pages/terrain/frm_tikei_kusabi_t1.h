@@ -2,7 +2,8 @@
 // slip plane α from the toe to the depth Hd below the ground at B.
 #pragma once
 
-#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/wedge_page.h"
+#include "shell/page_contract.h"
 
 class frmTikeiKusabiT1 : public WedgePage, public shell::IfrmTikeiKusabiT1 {
  public:

@@ -3,7 +3,8 @@
 // ground the width B2 behind the top of the upper slope.
 #pragma once
 
-#include "pages/terrain/frm_tikei_kusabi2.h"
+#include "pages/terrain/two_stage_page.h"
+#include "shell/page_contract.h"
 
 class frmTikeiKusabiT2 : public TwoStagePage, public shell::IfrmTikeiKusabiT2 {
  public:

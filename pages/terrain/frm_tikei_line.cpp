@@ -13,10 +13,8 @@
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
-#include "platform/ui/message_service.h"
 #include "platform/ui/picture_box.h"
 #include "shell/document_file.h"
-#include "shell/im_text_check.h"
 
 using namespace terrain;
 
@@ -39,8 +37,7 @@ frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾�
   grid->setContentsMargins(0, 0, 0, 0);
   AddSlopeRows(*grid, 0);
   imAlpha = page::AddRow(*grid, 2, kAlpha).box;
-  const auto h1 = page::AddRow(*grid, 3, kH1, "※2");
-  const auto l1 = page::AddRow(*grid, 4, kL1, "※2");
+  const auto [h1, l1] = AddCollapseRows(*grid, 3, kH1, kL1, "※2");
   imH1 = h1.box;
   imL1 = l1.box;
   LabKome2 = {h1.mark, l1.mark};
@@ -53,7 +50,7 @@ frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾�
   method->addWidget(OptInput.Add(0, "崩壊の深さ L2", FrameInput));
   method->addStretch();
 
-  JyousaiFrame = new UCtrlJyousaiFrame(this);
+  JyousaiFrame = MakeSurcharge(true);
 
   QHBoxLayout* top = BesidePicture({inputs, FrameInput, MakeShoulderBox()});
   auto* bottom = new QHBoxLayout;
@@ -69,19 +66,8 @@ frmTikeiLine::frmTikeiLine(QWidget* parent) : TerrainPage(kFormName, "のり勾�
   imL1->onLostFocus = [this] { imL1_LostFocus(); };
   imAlpha->onLostFocus = [this] { imAlpha_LostFocus(); };
   imL2->onLostFocus = [this] { imL2_LostFocus(); };
-  page::OnNumericKey(*imH1, [this] {
-    DataTikei.senHL1 = 0;
-    ShowCollapseMarks();
-  });
-  page::OnNumericKey(*imL1, [this] {
-    DataTikei.senHL1 = 1;
-    ShowCollapseMarks();
-  });
   OptInput.onClick = [this](int index) { OptInput_Click(index); };
   ShapeCopy->onClick = [this] { ShapeCopy_Click(); };
-  JyousaiFrame->ClickChkJyousai = [this] { JyousaiFrame_ClickChkJyousai(); };
-  JyousaiFrame->ChangeImtq = [this] { JyousaiFrame_ChangeImtq(); };
-  JyousaiFrame->ChangeOpFsType = [this] { JyousaiFrame_ChangeOpFsType(); };
   Load();
 }
 
@@ -91,23 +77,10 @@ void frmTikeiLine::Load() {
 
 // --- recomputation --------------------------------------------------------------
 
-void frmTikeiLine::ShowCollapseMarks() { page::ShowPairMarks(LabKome2, DataTikei.senHL1); }
-
 void frmTikeiLine::SlopeChanged() { RecomputeCollapse(); }
 
 void frmTikeiLine::RecomputeCollapse() {
-  if (DataTikei.senHL1 == 0) {
-    DataTikei.Cal_L1();
-    DataTikei.L1 = page::Clamp(DataTikei.L1, 0.001, 999.999);
-    page::FillBox(*imL1, kL1, DataTikei.L1);
-  } else if (DataTikei.senHL1 == 1) {
-    DataTikei.Cal_H1();
-    DataTikei.H1 = page::Clamp(DataTikei.H1, 0.001, 999.999);
-    page::FillBox(*imH1, kH1, DataTikei.H1);
-  } else {
-    return;
-  }
-  RecomputeAlphaDepth();
+  if (RecomputeCollapseSize()) RecomputeAlphaDepth();
 }
 
 void frmTikeiLine::RecomputeAlphaDepth() {
@@ -125,22 +98,11 @@ void frmTikeiLine::RecomputeAlphaDepth() {
 // --- handlers ---------------------------------------------------------------------
 
 void frmTikeiLine::imH1_LostFocus() {
-  const page::Leave result = page::CheckOnLeave(*imH1, kH1, DataTikei.H1);
-  if (result == page::Leave::Refused) return;
-  if (result == page::Leave::Changed) {
-    DataTikei.senHL1 = 0;
-    ShowCollapseMarks();
-  }
-  RecomputeCollapse();
+  if (LeaveCollapseBox(true) != page::Leave::Refused) RecomputeCollapse();
 }
 
 void frmTikeiLine::imL1_LostFocus() {
-  const page::Leave result = page::CheckOnLeave(*imL1, kL1, DataTikei.L1);
-  if (result == page::Leave::Refused) return;
-  if (result == page::Leave::Changed) {
-    DataTikei.senHL1 = 1;
-    ShowCollapseMarks();
-  }
+  if (LeaveCollapseBox(false) == page::Leave::Refused) return;
   RecomputeCollapse();
   RecomputeAlphaDepth();
 }
@@ -164,15 +126,6 @@ void frmTikeiLine::OptInput_Click(int index) {
   RecomputeAlphaDepth();
 }
 
-void frmTikeiLine::JyousaiFrame_ClickChkJyousai() {
-  DataTikei.JyousaiOption = JyousaiFrame->JyousaiOption();
-  DrawPicture();
-}
-
-void frmTikeiLine::JyousaiFrame_ChangeImtq() { DataTikei.JyousaiKajyuu = JyousaiFrame->JyousaiKajyuu(); }
-
-void frmTikeiLine::JyousaiFrame_ChangeOpFsType() { DataTikei.JyousaiFsOption = JyousaiFrame->JyousaiFsOption(); }
-
 void frmTikeiLine::DrawPicture() {
   DrawSurchargePicture(true);
 }
@@ -185,23 +138,16 @@ void frmTikeiLine::FillFromShoulderToInputMethod() {
   FillSlope();
   ShowCollapseMarks();
   page::FillBox(*imAlpha, kAlpha, DataTikei.Alpha);
-  page::FillBox(*imH1, kH1, DataTikei.H1);
-  page::FillBox(*imL1, kL1, DataTikei.L1);
+  FillCollapse();
   page::FillBox(*imL2, kL2, DataTikei.L2);
   page::Select(OptInput, DataTikei.InputOption);
 }
 
 void frmTikeiLine::SetData(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulderToInputMethod();
-  JyousaiFrame->SetFormType(0);
-  JyousaiFrame->SetJyousaiOption(DataTikei.JyousaiOption);
-  JyousaiFrame->SetJyousaiKajyuu(DataTikei.JyousaiKajyuu);
-  JyousaiFrame->SetJyousaiFsOption(DataTikei.JyousaiFsOption);
-  JyousaiFrame->Refresh();
+  ShowSurcharge(*JyousaiFrame, 0);
 }
 
 void frmTikeiLine::GetData(CDataTikei& vData) {
@@ -211,16 +157,12 @@ void frmTikeiLine::GetData(CDataTikei& vData) {
 }
 
 int16_t frmTikeiLine::CheckData() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imAlpha, &kAlpha},
-      {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
-  const double thita = basImTextCheck::TextToDouble(imThita0->Text().toStdString(), kNoValue);
-  const double alpha = basImTextCheck::TextToDouble(imAlpha->Text().toStdString(), kNoValue);
-  if (ErrModule::ErrAlpha(thita, alpha)) {
-    ui::MsgBox("［すべり面勾配 α］が［のり勾配 θ］以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None,
-               AppTitle);
+      {imH1, &kH1},             {imL1, &kL1},         {imL2, &kL2}}))
+    return 0;
+  if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), page::BoxValue(*imAlpha))) {
+    Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");
     return 0;
   }
   return -1;
@@ -232,9 +174,6 @@ void frmTikeiLine::ShapeCopy_Click() {
   FillFromShoulderToInputMethod();
   // The surcharge control shows the copied values at once, so that leaving
   // its box cannot write the old q' over them.
-  JyousaiFrame->SetJyousaiOption(DataTikei.JyousaiOption);
-  JyousaiFrame->SetJyousaiKajyuu(DataTikei.JyousaiKajyuu);
-  JyousaiFrame->SetJyousaiFsOption(DataTikei.JyousaiFsOption);
-  JyousaiFrame->Refresh();
+  ShowSurcharge(*JyousaiFrame, 0);
   DrawPicture();
 }

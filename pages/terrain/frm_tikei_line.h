@@ -34,9 +34,6 @@ class frmTikeiLine : public TerrainPage, public shell::IfrmTikeiLine {
   void imL2_LostFocus();
   void OptInput_Click(int index);
   void ShapeCopy_Click();
-  void JyousaiFrame_ClickChkJyousai();
-  void JyousaiFrame_ChangeImtq();
-  void JyousaiFrame_ChangeOpFsType();
 
  protected:
   void SlopeChanged() override;
@@ -44,10 +41,8 @@ class frmTikeiLine : public TerrainPage, public shell::IfrmTikeiLine {
 
  private:
   void Load();
-  void ShowCollapseMarks();
   void RecomputeCollapse();  // H1 / L1, then the α / L2 pair
   void RecomputeAlphaDepth();
   void FillFromShoulderToInputMethod();
 
-  int16_t heiyou_ = 0;
 };

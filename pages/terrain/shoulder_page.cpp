@@ -11,6 +11,7 @@
 #include "core/input_checks.h"
 #include "core/shared_state.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
+#include "platform/text/vb_number.h"
 #include "platform/ui/control_color.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -58,8 +59,7 @@ ShoulderPage::ShoulderPage(const char* formName, const char* caption, Shape shap
   AddSlopeRows(*grid, 0);
   AddHeightLengthRow(*grid, 2, true);
   AddHeightLengthRow(*grid, 3, false);
-  const auto h1 = page::AddRow(*grid, 4, kH1, "※3");
-  const auto l1 = page::AddRow(*grid, 5, kL1, "※3");
+  const auto [h1, l1] = AddCollapseRows(*grid, 4, kH1, kL1, "※3");
   imH1 = h1.box;
   imL1 = l1.box;
   LabKome2 = {h1.mark, l1.mark};
@@ -148,14 +148,6 @@ ShoulderPage::ShoulderPage(const char* formName, const char* caption, Shape shap
   imL0->onLostFocus = [this] { LeaveSlopeSize(false); };
   imH1->onLostFocus = [this] { LeaveCollapse(true); };
   imL1->onLostFocus = [this] { LeaveCollapse(false); };
-  page::OnNumericKey(*imH1, [this] {
-    DataTikei.senHL1 = 0;
-    ShowCollapseMarks();
-  });
-  page::OnNumericKey(*imL1, [this] {
-    DataTikei.senHL1 = 1;
-    ShowCollapseMarks();
-  });
   imAlpha->onLostFocus = [this] { LeaveAlpha(); };
   if (imBeta) imBeta->onLostFocus = [this] { LeaveBeta(); };
   if (imL2) imL2->onLostFocus = [this] { LeaveShape(*imL2, kL2, DataTikei.L2); };
@@ -194,7 +186,7 @@ void ShoulderPage::DrawPicture() {
 
 bool ShoulderPage::UpdateFukasaLabel() {
   const double d = DataTikei.Cal_Fukasa();
-  LblFukasa->setText(d == kNoValue ? QString("***  m") : QString::number(d, 'f', 3) + "m");
+  LblFukasa->setText(d == kNoValue ? QString("***  m") : QString::fromStdString(vb::Format(d, "0.000")) + "m");
   const bool deep = d != kNoValue && d > kFukasaLimit;
   ui::SetControlBackColor(*CmdFukasa, ui::VbColor(deep ? 0xFFFFu : uint32_t{ui::kButtonFace}));
   return deep;
@@ -236,8 +228,7 @@ void ShoulderPage::RestoreUndoValues() {
   FillSlope();
   ShowCollapseMarks();
   page::FillBox(*imAlpha, kAlpha, d.Alpha);
-  page::FillBox(*imH1, kH1, d.H1);
-  page::FillBox(*imL1, kL1, d.L1);
+  FillCollapse();
   if (imL2) page::FillBox(*imL2, kL2, d.L2);
   // The slope's computed height or length fits the restored angle again.
   RecomputeHeightLength();
@@ -253,19 +244,9 @@ void ShoulderPage::CmdFukasa_Click() {
 
 // --- recomputation -------------------------------------------------------------------
 
-void ShoulderPage::ShowCollapseMarks() { page::ShowPairMarks(LabKome2, DataTikei.senHL1); }
-
 void ShoulderPage::RecalcHoukai() {
   CDataTikei& d = DataTikei;
-  if (d.senHL1 == 0) {
-    d.Cal_L1();
-    d.L1 = page::Clamp(d.L1, 0.001, 999.999);
-    page::FillBox(*imL1, kL1, d.L1);
-  } else if (d.senHL1 == 1) {
-    d.Cal_H1();
-    d.H1 = page::Clamp(d.H1, 0.001, 999.999);
-    page::FillBox(*imH1, kH1, d.H1);
-  } else if (shape_ == Shape::Straight || shape_ == Shape::Wedge) {
+  if (!RecomputeCollapseSize() && (shape_ == Shape::Straight || shape_ == Shape::Wedge)) {
     // A selector neither page writes: both end without a value.
     d.H1 = kNoValue;
     d.Cal_L1();
@@ -335,11 +316,9 @@ void ShoulderPage::RecalcFromAlpha() {
 // --- leaving the boxes --------------------------------------------------------------------
 
 void ShoulderPage::LeaveSlope(bool ratio) {
-  ui::ImText& box = ratio ? *imKoubaiHi : *imThita0;
   double& stored = ratio ? DataTikei.koubaiHi : DataTikei.thita0;
-  if (page::CheckOnLeave(box, ratio ? kKoubaiHi : kThita0, stored) != page::Leave::Changed) return;
-  DataTikei.senKoubai = ratio ? kRatioTyped : kAngleTyped;
-  ShowSlopeMarks();
+  if (slope_.CheckOnLeave(ratio ? 0 : 1, stored) != page::Leave::Changed) return;
+  ui::ImText& box = ratio ? *imKoubaiHi : *imThita0;
   RecomputeSlope();
   RecomputeHeightLength();
   RecalcHoukai();
@@ -355,13 +334,9 @@ void ShoulderPage::LeaveSlopeSize(bool height) {
 }
 
 void ShoulderPage::LeaveCollapse(bool height) {
-  ui::ImText& box = height ? *imH1 : *imL1;
-  if (page::CheckOnLeave(box, height ? kH1 : kL1, height ? DataTikei.H1 : DataTikei.L1) != page::Leave::Changed)
-    return;
-  DataTikei.senHL1 = height ? 0 : 1;
-  ShowCollapseMarks();
+  if (LeaveCollapseBox(height) != page::Leave::Changed) return;
   RecalcHoukai();
-  DepthStep(&box);
+  DepthStep(height ? imH1 : imL1);
 }
 
 void ShoulderPage::LeaveAlpha() {
@@ -404,8 +379,7 @@ void ShoulderPage::Fill(CDataTikei& vData) {
   ShowCollapseMarks();
   page::FillBox(*imAlpha, kAlpha, DataTikei.Alpha);
   if (imBeta) page::FillBox(*imBeta, kBeta, DataTikei.beta);
-  page::FillBox(*imH1, kH1, DataTikei.H1);
-  page::FillBox(*imL1, kL1, DataTikei.L1);
+  FillCollapse();
   if (imL2) page::FillBox(*imL2, kL2, DataTikei.L2);
   if (imB1) page::FillBox(*imB1, *facts_B1_, DataTikei.HeiyouB[0]);
   if (imHd1) page::FillBox(*imHd1, *facts_Hd1_, DataTikei.HeiyouHd[0]);
@@ -424,14 +398,13 @@ void ShoulderPage::Fill(CDataTikei& vData) {
 }
 
 int16_t ShoulderPage::Check() {
-  std::vector<std::pair<ui::ImText*, const page::BoxFacts*>> boxes = {
+  std::vector<page::BoxCheck> boxes = {
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH0, &kH0}, {imL0, &kL0}, {imAlpha, &kAlpha}};
   if (imBeta) boxes.emplace_back(imBeta, &kBeta);
   boxes.insert(boxes.end(), {{imH1, &kH1}, {imL1, &kL1}});
   if (imL2) boxes.emplace_back(imL2, &kL2);
   if (imB1) boxes.insert(boxes.end(), {{imB1, facts_B1_}, {imHd1, facts_Hd1_}});
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+  if (!page::RecheckAll(boxes)) return 0;
   const double alpha = page::BoxValue(*imAlpha);
   if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");

@@ -62,7 +62,6 @@ class ShoulderPage : public TerrainPage {
   void LeaveBeta();
   void LeaveShape(ui::ImText& box, const page::BoxFacts& facts, double& stored);
 
-  void ShowCollapseMarks();
   void RecalcHoukai();
   void RecalcSuberi();
   void RecalcFromAlpha();

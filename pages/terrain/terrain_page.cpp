@@ -30,38 +30,29 @@ TerrainPage::TerrainPage(const char* formName, const char* caption, QWidget* par
 // --- layout -----------------------------------------------------------------
 
 void TerrainPage::AddSlopeRows(QGridLayout& grid, int row, const page::BoxFacts& angleFacts) {
-  const auto ratio = page::AddRow(grid, row, kKoubaiHi, "※1");
-  const auto angle = page::AddRow(grid, row + 1, angleFacts, "※1");
+  const auto [ratio, angle] = slope_.AddRows(grid, row, kKoubaiHi, angleFacts, "※1");
   imKoubaiHi = ratio.box;
   imThita0 = angle.box;
-  LabKome0 = {ratio.mark, angle.mark};
+  LabKome0 = slope_.Marks();
   imKoubaiHi->onLostFocus = [this] { imKoubaiHi_LostFocus(); };
   imThita0->onLostFocus = [this] { imThita0_LostFocus(); };
-  page::OnNumericKey(*imKoubaiHi, [this] {
-    DataTikei.senKoubai = kRatioTyped;
-    ShowSlopeMarks();
-  });
-  page::OnNumericKey(*imThita0, [this] {
-    DataTikei.senKoubai = kAngleTyped;
-    ShowSlopeMarks();
-  });
 }
 
 void TerrainPage::AddHeightLengthRow(QGridLayout& grid, int row, bool height) {
-  const auto r = page::AddRow(grid, row, height ? kH0 : kL0, "※2");
+  const auto r = heightLength_.AddRow(height ? 0 : 1, grid, row, height ? kH0 : kL0, "※2");
   if (height) {
     imH0 = r.box;
-    LabKome1[0] = r.mark;
     imH0->onLostFocus = [this] { imH0_LostFocus(); };
   } else {
     imL0 = r.box;
-    LabKome1[1] = r.mark;
     imL0->onLostFocus = [this] { imL0_LostFocus(); };
   }
-  page::OnNumericKey(*r.box, [this, height] {
-    DataTikei.senHL0 = height ? 0 : 1;
-    ShowHeightLengthMarks();
-  });
+  LabKome1 = heightLength_.Marks();
+}
+
+std::array<page::Row, 2> TerrainPage::AddCollapseRows(QGridLayout& grid, int row, const page::BoxFacts& h1,
+                                                      const page::BoxFacts& l1, const char* mark) {
+  return collapse_.AddRows(grid, row, h1, l1, QString::fromUtf8(mark));
 }
 
 QWidget* TerrainPage::MakeShoulderBox() {
@@ -110,7 +101,7 @@ QHBoxLayout* TerrainPage::BesidePicture(std::initializer_list<QWidget*> column) 
 
 // --- the slope pair ※1 ------------------------------------------------------
 
-void TerrainPage::ShowSlopeMarks() { page::ShowPairMarks(LabKome0, DataTikei.senKoubai == kRatioTyped ? 0 : 1); }
+void TerrainPage::ShowSlopeMarks() { slope_.ShowMarks(); }
 
 void TerrainPage::RecomputeSlope() {
   if (DataTikei.senKoubai == kRatioTyped) {
@@ -130,14 +121,8 @@ void TerrainPage::FillSlope() {
 }
 
 bool TerrainPage::LeaveSlopeBox(bool ratio) {
-  ui::ImText& box = ratio ? *imKoubaiHi : *imThita0;
   double& stored = ratio ? DataTikei.koubaiHi : DataTikei.thita0;
-  const page::Leave result = page::CheckOnLeave(box, ratio ? kKoubaiHi : kThita0, stored);
-  if (result == page::Leave::Refused) return false;
-  if (result == page::Leave::Changed) {
-    DataTikei.senKoubai = ratio ? kRatioTyped : kAngleTyped;
-    ShowSlopeMarks();
-  }
+  if (slope_.CheckOnLeave(ratio ? 0 : 1, stored) == page::Leave::Refused) return false;
   RecomputeSlope();
   return true;
 }
@@ -152,7 +137,7 @@ void TerrainPage::imThita0_LostFocus() {
 
 // --- the slope height / length pair ※2 --------------------------------------
 
-void TerrainPage::ShowHeightLengthMarks() { page::ShowPairMarks(LabKome1, DataTikei.senHL0 == 0 ? 0 : 1); }
+void TerrainPage::ShowHeightLengthMarks() { heightLength_.ShowMarks(); }
 
 void TerrainPage::RecomputeHeightLength() {
   if (!imH0 || !imL0) return;
@@ -173,20 +158,42 @@ void TerrainPage::FillHeightLength() {
 }
 
 bool TerrainPage::LeaveHeightLengthBox(bool height) {
-  ui::ImText& box = height ? *imH0 : *imL0;
   double& stored = height ? DataTikei.H0 : DataTikei.L0;
-  const page::Leave result = page::CheckOnLeave(box, height ? kH0 : kL0, stored);
-  if (result == page::Leave::Refused) return false;
-  if (result == page::Leave::Changed) {
-    DataTikei.senHL0 = height ? 0 : 1;
-    ShowHeightLengthMarks();
-  }
+  if (heightLength_.CheckOnLeave(height ? 0 : 1, stored) == page::Leave::Refused) return false;
   RecomputeHeightLength();
   return true;
 }
 
 void TerrainPage::imH0_LostFocus() { LeaveHeightLengthBox(true); }
 void TerrainPage::imL0_LostFocus() { LeaveHeightLengthBox(false); }
+
+// --- the collapse pair H1 / L1 ------------------------------------------------
+
+void TerrainPage::ShowCollapseMarks() { collapse_.ShowMarks(); }
+
+bool TerrainPage::RecomputeCollapseSize() {
+  if (DataTikei.senHL1 == 0) {
+    DataTikei.Cal_L1();
+    DataTikei.L1 = page::Clamp(DataTikei.L1, 0.001, 999.999);
+    collapse_.Fill(1, DataTikei.L1);
+  } else if (DataTikei.senHL1 == 1) {
+    DataTikei.Cal_H1();
+    DataTikei.H1 = page::Clamp(DataTikei.H1, 0.001, 999.999);
+    collapse_.Fill(0, DataTikei.H1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TerrainPage::FillCollapse() {
+  collapse_.Fill(0, DataTikei.H1);
+  collapse_.Fill(1, DataTikei.L1);
+}
+
+page::Leave TerrainPage::LeaveCollapseBox(bool height) {
+  return collapse_.CheckOnLeave(height ? 0 : 1, height ? DataTikei.H1 : DataTikei.L1);
+}
 
 // --- shoulder, picture ---------------------------------------------------------
 
@@ -256,6 +263,12 @@ void TerrainPage::MakeDisplay(ui::ImText& box) {
 
 void TerrainPage::Commit(CDataTikei& vData) {
   page::Commit(vData, DataTikei);
+}
+
+void TerrainPage::TakeTerrains(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
+  heiyou_ = heiyou;
+  DataTikei.Copy(vData);
+  DataTikeiCopy.Copy(vDataCopy);
 }
 
 bool TerrainPage::TakeCompanion(bool complete, const std::string& prompt) {

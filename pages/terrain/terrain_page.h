@@ -18,6 +18,7 @@
 #include "core/data/data_tikei.h"
 #include "platform/ui/option_button.h"
 #include "shell/page_helpers.h"
+#include "shell/page_pair.h"
 
 class QGridLayout;
 class QHBoxLayout;
@@ -79,6 +80,11 @@ class TerrainPage : public QWidget {
   // may name the angle with an index (the checks stay those of θ).
   void AddSlopeRows(QGridLayout& grid, int row, const page::BoxFacts& angle = terrain::kThita0);
   void AddHeightLengthRow(QGridLayout& grid, int row, bool height);
+  // The collapse pair H1 / L1 in rows `row` and `row` + 1, marked `mark`
+  // (the pages that have it keep its boxes and marks as imH1, imL1 and
+  // LabKome2).
+  std::array<page::Row, 2> AddCollapseRows(QGridLayout& grid, int row, const page::BoxFacts& h1,
+                                           const page::BoxFacts& l1, const char* mark);
   QWidget* MakeShoulderBox();
   ui::FlatButton* MakeCopyButton();
   QLabel* MakeNote();
@@ -103,6 +109,18 @@ class TerrainPage : public QWidget {
   void RecomputeHeightLength();
   void FillHeightLength();
   bool clampHeight_ = true;
+  // The pairs: ※1 the slope, ※2 its height and length, the collapse's.
+  page::Pair slope_{DataTikei.senKoubai, {terrain::kRatioTyped, terrain::kAngleTyped}};
+  page::Pair heightLength_{DataTikei.senHL0, {0, 1}};
+  page::Pair collapse_{DataTikei.senHL1, {0, 1}, page::Pair::Other::Neither};
+  // The marks for senHL1 (bold for neither member when it names neither).
+  void ShowCollapseMarks();
+  // The computed member of H1 / L1, kept within 0.001 - 999.999; false
+  // when senHL1 names neither.
+  bool RecomputeCollapseSize();
+  void FillCollapse();
+  // The check on leaving H1 or L1 (a changed value makes it the typed one).
+  page::Leave LeaveCollapseBox(bool height);
 
   void SelectShoulder();
   void ShowPicture(const char* list, int index);
@@ -134,6 +152,10 @@ class TerrainPage : public QWidget {
   // The commit of GetData: marks the document and the results changed when
   // the working copy differs from the case's object, then copies it back.
   void Commit(CDataTikei& vData);
+  // SetData's first step on the pages of a combined case: which case of
+  // the pair this is and both terrains (the companion's for the copy button).
+  void TakeTerrains(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy);
+  int16_t heiyou_ = 0;  // 0 the rock-bolt case's page, 1 the anchor case's
   // The first steps of the copy button: the companion must be complete and
   // the user must answer Yes; then the snapshot becomes the working copy.
   bool TakeCompanion(bool complete, const std::string& prompt);

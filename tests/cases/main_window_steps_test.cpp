@@ -22,12 +22,14 @@
 #include "shell/shell_helpers.h"
 #include "core/reference/reference_tables.h"
 #include "tests/shell/sample_documents.h"
+#include "tests/support/placeholder_page.h"
 
 namespace {
 
 class MainWindowSteps : public testing::Test {
  protected:
   void SetUp() override {
+    testpages::UsePlaceholderPages();
     ResetSharedState();
     MainModule2::CreateDesignCases();
     FileModule::NewDocument();

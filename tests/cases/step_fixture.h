@@ -1,4 +1,4 @@
-// A fresh document whose placeholder pages record every page call into
+// A fresh document whose placeholder pages (tests/support) record every page call into
 // one log, as text ("frmGanma.SetData(Jyuuryo, none, Noriwaku)"); each test file
 // adds its stages to the same log with a recording stage runner.
 #pragma once
@@ -19,6 +19,7 @@
 #include "shell/document_file.h"
 #include "shell/pages.h"
 #include "shell/shell_helpers.h"
+#include "tests/support/placeholder_page.h"
 
 namespace steptest {
 
@@ -49,6 +50,7 @@ inline int16_t TwinOf(int16_t caseNo) {
 class StepFixture : public testing::Test {
  protected:
   void SetUp() override {
+    testpages::UsePlaceholderPages();
     ResetSharedState();
     MainModule2::CreateDesignCases();
     FileModule::NewDocument();

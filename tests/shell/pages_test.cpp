@@ -20,6 +20,7 @@
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "shell/shell_helpers.h"
+#include "tests/support/placeholder_page.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 class Pages : public testing::Test {
  protected:
   void SetUp() override {
+    testpages::UsePlaceholderPages();
     host_.setLayout(new QVBoxLayout);
     shell::SetPageHost(&host_);
     host_.show();
@@ -96,6 +98,19 @@ TEST_F(Pages, EveryFormHasAPlaceholderUntilItsPageIsRegistered) {
                      IfrmKentouJouken, IfrmKekka, IfrmKekkaSeinou, IfrmKekkaSoilCrete, IfrmKekkaEasyShelf,
                      IfrmKekkaRTFrame, IfrmGTFrameKekka, IfrmKentouKekka>();
   EXPECT_EQ(shell::PageOf<shell::IfrmKyodo>()->CheckData(), -1);
+}
+
+// The program sets no stand-ins: a form nobody registered loads as nothing,
+// and a stand-in made before keeps serving its form.
+TEST_F(Pages, WithoutStandInsAFormNobodyRegisteredLoadsAsNothing) {
+  QWidget* ganma = shell::LoadPage("frmGanma");
+  ASSERT_NE(ganma, nullptr);
+  shell::SetStandInPages(nullptr);
+  EXPECT_EQ(shell::LoadPage("frmKyodo"), nullptr);
+  EXPECT_EQ(shell::PageOf<shell::IfrmKyodo>(), nullptr);
+  EXPECT_EQ(shell::LoadPage("frmGanma"), ganma);
+  testpages::UsePlaceholderPages();
+  EXPECT_NE(shell::PageOf<shell::IfrmKyodo>(), nullptr);
 }
 
 TEST_F(Pages, PlaceholderReportsItsCallsWithObjectsAndFlags) {
@@ -202,6 +217,7 @@ TEST_F(Pages, UnloadSubFormsDestroysEveryPageButKeepsTheMainWindow) {
 }
 
 TEST(PagesInTheMainWindow, AShownPageStandsAtItsNaturalSizeAtTheTopLeft) {
+  testpages::UsePlaceholderPages();
   ResetSharedState();
   MainModule2::CreateDesignCases();
   FileModule::NewDocument();

@@ -1,4 +1,4 @@
-#include "pages/terrain/frm_tikei_kusabi1.h"
+#include "pages/terrain/wedge_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,9 +109,7 @@ void WedgePage::FillFromShoulder() {
 }
 
 void WedgePage::Fill(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulder();
   ShowSurcharge(*JyousaiFrame, 0);
@@ -124,10 +122,9 @@ void WedgePage::Take(CDataTikei& vData) {
 }
 
 int16_t WedgePage::Check() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
-      {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH1, &kH1}, {imB1, &kB1}, {imHd1, &kHd1}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+  if (!page::RecheckAll({
+      {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imH1, &kH1}, {imB1, &kB1}, {imHd1, &kHd1}}))
+    return 0;
   const double alpha1 = page::BoxValue(*imAlpha1);
   if (ErrModule::ErrAlpha(page::BoxValue(*imThita0), alpha1)) {
     Refuse("［すべり面勾配 α］が［のり勾配 θ］以上となっています。");

@@ -1,4 +1,4 @@
-#include "pages/terrain/frm_tikei_kusabi2.h"
+#include "pages/terrain/two_stage_page.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,11 +57,10 @@ TwoStagePage::TwoStagePage(const char* formName, const char* caption, bool typeA
   auto* grid = new QGridLayout(inputs);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(StageTitle("上位のり面", inputs), 0, 0, 1, page::kRowColumns);
-  const auto ratio1 = page::AddRow(*grid, 1, kKoubaiHi1, "※2");
-  const auto angle1 = page::AddRow(*grid, 2, kThita1, "※2");
+  const auto [ratio1, angle1] = upperSlope_.AddRows(*grid, 1, kKoubaiHi1, kThita1, "※2");
   imKoubaiHi1 = ratio1.box;
   imThita1 = angle1.box;
-  LabKome1 = {ratio1.mark, angle1.mark};
+  LabKome1 = upperSlope_.Marks();
   imH2 = page::AddRow(*grid, 3, kH2).box;
   imB2 = page::AddRow(*grid, 4, kB2).box;
   imHd2 = page::AddRow(*grid, 5, kHd2).box;
@@ -104,14 +103,6 @@ TwoStagePage::TwoStagePage(const char* formName, const char* caption, bool typeA
 
   imKoubaiHi1->onLostFocus = [this] { imKoubaiHi1_LostFocus(); };
   imThita1->onLostFocus = [this] { imThita1_LostFocus(); };
-  page::OnNumericKey(*imKoubaiHi1, [this] {
-    DataTikei.senKoubai1 = kRatioTyped;
-    ShowUpperMarks();
-  });
-  page::OnNumericKey(*imThita1, [this] {
-    DataTikei.senKoubai1 = kAngleTyped;
-    ShowUpperMarks();
-  });
   const std::pair<ui::ImText*, std::pair<const page::BoxFacts*, double*>> stageBoxes[] = {
       {imH1, {&kH1, &DataTikei.HeiyouH[0]}},   {imB1, {&kB1, &DataTikei.HeiyouB[0]}},
       {imHd1, {&kHd1, &DataTikei.HeiyouHd[0]}}, {imH2, {&kH2, &DataTikei.HeiyouH[1]}},
@@ -148,7 +139,7 @@ void TwoStagePage::RecomputeStages() {
   if (imAlpha3) page::FillBox(*imAlpha3, kAlpha3, DataTikei.HeiyouAlpha[2]);
 }
 
-void TwoStagePage::ShowUpperMarks() { page::ShowPairMarks(LabKome1, DataTikei.senKoubai1 == kRatioTyped ? 0 : 1); }
+void TwoStagePage::ShowUpperMarks() { upperSlope_.ShowMarks(); }
 
 void TwoStagePage::RecomputeUpperSlope() {
   if (DataTikei.senKoubai1 == kRatioTyped) {
@@ -163,14 +154,8 @@ void TwoStagePage::RecomputeUpperSlope() {
 }
 
 bool TwoStagePage::LeaveUpperSlopeBox(bool ratio) {
-  ui::ImText& box = ratio ? *imKoubaiHi1 : *imThita1;
   double& stored = ratio ? DataTikei.KoubaiHi1 : DataTikei.Thita1;
-  const page::Leave result = page::CheckOnLeave(box, ratio ? kKoubaiHi1 : kThita1, stored);
-  if (result == page::Leave::Refused) return false;
-  if (result == page::Leave::Changed) {
-    DataTikei.senKoubai1 = ratio ? kRatioTyped : kAngleTyped;
-    ShowUpperMarks();
-  }
+  if (upperSlope_.CheckOnLeave(ratio ? 0 : 1, stored) == page::Leave::Refused) return false;
   RecomputeUpperSlope();
   return true;
 }
@@ -206,21 +191,18 @@ void TwoStagePage::FillFromShoulder() {
 }
 
 void TwoStagePage::Fill(int16_t heiyou, CDataTikei& vData, CDataTikei& vDataCopy) {
-  heiyou_ = heiyou;
-  DataTikei.Copy(vData);
-  DataTikeiCopy.Copy(vDataCopy);
+  TakeTerrains(heiyou, vData, vDataCopy);
   Load();
   FillFromShoulder();
   ShowSurcharge(*JyousaiFrame, 0);
 }
 
 int16_t TwoStagePage::Check() {
-  const std::pair<ui::ImText*, const page::BoxFacts*> boxes[] = {
+  if (!page::RecheckAll({
       {imKoubaiHi, &kKoubaiHi}, {imThita0, &kThita0}, {imKoubaiHi1, &kKoubaiHi1}, {imThita1, &kThita1},
       {imH1, &kH1},             {imB1, &kB1},         {imHd1, &kHd1},             {imH2, &kH2},
-      {imB2, &kB2},             {imHd2, &kHd2}};
-  for (const auto& [box, facts] : boxes)
-    if (!page::Recheck(*box, *facts)) return 0;
+      {imB2, &kB2},             {imHd2, &kHd2}}))
+    return 0;
   const double alpha1 = page::BoxValue(*imAlpha1);
   const double alpha2 = page::BoxValue(*imAlpha2);
   const double hd1 = page::BoxValue(*imHd1);

@@ -1,6 +1,7 @@
-// The stand-in for a page form nobody registered yet: it shows its form
-// name as its title, keeps nothing, lets every check pass and reports each
-// call to the page recorder, so the step column leads through every step.
+// The stand-in the controller tests load for every form they register no
+// page for: it shows its form name as its title, keeps nothing, lets every
+// check pass and reports each call to the page recorder, so the step
+// column leads through every step without the real pages.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@
 
 class QLabel;
 
-namespace shell {
+namespace testpages {
 
 class PlaceholderPage : public QWidget,
                         public shell::IfrmGenba,
@@ -126,4 +127,8 @@ class PlaceholderPage : public QWidget,
   void Record(const char* op, std::initializer_list<const void*> objects, std::initializer_list<int> flags);
 };
 
-}  // namespace shell
+// Serves every form without a registered page by a placeholder from now on
+// (a test fixture calls it in its set-up; calling it again does no harm).
+void UsePlaceholderPages();
+
+}  // namespace testpages

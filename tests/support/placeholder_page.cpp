@@ -1,11 +1,13 @@
-#include "shell/placeholder_page.h"
+#include "tests/support/placeholder_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "shell/pages.h"
 
-namespace shell {
+namespace testpages {
+
+using shell::PageRecorder;
 
 PlaceholderPage::PlaceholderPage(const QString& formName) {
   setObjectName(formName);
@@ -88,4 +90,8 @@ void PlaceholderPage::SetData(CDataTikei& DataTikei, CDataKekka& DataKekka, CDat
 void PlaceholderPage::SetData(CDataGTFrame& DataGTFrame) { Record("SetData", {&DataGTFrame}, {}); }
 void PlaceholderPage::GetData(CDataGTFrame& DataGTFrame) { Record("GetData", {&DataGTFrame}, {}); }
 
-}  // namespace shell
+void UsePlaceholderPages() {
+  shell::SetStandInPages([](const QString& formName) { return static_cast<QWidget*>(new PlaceholderPage(formName)); });
+}
+
+}  // namespace testpages
