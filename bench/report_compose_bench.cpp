@@ -1,109 +1,110 @@
-// A report the length of the largest case's full report, composed onto the
-// recording the way a script composes it: 80 pages, each with three filled
-// forms of 40 controls (30 value labels, 10 rules). Composing should stay
-// well under half a second; writing the PDF of the pages is measured beside
-// it.
+// The largest report of the samples as the result page's buttons make it:
+// the printed report composed onto the preview's recording (it should stay
+// well under half a second), the PDF of its pages written, the preview
+// painted, and the Word report written, zipped and saved with the document
+// opened and the case prepared (under two seconds).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "core/shared_state.h"
+#include "devtools/case_run.h"
 #include "platform/print/print_control.h"
 #include "report/common/print_module.h"
-#include "report/common/prn_tools.h"
-#include "report/print/engine/prn_script.h"
+#include "report/harness/registry.h"
+#include "report/harness/render.h"
+#include "report/print/engine/form.h"
+#include "report/print/print_driver.h"
+#include "report/sections/compiled_forms.h"
+#include "shell/app_paths.h"
 
 namespace {
 
-constexpr int kPages = 80;
-constexpr int kFormsPerPage = 3;
-constexpr int kValueLabels = 30;
-constexpr int kRules = 10;
-// Where the second and third form of a page stand, in template twips.
-constexpr double kFormHeights[kFormsPerPage] = {0, 4500, 9000};
+// The full report with the most pages: the two-stage ground anchors of the
+// sprayed-frame sample in limit-state design.
+const std::string kSample = TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.tv5";
+constexpr int16_t kCase = 12;
+constexpr int16_t kDesign = 0;  // limit state
 
-std::unique_ptr<report::Form> BuildForm(const QString& name) {
-  auto form = std::make_unique<report::Form>(name);
-  for (int i = 0; i < kValueLabels; ++i)
-    form->AddLabel(QStringLiteral("V%1Label").arg(i), -1, 300 + (i % 3) * 2700, (i / 3) * 400, 2400, 300,
-                   QStringLiteral("0.000"));
-  for (int i = 0; i < kRules; ++i) form->AddLine(QStringLiteral("Rule%1").arg(i), -1, 0, i * 400 + 350, 8400, i * 400 + 350);
-  return form;
+// The case prepared as the program holds it when its result page shows.
+bool Prepare(benchmark::State& state) {
+  harness::RegisterAll();
+  report::RegisterCompiledForms();
+  devtools::StartAsProgram();
+  shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
+  if (devtools::PrepareCase("bench", kSample, kCase, {}, 2, 2) != 0) {
+    state.SkipWithError("the sample case cannot be prepared");
+    devtools::EndProgram();
+    return false;
+  }
+  ReportSyousaType = kDesign;
+  return true;
 }
-
-class CPrnBench : public CPrnScript {
- public:
-  CPrnBench() {
-    for (int f = 0; f < kFormsPerPage; ++f) {
-      const QString name = QStringLiteral("InsBench%1").arg(f);
-      report::RegisterForm(name, [name] { return BuildForm(name); });
-    }
-  }
-  void DrawReport(print::PageSurface& ctlVs, int16_t, int16_t intPage) override {
-    SetPrintPage(intPage);
-    DrawCorrect(ctlVs);
-    ctlVs.StartDoc();
-    for (int page = 1; page <= kPages; ++page) {
-      if (page == 1) {
-        SetCurPage(1);
-      } else {
-        PrintModule::CountPage(*this);
-        if (PrintPage() == 0) ctlVs.NewPage();
-      }
-      for (int f = 0; f < kFormsPerPage; ++f) {
-        report::Form* frm = report::Load(QStringLiteral("InsBench%1").arg(f));
-        for (int i = 0; i < kValueLabels; ++i)
-          CPrnTools::SetFieldFormatText(*frm, "V" + std::to_string(i), page * 1.234 + i, 4, 3, 0);
-        const int16_t top = f == 0 ? Top().value_or(0) : ToPrintInteger(kFormHeights[f] * WidthRatio());
-        DrawFrm(ctlVs, frm, Left().value_or(0), top);
-      }
-    }
-    ctlVs.EndDoc();
-  }
-};
 
 void Compose(print::PrintControl& control) {
-  CPrnBench script;
-  CurrentPrint = &script;
-  script.DrawReport(control.Surface(), 1, 0);
-  CurrentPrint = nullptr;
+  PrintModule::PrintReport(control, 1);
+  report::UnloadAll();
 }
 
-void BM_ComposeFullReport(benchmark::State& state) {
+void BM_ComposePrintedReport(benchmark::State& state) {
+  if (!Prepare(state)) return;
+  std::size_t pages = 0;
   for (auto _ : state) {
-    print::RecordingSurface surface;
-    CPrnBench script;
-    CurrentPrint = &script;
-    script.DrawReport(surface, 1, 0);
-    CurrentPrint = nullptr;
-    benchmark::DoNotOptimize(surface.Pages().size());
+    print::PrintControl control;
+    Compose(control);
+    pages = control.Surface().Pages().size();
   }
+  state.counters["pages"] = static_cast<double>(pages);
+  devtools::EndProgram();
 }
-BENCHMARK(BM_ComposeFullReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposePrintedReport)->Unit(benchmark::kMillisecond);
 
-void BM_WriteFullReportPdf(benchmark::State& state) {
+void BM_WritePrintedReportPdf(benchmark::State& state) {
+  if (!Prepare(state)) return;
   print::PrintControl control;
-  control.SetPageNumberFormat(QStringLiteral("%d"));
   Compose(control);
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("report.pdf"));
   for (auto _ : state) benchmark::DoNotOptimize(control.SavePdf(file));
+  devtools::EndProgram();
 }
-BENCHMARK(BM_WriteFullReportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePrintedReportPdf)->Unit(benchmark::kMillisecond);
 
-// Drawing the preview window's page area: the whole page, and all 80
-// pages as thumbnails.
+// Drawing the preview window's page area: the whole page, and all pages as
+// thumbnails.
 void BM_PaintPreview(benchmark::State& state) {
+  if (!Prepare(state)) return;
   print::PrintControl control;
-  control.SetPageNumberFormat(QStringLiteral("%d"));
   Compose(control);
   control.resize(1000, 740);
   control.SetZoomMode(state.range(0) ? print::ZoomMode::Thumbnails : print::ZoomMode::WholePage);
   control.show();
   QApplication::processEvents();
   for (auto _ : state) benchmark::DoNotOptimize(control.grab());
+  devtools::EndProgram();
 }
 BENCHMARK(BM_PaintPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WordReport(benchmark::State& state) {
+  harness::RegisterAll();
+  QTemporaryDir dir;
+  harness::RenderRequest r;
+  r.rendering = harness::Rendering::Word;
+  r.document = kSample;
+  r.caseNo = kCase;
+  r.design = kDesign;
+  r.out = dir.filePath(QStringLiteral("report.docx")).toStdString();
+  r.programFolder = TARVO_PROGRAM_DIR;
+  for (auto _ : state) {
+    const harness::RenderResult result = harness::Render(r);
+    if (result.status != 0) {
+      state.SkipWithError(result.message.c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_WordReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
