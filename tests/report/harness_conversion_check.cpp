@@ -71,6 +71,39 @@ struct Converted {
   QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
 };
 
+// A section, chapter or report rendered printed and in Word into the two
+// files `base` names in `d`, with the values it must show.
+Converted::Stability RenderBoth(harness::RenderRequest r, std::string what, const QDir& d, const QString& base,
+                                std::vector<QString> values) {
+  Converted::Stability s{std::move(what), d.filePath(base + QStringLiteral("-printed.pdf")),
+                         d.filePath(base + QStringLiteral(".docx")), {}, std::move(values)};
+  for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+    r.rendering = rendering;
+    r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
+    const harness::RenderResult result = harness::Render(r);
+    if (result.status != 0) s.error += result.message;
+    for (const std::string& missing : result.figuresMissing) s.error += " figure missing: " + missing;
+  }
+  return s;
+}
+
+// Their Word files converted by LibreOffice in runs of at most 50.
+void ConvertInRuns(const std::vector<Converted::Stability>& renders, Converted& c, const QDir& d) {
+  QStringList batch;
+  for (std::size_t i = 0; i < renders.size(); ++i) {
+    batch << renders[i].docx;
+    if (batch.size() < 50 && i + 1 < renders.size()) continue;
+    c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
+    batch.clear();
+  }
+}
+
+// Converted, then checked with the others.
+void AddConverted(std::vector<Converted::Stability> renders, Converted& c, const QDir& d) {
+  ConvertInRuns(renders, c, d);
+  c.stability.insert(c.stability.end(), renders.begin(), renders.end());
+}
+
 // The design cases' captions of a document, as the program opens it.
 std::vector<std::string> Captions(const std::string& path) {
   devtools::StartAsProgram();
@@ -488,15 +521,7 @@ const Converted& All() {
           r.name = section;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("stability%1-%2").arg(n++).arg(QString::fromStdString(section));
-          Converted::Stability s{std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          c.stability.push_back(s);
+          c.stability.push_back(RenderBoth(r, std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section, d, base, values));
         }
       }
       // The design loads of the anchor and rock-bolt cases: the chapter's
@@ -562,15 +587,7 @@ const Converted& All() {
             r.name = section;
             r.programFolder = TARVO_PROGRAM_DIR;
             const QString base = QStringLiteral("loads%1-%2").arg(n++).arg(QString::fromStdString(section));
-            Converted::Stability s{std::string(lc.sample) + " case " + std::to_string(lc.caseNo) + " " + section,
-                                   d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, values};
-            for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-              r.rendering = rendering;
-              r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-              const harness::RenderResult result = harness::Render(r);
-              if (result.status != 0) s.error += result.message;
-            }
-            c.stability.push_back(s);
+            c.stability.push_back(RenderBoth(r, std::string(lc.sample) + " case " + std::to_string(lc.caseNo) + " " + section, d, base, values));
           }
         }
       }
@@ -642,24 +659,10 @@ const Converted& All() {
           r.name = k.section;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("checks%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
-          Converted::Stability s{std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.section,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, k.values};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          c.stability.push_back(s);
+          c.stability.push_back(RenderBoth(r, std::string(k.sample) + " case " + std::to_string(k.caseNo) + " " + k.section, d, base, k.values));
         }
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < c.stability.size(); ++i) {
-        batch << c.stability[i].docx;
-        if (batch.size() < 50 && i + 1 < c.stability.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
+      ConvertInRuns(c.stability, c, d);
     }
     // The rock-bolt chapter's pages of each rock-bolt case and of crafted
     // cases: the values tv5calc prints for the case, converted in runs of
@@ -735,25 +738,10 @@ const Converted& All() {
           r.name = section;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("rockbolt%1-%2").arg(n++).arg(QString::fromStdString(section));
-          Converted::Stability s{std::string(rc.sample) + " case " + std::to_string(rc.caseNo) + " " + section,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, expected};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          rock.push_back(s);
+          rock.push_back(RenderBoth(r, std::string(rc.sample) + " case " + std::to_string(rc.caseNo) + " " + section, d, base, expected));
         }
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < rock.size(); ++i) {
-        batch << rock[i].docx;
-        if (batch.size() < 50 && i + 1 < rock.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), rock.begin(), rock.end());
+      AddConverted(std::move(rock), c, d);
     }
     // The rock-bolt chapter sequencers on every rock-bolt case of the
     // samples, printed and written: the values tv5calc prints for the case,
@@ -808,26 +796,10 @@ const Converted& All() {
           r.argument = argument;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("rockboltchapter%1").arg(n++);
-          Converted::Stability s{std::string(sample) + " case " + std::to_string(caseNo) + " " + ch.name,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
-                                 ch.values};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          chapters.push_back(s);
+          chapters.push_back(RenderBoth(r, std::string(sample) + " case " + std::to_string(caseNo) + " " + ch.name, d, base, ch.values));
         }
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < chapters.size(); ++i) {
-        batch << chapters[i].docx;
-        if (batch.size() < 50 && i + 1 < chapters.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), chapters.begin(), chapters.end());
+      AddConverted(std::move(chapters), c, d);
     }
     // The stability and anchor chapters of the sample's anchor cases, each
     // printed and written whole, with the values tv5calc prints for the
@@ -901,16 +873,7 @@ const Converted& All() {
           r.argument = argument;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("anchor%1").arg(n++);
-          Converted::Stability s{std::string(sample) + " case " + std::to_string(caseNo) + " " + chapter,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
-                                 expected};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          anchors.push_back(s);
+          anchors.push_back(RenderBoth(r, std::string(sample) + " case " + std::to_string(caseNo) + " " + chapter, d, base, expected));
         }
         if (twoStage || caseNo == 16) continue;
         harness::RenderRequest r;
@@ -929,14 +892,7 @@ const Converted& All() {
                              QString::fromStdString(r.out), result.status == 0 ? std::string() : result.message, expected});
         documents << QString::fromStdString(r.out);
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < anchors.size(); ++i) {
-        batch << anchors[i].docx;
-        if (batch.size() < 50 && i + 1 < anchors.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), anchors.begin(), anchors.end());
+      AddConverted(std::move(anchors), c, d);
     }
     // The GT-frame report's summary pages and loads chapter, printed and in
     // Word, for cases 20 and 21 and the shoulder collapse with surcharge:
@@ -999,25 +955,9 @@ const Converted& All() {
         r.name = k.section;
         r.programFolder = TARVO_PROGRAM_DIR;
         const QString base = QStringLiteral("gtframe%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
-        Converted::Stability s{"method3-gt-frame case " + std::to_string(k.caseNo) + " " + k.section,
-                               d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, k.values};
-        for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-          r.rendering = rendering;
-          r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-          const harness::RenderResult result = harness::Render(r);
-          if (result.status != 0) s.error += result.message;
-          for (const std::string& missing : result.figuresMissing) s.error += " figure missing: " + missing;
-        }
-        gt.push_back(s);
+        gt.push_back(RenderBoth(r, "method3-gt-frame case " + std::to_string(k.caseNo) + " " + k.section, d, base, k.values));
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < gt.size(); ++i) {
-        batch << gt[i].docx;
-        if (batch.size() < 50 && i + 1 < gt.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), gt.begin(), gt.end());
+      AddConverted(std::move(gt), c, d);
     }
     // The short reports of the sample's ground-anchor cases, printed and
     // written whole in both design methods: the safety factors and the
@@ -1048,26 +988,10 @@ const Converted& All() {
           r.flag = 0;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("anchor-short-%1-%2").arg(caseNo).arg(design);
-          Converted::Stability s{"case " + std::to_string(caseNo) + " design " + std::to_string(design) + " short report",
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {},
-                                 values};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          reports.push_back(s);
+          reports.push_back(RenderBoth(r, "case " + std::to_string(caseNo) + " design " + std::to_string(design) + " short report", d, base, values));
         }
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < reports.size(); ++i) {
-        batch << reports[i].docx;
-        if (batch.size() < 50 && i + 1 < reports.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), reports.begin(), reports.end());
+      AddConverted(std::move(reports), c, d);
     }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
@@ -1302,25 +1226,10 @@ const Converted& All() {
           r.name = section;
           r.programFolder = TARVO_PROGRAM_DIR;
           const QString base = QStringLiteral("shape%1-%2").arg(n++).arg(QString::fromStdString(section));
-          Converted::Stability s{std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section,
-                                 d.filePath(base + QStringLiteral("-printed.pdf")), d.filePath(base + QStringLiteral(".docx")), {}, expect};
-          for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-            r.rendering = rendering;
-            r.out = (rendering == harness::Rendering::Printed ? s.pdf : s.docx).toStdString();
-            const harness::RenderResult result = harness::Render(r);
-            if (result.status != 0) s.error += result.message;
-          }
-          shapes.push_back(s);
+          shapes.push_back(RenderBoth(r, std::string(sc.sample) + " case " + std::to_string(sc.caseNo) + " " + section, d, base, expect));
         }
       }
-      QStringList batch;
-      for (std::size_t i = 0; i < shapes.size(); ++i) {
-        batch << shapes[i].docx;
-        if (batch.size() < 50 && i + 1 < shapes.size()) continue;
-        c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-        batch.clear();
-      }
-      c.stability.insert(c.stability.end(), shapes.begin(), shapes.end());
+      AddConverted(std::move(shapes), c, d);
     }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
