@@ -43,22 +43,26 @@ std::vector<int> SoilRows(bool heiyou) {
   return {1, 2, 3, 4, 5, 6};
 }
 
-// The area the page shows: the chosen catalogue frame's, read here rather
+// The frame size the page shows: the chosen catalogue row's, read here rather
 // than refreshed into the case; the stored one when no row matches.
-double SoilArea() {
+struct SoilSize {
+  double b, h, Ac;
+};
+
+SoilSize ShownSoilSize() {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
-  const SoilCreteWakuKikaku* row = IniFile::FindSoilCreteWaku(n.KaniFrameIDKikakuNo);
-  return row ? row->Ac : n.Ac;
+  if (const SoilCreteWakuKikaku* row = IniFile::FindSoilCreteWaku(n.KaniFrameIDKikakuNo)) return {row->b, row->h, row->Ac};
+  return {n.by, n.hy, n.Ac};
 }
 
 bool NegativeBending() { return MainModule2::GetMageHoukouIndex() == 1; }
 
 void AddSoilSection(report::SectionTexts& s, Rendering rendering, bool genki) {
-  const CDataNoriwaku& n = CurNori().DataNoriwaku();
-  s.Add(QStringLiteral("L_KikakuName"), n.GetSoilCreteName())
-      .Add(QStringLiteral("L_b"), Str(n.by))
-      .Add(QStringLiteral("L_h"), Str(n.hy))
-      .Add(QStringLiteral("L_Ac"), DecK(SoilArea(), genki && IsWord(rendering) ? 1 : 3, 4, 3));
+  const SoilSize size = ShownSoilSize();
+  s.Add(QStringLiteral("L_KikakuName"), CurNori().DataNoriwaku().GetSoilCreteName())
+      .Add(QStringLiteral("L_b"), Str(size.b))
+      .Add(QStringLiteral("L_h"), Str(size.h))
+      .Add(QStringLiteral("L_Ac"), DecK(size.Ac, genki && IsWord(rendering) ? 1 : 3, 4, 3));
 }
 
 report::SectionTexts SoilOuryokuTexts(Rendering rendering, bool heiyou) {

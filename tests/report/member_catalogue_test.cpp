@@ -577,13 +577,14 @@ TEST_F(CatalogueSections, TheEasyShelfOutsideCasesOneAndThreeHasNoDirection) {
   EXPECT_EQ(texts.at(QStringLiteral("L_MHantei")), "OK");
 }
 
-// Filling the check pages reads the catalogue and writes nothing: the
-// saved document stays byte for byte, ModifyFlag as it was.
+// Filling the check pages reads the catalogue and writes nothing: the page
+// shows the catalogue frame's size, the saved document stays byte for byte,
+// ModifyFlag as it was.
 TEST_F(CatalogueSections, FillingTheCheckPagesLeavesTheDocumentAsItWas) {
   const devtools::Crafting odd{{}, {{"CDataNoriwaku/by", "999"}, {"CDataNoriwaku/Ac", "0.5"}}, -1};
   const Rendered r = Section(harness::Rendering::Printed, kSoil, 3, "Rpt_SoilOuryoku1", odd);
   ASSERT_EQ(r.result.status, 0) << r.result.message;
-  EXPECT_EQ(r.values.at("SoilOuryoku1 #L_b#"), "999");
+  EXPECT_EQ(r.values.at("SoilOuryoku1 #L_b#"), "350") << "the catalogue's width";
   EXPECT_EQ(r.values.at("SoilOuryoku1 #L_Ac#"), "  0.0398") << "the catalogue's area";
   Open(kSoil, 3, odd);
   const std::string before = FileModule::DocumentBytes();  // what Save writes
