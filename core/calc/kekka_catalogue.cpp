@@ -1,7 +1,7 @@
 // Member checks of the catalogue frames: the soil-crete and easy-shelf
 // frames compare the design moment with the catalogue's capacity, the RT
 // frame verifies the catalogue's bars by the limit-state line.
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/catalogue/easy_shelf_catalogue.h"
 #include "core/data/data_kekka.h"
 #include "core/data/data_mmtsdr.h"

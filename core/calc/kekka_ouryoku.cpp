@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/calc/kekka_section.h"
 #include "core/data/data_kekka.h"
 #include "core/data/data_kyodo.h"

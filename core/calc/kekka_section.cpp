@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_kekka.h"
 #include "core/data/data_noriwaku.h"
 #include "core/reference/reference_tables.h"

@@ -4,7 +4,7 @@
 // The horizontal members carry their own bay's weight component.
 #include <cmath>
 
-#include "core/calc/loads_math.h"
+#include "core/common/loads_math.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_kajyu.h"
 #include "core/data/data_noriwaku.h"

@@ -4,7 +4,7 @@
 // over the members of its bay.
 #include <cmath>
 
-#include "core/calc/loads_math.h"
+#include "core/common/loads_math.h"
 #include "core/data/data_haiti.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_kajyu.h"

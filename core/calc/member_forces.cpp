@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/calc/loads_math.h"
+#include "core/common/loads_math.h"
 #include "core/data/data_haiti.h"
 #include "core/data/data_kajyu.h"
 #include "core/data/data_mmtsdr.h"

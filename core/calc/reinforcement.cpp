@@ -2,7 +2,7 @@
 // force per bolt, the restraint force the bolts supply per metre, and the
 // resisting terms of the reinforced slip surface. Not gated: the rock-bolt
 // chain runs these whenever the bolt's allowable force may have changed.
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_yokusi.h"
 
 using namespace restraint;

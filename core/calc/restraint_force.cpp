@@ -3,7 +3,7 @@
 // state with the frame, fill and snow loads, Fs' and Pr).
 #include <cmath>
 
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_noriwaku.h"
 #include "core/data/data_tikei.h"

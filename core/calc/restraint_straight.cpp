@@ -2,7 +2,7 @@
 // an upper slope (18, 19): the block between the slope face and a slip
 // surface at alpha, cut into the part under the face and the part under
 // the crest.
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_noriwaku.h"
 #include "core/data/data_tikei.h"

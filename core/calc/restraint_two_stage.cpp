@@ -4,7 +4,7 @@
 // the foot of the upper slope; the upper part is a wedge of shape A on
 // alpha1 or of shape B on alpha1 and alpha2. The frame covers both slopes,
 // each with its own frame length and member counts.
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_noriwaku.h"
 #include "core/data/data_tikei.h"

@@ -3,7 +3,7 @@
 // plane at alpha0 ending in a vertical crack of depth Hd; shape B on a plane
 // at alpha0 to the point Hd below the shoulder and on a second plane at
 // alpha1 up to the crest.
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_jyuuryo.h"
 #include "core/data/data_noriwaku.h"
 #include "core/data/data_tikei.h"

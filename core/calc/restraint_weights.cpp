@@ -1,7 +1,7 @@
 // Weights of the frame, the fill and the snow that the restraint force
 // adds to the sliding block. Each is 0 while its switch is off and rounded
 // to two decimals.
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/data/data_yokusi.h"
 #include "core/reference/snow_depth.h"
 #include "core/shared_state.h"

@@ -1,7 +1,7 @@
 // The lap joint of the main bars, the last step of a limit-state line.
 #include <cmath>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_tugite.h"
 #include "core/shared_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/calc/restraint_math.h"
+#include "core/common/restraint_math.h"
 #include "core/common/type_module.h"
 #include "core/shared_state.h"
 
