@@ -1,4 +1,4 @@
-#include "core/calc/kekka_section.h"
+#include "core/data/kekka_section.h"
 
 #include <algorithm>
 #include <cstddef>
