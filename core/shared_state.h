@@ -51,13 +51,6 @@ inline int16_t InsKekkaDirtyFlag = 0;
 inline int16_t InternetFlag = 0;
 inline int16_t ReportSyousaType = 0;
 inline double Pi = 0.0;
-inline int32_t MainWidth = 20300;
-inline int32_t MainHeight = 10900;
-inline int32_t MainLeft = 0;
-inline int32_t MainTop = 0;
-inline int16_t UsedFileCount = 0;
-inline std::array<std::string, 11> UsedFiles{};  // 1 to 10; 1 the newest
-inline int16_t CheckKidouValue = 1;
 
 // The working set (element n is the design-case object of case n) and the
 // case sets of every method (element KouhouType + 1; element 0 unused).

@@ -14,8 +14,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Class, header. Nested member classes must come before their owners.
 CLASSES = [
-    ("CDataSDItem", "core/data/data_sd_list.h"),
-    ("CDataRTFrameItem", "core/data/data_rtframe_list.h"),
+    ("CDataSDItem", "core/catalogue/data_sd_list.h"),
+    ("CDataRTFrameItem", "core/catalogue/data_rtframe_list.h"),
     ("CDataTikei", "core/data/data_tikei.h"),
     ("CDataNoriwaku", "core/data/data_noriwaku.h"),
     ("CDataYokusi", "core/data/data_yokusi.h"),

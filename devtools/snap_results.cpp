@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "core/calc/gt_frame_calc.h"
-#include "core/data/data_rtframe_list.h"
+#include "core/catalogue/data_rtframe_list.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"

@@ -14,8 +14,6 @@ constexpr int kCols = 14;
 constexpr int kUpper = ui::kSpreadHeader, kLower = ui::kSpreadHeader + 1;
 constexpr int kStarFirst = 11, kStarLast = 14;
 
-QString Whole(double value) { return DlgSankouBase::FormatValue(value, 0); }
-
 QString BarName(int16_t index) {
   if (index < 0 || index >= kTekkinCount) return QString();
   return QString::fromStdString(KikakuTekkin[static_cast<size_t>(index)].Name);
@@ -69,11 +67,11 @@ void DlgRTFrame::Load(const CDataRTFrameList& sections, const CDataSDList& grade
   for (int row = 1; row <= rows; ++row) {
     const CDataRTFrameItem& s = sections.Item(static_cast<int16_t>(row));
     grid.SetText(1, row, QString::fromStdString(s.KikakuName));
-    grid.SetText(2, row, Whole(s.b1));
-    grid.SetText(3, row, Whole(s.b2));
-    grid.SetText(4, row, Whole(s.h));
-    grid.SetText(5, row, Whole(s.b));
-    grid.SetText(6, row, Whole(s.d));
+    grid.SetText(2, row, DlgSankouBase::WholeText(s.b1));
+    grid.SetText(3, row, DlgSankouBase::WholeText(s.b2));
+    grid.SetText(4, row, DlgSankouBase::WholeText(s.h));
+    grid.SetText(5, row, DlgSankouBase::WholeText(s.b));
+    grid.SetText(6, row, DlgSankouBase::WholeText(s.d));
     grid.SetText(7, row, page::IntText(s.kaburi));
     grid.SetText(8, row, BarName(s.SyuTekkin));
     grid.SetText(9, row, GradeName(grades, s.SyuSDtype));
@@ -82,7 +80,7 @@ void DlgRTFrame::Load(const CDataRTFrameList& sections, const CDataSDList& grade
       grid.SetText(11, row, BarName(s.StarTekkin));
       grid.SetText(12, row, GradeName(grades, s.StarSDtype));
       grid.SetText(13, row, page::IntText(s.StarHonsuu));
-      grid.SetText(14, row, Whole(s.StarPich));
+      grid.SetText(14, row, DlgSankouBase::WholeText(s.StarPich));
     } else {
       grid.ClearRange({kStarFirst, row, kStarLast, row});
       grid.SetBackColor({kStarFirst, row, kStarLast, row}, ui::VbColor(ui::kDisabledGray));

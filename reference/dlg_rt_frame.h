@@ -2,8 +2,8 @@
 // catalogue (DefaultRTFrameList), read only, with a drawing of the section.
 #pragma once
 
-#include "core/data/data_rtframe_list.h"
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_rtframe_list.h"
+#include "core/catalogue/data_sd_list.h"
 #include "reference/catalogue_view.h"
 
 class DlgRTFrame : public CatalogueView {

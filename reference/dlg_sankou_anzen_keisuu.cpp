@@ -10,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "reference/sankou_grids.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void DlgSankouAnzenKeisuu::StoreGrid(int set) {
   AnzenKeisuuRec& rec = work_[static_cast<size_t>(set)];
   for (int field = 0; field < static_cast<int>(kFields.size()); ++field) {
     const FieldCell& f = kFields[static_cast<size_t>(field)];
-    Field(rec, field) = basImTextCheck::TextToDouble(vaSpread1->GetText(f.col, f.row).toStdString(), kNoValue);
+    Field(rec, field) = page::CellValue(*vaSpread1, f.col, f.row);
   }
 }
 
@@ -206,7 +207,7 @@ bool DlgSankouAnzenKeisuu::AcceptOK() {
   if (!IsEditMode()) {
     for (int field = 0; field < static_cast<int>(kFields.size()); ++field) {
       const FieldCell& f = kFields[static_cast<size_t>(field)];
-      Field(factors_, field) = basImTextCheck::TextToDouble(vaSpread1->GetText(f.col, f.row).toStdString(), kNoValue);
+      Field(factors_, field) = page::CellValue(*vaSpread1, f.col, f.row);
     }
     return true;
   }

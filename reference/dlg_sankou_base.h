@@ -61,6 +61,8 @@ class DlgSankouBase : public QDialog {
   // A value in a column's display: rounded to its decimals, zero-filled,
   // empty for the no-value.
   static QString FormatValue(double value, int16_t decimals);
+  // The same for a whole number (a size in mm).
+  static QString WholeText(double value) { return FormatValue(value, 0); }
 
  protected:
   // formName is the dialog's object name (its class name).

@@ -37,8 +37,6 @@ struct NumberCol {
 constexpr NumberCol kNumberCols[] = {{1, 1, 9999}, {2, 1, 9999}, {3, 1, 999},  {4, 0, 9999}, {5, 0, 999},
                                      {8, 1, 99},   {9, 0, 1},    {11, 1, 999}, {12, 1, 999}, {13, 1, 999}};
 
-QString WholeText(double value) { return DlgSankouBase::FormatValue(value, 0); }
-
 // A list cell shows nothing for an index outside the bar table.
 void SetBar(ui::Spread& grid, int col, int row, int16_t index) {
   grid.SetComboIndex(col, row, index >= 0 && index < kTekkinCount ? index : -1);
@@ -190,10 +188,8 @@ bool DlgSankouDanmen::AcceptOK() {
     selectNo = static_cast<int16_t>(grid.ActiveRow() - 1);
     return true;
   }
-  auto real = [&](int col, int row) { return basImTextCheck::TextToDouble(grid.GetText(col, row).toStdString(), kNoValue); };
-  auto integer = [&](int col, int row) {
-    return basImTextCheck::TextToInteger(grid.GetText(col, row).toStdString(), kNoValueInt16);
-  };
+  auto real = [&](int col, int row) { return page::CellValue(grid, col, row); };
+  auto integer = [&](int col, int row) { return page::CellInteger(grid, col, row); };
   for (int row = 1; row <= kRows; ++row) {
     SankouDanmenRow& d = SankouDanmen[static_cast<size_t>(row - 1)];
     d.b = real(1, row);

@@ -9,6 +9,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/spread.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ bool DlgSankouJibanshiji::AcceptOK() {
   if (!IsEditMode()) return true;
   for (int r = 1; r <= kRows; ++r) {
     JibanshijiRow& entry = Entry(r);
-    entry.Jyouji = basImTextCheck::TextToDouble(grid.GetText(kJyoujiCol, r).toStdString(), kNoValue);
-    entry.Jishin = basImTextCheck::TextToDouble(grid.GetText(kJishinCol, r).toStdString(), kNoValue);
+    entry.Jyouji = page::CellValue(grid, kJyoujiCol, r);
+    entry.Jishin = page::CellValue(grid, kJishinCol, r);
     entry.Tokusei1 = grid.GetText(kNCol, r).toStdString();
     entry.Tokusei2 = grid.GetText(kQuCol, r).toStdString();
   }

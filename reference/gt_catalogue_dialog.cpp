@@ -4,11 +4,11 @@
 
 #include "core/common/no_value.h"
 #include "platform/ui/common_control.h"
-#include "platform/ui/ctrl_module.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
 #include "shell/document_file.h"
 #include "shell/im_text_check.h"
+#include "shell/page_helpers.h"
 
 GTCatalogueDialog::GTCatalogueDialog(const char* formName, const char* caption, QWidget* parent)
     : DlgSankouBase(formName, parent), caption_(caption) {
@@ -51,7 +51,7 @@ bool GTCatalogueDialog::AcceptOK() {
 }
 
 double GTCatalogueDialog::CellValue(int col, int row) const {
-  return basImTextCheck::TextToDouble(CtrlModule::GetSpreadText(*vaSpread1, col, row).toStdString(), kNoValue);
+  return page::CellValue(*vaSpread1, col, row);
 }
 
 void GTCatalogueDialog::SetCellValue(int col, int row, double value) {

@@ -16,21 +16,10 @@ using NoValueMath::Has;
 using namespace results::grids;
 
 frmKekkaEasyShelf::frmKekkaEasyShelf(QWidget* parent)
-    : KekkaKaniPage(parent, kFormName, "枠の検討結果", "EasyShelf/Syousai/index.htm") {
-  SetupJyouken(*SpdJyouken);
-}
-
-void frmKekkaEasyShelf::SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke,
-                                CDataNoriwaku& DataNoriwaku, CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr,
-                                CDataYokusi* DataYokusi) {
-  Keep(DataTikei, KekkaKaniFukituke, DataNoriwaku, DataKajyu, DataMmtSdr, DataYokusi);
-}
+    : KekkaKaniForm(parent, "枠の検討結果", "EasyShelf/Syousai/index.htm") {}
 
 void frmKekkaEasyShelf::SetSpreadJyouken() {
-  const CDataNoriwaku& w = *noriwaku_;
-  SetFrameRows(*SpdJyouken, "タイプ", QString::fromStdString(w.GetEasyShelfName()), "断面形状 ： 枠幅×枠高",
-               SectionText(w), "スパン長(縦・横)", Has(w.ly) ? Fmt(w.ly, "0.000") + " (m)" : QString());
-  SetShapeRows(*tikei_, ShapeTable::EasyShelf);
+  SetFrameJyouken("タイプ", noriwaku_->GetEasyShelfName(), ShapeTable::EasyShelf);
 }
 
 void frmKekkaEasyShelf::SetSpreadKekka() {
@@ -39,14 +28,7 @@ void frmKekkaEasyShelf::SetSpreadKekka() {
   const char* const heads[] = {"移動土塊\n重量\nW",          "作用荷重\n\nP",          "のり枠に直角に\n作用する分力\nPr",
                                "最大曲げ\nモーメント\nMmax", "許容曲げ\nモーメント\nM", "判定"};
   for (int c = 1; c <= 6; ++c) g.SetText(c, ui::kSpreadHeader, QString::fromUtf8(heads[c - 1]));
-  // The two long headers.
-  g.SetColWidth(3, 112);
-  g.SetColWidth(4, 112);
-  const CDataKajyu& j = *kajyu_;
-  g.SetText(1, 1, Fmt(j.TateW, "0.00"));
-  g.SetText(2, 1, Fmt(j.TateP, "0.00"));
-  g.SetText(3, 1, Fmt(j.TatePr, "0.00"));
-  g.SetText(4, 1, Fmt(mmtSdr_->TateMmax, "0.00"));
+  PutLoads(g, mmtSdr_->TateMmax);
   g.SetText(5, 1, Fmt(kani_->MTate, "0.00"));
   PutJudgement(g, 6, 1, kani_->TotalHantei == -1);
   g.SetAlignment(ui::CellRange(6, 1), Qt::AlignCenter);

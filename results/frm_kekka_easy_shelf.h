@@ -6,12 +6,9 @@
 #include "results/kekka_kani_page.h"
 #include "shell/page_contract.h"
 
-class frmKekkaEasyShelf : public KekkaKaniPage, public shell::IfrmKekkaEasyShelf {
+class frmKekkaEasyShelf : public KekkaKaniForm<shell::IfrmKekkaEasyShelf> {
  public:
   explicit frmKekkaEasyShelf(QWidget* parent = nullptr);
-
-  void SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke, CDataNoriwaku& DataNoriwaku,
-               CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr, CDataYokusi* DataYokusi) override;
 
  protected:
   void SetSpreadJyouken() override;

@@ -7,7 +7,7 @@
 #include "core/data/data_kekka.h"
 #include "core/data/data_noriwaku.h"
 #include "core/data/data_plate.h"
-#include "core/data/data_rtframe_list.h"
+#include "core/catalogue/data_rtframe_list.h"
 #include "core/data/data_smart_reader.h"
 #include "core/data/data_tikei.h"
 #include "core/design_case.h"

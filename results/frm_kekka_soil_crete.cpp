@@ -21,22 +21,12 @@ using NoValueMath::Has;
 using namespace results::grids;
 
 frmKekkaSoilCrete::frmKekkaSoilCrete(QWidget* parent)
-    : KekkaKaniPage(parent, kFormName, "計算結果", "SoilCrete/Syousai/index.htm") {
+    : KekkaKaniForm(parent, "計算結果", "SoilCrete/Syousai/index.htm") {
   LabelSekourei->setVisible(true);
-  SetupJyouken(*SpdJyouken);
-}
-
-void frmKekkaSoilCrete::SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke,
-                                CDataNoriwaku& DataNoriwaku, CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr,
-                                CDataYokusi* DataYokusi) {
-  Keep(DataTikei, KekkaKaniFukituke, DataNoriwaku, DataKajyu, DataMmtSdr, DataYokusi);
 }
 
 void frmKekkaSoilCrete::SetSpreadJyouken() {
-  const CDataNoriwaku& w = *noriwaku_;
-  SetFrameRows(*SpdJyouken, "規格タイプ", QString::fromStdString(w.GetSoilCreteName()), "断面形状 ： 枠幅×枠高",
-               SectionText(w), "スパン長(縦・横)", Has(w.ly) ? Fmt(w.ly, "0.000") + " (m)" : QString());
-  SetShapeRows(*tikei_, ShapeTable::SoilCrete);
+  SetFrameJyouken("規格タイプ", noriwaku_->GetSoilCreteName(), ShapeTable::SoilCrete);
 }
 
 void frmKekkaSoilCrete::SetSpreadKekka() {
@@ -60,14 +50,7 @@ void frmKekkaSoilCrete::SetSpreadKekka() {
     }
   if (mr) g.SetText(6, ui::kSpreadHeader, "抵抗\nモーメント\nMr");
 
-  // The two long headers.
-  g.SetColWidth(3, 112);
-  g.SetColWidth(4, 112);
-  const CDataKajyu& j = *kajyu_;
-  g.SetText(1, 1, Fmt(j.TateW, "0.00"));
-  g.SetText(2, 1, Fmt(j.TateP, "0.00"));
-  g.SetText(3, 1, Fmt(j.TatePr, "0.00"));
-  g.SetText(4, 1, Fmt(Mmax, "0.00"));
+  PutLoads(g, Mmax);
   const bool ok = k.MHantei == -1;
   if (mr) {
     g.SetColHidden(5, true);

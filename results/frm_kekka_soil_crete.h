@@ -6,12 +6,9 @@
 #include "results/kekka_kani_page.h"
 #include "shell/page_contract.h"
 
-class frmKekkaSoilCrete : public KekkaKaniPage, public shell::IfrmKekkaSoilCrete {
+class frmKekkaSoilCrete : public KekkaKaniForm<shell::IfrmKekkaSoilCrete> {
  public:
   explicit frmKekkaSoilCrete(QWidget* parent = nullptr);
-
-  void SetData(CDataTikei& DataTikei, CDataKekkaKaniFukituke& KekkaKaniFukituke, CDataNoriwaku& DataNoriwaku,
-               CDataKajyu& DataKajyu, CDataMmtSdr& DataMmtSdr, CDataYokusi* DataYokusi) override;
 
  protected:
   void SetSpreadJyouken() override;

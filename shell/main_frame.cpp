@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "core/design_case.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/step_tree.h"
 #include "core/working_set.h"

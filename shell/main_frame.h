@@ -22,6 +22,10 @@ namespace ui {
 class ShapeLabel;
 }
 
+// Where the main window opens, in twips.
+inline int32_t MainLeft = 0;
+inline int32_t MainTop = 0;
+
 class MainFrame : public QMainWindow {
  public:
   MainFrame();

@@ -97,7 +97,7 @@ Leave CheckOnLeave(ui::ImText& box, const BoxFacts& facts, double& stored) {
     FillBox(box, facts, stored);
     return Leave::Refused;
   }
-  const double value = basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue);
+  const double value = BoxValue(box);
   if (value == stored) return Leave::Unchanged;
   stored = value;
   return Leave::Changed;
@@ -115,6 +115,14 @@ double IntValue(int16_t value) { return value == kNoValueInt16 ? kNoValue : valu
 QString IntText(int16_t value) { return value == kNoValueInt16 ? QString() : QString::number(value); }
 
 double BoxValue(const ui::ImText& box) { return basImTextCheck::TextToDouble(box.Text().toStdString(), kNoValue); }
+
+double CellValue(const ui::Spread& grid, int col, int row) {
+  return basImTextCheck::TextToDouble(grid.GetText(col, row).toStdString(), kNoValue);
+}
+
+int16_t CellInteger(const ui::Spread& grid, int col, int row) {
+  return basImTextCheck::TextToInteger(grid.GetText(col, row).toStdString(), kNoValueInt16);
+}
 
 void FillCell(ui::Spread& grid, int col, int row, const BoxFacts& facts, double value) {
   grid.SetText(col, row, QString::fromStdString(basImTextCheck::FormatImText(value, kNoValue, facts.display)));

@@ -111,6 +111,9 @@ double IntValue(int16_t value);
 QString IntText(int16_t value);
 // The number a box's text stands for; the no-value when it stands for none.
 double BoxValue(const ui::ImText& box);
+// The same for a grid cell's text, and its whole number (-32768 for none).
+double CellValue(const ui::Spread& grid, int col, int row);
+int16_t CellInteger(const ui::Spread& grid, int col, int row);
 
 // The re-check of a box when the page is to be left (CheckData). An empty
 // box passes. A text that would be refused on leaving (a computed value

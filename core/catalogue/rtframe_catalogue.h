@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/data_rtframe_list.h"
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_rtframe_list.h"
+#include "core/catalogue/data_sd_list.h"
 
 // Empty until ReadIniRTFrame gives them their 2 and 6 entries.
 inline CDataSDList DefaultSDList;

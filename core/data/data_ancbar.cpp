@@ -1,6 +1,6 @@
 #include "core/data/data_ancbar.h"
 
-#include "core/calc/loads_math.h"
+#include "core/common/loads_math.h"
 #include "core/data/data_kajyu.h"
 #include "core/shared_state.h"
 

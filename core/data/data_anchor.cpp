@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_kajyu.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"

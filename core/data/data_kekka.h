@@ -4,10 +4,9 @@
 // option and the catalogue-frame checks. Only the chosen lines and the
 // option are stored; the trial lines are rebuilt by every design.
 //
-// The design operations are members too: the allowable-stress design and
-// the shared helpers are in core/calc/kekka_ouryoku.cpp, the limit-state
-// design in core/calc/kekka_seinou.cpp, the checks of the catalogue frames
-// in core/calc/kekka_catalogue.cpp.
+// The design operations are members too, in data_kekka.cpp after the
+// record: the allowable-stress design with the helpers both designs share,
+// the limit-state design, the checks of the catalogue frames.
 #pragma once
 
 #include <array>

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/common/no_value.h"
-#include "core/data/data_rtframe_list.h"
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_rtframe_list.h"
+#include "core/catalogue/data_sd_list.h"
 #include "core/records/record_io.h"
 
 class CDataNoriwaku {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_haiti.h"
 #include "core/data/data_kajyu.h"
 #include "core/data/data_kyodo.h"

@@ -1,6 +1,6 @@
 #include "core/data/data_syousa.h"
 
-#include "core/calc/loads_math.h"
+#include "core/common/loads_math.h"
 #include "core/data/data_noriwaku.h"
 #include "core/shared_state.h"
 

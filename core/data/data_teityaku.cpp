@@ -1,6 +1,6 @@
 #include "core/data/data_teityaku.h"
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_kajyu.h"
 #include "core/shared_state.h"
 

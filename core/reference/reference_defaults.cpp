@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/reference/reference_tables.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 
 namespace {

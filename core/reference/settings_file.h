@@ -3,11 +3,22 @@
 // comma-separated records in code page 932.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 // The settings file's path, set by LoadSettings and used by SaveSettings.
 inline std::string IniFilePath;
+
+// What the file keeps for the windows, which no calculation reads: the
+// main window's size in twips, the recent files and whether the case
+// choice opens at start-up (1).
+inline int32_t MainWidth = 20300;
+inline int32_t MainHeight = 10900;
+inline int16_t UsedFileCount = 0;
+inline std::array<std::string, 11> UsedFiles{};  // 1 to 10; 1 the newest
+inline int16_t CheckKidouValue = 1;
 
 namespace IniModule {
 

@@ -289,7 +289,7 @@ void frmGanma::GetData(CDataJyuuryo& jyuuryo, CDataKajyu* kajyu) {
   DataJyuuryo.senYuki = basImTextCheck::TextToInteger(grid.Value(kCheckCol, kSnow).toStdString(), 0);
   for (int row = 1; row <= 4; ++row) {
     Name(row) = grid.GetText(kNameCol, row).toStdString();
-    Weight(row) = basImTextCheck::TextToDouble(grid.GetText(kWeightCol, row).toStdString(), kNoValue);
+    Weight(row) = page::CellValue(grid, kWeightCol, row);
   }
   page::Commit(jyuuryo, DataJyuuryo);
   if (kajyu && hasKajyu_) {
@@ -314,7 +314,7 @@ int16_t frmGanma::CheckData() {
       imT_he->SetFocus();
       return missing("［中詰厚］が未入力です。");
     }
-    const double he = basImTextCheck::TextToDouble(imT_he->Text().toStdString(), kNoValue);
+    const double he = page::BoxValue(*imT_he);
     if (ErrModule::ErrHe(frameHeight_, he)) {
       imT_he->SetFocus();
       return missing("［中詰め材の厚さ he］が　［枠高 h］を超えています。");

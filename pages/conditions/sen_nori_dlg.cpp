@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/flat_button.h"

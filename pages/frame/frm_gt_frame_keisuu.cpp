@@ -39,7 +39,7 @@ constexpr const char* kWeightRowCaptions[kWeightRows] = {"すべり土塊γ1", "
 
 // An empty cell, one that is no number and a zero give no value.
 double CellValue(const ui::Spread& grid, int col, int row) {
-  const double value = basImTextCheck::TextToDouble(grid.GetText(col, row).toStdString(), kNoValue);
+  const double value = page::CellValue(grid, col, row);
   return value == 0 ? kNoValue : value;
 }
 
@@ -273,7 +273,7 @@ void frmGTFrameKeisuu::SpdJyuuryou_ButtonClicked(int col, int row) {
 
 void frmGTFrameKeisuu::ClearBelowOne(int col, int row) {
   if (col < 1 || col > kFactorCols || row != 1) return;
-  const double value = basImTextCheck::TextToDouble(SpdAnzen->GetText(col, row).toStdString(), kNoValue);
+  const double value = page::CellValue(*SpdAnzen, col, row);
   if (value != kNoValue && value < 1.0) SpdAnzen->SetText(col, row, QString());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/spread.h"
 #include "reference/dlg_hojyo_tatehari.h"
 #include "shell/document_file.h"
+#include "shell/page_helpers.h"
 
 namespace frame {
 
@@ -269,7 +270,7 @@ void frmNoriwaku::ssWakuZentai_LeaveCell(int col, int row) {
 }
 
 void frmNoriwaku::CommandInputTate_Click() {
-  const double ldash = basImTextCheck::TextToDouble(imLDash->Text().toStdString(), kNoValue);
+  const double ldash = page::BoxValue(*imLDash);
   if (ldash == kNoValue) {
     ui::MsgBox("有効のり長が設定されていません", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
     return;

@@ -8,14 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "core/input_checks.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
 #include "platform/ui/common_control.h"
-#include "platform/ui/ctrl_module.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/key_codes.h"
@@ -65,14 +63,6 @@ constexpr page::BoxFacts kMarume{"", "丸め", "", "", "丸め", 1, 100, "##0", 
 constexpr uint32_t kLockedText = 0x808080;
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-double CellDouble(const ui::Spread& grid, int col, int row) {
-  return basImTextCheck::TextToDouble(CtrlModule::GetSpreadText(grid, col, row).toStdString(), kNoValue);
-}
-
-int16_t CellInteger(const ui::Spread& grid, int col, int row) {
-  return basImTextCheck::TextToInteger(CtrlModule::GetSpreadText(grid, col, row).toStdString(), kNoValueInt16);
-}
 
 int16_t WholeNumber(double value) {
   if (value == kNoValue) return kNoValueInt16;
@@ -427,8 +417,8 @@ bool SectionPage::RecheckSectionCells(bool placementRow) {
 
 bool SectionPage::CheckDepths(double& width) {
   const auto depthFails = [this](int col) {
-    const double h = CellDouble(*ssWakuDanmen, col, kRowHeight);
-    const double d = CellDouble(*ssWakuDanmen, col, kRowDepth);
+    const double h = page::CellValue(*ssWakuDanmen, col, kRowHeight);
+    const double d = page::CellValue(*ssWakuDanmen, col, kRowDepth);
     if (!ErrModule::ErrD(h, d)) return false;
     ui::MsgBox("［有効高 d］が［枠高 h］以上となっています。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
     ssWakuDanmen->SetActiveCell(col, kRowDepth);
@@ -436,10 +426,10 @@ bool SectionPage::CheckDepths(double& width) {
     return true;
   };
   if (depthFails(1)) return false;
-  width = CellDouble(*ssWakuDanmen, 1, kRowWidth);
+  width = page::CellValue(*ssWakuDanmen, 1, kRowWidth);
   if (DataNoriwaku.senDanmen == 1) {
     if (depthFails(2)) return false;
-    const double bx = CellDouble(*ssWakuDanmen, 2, kRowWidth);
+    const double bx = page::CellValue(*ssWakuDanmen, 2, kRowWidth);
     width = width == kNoValue || bx == kNoValue ? kNoValue : std::min(width, bx);
   }
   return true;
@@ -449,8 +439,8 @@ bool SectionPage::CheckStirrupSpacing() {
   const CDataNoriwaku& n = DataNoriwaku;
   const bool depths = n.senDanmen == 0 ? n.dy != kNoValue : n.dy != kNoValue && n.dx != kNoValue;
   if (!depths || DataStarrap.IsStarrap != kTrue) return true;
-  const int16_t minimum = CellInteger(*ssStirrup, kColMin, 1);
-  const int16_t maximum = CellInteger(*ssStirrup, kColMax, 1);
+  const int16_t minimum = page::CellInteger(*ssStirrup, kColMin, 1);
+  const int16_t maximum = page::CellInteger(*ssStirrup, kColMax, 1);
   if (maximum >= minimum) return true;
   ui::MsgBox("最小間隔は最大間隔以下にしてください。", ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AppTitle);
   ssStirrup->SetActiveCell(kColMin, 1);
@@ -461,11 +451,11 @@ bool SectionPage::CheckStirrupSpacing() {
 void SectionPage::CommitSection(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarrap) {
   for (int col = 1; col <= 2; ++col)
     for (int row = kRowWidth; row <= kRowLength; ++row)
-      *SectionValue(col, row) = CellDouble(*ssWakuDanmen, col, row);
-  DataStarrap.Honsuu = CellInteger(*ssStirrup, kColCount, 1);
-  DataStarrap.KankakuMin = CellInteger(*ssStirrup, kColMin, 1);
-  DataStarrap.KankakuMax = CellInteger(*ssStirrup, kColMax, 1);
-  DataStarrap.Marume = CellDouble(*ssStirrup, kColRounding, 1);
+      *SectionValue(col, row) = page::CellValue(*ssWakuDanmen, col, row);
+  DataStarrap.Honsuu = page::CellInteger(*ssStirrup, kColCount, 1);
+  DataStarrap.KankakuMin = page::CellInteger(*ssStirrup, kColMin, 1);
+  DataStarrap.KankakuMax = page::CellInteger(*ssStirrup, kColMax, 1);
+  DataStarrap.Marume = page::CellValue(*ssStirrup, kColRounding, 1);
   page::Commit(vNoriwaku, DataNoriwaku);
   page::Commit(vStarrap, DataStarrap);
 }

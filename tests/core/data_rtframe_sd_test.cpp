@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/data/data_kekka_kani_fukituke.h"
-#include "core/data/data_rtframe_list.h"
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_rtframe_list.h"
+#include "core/catalogue/data_sd_list.h"
 #include "core/design_case.h"
 #include "core/records/record_io.h"
 

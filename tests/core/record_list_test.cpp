@@ -7,8 +7,8 @@
 
 #include "core/common/mlength.h"
 #include "core/data/data_gtf_kekka_list.h"
-#include "core/data/data_rtframe_list.h"
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_rtframe_list.h"
+#include "core/catalogue/data_sd_list.h"
 #include "core/noribase_list.h"
 #include "core/records/record_io.h"
 

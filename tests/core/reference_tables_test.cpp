@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/common/tz_stopwatch.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
 #include "shell/document_file.h"
+#include "shell/main_frame.h"
 #include "tests/pages/terrain_page_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "cases/step_table.h"
 #include "core/design_case.h"
 #include "core/noribase_list.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
 #include "pages/conditions/frm_genba.h"

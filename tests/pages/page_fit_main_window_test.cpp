@@ -16,6 +16,7 @@
 
 #include "cases/step_table.h"
 #include "core/design_case.h"
+#include "core/reference/settings_file.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "pages/conditions/sen_nori_selection.h"
 #include "platform/ui/flat_button.h"

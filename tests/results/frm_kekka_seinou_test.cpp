@@ -10,6 +10,7 @@
 #include "core/common/no_value_math.h"
 #include "core/data/data_kekka.h"
 #include "core/reference/reference_tables.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/fonts.h"

@@ -17,6 +17,7 @@
 #include "cases/case_factory.h"
 #include "core/design_case.h"
 #include "core/noribase_list.h"
+#include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "core/step_tree.h"
 #include "core/working_set.h"

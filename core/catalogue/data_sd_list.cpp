@@ -1,4 +1,4 @@
-#include "core/data/data_sd_list.h"
+#include "core/catalogue/data_sd_list.h"
 
 void CDataSDItem::InitData() {
   SDNo = kNoValueInt16;

@@ -1,4 +1,4 @@
-#include "core/data/data_rtframe_list.h"
+#include "core/catalogue/data_rtframe_list.h"
 
 void CDataRTFrameItem::InitData() {
   KikakuNo = kNoValueInt16;

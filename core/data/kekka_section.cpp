@@ -1,9 +1,9 @@
-#include "core/calc/kekka_section.h"
+#include "core/data/kekka_section.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "core/calc/design_rounding.h"
+#include "core/common/design_rounding.h"
 #include "core/data/data_kekka.h"
 #include "core/data/data_noriwaku.h"
 #include "core/reference/reference_tables.h"
