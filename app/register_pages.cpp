@@ -6,8 +6,10 @@
 #include "report/print/report_entries.h"
 #include "report/print/scripts/anchor_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
+#include "report/print/scripts/rockbolt_scripts.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/classes/frame_only_classes.h"
+#include "report/word/classes/rockbolt_classes.h"
 #include "report/word/print_word_module.h"
 #include "results/register_result_pages.h"
 
@@ -28,6 +30,9 @@ void RegisterPages() {
   // The ground-anchor cases' own reports.
   scripts::InstallAnchorScripts();
   classes::InstallAnchorClasses();
+  // The rock-bolt cases' own reports.
+  scripts::InstallRockboltScripts();
+  classes::InstallRockboltClasses();
 }
 
 }  // namespace shell

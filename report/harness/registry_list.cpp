@@ -25,6 +25,10 @@
 #include "report/print/scripts/anchor_scripts.h"
 #include "report/word/classes/anchor_classes.h"
 
+// The whole reports of the rock-bolt cases.
+#include "report/print/scripts/rockbolt_scripts.h"
+#include "report/word/classes/rockbolt_classes.h"
+
 namespace harness {
 
 void RegisterAll() {
@@ -49,6 +53,8 @@ void RegisterAll() {
     classes::InstallFrameOnlyClasses();
     scripts::InstallAnchorScripts();
     classes::InstallAnchorClasses();
+    scripts::InstallRockboltScripts();
+    classes::InstallRockboltClasses();
     return true;
   }();
   (void)registered;

@@ -2,6 +2,7 @@
 
 #include "report/common/print_module.h"
 #include "report/print/engine/cprint.h"
+#include "report/print/engine/ivb_printout.h"
 #include "report/print/engine/prn_script.h"
 
 ScriptSeqArgs::ScriptSeqArgs(CPrnScript& script, print::PageSurface& surface)
@@ -34,4 +35,12 @@ void Draw(SeqArgs& a, report::Form*& form, int16_t y) { a.engine.DrawFrm(a.surfa
 void Draw(SeqArgs& a, const QString& formName, int16_t y) {
   report::Form* form = report::Load(formName);
   Draw(a, form, y);
+}
+
+int32_t DrawSelfFilling(SeqArgs& a, const QString& formName, int16_t y) {
+  report::Form* form = report::Load(formName);
+  int32_t height = 0;
+  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
+  Draw(a, form, y);
+  return height;
 }

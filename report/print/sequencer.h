@@ -72,3 +72,6 @@ class RunningPos {
 void Draw(SeqArgs& a, report::Form*& form, int16_t y);
 // The same for a form loaded by name (filled before, or as designed).
 void Draw(SeqArgs& a, const QString& formName, int16_t y);
+// A self-filling form loaded by name, started (ReportStart) and drawn at
+// y; the height its start reports for the next form, 0 when none.
+int32_t DrawSelfFilling(SeqArgs& a, const QString& formName, int16_t y);

@@ -7,21 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "report/member/member_texts.h"
+#include "report/stability/combined_report_choices.h"
 
 namespace anchor_report {
 
-using member::Rendering;
-
-// A weight is selected: senWaku, senYuki or senTume exactly 1.
-bool WeightSelected();
-
-// The planned slope's stability is reported: the safety factor is assumed
-// and the strengths back-calculated (senFs 1).
-bool DrawsPlannedSlope();
-
-// The design load per anchor is given directly (senPt not 0).
-bool LoadGiven();
+using combined_report::DrawsPlannedSlope;
+using combined_report::LoadGiven;
+using combined_report::Rendering;
+using combined_report::WeightSelected;
 
 // The free-shape case's weight pages in their order: the opening, the
 // frame (through the vertical or the horizontal member, by Get_hx against

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <map>
+#include <string>
+
 #include "docout/word_out_host.h"
 #include "docout/word_print_out.h"
 #include "platform/ui/launcher.h"
@@ -68,18 +71,22 @@ TEST_F(WordReportInTheMainWindow, ShortAndFullReportsAreHandedOverAndACancelLeav
     c.TabKekka2_Click();
     c.SelectKekkaLine(1, 3);
   }
-  const std::string expected = "1 " + CurNori().NoriName() + "\n\n";
-
+  // The case's own report: the short one shows the restraint force of its
+  // stability summary, the full one goes on from where it ends.
+  std::map<QPushButton*, std::string> written;
   for (QPushButton* button : {c.CommandPrintEasyWord, c.CommandPrintAllWord}) {
     SCOPED_TRACE(button->objectName().toStdString());
     launcher_.opened.clear();
     button->click();
     EXPECT_TRUE(messages_.Shown().empty()) << Texts().front();
     EXPECT_EQ(launcher_.opened, std::vector<std::string>{Out()});
-    EXPECT_EQ(Take(), expected);
+    written[button] = Take();
+    EXPECT_NE(written[button].find("35.1"), std::string::npos) << written[button];
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(frame_->isEnabled());
   }
+  const std::string expected = written[c.CommandPrintAllWord];
+  EXPECT_GT(expected.size(), written[c.CommandPrintEasyWord].size() * 2);
 
   // The user presses cancel while the report handles its events.
   {

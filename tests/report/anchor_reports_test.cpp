@@ -8,10 +8,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "devtools/case_run.h"
@@ -21,133 +18,34 @@
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/anchor_scripts.h"
-#include "report/sections/compiled_forms.h"
-#include "report/sections/compiler/section_layout.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/word_report_table.h"
+#include "tests/report/whole_report_util.h"
 
 namespace {
 
+using report_test::Lines;
+using report_test::PrintedRun;
+using report_test::Set;
+using report_test::WordRun;
+using Report = report_test::WholeReport;
+
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
-// The harness composes on A4: its WidthRatio.
-const double kRatio = 11906 / report::kTemplatePageWidth * 0.985;
+const double kRatio = report_test::kA4Ratio;
 // The ground-anchor cases are offered in the sprayed-frame method alone.
 const char* const kSprayed = "method0-sprayed-frame.tv5";
 const int16_t kAnchorCases[] = {5, 7, 9, 18, 12, 14, 16};
-
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
-
-struct Report {
-  harness::RenderResult printed, word;
-  // "page P FORM" and the y of each printed form.
-  std::vector<std::string> pages;
-  std::vector<int> ys;
-  // The Word templates and breaks: "WrdX.doc", "page break".
-  std::vector<std::string> steps;
-};
 
 class AnchorReports : public testing::Test {
  protected:
   static void SetUpTestSuite() { harness::RegisterAll(); }
 
   Report Render(int16_t caseNo, int16_t design, int32_t flag, const devtools::Crafting& crafting = {}) {
-    Report r;
-    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-      harness::RenderRequest q;
-      q.rendering = rendering;
-      q.document = kSamples + kSprayed;
-      q.caseNo = caseNo;
-      q.design = design;
-      q.flag = flag;
-      q.crafting = crafting;
-      q.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Word ? "r.docx" : "r.pdf").toStdString();
-      q.programFolder = TARVO_PROGRAM_DIR;
-      (rendering == harness::Rendering::Word ? r.word : r.printed) = harness::Render(q);
-    }
-    for (const std::string& l : r.printed.plan) {
-      if (l.rfind("page ", 0) != 0) continue;
-      r.pages.push_back(l.substr(0, l.find(" at ")));
-      r.ys.push_back(std::stoi(l.substr(l.rfind(", ") + 2)));
-    }
-    for (const std::string& l : r.word.plan) {
-      if (l.rfind("template ", 0) == 0) r.steps.push_back(l.substr(9));
-      else if (l == "page break") r.steps.push_back(l);
-    }
-    return r;
+    return report_test::RenderWhole(dir_, kSamples + kSprayed, caseNo, design, flag, crafting);
   }
 
   QTemporaryDir dir_;
 };
-
-// A printed form's name as its Word template is spelt; the design-load
-// title is Word's heading.
-std::string WordTwin(std::string form) {
-  form = form.substr(form.rfind(' ') + 1);
-  static const std::map<std::string, std::string> spelt = {
-      {"InsAnchorANorikeijyou", "WrdAnchorANoriKeijyou.doc"},
-      {"InsAnchorBNorikeijyou", "WrdAnchorBNoriKeijyou.doc"},
-      {"InsNoriKeijyouAnchor2A", "WrdNorikeijyouAnchor2A.doc"},
-      {"InsAnchorBWakuJyuuryouTotal", "WrdAnchorBWakuJyuuryoTotal.doc"},
-      {"InsHyouAnzenTitle", "WrdHyouAnzenKeisuuTitle.doc"},
-      {"InsPrnNoriJyuryoY", "WrdPrnNoriJyuuryoY.doc"},
-      {"InsYokoYukiNasi", "WrdYokoiYukiNasi.doc"},
-      {"InsPlate", "WrdPrate.doc"},
-      {"InsOrkSendanX", "WrdOrkSendanx.doc"},
-      {"InsSekkeiAncFaiTitle", "WrdMidashi1.doc"},
-      {"InsSekkeiAncTanTitle", "WrdMidashi1.doc"}};
-  if (const auto s = spelt.find(form); s != spelt.end()) return s->second;
-  // The shapes with a surcharge, spelt as their plain twins.
-  if (form.ends_with("W"))
-    if (const auto s = spelt.find(form.substr(0, form.size() - 1)); s != spelt.end())
-      return s->second.substr(0, s->second.size() - 4) + "W.doc";
-  return "Wrd" + form.substr(3) + ".doc";
-}
-
-// The printed twins with a break at every page start.
-std::vector<std::string> PrintedRun(const Report& r) {
-  std::vector<std::string> run;
-  std::string page;
-  for (const std::string& p : r.pages) {
-    const std::string number = p.substr(0, p.rfind(' '));
-    if (!page.empty() && number != page) run.push_back("page break");
-    page = number;
-    run.push_back(WordTwin(p));
-  }
-  return run;
-}
-
-// Word's steps, a break requested twice one break; the uniform-load
-// heading has no printed form of its own.
-std::vector<std::string> WordRun(const Report& r) {
-  std::vector<std::string> run;
-  for (const std::string& s : r.steps) {
-    if (s == "WrdToubunpuKajyuu.doc") continue;
-    if (s == "page break" && (run.empty() || run.back() == "page break")) continue;
-    run.push_back(s);
-  }
-  return run;
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
-
-// The designed height of every form, in template twips.
-const std::map<std::string, int>& FormHeights() {
-  static const std::map<std::string, int> heights = [] {
-    std::map<std::string, int> h;
-    for (const sections::PrintModel& m : sections::ReadModelText(report::CompiledModelText())) {
-      int bottom = 0;
-      for (const sections::ModelControl& c : m.controls)
-        bottom = std::max(bottom, c.kind == sections::ModelControl::Kind::Line ? std::max(c.top, c.height) : c.top + c.height);
-      h[m.name.toStdString()] = bottom;
-    }
-    return h;
-  }();
-  return heights;
-}
 
 // The forms case 16 places itself.
 bool OwnForm(const std::string& form) {
@@ -160,27 +58,7 @@ bool OwnForm(const std::string& form) {
 
 // On the pages holding forms case 16 places itself: what overlaps the form
 // above it or runs off the sheet, "page P FORM" for each.
-std::vector<std::string> Overlaps(const Report& r) {
-  std::map<std::string, std::vector<std::tuple<int, int, std::string>>> pages;
-  std::map<std::string, bool> own;
-  for (std::size_t i = 0; i < r.pages.size(); ++i) {
-    const std::string page = r.pages[i].substr(0, r.pages[i].rfind(' '));
-    const std::string form = r.pages[i].substr(r.pages[i].rfind(' ') + 1);
-    const auto h = FormHeights().find(form);
-    if (h == FormHeights().end()) return {"no height for " + form};
-    pages[page].push_back({r.ys[i], r.ys[i] + static_cast<int>(std::lround(h->second * kRatio)), form});
-    own[page] = own[page] || OwnForm(form);
-  }
-  std::vector<std::string> found;
-  for (auto& [page, spans] : pages) {
-    if (!own[page]) continue;
-    std::sort(spans.begin(), spans.end());
-    for (std::size_t i = 1; i < spans.size(); ++i)
-      if (std::get<1>(spans[i - 1]) > std::get<0>(spans[i])) found.push_back(page + " " + std::get<2>(spans[i]));
-    if (std::get<1>(spans.back()) > 16838) found.push_back(page + " " + std::get<2>(spans.back()) + " runs off the sheet");
-  }
-  return found;
-}
+std::vector<std::string> Overlaps(const Report& r) { return report_test::Overlaps(r, OwnForm); }
 
 bool StandIn(const CPrint* script) { return dynamic_cast<const CPrnStandIn*>(script) != nullptr; }
 

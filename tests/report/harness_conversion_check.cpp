@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -66,6 +67,8 @@ struct Converted {
     std::vector<QString> values;
   };
   std::vector<Stability> stability;
+  // The full reports of the rock-bolt cases, for their chapter numbers.
+  std::vector<Stability> rockboltReports;
   QString stabilityError;  // their conversion, in runs of their own
   QString error;
   QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
@@ -993,6 +996,50 @@ const Converted& All() {
       }
       AddConverted(std::move(reports), c, d);
     }
+    // The reports of the samples' rock-bolt cases, short and full, printed
+    // and written whole in every method and design method the samples offer
+    // them: the safety factors and the restraint force of the stability
+    // summary, the chapter numbers from 1, no placeholder. In runs of their
+    // own.
+    {
+      std::vector<Converted::Stability> reports;
+      const std::pair<const char*, int16_t> samples[] = {
+          {"method0-sprayed-frame", 0}, {"method1-soil-crete", 1}, {"method4-trapezoid-frame", 4}};
+      for (const auto& [sample, method] : samples)
+        for (const int16_t caseNo : {4, 6, 8, 19, 11, 13, 15}) {
+          const std::string document = kSamples + sample + ".tv5";
+          devtools::StartAsProgram();
+          if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+            devtools::EndProgram();
+            reports.push_back({document + " case " + std::to_string(caseNo) + " report", {}, {}, "the case did not open", {}});
+            continue;
+          }
+          const CDataYokusi& y = CurNori().DataYokusi();
+          auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
+          std::vector<QString> values;
+          if (caseNo != 15)
+            for (const QString& v : {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}) values.push_back(v);
+          values.erase(std::remove(values.begin(), values.end(), QString()), values.end());
+          devtools::EndProgram();
+          for (const int16_t design : {0, 1})
+            for (const int32_t flag : {0, 1}) {
+              if (!DesignOffered(method, design, caseNo)) continue;
+              harness::RenderRequest r;
+              r.document = document;
+              r.caseNo = caseNo;
+              r.design = design;
+              r.flag = flag;
+              r.programFolder = TARVO_PROGRAM_DIR;
+              const QString base = QStringLiteral("rockbolt-%1-%2-%3-%4").arg(method).arg(caseNo).arg(design).arg(flag);
+              reports.push_back(RenderBoth(r,
+                                           std::string(sample) + " case " + std::to_string(caseNo) + " design " +
+                                               std::to_string(design) + (flag == 0 ? " short" : " full") + " report",
+                                           d, base, values));
+              if (flag != 0) c.rockboltReports.push_back(reports.back());
+            }
+        }
+      AddConverted(std::move(reports), c, d);
+    }
     // The limit-state chapter's shear and crack pages in Word: the chapter
     // and its sections, with the values tv5calc prints for the chosen line
     // (crafted for the anchor case with stirrups, its own without).
@@ -1244,6 +1291,9 @@ const Converted& All() {
         // And so do the ground-anchor cases.
         s.reportWritten = s.reportWritten || caseNo == 5 || caseNo == 7 || caseNo == 9 || caseNo == 12 || caseNo == 14 ||
                           caseNo == 16 || caseNo == 18;
+        // And so do the rock-bolt cases.
+        s.reportWritten = s.reportWritten || caseNo == 4 || caseNo == 6 || caseNo == 8 || caseNo == 11 || caseNo == 13 ||
+                          caseNo == 15 || caseNo == 19;
         QProcess tool;
         tool.start(QStringLiteral(TARVO_TV5WORD),
                    {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
@@ -1318,6 +1368,31 @@ TEST_F(Converted_, TheRTFrameAloneHasNoLimitStateShearPages) {
   EXPECT_NE(text.indexOf(QStringLiteral("曲げモーメントに対する照査")), -1) << text.toStdString();
   EXPECT_EQ(text.indexOf(QStringLiteral("せん断力に対する照査")), -1) << text.toStdString();
   EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << text.toStdString();
+}
+
+// The chapter numbers of a report's text as pdftotext reads it: "N " and
+// a Japanese title at the start of a line.
+std::vector<int> ChapterNumbers(const QString& text) {
+  static const QRegularExpression heading(QStringLiteral("^(\\d+) [\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+  std::vector<int> numbers;
+  for (QString line : text.split(QLatin1Char('\n'))) {
+    line.remove(QLatin1Char('\f'));
+    if (const QRegularExpressionMatch m = heading.match(line); m.hasMatch()) numbers.push_back(m.captured(1).toInt());
+  }
+  return numbers;
+}
+
+// The full reports of the rock-bolt cases number their chapters from 1
+// without a gap, alike in the printed report and the converted Word one.
+TEST_F(Converted_, TheRockboltReportsNumberTheirChaptersFromOne) {
+  ASSERT_GT(All().rockboltReports.size(), 20u);
+  for (const Converted::Stability& s : All().rockboltReports) {
+    const std::vector<int> printed = ChapterNumbers(office_tools::PdfText(s.pdf));
+    const std::vector<int> word = ChapterNumbers(office_tools::PdfText(All().Pdf(s.docx)));
+    ASSERT_GT(printed.size(), 2u) << s.what;
+    for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(printed[i], static_cast<int>(i) + 1) << s.what;
+    EXPECT_EQ(word, printed) << s.what;
+  }
 }
 
 TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {

@@ -127,9 +127,9 @@ TEST_F(Harness, CraftedFieldsChangeWhatBothRenderingsShow) {
 }
 
 TEST_F(Harness, AMissingTemplateEndsTheRenderAndIsNamed) {
-  // The whole report through the driver and a chapter alone, from a
-  // program folder without templates.
-  const std::pair<Target, const char*> renders[] = {{Target::Report, "WrdS00.doc"},
+  // The whole report through the driver (the rock-bolt case's, from its
+  // head) and a chapter alone, from a program folder without templates.
+  const std::pair<Target, const char*> renders[] = {{Target::Report, "WrdHeiyouHyouDai.doc"},
                                                     {Target::Chapter, "WrdAnchorBSSA.doc"}};
   for (const auto& [target, missing] : renders) {
     harness::RenderRequest r = Request(Rendering::Word, target, harness_fixture::kChapter);

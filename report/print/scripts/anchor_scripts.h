@@ -9,18 +9,13 @@
 
 #include <cstdint>
 
-#include "report/print/engine/prn_script.h"
+#include "report/print/scripts/case_script.h"
 
 struct SeqArgs;
 
 // The blocks every ground-anchor script shares.
-class CPrnAnchorBase : public CPrnScript {
- public:
-  void DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t intPage) final;
-
+class CPrnAnchorBase : public CPrnCaseScript {
  protected:
-  // The case's chapters; full for the full report.
-  virtual void Compose(SeqArgs& a, bool full) = 0;
   // The member checks of the report's design method (the limit-state
   // chapter ends with the bearing page), the plate and the lap joints.
   static void DrawClosingChapters(SeqArgs& a);
@@ -62,7 +57,6 @@ class CPrnAnchor final : public CPrnAnchorBase {
   void Compose(SeqArgs& a, bool full) override;
 
  private:
-  static void DrawFirstPage(SeqArgs& a);
   static void DrawSlopeAndAnchor(SeqArgs& a);
   // The weights page; with no weight at all the design loads stand on it.
   static void DrawWeights(SeqArgs& a);

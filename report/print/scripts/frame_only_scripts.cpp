@@ -20,7 +20,6 @@
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/engine/ivb_printout.h"
 #include "report/print/report_scripts.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/frame_sequencers.h"
@@ -39,10 +38,7 @@ bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAn
 // A self-filling form started, drawn at y; the height its start gives for
 // the next form, or fallback where it gives none.
 int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t fallback) {
-  report::Form* form = report::Load(Q(name));
-  int32_t height = 0;
-  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
-  Draw(a, form, y);
+  const int32_t height = ::DrawSelfFilling(a, Q(name), y);
   return height != 0 ? height : fallback;
 }
 

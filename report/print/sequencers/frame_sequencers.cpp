@@ -18,7 +18,6 @@
 #include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
-#include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
 #include "report/word/sequencers/frame_sequencers.h"
 
@@ -53,14 +52,6 @@ const std::map<std::string, std::function<void(int16_t)>>& LoadSharingFillers() 
       {"InsToubunpuCross", PrintModule::PrnToubunpuCross}, {"InsToubunpuCrossB", PrintModule::PrnToubunpuCrossB},
       {"InsToubunpuLine", PrintModule::PrnToubunpuLine}, {"InsToubunpuLineHalf", PrintModule::PrnToubunpuLineHalf}};
   return f;
-}
-
-// A self-filling form started before it is drawn.
-void DrawSelfFilling(SeqArgs& a, const QString& name, int16_t y) {
-  report::Form* form = report::Load(name);
-  int32_t height = 0;
-  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
-  Draw(a, form, y);
 }
 
 // The span pages of a side: the first at Top, the overhang page below it

@@ -10,7 +10,6 @@
 #include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
-#include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
 #include "report/stability/checks_rockbolt.h"
@@ -115,16 +114,6 @@ const std::map<std::string, Filler>& RockTyouFillers() {
       {"InsRockHippari", PrintModule3::PrnRockHippari},
       {"InsRockHokyougoFs", PrintModule3::PrnRockHokyougoFs}};
   return f;
-}
-
-// A self-filling form started before it is drawn; the height it reports
-// for the next form (0 when it reports none).
-int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y) {
-  report::Form* form = report::Load(Q(name));
-  int32_t height = 0;
-  if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
-  Draw(a, form, y);
-  return height;
 }
 
 // A step of the design-load chapter by the form it draws.
@@ -240,14 +229,14 @@ void DrawRockTyou(SeqArgs& a) {
   for (const std::string& s : sections) {
     if (s.rfind("InsSoilRock", 0) == 0) {
       if (s == "InsSoilRock1") {
-        DrawSelfFilling(a, s, AtTop(a));
+        DrawSelfFilling(a, Q(s), AtTop(a));
         continue;
       }
       if (s == "InsSoilRock2") {
         StartsPage(a);
         sheetY = a.Top;
       }
-      sheetY += DrawSelfFilling(a, s, ToPrintInteger(sheetY));
+      sheetY += DrawSelfFilling(a, Q(s), ToPrintInteger(sheetY));
       continue;
     }
     int16_t y = AtTop(a);

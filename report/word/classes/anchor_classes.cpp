@@ -26,43 +26,12 @@
 #include "report/word/print_word_module.h"
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
+#include "report/word/classes/free_shape_writers.h"
 #include "report/word/word_report_table.h"
 
 namespace {
 
 using docout::WordPrintOut;
-using Writer = void (*)(WordPrintOut&);
-
-// The writers of the pages case 16 writes itself, by the printed forms'
-// names the choices give.
-const std::map<std::string, Writer>& Writers() {
-  static const std::map<std::string, Writer> w = {
-      {"InsPrnWakuJyuuryo", PrintWordModule::WrdPrnWakuJyuuryo},
-      {"InsPrnNoriJyuuryo", PrintWordModule::WrdPrnNoriJyuuryo},
-      {"InsPrnNoriJyuryoY", PrintWordModule::WrdPrnNoriJyuuryoY},
-      {"InsPrnNakaJyuuryo", PrintWordModule::WrdPrnNakaJyuuryo},
-      {"InsTateSouJyuuryo2", PrintWordModule::WrdTateSouJyuuryo2},
-      {"InsSekkeiYukiKouryo", PrintWordModule::WrdSekkeiYukiKouryo},
-      {"InsYokoYukiNasi", PrintWordModule::WrdYokoiYukiNasiTate},
-      {"InsSekkeiAncFai", PrintWordModule::WrdSekkeiAncFai},
-      {"InsSekkeiAncFai2", PrintWordModule::WrdSekkeiAncFai2},
-      {"InsSekkeiAncTan", PrintWordModule::WrdSekkeiAncTan},
-      {"InsSekkeiAncTan2", PrintWordModule::WrdSekkeiAncTan2},
-      {"InsAHikitome_PFsYES", PrintWordModule::WrdAHikitome_PFsYES},
-      {"InsAHikitome_PFsNO", PrintWordModule::WrdAHikitome_PFsNO},
-      {"InsASimetuke_Tan", PrintWordModule::WrdASimetuke_Tan},
-      {"InsASimetuke_Fai", PrintWordModule::WrdASimetuke_Fai},
-      {"InsAHiki_Sime_Tan_PFsYES", PrintWordModule::WrdAHiki_Sime_Tan_PFsYES},
-      {"InsAHiki_Sime_Tan_PFsNO", PrintWordModule::WrdAHiki_Sime_Tan_PFsNO},
-      {"InsAHiki_Sime_Fai_PFsYES", PrintWordModule::WrdAHiki_Sime_Fai_PFsYES},
-      {"InsAHiki_Sime_Fai_PFsNO", PrintWordModule::WrdAHiki_Sime_Fai_PFsNO}};
-  return w;
-}
-
-// Nothing for "".
-void Write(WordPrintOut& out, const std::string& page) {
-  if (!page.empty()) Writers().at(page)(out);
-}
 
 }  // namespace
 
@@ -176,43 +145,27 @@ void CPrnWrdAnchorTwoStage::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
 
 // --- case 16
 
-void CPrnWrdAnchor::WriteSummary(WordPrintOut& out) {
-  if (ReportSyousaType != 0) {
-    PrintWordModule::WrdHeiyouHyou(out);
-    if (summary::ResultsIkei(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
-      PrintWordModule::WrdOryuokuIkei(out);
-      PrintWordModule::WrdKekkaHyouIkei(out);
-    } else {
-      PrintWordModule::WrdOryuokuDokei(out);
-      PrintWordModule::WrdKekkaHyouDokei(out);
-    }
-    return;
-  }
-  PrintWordModule::WrdHeiyouHyouDai(out);
-  BranchAncWrdModule::DrawHyou(out, 0);
-}
-
 void CPrnWrdAnchor::WriteWeights(WordPrintOut& out) {
   const std::vector<std::string> pages = anchor_report::FreeWeightPages(anchor_report::Rendering::Word);
   if (pages.empty()) {
     WriteDesignLoads(out);
     return;
   }
-  for (const std::string& page : pages) Write(out, page);
+  free_shape::WriteWeightPages(out, pages);
 }
 
 void CPrnWrdAnchor::WriteDesignLoads(WordPrintOut& out) {
   const anchor_report::FreeDesignLoads loads = anchor_report::FreeDesignLoadPages();
   if (!loads.title.empty()) {
     PrintWordModule::WrdMidashi1(out, "アンカーの設計荷重");
-    for (const std::string& page : loads.deltaPr) Write(out, page);
+    for (const std::string& page : loads.deltaPr) free_shape::WritePage(out, page);
   }
-  Write(out, loads.load);
+  free_shape::WritePage(out, loads.load);
 }
 
 void CPrnWrdAnchor::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
   DrawCorrect();
-  WriteSummary(out);
+  free_shape::WriteSummary(out);
   const bool given = anchor_report::LoadGiven();
   if (!given) {
     out.NewPage();

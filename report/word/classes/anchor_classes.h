@@ -58,9 +58,6 @@ class CPrnWrdAnchor final : public CPrnWrdAnchorBase {
   void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override;
 
  private:
-  // The summary S: the allowable-stress table with the member results, or
-  // the limit-state head and summary.
-  static void WriteSummary(docout::WordPrintOut& out);
   // The weights N; with no weight at all the design loads in their place.
   static void WriteWeights(docout::WordPrintOut& out);
   // The design loads D.
