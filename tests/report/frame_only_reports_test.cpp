@@ -116,6 +116,8 @@ TEST_F(FrameOnlyReports, TheWrittenReportsTakeTheirCasesRows) {
     }
     // The ground-anchor rows are their own tests'.
     if (c == 5 || c == 7 || c == 9 || c == 12 || c == 14 || c == 16 || c == 18) continue;
+    // And so are the GT-frame rows.
+    if (c == 20 || c == 21) continue;
     const bool written = c <= 3 || c == 10 || c == 22 || c == 23;
     EXPECT_EQ(!StandIn(script.get()), written);
     EXPECT_EQ(dynamic_cast<CPrnWrdBase*>(word.get()) != nullptr && (dynamic_cast<CPrnWrdFrameSide*>(word.get()) ||
