@@ -6,9 +6,11 @@
 #include "report/print/report_entries.h"
 #include "report/print/scripts/anchor_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
+#include "report/print/scripts/gtframe_scripts.h"
 #include "report/print/scripts/rockbolt_scripts.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/classes/frame_only_classes.h"
+#include "report/word/classes/gtframe_classes.h"
 #include "report/word/classes/rockbolt_classes.h"
 #include "report/word/print_word_module.h"
 #include "results/register_result_pages.h"
@@ -33,6 +35,9 @@ void RegisterPages() {
   // The rock-bolt cases' own reports.
   scripts::InstallRockboltScripts();
   classes::InstallRockboltClasses();
+  // The GT-frame cases' own reports.
+  scripts::InstallGTFrameScripts();
+  classes::InstallGTFrameClasses();
 }
 
 }  // namespace shell

@@ -11,7 +11,11 @@
 - PwEnko, PwKusabi: the frame's own weight Pw and the design load's part
   Pr normal to the slope, with the 2.0 m anchorage beyond the slide;
 - PEnko_xy=n_m, PKusabi_xy=n_m: Pd shared out to the frame members, Pxd on
-  each horizontal and (arc) Pyd on each vertical member.
+  each horizontal and (arc) Pyd on each vertical member;
+- Pxd: the GT form of a horizontal member across the slide width Lx under
+  Pxd, its central displacement f and its angle ζ at the slide's edges;
+- Pud: the GT form of a vertical member bent by the slide, its upper and
+  lower angles ζ1, ζ2 and Tud along both legs against Pud.
 
 Run it again after a change:  python3 devtools/gt_report_figures.py
 """
@@ -321,6 +325,101 @@ def p_xy(enko, n, m):
     f.write(("PEnko_xy=" if enko else "PKusabi_xy=") + f"{n}_{m}")
 
 
+# --- the models of the tension check
+def sub_label(f, x, y, base, sub, color=INK, size=3.2):
+    f.text(x, y, base, size, color, "end")
+    f.text(x + 0.2, y + size * 0.3, sub, size * 0.68, color, "start")
+
+
+def pxd():
+    """The horizontal member seen from above the slope face: the GT form
+    anchored in the frame beyond the slide, pushed out by Pxd over Lx."""
+    f = Svg(120, 56)
+    x0, x1, y0, sag = 22.0, 98.0, 24.0, 12.0
+    xm = (x0 + x1) / 2
+    # the slide behind the form, the frame beyond it on both sides
+    f.rect(x0, 9, x1 - x0, y0 - 9, MASS, SLIDE, 0.35)
+    f.text(xm, 6, "GTフォーム（横枠）", 2.8)
+    for (a, b) in ((4.0, x0), (x1, 116.0)):
+        f.rect(a, y0 - 3.2, b - a, 6.4, VEG, FRAME, 0.3)
+        f.line(a, y0, b, y0, INK, 0.9)
+    f.text(13, y0 - 4.6, "定着部", 2.6)
+    f.text(107, y0 - 4.6, "定着部", 2.6)
+    # the form at 10 % strain (a parabola) below its straight line
+    f.line(x0, y0, x1, y0, INK, 0.25, "1.2,0.9")
+    curve = lambda t: y0 + 4 * sag * t * (1 - t)
+    f.poly([(x0 + (x1 - x0) * i / 40, curve(i / 40)) for i in range(41)], "none", INK, 0.9, False)
+    # Pxd spread over the slide, pushing the form out
+    for i in (1, 2, 3, 5, 6, 7):
+        t = i / 8
+        x = x0 + (x1 - x0) * t
+        f.arrow(x, curve(t) - 9, x, curve(t) - 0.9, LOAD, 0.45, 1.3)
+    sub_label(f, xm + 1, y0 - 4, "P", "xd", LOAD)
+    # the tension along the tangents toward the anchorage, the angle ζ
+    k = 4 * sag / (x1 - x0)
+    for (x, s) in ((x0, 1), (x1, -1)):
+        ux, uy = s / math.hypot(1, k), k / math.hypot(1, k)
+        f.arrow(x + ux * 13, y0 + uy * 13, x + ux * 3, y0 + uy * 3, DIM, 0.45, 1.3)
+        r = 8.0
+        end = (x + ux * r, y0 + uy * r)
+        sweep = 1 if s > 0 else 0
+        f.path(f"M {x + s * r:.2f} {y0:.2f} A {r} {r} 0 0 {sweep} {end[0]:.2f} {end[1]:.2f}", "none", DIM, 0.25)
+        f.text(x + s * (r + 2.6), y0 + 3.4, "ζ", 3.0, DIM)
+        sub_label(f, x + s * 11 + 1, y0 + 12.5, "T", "ud", DIM, 3.0)
+    # the central displacement and the slide width
+    f.dim(xm, y0, xm, y0 + sag, "f", "", (2.6, 1))
+    f.dim(x0, 50.5, x1, 50.5, "L", "x", (0, -1.2))
+    f.line(x0, y0 + 3.2, x0, 52.5, DIM, 0.2)
+    f.line(x1, y0 + 3.2, x1, 52.5, DIM, 0.2)
+    f.write("Pxd")
+
+
+def pud():
+    """The vertical member in section along the slope: the GT form bent by
+    the slide, its upper leg at ζ1 and its lower leg at ζ2 to the face."""
+    f = Svg(120, 62)
+    # the face along the slope, drawn level; up the slope to the left
+    y0 = 36.0
+    f.line(4, y0, 116, y0, INK, 0.45)
+    n = int(112 / 3)
+    for i in range(1, n):
+        x = 4 + 112 * i / n
+        f.line(x, y0, x + 1.4, y0 + 1.4, INK, 0.2)
+    a, b, kx, ky = 20.0, 100.0, 58.0, 16.0
+    # the slide below the face between a and b, the bent form above it
+    f.path(f"M {a:.2f} {y0:.2f} Q {kx:.2f} {y0 + 26:.2f} {b:.2f} {y0:.2f} Z", MASS, SLIDE, 0.4)
+    f.line(4, y0 - 0.9, a, y0 - 0.9, INK, 0.9)
+    f.line(b, y0 - 0.9, 116, y0 - 0.9, INK, 0.9)
+    f.poly([(a, y0 - 0.9), (kx, ky), (b, y0 - 0.9)], "none", INK, 0.9, False)
+    f.text(12, y0 - 3.2, "定着部", 2.6)
+    f.text(108, y0 - 3.2, "定着部", 2.6)
+    f.text(9, y0 + 7, "のり肩側", 2.6)
+    f.text(111, y0 + 7, "のり尻側", 2.6)
+    # Tud along both legs holds the bend with Pud against the slide
+    f.arrow(kx, ky + 1.2, kx, ky + 14, LOAD, 0.55)
+    sub_label(f, kx + 5.4, ky + 11, "P", "ud", LOAD)
+    for (ex, s) in ((a, -1), (b, 1)):
+        dx, dy = ex - kx, (y0 - 0.9) - ky
+        l = math.hypot(dx, dy)
+        f.arrow(kx + dx / l * 3, ky + dy / l * 3, kx + dx / l * 15, ky + dy / l * 15, DIM, 0.45, 1.3)
+    sub_label(f, kx - 9.5, ky + 0.8, "T", "ud", DIM, 3.0)
+    sub_label(f, kx + 13.5, ky + 0.8, "T", "ud", DIM, 3.0)
+    # the angles at the slide's edges
+    for (ex, s, name) in ((a, 1, "1"), (b, -1, "2")):
+        dx, dy = kx - ex, ky - (y0 - 0.9)
+        l = math.hypot(dx, dy)
+        r = 10.0
+        end = (ex + dx / l * r, y0 - 0.9 + dy / l * r)
+        sweep = 0 if s > 0 else 1
+        f.path(f"M {ex + s * r:.2f} {y0 - 0.9:.2f} A {r} {r} 0 0 {sweep} {end[0]:.2f} {end[1]:.2f}", "none", DIM, 0.25)
+        sub_label(f, ex + s * (r + 3.2) + 0.8, y0 - 3.0, "ζ", name, DIM, 3.0)
+    f.dim(a, 56, b, 56, "すべり範囲", "", (0, -1.2))
+    f.line(a, y0, a, 58, DIM, 0.2)
+    f.line(b, y0, b, 58, DIM, 0.2)
+    f.text(kx, 8, "GTフォーム（縦枠）", 2.8)
+    f.write("Pud")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for kind in ("enko", "kusabi", "jyousai"):
@@ -332,6 +431,8 @@ def main():
                 p_xy(enko, n, m)
         pd(enko)
         pw(enko)
+    pxd()
+    pud()
 
 
 if __name__ == "__main__":

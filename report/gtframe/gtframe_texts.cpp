@@ -362,6 +362,105 @@ Texts WakuSayou(const Sources& s, bool kusabi) {
   return t;
 }
 
+// --- chapter 2: the tension of the GT form and its friction
+
+std::string FormName(const Sources& s) { return "<<" + s.wi.GTName + ">>"; }
+
+// Only the verdict label turns red.
+void Judge(Texts& t, const Sources& s, int16_t hantei, const char* sign, const char* verdict) {
+  const bool ok = hantei == kTrue;
+  t.Add(Q(sign), Verdict(s, ok, "≦", "＞")).Add(Q(verdict), Verdict(s, ok, "OK", "OUT"), Colour(s, ok));
+}
+
+Texts GTHippari1(const Sources& s, bool enko) {
+  Texts t;
+  t.Add(Q("LblGTFormName"), FormName(s))
+      .Add(Q("L_bGT"), D(Metres(s.wi.GTBuzaihaba), 4, 2, 4))
+      .Add(Q("L_TGT"), D(s.wi.GTKyoudo, 4, 1, 4))
+      .Add(Q("L_Gamma_i"), D(s.ks.Gamma_i, 4, 1, 4))
+      .Add(Q("L_Gamma_mg"), D(s.ks.Gamma_mg, 4, 1, 4))
+      .Add(Q("L_Gamma_bg"), D(s.ks.Gamma_bg, 4, 1, 4))
+      .Add(Q("L_Lx"), D(Metres(s.h.SuberiLx), 4, 2, 4))
+      .Add(Q("L_Pxd"), D(s.k.Pxd, 4, 2, 4));
+  if (enko) t.Add(Q("L_Pyd"), D(s.k.Pyd, 4, 2, 4));
+  return t;
+}
+
+// The horizontal members.
+Texts GTHippari2(const Sources& s) {
+  const CDataGTFSyousa& y = s.k.HippariYoko;
+  Texts t;
+  t.Add(Q("L_TGT"), F(s.wi.GTKyoudo, kGamma))
+      .Add(Q("L_bGT"), F(Metres(s.wi.GTBuzaihaba), kLength))
+      .Add(Q("L_Gamma_mg"), F(s.ks.Gamma_mg, kGamma))
+      .Add(Q("L_Gamma_bg"), F(s.ks.Gamma_bg, kGamma));
+  Each(t, "L_Tud", {0, 1}, F(s.k.Tud, kForce));
+  Each(t, "L_f", {0, 1}, F(y.f, kRadius));
+  Each(t, "L_Zeta", {0, 1}, F(y.Zeta, kAngle));
+  t.Add(Q("L_Lx"), F(Metres(s.h.SuberiLx), kLength));
+  Each(t, "L_Pud", {0, 1}, F(y.Pud, kForce));
+  t.Add(Q("L_Gamma_i"), F(s.ks.Gamma_i, kGamma))
+      .Add(Q("L_Pxd"), F(s.k.Pxd, kForce))
+      .Add(Q("L_Syousa"), F(y.AnzenSyousa, kRadius));
+  Judge(t, s, y.Hantei, "L_Fugou", "L_Hantei");
+  return t;
+}
+
+// The arc's vertical members.
+Texts GTHippari2Enko(const Sources& s) {
+  const CDataGTFSyousa& v = s.k.HippariTate;
+  Texts t;
+  t.Add(Q("L_Tud"), F(s.k.Tud, kForce));
+  Each(t, "L_Zeta1", {0, 1}, F(v.Zeta1, kAngle));
+  Each(t, "L_Zeta2", {0, 1}, F(v.Zeta2, kAngle));
+  Each(t, "L_Pud", {0, 1}, F(v.Pud, kForce));
+  t.Add(Q("L_Gamma_i"), F(s.ks.Gamma_i, kGamma))
+      .Add(Q("L_Pyd"), F(s.k.Pyd, kForce))
+      .Add(Q("L_Syousa"), F(v.AnzenSyousa, kRadius));
+  Judge(t, s, v.Hantei, "L_Fugou", "L_Hantei");
+  return t;
+}
+
+}  // namespace
+
+bool NamesLe(double lwMetres, double leMetres) {
+  // Without both lengths the form keeps its designed Le.
+  if (lwMetres == kNoValue || leMetres == kNoValue) return true;
+  return lwMetres <= leMetres;
+}
+
+namespace {
+
+// The value block and the formula show the same quantity; Word has one
+// placeholder for both and takes the first text set, so the formula's
+// picture goes first and the block's aligned text after it.
+Texts GTMasatu(const Sources& s) {
+  const CDataGTFKekkaItem& k = s.k;
+  const double le = Metres(k.Le), lw = Metres(k.lw);
+  const bool namesLe = NamesLe(lw, le);
+  Texts t;
+  t.Add(Q("L_GTFormName"), FormName(s))
+      .Add(Q("L_Tud"), F(k.Tud, kForce))
+      .Add(Q("L_Gamma_i(1)"), F(s.ks.Gamma_i, kGamma))
+      .Add(Q("L_Gamma_ms(1)"), F(s.ks.Gamma_ms, kGamma))
+      .Add(Q("L_Gamma_bs(1)"), F(s.ks.Gamma_bs, kGamma))
+      .Add(Q("L_cGT(1)"), F(s.wi.Nentyaku, kGamma))
+      .Add(Q("L_bGT(1)"), F(Metres(s.wi.GTBuzaihaba), kLength))
+      .Add(Q("L_bGT(0)"), D(Metres(s.wi.GTBuzaihaba), 4, 2, 4))
+      .Add(Q("L_cGT(0)"), D(s.wi.Nentyaku, 4, 1, 4))
+      .Add(Q("L_Gamma_i(0)"), D(s.ks.Gamma_i, 4, 1, 4))
+      .Add(Q("L_Gamma_ms(0)"), D(s.ks.Gamma_ms, 4, 1, 4))
+      .Add(Q("L_Gamma_bs(0)"), D(s.ks.Gamma_bs, 4, 1, 4));
+  Each(t, "L_Le", {0, 1, 2}, F(le, kLength));
+  Judge(t, s, k.Le_Hantei, "L_LeKigou", "L_LeHantei");
+  t.Add(Q("L_Lw"), F(lw, kLength))
+      .Add(Q("L_LwHantei"), Verdict(s, k.Lw_Hantei == kTrue, "≦", "＞"))
+      .Add(Q("IL_L"), namesLe ? "L" : "l")
+      .Add(Q("IL_LSoeji"), namesLe ? "e" : "w")
+      .Add(Q("L_TeityakuL"), F(namesLe ? le : lw, kLength));
+  return t;
+}
+
 Texts None(const Sources&) { return {}; }
 
 struct Form {
@@ -395,6 +494,13 @@ const Form kForms[] = {
     {"Rpt_PdSyousa4Minus", None},
     {"Rpt_WakuSayouKajyuEnko", [](const Sources& s) { return WakuSayou(s, false); }},
     {"Rpt_WakuSayouKajyuKusabi", [](const Sources& s) { return WakuSayou(s, true); }},
+    {"Rpt_GTHippari1", None},
+    {"Rpt_GTHippari1Enko", [](const Sources& s) { return GTHippari1(s, true); }},
+    {"Rpt_GTHippari1Kusabi", [](const Sources& s) { return GTHippari1(s, false); }},
+    {"Rpt_GTHippari1Model", None},
+    {"Rpt_GTHippari2", GTHippari2},
+    {"Rpt_GTHippari2Enko", GTHippari2Enko},
+    {"Rpt_GTMasatu", GTMasatu},
 };
 
 const Form* Find(std::string_view name) {
@@ -411,7 +517,7 @@ void NoteCandidate() {
 
 }  // namespace
 
-const std::vector<std::string>& SummaryAndLoadForms() {
+const std::vector<std::string>& ReportForms() {
   static const std::vector<std::string> forms = [] {
     std::vector<std::string> v;
     for (const Form& f : kForms) v.emplace_back(f.name);
@@ -522,5 +628,12 @@ void WrdPdSyousa3Kusabi(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out
 void WrdPdSyousa4Minus(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_PdSyousa4Minus"); }
 void WrdWakuSayouKajyuuEnko(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_WakuSayouKajyuEnko"); }
 void WrdWakuSayouKajyuuKusabi(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_WakuSayouKajyuKusabi"); }
+void WrdGTHippari1(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari1"); }
+void WrdGTHippari1Enko(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari1Enko"); }
+void WrdGTHippari1Kusabi(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari1Kusabi"); }
+void WrdGTHippari1Model(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari1Model"); }
+void WrdGTHippari2(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari2"); }
+void WrdGTHippari2Enko(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTHippari2Enko"); }
+void WrdGTMasatu(docout::WordPrintOut& out) { gtframe::WriteFormTexts(out, "Rpt_GTMasatu"); }
 
 }  // namespace PrintWordModule6

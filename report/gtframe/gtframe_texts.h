@@ -1,5 +1,6 @@
-// The GT-frame report's summary pages and chapter 1 (the loads on the
-// frame): one text builder per self-filling form, read by the form's
+// The GT-frame report's summary pages, chapter 1 (the loads on the frame)
+// and chapter 2 (the tension and friction checks of the GT form): one text
+// builder per self-filling form, read by the form's
 // printed filler and by its Word writer, so that both renderings show the
 // same values in the same notation (Word without the colours).
 #pragma once
@@ -16,8 +17,12 @@ class WordPrintOut;
 
 namespace gtframe {
 
-// The forms of the summary pages and of chapter 1, in report order.
-const std::vector<std::string>& SummaryAndLoadForms();
+// The forms of the summary pages and of both chapters, in report order.
+const std::vector<std::string>& ReportForms();
+
+// The friction page names the governing anchorage length: Le when lw does
+// not exceed it (or a length is missing), else lw. Metres.
+bool NamesLe(double lwMetres, double leMetres);
 
 // The texts of a form ("Rpt_HyouJyouken") from the current case's GT-frame
 // data and its chosen candidate; without a candidate (or a collapse
@@ -79,4 +84,11 @@ void WrdPdSyousa3Kusabi(docout::WordPrintOut& WordPrnOut);
 void WrdPdSyousa4Minus(docout::WordPrintOut& WordPrnOut);
 void WrdWakuSayouKajyuuEnko(docout::WordPrintOut& WordPrnOut);
 void WrdWakuSayouKajyuuKusabi(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari1(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari1Enko(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari1Kusabi(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari1Model(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari2(docout::WordPrintOut& WordPrnOut);
+void WrdGTHippari2Enko(docout::WordPrintOut& WordPrnOut);
+void WrdGTMasatu(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule6

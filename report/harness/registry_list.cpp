@@ -18,12 +18,15 @@
 // The rock-bolt chapter sequencers.
 #include "report/print/sequencers/rockbolt_sequencers.h"
 
-// The GT-frame report's summary pages and loads chapter.
+// The GT-frame report's pages.
 #include "report/gtframe/gtframe_texts.h"
 
 // The whole reports of the ground-anchor cases.
 #include "report/print/scripts/anchor_scripts.h"
 #include "report/word/classes/anchor_classes.h"
+// The whole reports of the GT-frame cases.
+#include "report/print/scripts/gtframe_scripts.h"
+#include "report/word/classes/gtframe_classes.h"
 
 // The whole reports of the rock-bolt cases.
 #include "report/print/scripts/rockbolt_scripts.h"
@@ -44,7 +47,7 @@ void RegisterAll() {
     rockbolt::RegisterSections();
     // The stability and anchor chapter sequencers.
     sequencers::RegisterAnchorChapters();
-    // The GT-frame report's summary pages and loads chapter.
+    // The GT-frame report's pages.
     gtframe::RegisterSections();
     // The rock-bolt chapter sequencers.
     sequencers::RegisterRockboltChapters();
@@ -55,6 +58,8 @@ void RegisterAll() {
     classes::InstallAnchorClasses();
     scripts::InstallRockboltScripts();
     classes::InstallRockboltClasses();
+    scripts::InstallGTFrameScripts();
+    classes::InstallGTFrameClasses();
     return true;
   }();
   (void)registered;

@@ -114,9 +114,10 @@ TEST_F(FrameOnlyReports, TheWrittenReportsTakeTheirCasesRows) {
       EXPECT_EQ(script, nullptr);
       continue;
     }
-    // The ground-anchor and rock-bolt rows are their own tests'.
+    // The ground-anchor, rock-bolt and GT-frame rows are their own tests'.
     if (c == 5 || c == 7 || c == 9 || c == 12 || c == 14 || c == 16 || c == 18) continue;
     if (c == 4 || c == 6 || c == 8 || c == 11 || c == 13 || c == 15 || c == 19) continue;
+    if (c == 20 || c == 21) continue;
     const bool written = c <= 3 || c == 10 || c == 22 || c == 23;
     EXPECT_EQ(!StandIn(script.get()), written);
     EXPECT_EQ(dynamic_cast<CPrnWrdBase*>(word.get()) != nullptr && (dynamic_cast<CPrnWrdFrameSide*>(word.get()) ||

@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <optional>
 
 #include "core/common/no_value.h"
@@ -83,6 +85,12 @@ TEST(GTFrameChoices, SpanRowFreeSpansVariantFormsAndTheMinusNote) {
   EXPECT_FALSE(gtframe::ShowsMinusNote(0));
   EXPECT_FALSE(gtframe::ShowsMinusNote(11.97));
   EXPECT_FALSE(gtframe::ShowsMinusNote(kNoValue));
+  // The friction page's governing length: Le unless lw exceeds it.
+  EXPECT_TRUE(gtframe::NamesLe(2.0, 2.0));
+  EXPECT_TRUE(gtframe::NamesLe(-9.86, 15.48));
+  EXPECT_FALSE(gtframe::NamesLe(3.2, 2.5));
+  EXPECT_TRUE(gtframe::NamesLe(kNoValue, 2.5));
+  EXPECT_TRUE(gtframe::NamesLe(3.2, kNoValue));
 }
 
 // The Word templates hold the placeholders their writers set, spelt as the
@@ -134,9 +142,23 @@ TEST(GTFrameTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"Rpt_WakuSayouKajyuEnko", "WrdWakuSayouKajyuuEnko.doc",
        {"L_L_t", "L_Lx_t", "L_Nx_t", "L_Ny_t", "L_Pd", "L_L", "L_Lx", "L_Nx", "L_Ny", "L_Pxd", "L_Pyd", "ImageWaku"}},
       {"Rpt_WakuSayouKajyuKusabi", "WrdWakuSayouKajyuuKusabi.doc", {"L_Nx_t", "L_Pd", "L_Nx", "L_Pxd", "ImageWaku"}},
+      {"Rpt_GTHippari1", "WrdGTHippari1.doc", {}},
+      {"Rpt_GTHippari1Enko", "WrdGTHippari1Enko.doc",
+       {"L_GTFormName", "L_bGT", "L_TGT", "L_Gamma_i", "L_Gamma_mg", "L_Gamma_bg", "L_Lx", "L_Pxd", "L_Pyd"}},
+      {"Rpt_GTHippari1Kusabi", "WrdGTHippari1Kusabi.doc",
+       {"L_GTFormName", "L_bGT", "L_TGT", "L_Gamma_i", "L_Gamma_mg", "L_Gamma_bg", "L_Lx", "L_Pxd"}},
+      {"Rpt_GTHippari1Model", "WrdGTHippari1Model.doc", {}},
+      {"Rpt_GTHippari2", "WrdGTHippari2.doc",
+       {"L_TGT", "L_bGT", "L_Gamma_bg", "L_Gamma_mg", "L_Tud", "L_f", "L_Lx", "L_Zeta", "L_Pud", "L_Gamma_i", "L_Pxd",
+        "L_Syousa", "L_Fugou", "L_Hantei"}},
+      {"Rpt_GTHippari2Enko", "WrdGTHippari2Enko.doc",
+       {"L_Tud", "L_Zeta1", "L_Zeta2", "L_Pyd", "L_Pud", "L_Gamma_i", "L_Syousa", "L_Fugou", "L_Hantei"}},
+      {"Rpt_GTMasatu", "WrdGTMasatu.doc",
+       {"L_Tud", "L_Gamma_i", "L_Gamma_ms", "L_Gamma_bs", "L_GTFormName", "L_cGT", "L_bGT", "L_Le", "L_LeHantei",
+        "L_LeKigou", "L_LwHantei", "L_lw", "L_L", "L_LSoeji", "L_TeityakuL"}},
       {"Rpt_HyouTitle", "", {}},
   };
-  EXPECT_EQ(cases.size(), gtframe::SummaryAndLoadForms().size());
+  EXPECT_EQ(cases.size(), gtframe::ReportForms().size());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     QSet<QString> want;
@@ -232,6 +254,26 @@ const std::vector<FormCase>& SampleForms() {
       {21, "Rpt_PdSyousa3Kusabi", {{"#L_Pr#", "8.72"}, {"#L_lw#", "-9.86"}}},
       {21, "Rpt_PdSyousa4Minus", {}},
       {21, "Rpt_WakuSayouKajyuKusabi", {{"#ImageWaku#", "picture"}, {"#L_Nx_t#", "   4"}, {"#L_Pd#", "58.69"}, {"#L_Pxd#", "14.67"}}},
+      // Chapter 2: bGT is the GT form's member width, 0.50 m, not the
+      // frame's 0.15 m; only the verdict is red.
+      {20, "Rpt_GTHippari1", {}},
+      {20, "Rpt_GTHippari1Enko",
+       {{"#L_GTFormName#", "<<ジオグリッド>>"}, {"#L_bGT#", "   0.50"}, {"#L_TGT#", "  30.0"}, {"#L_Gamma_mg#", "   1.1"},
+        {"#L_Lx#", "   6.00"}, {"#L_Pxd#", "  16.15"}, {"#L_Pyd#", "  16.15"}}},
+      {20, "Rpt_GTHippari1Model", {}},
+      {20, "Rpt_GTHippari2",
+       {{"#L_TGT#", "30.0"}, {"#L_bGT#", "0.50"}, {"#L_Tud#", "12.40"}, {"#L_f#", "1.212"}, {"#L_Zeta#", "38.94"}, {"#L_Lx#", "6.00"},
+        {"#L_Pud#", "15.59"}, {"#L_Pxd#", "16.15"}, {"#L_Syousa#", "1.243"}, {"#L_Fugou#", "＞"}, {"#L_Hantei#", "OUT colour FF0000"}}},
+      {20, "Rpt_GTHippari2Enko",
+       {{"#L_Tud#", "12.40"}, {"#L_Zeta1#", "18.14"}, {"#L_Zeta2#", "33.23"}, {"#L_Pud#", "10.66"}, {"#L_Pyd#", "16.15"},
+        {"#L_Syousa#", "1.818"}, {"#L_Fugou#", "＞"}, {"#L_Hantei#", "OUT colour FF0000"}}},
+      {20, "Rpt_GTMasatu",
+       {{"#L_GTFormName#", "<<ジオグリッド>>"}, {"#L_Tud#", "12.40"}, {"#L_Le#", "15.48"}, {"#L_LeKigou#", "＞"},
+        {"#L_LeHantei#", "OUT colour FF0000"}, {"#L_lw#", "11.97"}, {"#L_LwHantei#", "≦"}, {"#L_L#", "L"}, {"#L_LSoeji#", "e"},
+        {"#L_TeityakuL#", "15.48"}}},
+      {21, "Rpt_GTHippari1Kusabi", {{"#L_bGT#", "   0.50"}, {"#L_Lx#", "   6.00"}, {"#L_Pxd#", "  14.67"}}},
+      {21, "Rpt_GTHippari2", {{"#L_Pud#", "15.59"}, {"#L_Pxd#", "14.67"}, {"#L_Syousa#", "1.129"}, {"#L_Hantei#", "OUT colour FF0000"}}},
+      {21, "Rpt_GTMasatu", {{"#L_lw#", "-9.86"}, {"#L_LwHantei#", "≦"}, {"#L_L#", "L"}, {"#L_TeityakuL#", "15.48"}}},
   };
   return forms;
 }
@@ -252,9 +294,40 @@ TEST_F(GTFramePages, EveryFormShowsTheChosenCandidateAlikeInBothRenderings) {
       const std::string plain = std::string(text).substr(0, std::string(text).find(" colour "));
       EXPECT_EQ(word.Of(key + placeholder), plain) << placeholder;
     }
-    EXPECT_EQ(printed.lines, word.lines);
+    // The friction page's value block is aligned where Word shows the
+    // formula's text; below.
+    if (std::string(f.form) != "Rpt_GTMasatu") EXPECT_EQ(printed.lines, word.lines);
     for (const std::string& line : word.lines) EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
   }
+}
+
+// bGT of the tension and friction pages is the GT form's member width,
+// 0.50 m in the sample, not the frame width of 0.15 m, also in Word; the
+// friction page's block and formula show the same values, Word the
+// formula's text in both places.
+TEST_F(GTFramePages, TheChecksTakeTheGTFormsWidthAndTheFrictionPageOneValuePerQuantity) {
+  for (const char* form : {"Rpt_GTHippari2", "Rpt_GTMasatu"}) {
+    SCOPED_TRACE(form);
+    const Rendered printed = Render(harness::Rendering::Printed, 20, form);
+    const Rendered word = Render(harness::Rendering::Word, 20, form);
+    ASSERT_EQ(word.result.status, 0) << word.result.message;
+    const std::string key = harness::ListingName(form) + " #L_bGT# = ";
+    EXPECT_EQ(word.Of(harness::ListingName(form) + " #L_bGT#"), "0.50");
+    std::set<std::string> shown;
+    for (const std::string& l : printed.lines)
+      if (l.rfind(key, 0) == 0) shown.insert(l.substr(key.size()));
+    EXPECT_EQ(shown, (std::string(form) == "Rpt_GTMasatu" ? std::set<std::string>{"   0.50", "0.50"} : std::set<std::string>{"0.50"}));
+  }
+  const Rendered printed = Render(harness::Rendering::Printed, 20, "Rpt_GTMasatu");
+  const Rendered word = Render(harness::Rendering::Word, 20, "Rpt_GTMasatu");
+  std::set<std::string> printedValues, wordValues;
+  const auto trimmed = [](const std::string& l) {
+    const std::string v = l.substr(l.find(" = ") + 3);
+    return l.substr(0, l.find(" = ")) + " " + v.substr(std::min(v.find_first_not_of(' '), v.size()));
+  };
+  for (const std::string& l : printed.lines) printedValues.insert(trimmed(l));
+  for (const std::string& l : word.lines) wordValues.insert(trimmed(l));
+  EXPECT_EQ(printedValues, wordValues);
 }
 
 // The shoulder collapse with its surcharge, the counts 2 x 3 and a layout
@@ -266,6 +339,11 @@ TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
                                      -1};
   const devtools::Crafting counts{{}, {{"CDataGTFrame/nx", "2"}, {"CDataGTFrame/ny", "3"}}, -1};
   const devtools::Crafting failing{{}, {{"CDataGTFrame/P_Hantei", "0"}}, -1};
+  const devtools::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
+  const devtools::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}}, -1};
+  const devtools::Crafting lwAbove{
+      {}, {{"CDataGTFrame/lw/mm", "3200"}, {"CDataGTFrame/Le/mm", "2500"}, {"CDataGTFrame/Lw_Hantei", "0"}}, -1};
+  const devtools::Crafting leOk{{}, {{"CDataGTFrame/Le/mm", "1800"}, {"CDataGTFrame/Le_Hantei", "-1"}}, -1};
   struct Crafted {
     int16_t caseNo;
     const char* form;
@@ -281,6 +359,14 @@ TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
       {20, "Rpt_WakuSayouKajyuEnko", counts, {{"#L_Nx_t#", "   2"}, {"#L_Ny#", "3"}, {"#ImageWaku#", "picture"}}},
       {21, "Rpt_PdSyousa2Kusabi", failing, {{"#L_Fugou#", "＜"}, {"#L_Hantei#", "OUT colour FF0000"}}},
       {21, "Rpt_HyouKekkaList", failing, {{"#L_P_Kigou#", "＞"}, {"#L_Pr#", "8.72 colour FF0000"}}},
+      // The horizontal members fail while the vertical ones pass.
+      {20, "Rpt_GTHippari2", tateOk, {{"#L_Fugou#", "＞"}, {"#L_Hantei#", "OUT colour FF0000"}}},
+      {20, "Rpt_GTHippari2Enko", tateOk, {{"#L_Syousa#", "0.800"}, {"#L_Fugou#", "≦"}, {"#L_Hantei#", "OK"}}},
+      // lw equal to Le names Le; above it names lw with its length.
+      {20, "Rpt_GTMasatu", lwIsLe, {{"#L_lw#", "15.48"}, {"#L_L#", "L"}, {"#L_LSoeji#", "e"}, {"#L_TeityakuL#", "15.48"}}},
+      {21, "Rpt_GTMasatu", lwAbove,
+       {{"#L_Le#", "2.50"}, {"#L_lw#", "3.20"}, {"#L_LwHantei#", "＞"}, {"#L_L#", "l"}, {"#L_LSoeji#", "w"}, {"#L_TeityakuL#", "3.20"}}},
+      {21, "Rpt_GTMasatu", leOk, {{"#L_Le#", "1.80"}, {"#L_LeKigou#", "≦"}, {"#L_LeHantei#", "OK"}}},
   };
   for (const Crafted& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " " << c.form);
@@ -293,7 +379,7 @@ TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
       EXPECT_EQ(printed.Of(key + placeholder), text) << placeholder;
       EXPECT_EQ(word.Of(key + placeholder), std::string(text).substr(0, std::string(text).find(" colour "))) << placeholder;
     }
-    EXPECT_EQ(printed.lines, word.lines);
+    if (std::string(c.form) != "Rpt_GTMasatu") EXPECT_EQ(printed.lines, word.lines);
   }
 }
 
@@ -435,6 +521,8 @@ TEST_F(GTFrameLayout, ReportStartGivesTheFormsHeights) {
       {"Rpt_Sayou1", 6400},        {"Rpt_Sayou2Enko", 1100},    {"Rpt_Sayou2Kusabi", 1500},      {"Rpt_Sayou3", 3900},
       {"Rpt_PdSyousa3Enko", 3800}, {"Rpt_PdSyousa3Kusabi", 3800}, {"Rpt_HyouKeijyouEnko", -7},   {"Rpt_Jyuuryou", -7},
       {"Rpt_Sayou4Jyousai", -7},   {"Rpt_PdSyousa4Minus", -7},  {"Rpt_WakuSayouKajyuKusabi", -7},
+      {"Rpt_GTHippari1", 3500},    {"Rpt_GTHippari1Enko", 5500}, {"Rpt_GTHippari1Kusabi", 4400},
+      {"Rpt_GTHippari1Model", -7}, {"Rpt_GTHippari2", -7},      {"Rpt_GTHippari2Enko", -7},      {"Rpt_GTMasatu", -7},
   };
   for (const auto& [name, height] : heights) {
     auto* form = dynamic_cast<report::SelfFillingForm*>(report::Load(QString::fromLatin1(name)));

@@ -27,6 +27,7 @@
 #include "report/stability/shapes_texts.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/design_loads_choices.h"
+#include "report/gtframe/gtframe_texts.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/word/sequencers/anchor_sequencers.h"
@@ -42,9 +43,7 @@ const char* const kSampleFiles[] = {"method0-sprayed-frame", "method1-soil-crete
 
 struct SampleCase {
   QString docx;
-  std::string caption;
   std::string written;  // what tv5word said when it failed
-  bool reportWritten = false;  // the case's own report, not the stand-in's caption
 };
 
 struct Converted {
@@ -69,6 +68,12 @@ struct Converted {
   std::vector<Stability> stability;
   // The full reports of the rock-bolt cases, for their chapter numbers.
   std::vector<Stability> rockboltReports;
+  // The whole GT-frame reports: the pages each rendering must give.
+  struct Paged {
+    Stability s;
+    int pages = 0;
+  };
+  std::vector<Paged> gtReports;
   QString stabilityError;  // their conversion, in runs of their own
   QString error;
   QString Pdf(const QString& docx) const { return office_tools::PdfOf(docx, dir->path()); }
@@ -105,16 +110,6 @@ void ConvertInRuns(const std::vector<Converted::Stability>& renders, Converted& 
 void AddConverted(std::vector<Converted::Stability> renders, Converted& c, const QDir& d) {
   ConvertInRuns(renders, c, d);
   c.stability.insert(c.stability.end(), renders.begin(), renders.end());
-}
-
-// The design cases' captions of a document, as the program opens it.
-std::vector<std::string> Captions(const std::string& path) {
-  devtools::StartAsProgram();
-  std::vector<std::string> captions;
-  if (FileModule::OpenDocument(path) != 0)
-    for (const auto& nori : NoriArray) captions.push_back(nori ? nori->NoriName() : std::string());
-  devtools::EndProgram();
-  return captions;
 }
 
 const Converted& All() {
@@ -962,6 +957,77 @@ const Converted& All() {
       }
       AddConverted(std::move(gt), c, d);
     }
+    // The whole GT-frame reports of cases 20 and 21, short and full, printed
+    // and in Word, with the values tv5calc prints for the chosen candidate;
+    // and the tension and friction pages of the crafted candidates: a
+    // failing horizontal check beside a passing vertical one, lw equal to
+    // and above Le. In runs of their own.
+    {
+      // The friction page's own filler again, after the proofs.
+      gtframe::RegisterSections();
+      const auto q = [](std::initializer_list<const char*> texts) {
+        std::vector<QString> v;
+        for (const char* t : texts) v.push_back(QString::fromUtf8(t));
+        return v;
+      };
+      struct GTReport {
+        int16_t caseNo;
+        int32_t flag;
+        int pages;
+        std::vector<QString> values;
+      };
+      const std::vector<GTReport> reports = {
+          {20, 0, 2, q({"計　算　条　件", "129.17", "1.243", "15.48", "崩　壊　形　態", "0.25"})},
+          {20, 1, 12, q({"129.17", "730.70", "16.15", "2.1 ジオグリッド（GTフォーム）の引張耐力に対する照査", "12.40", "15.59",
+                         "10.66", "1.243", "1.818", "15.48", "11.97"})},
+          {21, 0, 2, q({"58.69", "1.129", "36.46"})},
+          {21, 1, 11, q({"395.02", "14.67", "12.40", "15.59", "1.129", "-9.86", "15.48", "抵抗で十分満足される。"})},
+      };
+      struct GTCrafted {
+        int16_t caseNo;
+        const char* section;
+        devtools::Crafting crafting;
+        std::vector<QString> values;
+      };
+      const devtools::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
+      const devtools::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}, {"CDataGTFrame/Le/mm", "15480"}}, -1};
+      const devtools::Crafting lwAbove{{}, {{"CDataGTFrame/lw/mm", "3200"}, {"CDataGTFrame/Le/mm", "2500"}, {"CDataGTFrame/Lw_Hantei", "0"}}, -1};
+      const std::vector<GTCrafted> crafted = {
+          {20, "Rpt_GTHippari2", tateOk, q({"1.243", "＞", "OUT"})},
+          {20, "Rpt_GTHippari2Enko", tateOk, q({"0.800", "≦", "OK"})},
+          {20, "Rpt_GTMasatu", lwIsLe, q({"15.48", "＞", "OUT"})},
+          {21, "Rpt_GTMasatu", lwAbove, q({"3.20", "2.50", "＞", "OUT"})},
+          {21, "Rpt_GTHippari1Kusabi", {}, q({"14.67", "0.50", "30.0"})},
+      };
+      std::vector<Converted::Stability> gt;
+      std::vector<int> pages;
+      for (const GTReport& k : reports) {
+        harness::RenderRequest r;
+        r.document = kSamples + "method3-gt-frame.tv5";
+        r.caseNo = k.caseNo;
+        r.flag = k.flag;
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const QString base = QStringLiteral("gtreport-%1-%2").arg(k.caseNo).arg(k.flag);
+        gt.push_back(RenderBoth(r, "method3-gt-frame case " + std::to_string(k.caseNo) + " flag " + std::to_string(k.flag), d,
+                                base, k.values));
+        pages.push_back(k.pages);
+      }
+      int n = 0;
+      for (const GTCrafted& k : crafted) {
+        harness::RenderRequest r;
+        r.document = kSamples + "method3-gt-frame.tv5";
+        r.caseNo = k.caseNo;
+        r.crafting = k.crafting;
+        r.target = harness::Target::Section;
+        r.name = k.section;
+        r.programFolder = TARVO_PROGRAM_DIR;
+        const QString base = QStringLiteral("gtcrafted%1-%2").arg(n++).arg(QString::fromUtf8(k.section));
+        gt.push_back(RenderBoth(r, "method3-gt-frame case " + std::to_string(k.caseNo) + " crafted " + k.section, d, base, k.values));
+        pages.push_back(1);
+      }
+      ConvertInRuns(gt, c, d);
+      for (std::size_t i = 0; i < gt.size(); ++i) c.gtReports.push_back({gt[i], pages[i]});
+    }
     // The short reports of the sample's ground-anchor cases, printed and
     // written whole in both design methods: the safety factors and the
     // restraint force of the stability summary, the design load of the
@@ -1280,20 +1346,10 @@ const Converted& All() {
     }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
-      const std::vector<std::string> captions = Captions(file);
       for (int16_t caseNo = 0; caseNo < kCaseCount; ++caseNo) {
         if (caseNo == 17 || !CaseOffered(static_cast<int16_t>(method), caseNo)) continue;
         SampleCase s;
         s.docx = d.filePath(QStringLiteral("m%1-case%2.docx").arg(method).arg(caseNo));
-        s.caption = caseNo < static_cast<int16_t>(captions.size()) ? captions[caseNo] : std::string();
-        // The frame-only cases write their own reports.
-        s.reportWritten = caseNo <= 3 || caseNo == 10 || caseNo == 22 || caseNo == 23;
-        // And so do the ground-anchor cases.
-        s.reportWritten = s.reportWritten || caseNo == 5 || caseNo == 7 || caseNo == 9 || caseNo == 12 || caseNo == 14 ||
-                          caseNo == 16 || caseNo == 18;
-        // And so do the rock-bolt cases.
-        s.reportWritten = s.reportWritten || caseNo == 4 || caseNo == 6 || caseNo == 8 || caseNo == 11 || caseNo == 13 ||
-                          caseNo == 15 || caseNo == 19;
         QProcess tool;
         tool.start(QStringLiteral(TARVO_TV5WORD),
                    {QString::fromStdString(file), QString::number(caseNo), QStringLiteral("0"), s.docx});
@@ -1362,6 +1418,23 @@ TEST_F(Converted_, TheStabilitySectionsShowTheirValuesInBothRenderings) {
   }
 }
 
+// The GT-frame reports give their pages in both renderings, their values
+// and no placeholder.
+TEST_F(Converted_, TheGTFrameReportsShowTheirPagesAndValues) {
+  ASSERT_EQ(All().gtReports.size(), 9u);
+  ASSERT_EQ(All().stabilityError.toStdString(), "");
+  for (const Converted::Paged& p : All().gtReports) {
+    EXPECT_EQ(p.s.error, "") << p.s.what;
+    for (const QString& pdf : {p.s.pdf, All().Pdf(p.s.docx)}) {
+      const QString text = office_tools::PdfText(pdf);
+      EXPECT_EQ(text.indexOf(QLatin1Char('#')), -1) << p.s.what << "\n" << text.toStdString();
+      EXPECT_EQ(text.count(QLatin1Char('\f')), p.pages) << p.s.what << " " << pdf.toStdString();
+      for (const QString& v : p.s.values)
+        EXPECT_NE(text.indexOf(v), -1) << p.s.what << " " << pdf.toStdString() << ": " << v.toStdString() << "\n" << text.toStdString();
+    }
+  }
+}
+
 // The RT frame alone: the bending pages close its limit-state chapter.
 TEST_F(Converted_, TheRTFrameAloneHasNoLimitStateShearPages) {
   const QString text = office_tools::PdfText(All().Pdf(QDir(All().dir->path()).filePath(QStringLiteral("genkai-rt.docx"))));
@@ -1406,19 +1479,13 @@ TEST_F(Converted_, EverySampleCaseHasItsTitleAndPageNumberOne) {
       const QString t = l.trimmed();
       if (!t.isEmpty() && t != QStringLiteral("\f")) words << t;
     }
-    if (s.reportWritten) {
-      // The page number in the header, then the site block of the summary
-      // on the first page and the collapse or slope shape after it.
-      ASSERT_GT(words.size(), 20) << s.docx.toStdString();
-      EXPECT_EQ(words[0], QStringLiteral("1")) << s.docx.toStdString();
-      EXPECT_TRUE(words[1].startsWith(QStringLiteral("地"))) << s.docx.toStdString() << "\n" << text.toStdString();
-      EXPECT_GE(text.count(QLatin1Char('\f')), 1) << s.docx.toStdString();
-      EXPECT_FALSE(text.contains(QLatin1Char('#'))) << s.docx.toStdString() << "\n" << text.toStdString();
-      continue;
-    }
-    // The page number in the header, then the chapter title.
-    EXPECT_EQ(words, (QStringList{QStringLiteral("1"), QStringLiteral("1 ") + QString::fromStdString(s.caption)}))
-        << s.docx.toStdString() << "\n" << text.toStdString();
+    // The page number in the header, then the site block of the summary
+    // on the first page and the collapse or slope shape after it.
+    ASSERT_GT(words.size(), 20) << s.docx.toStdString();
+    EXPECT_EQ(words[0], QStringLiteral("1")) << s.docx.toStdString();
+    EXPECT_TRUE(words[1].startsWith(QStringLiteral("地"))) << s.docx.toStdString() << "\n" << text.toStdString();
+    EXPECT_GE(text.count(QLatin1Char('\f')), 1) << s.docx.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('#'))) << s.docx.toStdString() << "\n" << text.toStdString();
   }
 }
 

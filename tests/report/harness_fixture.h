@@ -2,8 +2,8 @@
 // alone: the stability summary InsAnchorBSSA and the self-filling
 // Rpt_GTMasatu, both filled from stored fields of the current case through
 // one text builder for both renderings. The proof summary stands in for the
-// real summary row of that name while registered; RestoreRealSections puts
-// the real one back.
+// real summary row of that name, and the proof friction page for the real
+// one, while registered; RestoreRealSections puts the real ones back.
 #pragma once
 
 #include <QStringList>
@@ -12,10 +12,12 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/gtframe/gtframe_texts.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
+#include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/shapes_texts.h"
 #include "report/word/word_writer.h"
@@ -105,10 +107,15 @@ inline void WriteChapter(docout::WordPrintOut& out, int32_t) {
 inline void Register() {
   harness::RegisterSection(kSummary, FillSummary, WriteSummary);
   harness::RegisterSection(kFriction, FillFriction, WriteFriction);
+  // The proof fills the friction page itself, in place of its real filler.
+  report::RegisterSelfFill(QString::fromUtf8(kFriction), nullptr);
   harness::RegisterChapter(kChapter, kWordChapter, DrawChapter, WriteChapter, {"slope part", 0, 2});
 }
 
 // The real summary row again, for the tests after the proofs.
-inline void RestoreRealSections() { stability::RegisterShapeSections(); }
+inline void RestoreRealSections() {
+  stability::RegisterShapeSections();
+  gtframe::RegisterSections();
+}
 
 }  // namespace harness_fixture
