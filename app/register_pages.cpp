@@ -6,6 +6,7 @@
 #include "report/print/report_entries.h"
 #include "report/print/scripts/anchor_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
+#include "report/sankou/print_sankou_report.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/classes/frame_only_classes.h"
 #include "report/word/print_word_module.h"
@@ -28,6 +29,8 @@ void RegisterPages() {
   // The ground-anchor cases' own reports.
   scripts::InstallAnchorScripts();
   classes::InstallAnchorClasses();
+  // The reference study's report, printed and Word.
+  PrintSankouModule::InstallSankouReports();
 }
 
 }  // namespace shell
