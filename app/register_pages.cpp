@@ -8,6 +8,7 @@
 #include "report/print/scripts/frame_only_scripts.h"
 #include "report/print/scripts/gtframe_scripts.h"
 #include "report/print/scripts/rockbolt_scripts.h"
+#include "report/sankou/print_sankou_report.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/classes/frame_only_classes.h"
 #include "report/word/classes/gtframe_classes.h"
@@ -38,6 +39,8 @@ void RegisterPages() {
   // The GT-frame cases' own reports.
   scripts::InstallGTFrameScripts();
   classes::InstallGTFrameClasses();
+  // The reference study's report, printed and Word.
+  PrintSankouModule::InstallSankouReports();
 }
 
 }  // namespace shell

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the figures of the reference-study result page:
+"""Writes the figures of the reference study: on its result page
 resources/images/frmKentouKekka/PictureEnko/1.svg (a circular collapse in
 the middle of the slope) and resources/images/frmKentouKekka/PictureNorikata/1.svg
-(a wedge from the slope shoulder). Each shows the collapse in section with
-the sizes of the result grid (d, L, and H or L3) and, on the right, the
-standard frame in plan (lx, ly, lc) and its member in section (b, h, d,
-the filling t).
+(a wedge from the slope shoulder), and the same two drawings as the
+collapse-shape figures of its report, resources/figures/NoriArc.svg and
+NoriWedge.svg (in mm, the report's Mincho face). Each shows the collapse in
+section with the sizes of the result table (d, L, and H or L3, θ) and, on
+the right, the standard frame in plan (lx, ly, lc) and its member in
+section (b, h, d, the filling t).
 
 Run it again after a change:  python3 devtools/kentou_figures.py
 """
@@ -13,7 +15,10 @@ import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "images")
+FIGURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "figures")
 FONT = "IPAGothic, IPAPGothic, sans-serif"
+REPORT_FONT = "IPAMincho, serif"
+REPORT_HEIGHT_MM = 50  # what the page leaves below the result table; the width keeps the proportions
 INK, DIM, SLIDE, BAR = "#202020", "#1a4f9c", "#c0392b", "#6d4c41"
 CONCRETE, SOIL, MASS, FILL = "#c9ced4", "#efe6d4", "#f2c9a0", "#e8dcb5"
 
@@ -71,9 +76,17 @@ class Figure:
     def write(self, form, lst, n):
         folder = os.path.join(ROOT, form, lst)
         os.makedirs(folder, exist_ok=True)
-        body = "\n  ".join(self.out)
-        with open(os.path.join(folder, f"{n}.svg"), "w", encoding="utf-8") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+        self.save(os.path.join(folder, f"{n}.svg"), f'width="{self.w}" height="{self.h}"', FONT)
+
+    def write_report(self, name):
+        """The report's figure: the same drawing given its size in mm."""
+        w = REPORT_HEIGHT_MM * self.w / self.h
+        self.save(os.path.join(FIGURES, f"{name}.svg"), f'width="{w:.1f}mm" height="{REPORT_HEIGHT_MM}mm"', REPORT_FONT)
+
+    def save(self, path, size, font):
+        body = "\n  ".join(self.out).replace(f'font-family="{FONT}"', f'font-family="{font}"')
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" {size} '
                     f'viewBox="0 0 {self.w} {self.h}">\n  <rect width="{self.w}" height="{self.h}" '
                     f'fill="#ffffff"/>\n  {body}\n</svg>\n')
 
@@ -217,5 +230,9 @@ def wedge_figure():
 
 
 if __name__ == "__main__":
-    arc_figure().write("frmKentouKekka", "PictureEnko", 1)
-    wedge_figure().write("frmKentouKekka", "PictureNorikata", 1)
+    arc = arc_figure()
+    arc.write("frmKentouKekka", "PictureEnko", 1)
+    arc.write_report("NoriArc")
+    wedge = wedge_figure()
+    wedge.write("frmKentouKekka", "PictureNorikata", 1)
+    wedge.write_report("NoriWedge")

@@ -27,6 +27,8 @@
 #include "report/print/engine/prn_script.h"
 #include "report/print/print_driver.h"
 #include "report/print/sequencer.h"
+#include "report/sankou/print_sankou_report.h"
+#include "report/sankou/print_sankou_word_module.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/word/cword_prn.h"
@@ -39,7 +41,9 @@ namespace harness {
 
 std::string ListingName(std::string name) {
   for (const char* prefix : {"Rpt_", "Ins", "Wrd"})
-    if (name.rfind(prefix, 0) == 0) {
+    // "Ins" only before a capital: "InsatuKekka" is a name of its own.
+    if (name.rfind(prefix, 0) == 0 &&
+        (std::string_view(prefix) != "Ins" || (name.size() > 3 && name[3] >= 'A' && name[3] <= 'Z'))) {
       name.erase(0, std::char_traits<char>::length(prefix));
       break;
     }
@@ -49,6 +53,9 @@ std::string ListingName(std::string name) {
 }
 
 namespace {
+
+// The reference study, whose report is its own.
+constexpr int16_t kSankouCase = 17;
 
 std::string ColourText(uint32_t bgr) {
   char text[16];
@@ -240,7 +247,9 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
   const ui::ModalRecorder modal;
   PrintedListing listing;
   try {
-    if (request.target == Target::Report) {
+    if (request.target == Target::Report && request.caseNo == kSankouCase) {
+      PrintSankouModule::PrintSankouReport(control);
+    } else if (request.target == Target::Report) {
       PrintModule::PrintReport(control, static_cast<int16_t>(request.flag));
     } else {
       control.SetOrientation(print::kPortrait);
@@ -297,7 +306,16 @@ void RenderWord(const RenderRequest& request, RenderResult& result) {
   WordListing listing;
   WordWriter::FigureFailures().clear();
   QFile::remove(QString::fromStdString(request.out));
-  if (request.target == Target::Report) {
+  if (request.target == Target::Report && request.caseNo == kSankouCase) {
+    // The study's object is kept for the run: its settings for this one.
+    docout::WordPrintOut& out = shell::SankouWordOut();
+    const docout::WordOutSettings saved = out.Settings;
+    out.Settings.outputPath = request.out;
+    out.Settings.observer = &listing;
+    int32_t flag = request.flag;
+    PrintSankouWordModule::PrintSankouWordReport(flag);
+    out.Settings = saved;
+  } else if (request.target == Target::Report) {
     docout::WordOutSettings& settings = shell::NewWordOutSettings();
     const docout::WordOutSettings saved = settings;
     settings.outputPath = request.out;

@@ -104,7 +104,10 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   if (!devtools::ParseNumber(positional[1].c_str(), -32768, 32767, request.caseNo))
     return Bad(t, "CASE is not a number");
   if (request.caseNo < 0 || request.caseNo >= kCaseCount) return Bad(t, "CASE must be 0 to 23");
-  if (!FindReportScript(request.caseNo)) return Bad(t, "case 17 (the reference study) has a report of its own");
+  // Case 17, the reference study, has its one-page report of its own and
+  // no chapters or sections to draw alone.
+  if (!FindReportScript(request.caseNo) && request.target != Target::Report)
+    return Bad(t, "case 17 (the reference study) has its report only, no --chapter or --section");
   if (positional.size() >= 4) {
     int16_t flag = 0;
     const bool word = rendering == Rendering::Word;

@@ -31,6 +31,15 @@ const sections::WordSlots* WordSlotsOf(std::string_view section) {
   return it == WordModel().end() ? nullptr : &it->second;
 }
 
+// The section's own Word slots, else those of the first composed template
+// it is a part of (its slots keep their placeholders there).
+const sections::WordSlots* WordSlotsOrComposed(std::string_view section) {
+  if (const sections::WordSlots* own = WordSlotsOf(section)) return own;
+  for (const auto& [name, w] : WordModel())
+    if (w.parts.contains(Q(section), Qt::CaseInsensitive)) return &w;
+  return nullptr;
+}
+
 // "Lab11(1)" -> "Lab11".
 QString SlotName(const QString& slot) {
   const qsizetype open = slot.indexOf(QLatin1Char('('));
@@ -97,7 +106,7 @@ void Write(docout::WordPrintOut& out, std::string_view section, const SectionTex
 }
 
 std::optional<QString> WordPlaceholder(std::string_view section, const QString& slot) {
-  const sections::WordSlots* w = WordSlotsOf(section);
+  const sections::WordSlots* w = WordSlotsOrComposed(section);
   if (!w) return std::nullopt;
   // An element with a placeholder of its own first, then its array's.
   for (const auto& [n, placeholder] : w->pairs)
@@ -110,7 +119,7 @@ std::optional<QString> WordPlaceholder(std::string_view section, const QString& 
 
 std::vector<QString> WordPlaceholders(std::string_view section) {
   std::vector<QString> placeholders;
-  if (const sections::WordSlots* w = WordSlotsOf(section))
+  if (const sections::WordSlots* w = WordSlotsOrComposed(section))
     for (const auto& [name, placeholder] : w->pairs)
       if (std::find(placeholders.begin(), placeholders.end(), placeholder) == placeholders.end())
         placeholders.push_back(placeholder);

@@ -52,10 +52,13 @@ void Fill(Form& form, const SectionTexts& texts);
 void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts);
 
 // The placeholder of a slot in the compiled model ("#L11#" for
-// "Lab11(1)"); nothing when the section or the slot has none.
+// "Lab11(1)"); nothing when the section or the slot has none. A section
+// without a template of its own that is a part of a composed one has the
+// placeholders it stands with there.
 std::optional<QString> WordPlaceholder(std::string_view section, const QString& slot);
-// The placeholders of the section's Word template, in the order they first
-// stand (the harness lists those left unset); empty for none.
+// The placeholders of the section's Word template (or of the composed one
+// it is a part of), in the order they first stand (the harness lists those
+// left unset); empty for none.
 std::vector<QString> WordPlaceholders(std::string_view section);
 // The Word template of a section ("WrdOrkHippari.doc"); "" for none.
 std::string WordTemplateOf(std::string_view section);

@@ -1344,6 +1344,46 @@ const Converted& All() {
       }
       AddConverted(std::move(shapes), c, d);
     }
+    // The reference study's one page of the sprayed-frame sample, both
+    // collapse kinds with and without the filling, printed and in Word:
+    // the variant's title, the soil's weight, the depths and the collapse
+    // lengths the study computes, no placeholder.
+    {
+      const std::string document = kSamples + "method0-sprayed-frame.tv5";
+      std::vector<Converted::Stability> studies;
+      for (const int16_t kind : {0, 1}) {
+        for (const int16_t filling : {0, 1}) {
+          devtools::Crafting crafting;
+          crafting.before = {{"CDataKentou/senHoukai", std::to_string(kind)},
+                             {"CDataKentou/senTume", std::to_string(filling)}};
+          const std::string what = "case 17 senHoukai " + std::to_string(kind) + " senTume " + std::to_string(filling);
+          std::vector<QString> values = {kind != 0 ? QStringLiteral("のり中間からの崩壊") : QStringLiteral("のり肩からの崩壊"),
+                                         QStringLiteral("崩壊形状図")};
+          devtools::StartAsProgram();
+          if (devtools::PrepareCase("test", document, 17, crafting, 2, 2) != 0) {
+            devtools::EndProgram();
+            studies.push_back({what, {}, {}, "the case did not open", {}});
+            continue;
+          }
+          const CDataKentou& k = NoriArray[17]->DataKentou();
+          auto fixed = [](double v, int digits) { return QString::number(v, 'f', digits); };
+          values.push_back(fixed(k.DokaiW, 1));
+          for (const double depth : k.L2)
+            if (depth != kNoValue) values.push_back(fixed(depth, 1));
+          for (const CDataKentouKekka& f : k.KentouKekka)
+            for (const double length : f.L1)
+              if (length != kNoValue) values.push_back(length == 10000 ? QStringLiteral("*****") : fixed(length, 2));
+          devtools::EndProgram();
+          harness::RenderRequest r;
+          r.document = document;
+          r.caseNo = 17;
+          r.crafting = crafting;
+          r.programFolder = TARVO_PROGRAM_DIR;
+          studies.push_back(RenderBoth(r, what, d, QStringLiteral("sankou-%1-%2").arg(kind).arg(filling), values));
+        }
+      }
+      AddConverted(std::move(studies), c, d);
+    }
     for (int method = 0; method < kMethodCount; ++method) {
       const std::string file = kSamples + kSampleFiles[method] + ".tv5";
       for (int16_t caseNo = 0; caseNo < kCaseCount; ++caseNo) {

@@ -109,7 +109,61 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"unknown colour", "section A\n  line \"－\"@Lab1 color=purple\nend\n", "unknown colour \"purple\"", 2, 17},
         Mistake{"two derived names beside a given one", "section A\n  line {Lab1} {Lab2 word=#L1#} {Label1}\nend\n",
                 "Lab1 and Label1 share the placeholder #L1#", 2, 32},
-        Mistake{"section twice", "section A\nend\nsection a\nend\n", "a second section", 3, 9}));
+        Mistake{"section twice", "section A\nend\nsection a\nend\n", "a second section", 3, 9},
+        Mistake{"composed of an unknown section", "section A word=none\n  line \"a\"\nend\nword WrdX = A Nope\n",
+                "names no section \"Nope\"", 4, 15},
+        Mistake{"composed of a section twice", "section A word=none\n  line \"a\"\nend\nword WrdX = A A\n",
+                "names A twice", 4, 15},
+        Mistake{"composed of nothing", "word WrdX =\n", "needs its sections", 1, 0},
+        Mistake{"a name in two composed sections",
+                "section A word=none\n  line {Lab1}\nend\nsection B word=none\n  line {Lab1}\nend\nword WrdX = A B\n",
+                "a second Lab1 in WrdX", 5, 8},
+        Mistake{"two composed names, one placeholder",
+                "section A word=none\n  line {Lab1}\nend\nsection B word=none\n  line {Label1}\nend\nword WrdX = A B\n",
+                "share the placeholder #L1#", 5, 8}));
+
+// A Word template composed of sections that have none of their own: their
+// Word outlines in order, their slots' placeholders (an element's own
+// where given), no printed form of its own; the parts keep theirs.
+TEST(SectionCompiler, AComposedWordTemplateIsItsSectionsOutlinesInOrder) {
+  const sections::Compilation c = CompileOne(
+      "section A word=none\n"
+      "  line {Label2 w=20}\n"
+      "  print: line \"paper only\"\n"
+      "end\n"
+      "section B word=none\n"
+      "  table cols=1000,1000\n"
+      "    row {Label30(0) word=#L30-0#} | {Label30(1) word=#L30-1#}\n"
+      "  end\n"
+      "end\n"
+      "word WrdBA = B A\n");
+  const sections::CompiledSection* ba = c.Find(QStringLiteral("WrdBA"));
+  ASSERT_NE(ba, nullptr);
+  EXPECT_FALSE(ba->hasPrint);
+  ASSERT_TRUE(ba->word.document);
+  EXPECT_EQ(ba->word.name, QStringLiteral("WrdBA"));
+  EXPECT_EQ(ba->word.Placeholders(), (QStringList{QStringLiteral("#L30-0#"), QStringLiteral("#L30-1#"), QStringLiteral("#L2#")}));
+  EXPECT_EQ(ba->word.outline.indexOf(QStringLiteral("paper only")), -1);
+  // B's table, an empty paragraph (Word would join two tables), A's line.
+  EXPECT_LT(ba->word.outline.indexOf(QStringLiteral("table")), ba->word.outline.indexOf(QStringLiteral("#L2#")));
+  EXPECT_TRUE(ba->word.outline.contains(QStringLiteral("#L30-1#\np \np #L2#\n"))) << ba->word.outline.toStdString();
+  for (const char* part : {"A", "B"}) {
+    const sections::CompiledSection* p = c.Find(QString::fromLatin1(part));
+    ASSERT_NE(p, nullptr) << part;
+    EXPECT_TRUE(p->hasPrint) << part;
+    EXPECT_FALSE(p->word.document) << part;
+  }
+  // The model names the parts, so that a part's slots find their placeholders.
+  const std::vector<sections::WordSlots> words = sections::ReadWordModelText(sections::ModelOf(c));
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].section, QStringLiteral("WrdBA"));
+  EXPECT_EQ(words[0].parts, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+  const std::vector<std::pair<QString, QString>> pairs = {{QStringLiteral("Label30(0)"), QStringLiteral("#L30-0#")},
+                                                          {QStringLiteral("Label30(1)"), QStringLiteral("#L30-1#")},
+                                                          {QStringLiteral("Label2"), QStringLiteral("#L2#")}};
+  EXPECT_EQ(words[0].pairs, pairs);
+  EXPECT_EQ(sections::PlaceholderList(c), QStringLiteral("WrdBA.doc: #L30-0# #L30-1# #L2#\n"));
+}
 
 TEST(SectionCompiler, AFigureMustGiveItsSizeInMillimetres) {
   QTemporaryDir dir;

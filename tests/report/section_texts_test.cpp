@@ -67,13 +67,18 @@ TEST(SectionTexts, TheModelPairsEverySlotWithItsPlaceholder) {
 }
 
 TEST(SectionTexts, WordBlocksReadBackAndLeaveThePrintedFormsAlone) {
-  const std::vector<sections::WordSlots> models = {{"S00", "WrdS00", {{"cno", "#cno#"}}},
-                                                   {"InsX", "WrdX", {{"Lab1", "#L1#"}, {"IL_L", "#L_L#"}, {"IL_LSoeji", "#L_LSoeji#"}}}};
+  const std::vector<sections::WordSlots> models = {
+      {"S00", "WrdS00", {{"cno", "#cno#"}}, {}},
+      {"InsX", "WrdX", {{"Lab1", "#L1#"}, {"IL_L", "#L_L#"}, {"IL_LSoeji", "#L_LSoeji#"}}, {}},
+      {"WrdXY", "WrdXY", {{"Lab1", "#L1#"}, {"Lab2", "#L2#"}}, {"InsX", "InsY"}}};
   const QString text = QStringLiteral("form InsX rpt=0 height=0\nend\n") + sections::WordModelText(models);
   const std::vector<sections::WordSlots> back = sections::ReadWordModelText(text);
-  ASSERT_EQ(back.size(), 2u);
+  ASSERT_EQ(back.size(), 3u);
   EXPECT_EQ(back[1].wordName, QStringLiteral("WrdX"));
   EXPECT_EQ(back[1].pairs, models[1].pairs);
+  EXPECT_TRUE(back[1].parts.isEmpty());
+  EXPECT_EQ(back[2].parts, models[2].parts);
+  EXPECT_EQ(back[2].pairs, models[2].pairs);
   EXPECT_EQ(sections::ReadModelText(text).size(), 1u);
   EXPECT_THROW(sections::ReadWordModelText(QStringLiteral("slot Lab1 \"#L1#\"\n")), std::runtime_error);
 }

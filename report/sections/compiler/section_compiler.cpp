@@ -36,6 +36,39 @@ void WriteText(const QString& path, const QByteArray& bytes) {
     throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The sections' blocks in order, as one section, an empty paragraph
+// between two: its Word outline, linted
+// with the parts' printed controls together, so that a name two parts
+// both have fails as within one section.
+CompiledSection Compose(Section s, const Compilation& c, const QString& figures) {
+  PrintModel print;
+  print.name = s.name;
+  QSet<QString> used;
+  for (const Part& part : s.parts) {
+    const CompiledSection* p = c.Find(part.name);
+    if (!p || p->source.Composed())
+      throw CompileError(part.pos, QStringLiteral("%1 names no section \"%2\"").arg(s.name, part.name));
+    if (used.contains(part.name.toLower()))
+      throw CompileError(part.pos, QStringLiteral("%1 names %2 twice").arg(s.name, part.name));
+    used.insert(part.name.toLower());
+    // An empty paragraph between the parts, as paper has room between its
+    // forms: two tables one after the other would be one table in Word.
+    if (!s.blocks.empty()) {
+      Block gap;
+      gap.rendering = Rendering::Word;
+      gap.pos = part.pos;
+      s.blocks.push_back(gap);
+    }
+    s.blocks.insert(s.blocks.end(), p->source.blocks.begin(), p->source.blocks.end());
+    if (p->hasPrint) print.controls.insert(print.controls.end(), p->print.controls.begin(), p->print.controls.end());
+  }
+  CompiledSection compiled;
+  compiled.word = BuildWord(s, c.styles, figures);
+  Lint(s, &print, &compiled.word);
+  compiled.source = std::move(s);
+  return compiled;
+}
+
 }  // namespace
 
 Compilation CompileTexts(const QByteArray& styles, const std::vector<std::pair<QString, QByteArray>>& sources,
@@ -43,11 +76,16 @@ Compilation CompileTexts(const QByteArray& styles, const std::vector<std::pair<Q
   Compilation c;
   c.styles = ParseStyles(styles, QStringLiteral("styles.sec"));
   QSet<QString> names;
+  std::vector<Section> composed;  // once every section they name is read
   for (const auto& [file, text] : sources) {
     for (Section& s : ParseSource(text, file)) {
       if (names.contains(s.name.toLower()))
         throw CompileError(s.pos, QStringLiteral("a second section %1").arg(s.name));
       names.insert(s.name.toLower());
+      if (s.Composed()) {
+        composed.push_back(std::move(s));
+        continue;
+      }
       CompiledSection compiled;
       compiled.hasPrint = s.print;
       if (s.print) compiled.print = LayOut(s, c.styles, figures);
@@ -57,6 +95,7 @@ Compilation CompileTexts(const QByteArray& styles, const std::vector<std::pair<Q
       c.sections.push_back(std::move(compiled));
     }
   }
+  for (Section& s : composed) c.sections.push_back(Compose(std::move(s), c, figures));
   return c;
 }
 
@@ -74,7 +113,8 @@ QString ModelOf(const Compilation& c) {
   for (const CompiledSection& s : c.sections) {
     if (s.hasPrint) models.push_back(s.print);
     if (!s.word.document) continue;
-    WordSlots w{s.source.name, s.word.name, {}};
+    WordSlots w{s.source.name, s.word.name, {}, {}};
+    for (const Part& part : s.source.parts) w.parts << part.name;
     for (const PlaceholderUse& u : s.word.uses) {
       // An element whose placeholder is given names its own ("b_soeji(1)").
       const QString name = u.given && u.index >= 0 ? QStringLiteral("%1(%2)").arg(u.name).arg(u.index) : u.name;

@@ -500,6 +500,7 @@ QString WordModelText(const std::vector<WordSlots>& models) {
   QString out;
   for (const WordSlots& m : models) {
     out += QStringLiteral("word %1 %2\n").arg(m.section, m.wordName);
+    for (const QString& part : m.parts) out += QStringLiteral("part %1\n").arg(part);
     for (const auto& [name, placeholder] : m.pairs) out += QStringLiteral("slot %1 %2\n").arg(name, Quote(placeholder));
     out += QStringLiteral("end\n");
   }
@@ -518,10 +519,12 @@ std::vector<WordSlots> ReadWordModelText(const QString& text) {
     }
     if (w[0] == QLatin1String("word")) {
       if (w.size() != 3) throw std::runtime_error("model: a damaged word line");
-      models.push_back({w[1], w[2], {}});
+      models.push_back({w[1], w[2], {}, {}});
       word = &models.back();
     } else if (w[0] == QLatin1String("end")) {
       word = nullptr;
+    } else if (w[0] == QLatin1String("part") && word && w.size() == 2) {
+      word->parts << w[1];
     } else if (w[0] == QLatin1String("slot") && word && w.size() == 3) {
       word->pairs.emplace_back(w[1], w[2]);
     } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -58,9 +59,11 @@ struct WordSlots {
   QString section;   // "InsOrkHippari", "S00"
   QString wordName;  // "WrdOrkHippari"
   std::vector<std::pair<QString, QString>> pairs;  // name, "#L44#"
+  QStringList parts;  // a composed template's sections, in order
 };
 
-// word section WrdName / slot name "#P#" / end, beside the printed forms.
+// word section WrdName / [part NAME] / slot name "#P#" / end, beside the
+// printed forms.
 QString WordModelText(const std::vector<WordSlots>& models);
 // Reads the Word blocks of a model text; std::runtime_error when damaged.
 std::vector<WordSlots> ReadWordModelText(const QString& text);

@@ -752,7 +752,23 @@ std::vector<Section> ParseSource(const QByteArray& source, const QString& file) 
       templates.insert(t.name, t);
       continue;
     }
-    if (!r.Take(u"section ")) r.Fail(QStringLiteral("expected section or template, not \"%1\"").arg(r.Word()));
+    if (r.Take(u"word ")) {
+      Section s;
+      s.pos = r.Pos();
+      s.name = r.Name();
+      s.wordName = s.name;
+      s.print = false;
+      r.Expect(u"=");
+      while (!r.AtEnd()) {
+        const SourcePos pos = r.Pos();
+        s.parts.push_back({r.Name(), pos});
+      }
+      if (s.parts.empty()) r.Fail(QStringLiteral("a composed Word template needs its sections"));
+      sections.push_back(std::move(s));
+      ++at;
+      continue;
+    }
+    if (!r.Take(u"section ")) r.Fail(QStringLiteral("expected section, template or word, not \"%1\"").arg(r.Word()));
     Section s;
     s.pos = r.Pos();
     s.name = r.Name();

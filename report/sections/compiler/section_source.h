@@ -11,6 +11,7 @@
 //     end
 //   end
 //   template T(p, q) … end            section X = T(a, q=b)   [?p …]   $p
+//   word WrdX = A B C                  one Word template of the sections' Word outlines in order
 //
 // Items: "text" (with _{…} lowered and ^{…} raised, "－"@Lab11(0) a designed
 // label), {Name[(i)] [w=n] [c|r] [h1-3] [word=#P#|none]}, frac{… / …},
@@ -138,6 +139,12 @@ struct Block {
   Table table;
 };
 
+// A part of a composed Word template: a section by name.
+struct Part {
+  QString name;
+  SourcePos pos;
+};
+
 struct Section {
   QString name;
   SourcePos pos;
@@ -147,8 +154,12 @@ struct Section {
   int height = 0;
   int budget = 0;
   std::vector<Block> blocks;
+  // A Word template composed of other sections (word WrdX = A B C): no
+  // blocks of its own, name and wordName both WrdX, no printed form.
+  std::vector<Part> parts;
 
   bool HasWord() const { return !wordName.isEmpty(); }
+  bool Composed() const { return !parts.empty(); }
 };
 
 // The layout settings of styles.sec.
