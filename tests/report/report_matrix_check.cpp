@@ -294,8 +294,8 @@ QString WithoutSpaces(const QString& text) {
 
 // The headings a PDF does not show in their order; a heading the reading
 // order breaks up (at a full-width space) is looked for in the layout.
-std::vector<std::string> HeadingsNotShown(const QString& pdf, const std::vector<std::string>& headings) {
-  const QString flat = WithoutSpaces(PdfText(pdf));
+std::vector<std::string> HeadingsNotShown(const QString& pdf, const QString& text, const std::vector<std::string>& headings) {
+  const QString flat = WithoutSpaces(text);
   QString laidOut;
   std::vector<std::string> missing;
   qsizetype from = 0;
@@ -518,13 +518,13 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
 
     const QString printedText = PdfText(r.pdf);
     EXPECT_FALSE(printedText.contains(QLatin1Char('#'))) << printedText.toStdString();
-    EXPECT_EQ(Joined(HeadingsNotShown(r.pdf, headings)), "");
+    EXPECT_EQ(Joined(HeadingsNotShown(r.pdf, printedText, headings)), "");
     if (!office) continue;
     const QString wordPdf = office_tools::PdfOf(r.docx, d.path());
     const QString wordText = PdfText(wordPdf);
     EXPECT_FALSE(wordText.isEmpty() && !r.word.plan.empty());
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
-    EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, headings)), "");
+    EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
   }
   // No snapshot left of a run that is gone.
   const QStringList snapshots =
