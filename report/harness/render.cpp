@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -109,6 +110,8 @@ class PrintedListing : public DrawFrmObserver {
     const std::string name = frm.Name.toStdString();
     plan.push_back("page " + std::to_string(page) + " " + name + " at " + std::to_string(left) + ", " +
                    std::to_string(top));
+    placed.push_back({page, name, top, CurrentPrint ? CurrentPrint->CurPage() : 0, {},
+                      recording && !recording->Pages().empty() ? recording->Pages().back().ops.size() : 0});
     SectionLines section;
     for (const QString& p : report::WordPlaceholders(name)) section.order.push_back(p.toStdString());
     const std::string key = ListingName(name) + " ";
@@ -136,6 +139,7 @@ class PrintedListing : public DrawFrmObserver {
 
   std::vector<std::string> plan;
   std::vector<std::string> fields;
+  std::vector<RenderResult::Placed> placed;
   int firstPage = 0;  // the page of the first form drawn, from 1
 
  private:
@@ -241,6 +245,30 @@ std::string Described(const RenderRequest& r) {
          ", design " + std::to_string(ReportSyousaType) + ", " + what + arg;
 }
 
+// What each form drew on its page: its ops run to the next form's.
+void AddBoxes(const std::vector<print::RecordedPage>& pages, std::vector<RenderResult::Placed>& placed) {
+  auto twips = [](double v) { return static_cast<int>(std::lround(v)); };
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    RenderResult::Placed& p = placed[i];
+    if (p.page < 1 || p.page > static_cast<int>(pages.size())) continue;
+    const std::vector<print::PageOp>& ops = pages[static_cast<std::size_t>(p.page - 1)].ops;
+    const std::size_t end = i + 1 < placed.size() && placed[i + 1].page == p.page ? placed[i + 1].firstOp : ops.size();
+    for (std::size_t k = p.firstOp; k < end && k < ops.size(); ++k) {
+      if (const auto* t = std::get_if<print::TextOp>(&ops[k])) {
+        if (t->text.trimmed().isEmpty()) continue;
+        double width = 0;
+        for (const QChar c : t->text) width += (c.unicode() >= 0x1100 ? 20.0 : 10.0) * t->points;
+        p.boxes.push_back({twips(t->x), twips(t->y), twips(t->x + width), twips(t->y + 20.0 * t->points)});
+      } else if (const auto* l = std::get_if<print::LineOp>(&ops[k])) {
+        p.boxes.push_back({twips(std::min(l->x1, l->x2)), twips(std::min(l->y1, l->y2)), twips(std::max(l->x1, l->x2)),
+                           twips(std::max(l->y1, l->y2))});
+      } else if (const auto* g = std::get_if<print::PictureOp>(&ops[k])) {
+        p.boxes.push_back({twips(g->x), twips(g->y), twips(g->x + g->width), twips(g->y + g->height)});
+      }
+    }
+  }
+}
+
 void RenderPrinted(const RenderRequest& request, RenderResult& result) {
   PreviewDlg preview;
   print::PrintControl& control = *preview.vsPrint;
@@ -297,8 +325,13 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
     result.message = "cannot write " + request.out;
   }
   result.pages = std::max(0, control.PageCount() - (first - 1));
+  for (std::size_t i = static_cast<std::size_t>(first - 1); i < pages.size(); ++i)
+    for (const print::PageOp& op : pages[i].ops)
+      if (const auto* text = std::get_if<print::TextOp>(&op)) result.texts.push_back(text->text.toStdString());
   result.plan = std::move(listing.plan);
   result.fields = std::move(listing.fields);
+  result.placed = std::move(listing.placed);
+  AddBoxes(pages, result.placed);
 }
 
 void RenderWord(const RenderRequest& request, RenderResult& result) {

@@ -41,6 +41,23 @@ struct RenderResult {
   // section's lines in its placeholders' order.
   std::vector<std::string> fields;
   int pages = 0;  // printed: the pages of the PDF
+  // Printed: each form drawn, in the plan's order, with the page number
+  // the script counted when it was drawn and the boxes of what it drew
+  // (page twips; a text as wide as its characters at its size).
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+  struct Placed {
+    int page = 0;
+    std::string form;
+    int top = 0;
+    int curPage = 0;
+    std::vector<Box> boxes;
+    std::size_t firstOp = 0;  // on its page
+  };
+  std::vector<Placed> placed;
+  // Printed: every text drawn, page after page.
+  std::vector<std::string> texts;
   // Word: every figure a writer could not insert (the render goes on).
   std::vector<std::string> figuresMissing;
 };

@@ -49,7 +49,12 @@ void ShowPrintPreview(int16_t InsFlg) {
 
 void PrintReport(print::PrintControl& ctlVs, int16_t InsFlg) {
   std::unique_ptr<CPrint> script = CreateReportScript(CurNoriNo);
-  if (!script) return;
+  if (!script) {
+    // A case without a script composes the empty document.
+    ctlVs.Surface().StartDoc();
+    ctlVs.Surface().EndDoc();
+    return;
+  }
   // The forms compiled from the section texts, once a run of the program.
   static const bool compiledForms = !report::RegisterCompiledForms().isEmpty();
   (void)compiledForms;

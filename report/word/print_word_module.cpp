@@ -28,14 +28,13 @@ void PrintWordReport(int32_t& LoStartFlg) {
   // object; every report starts on a new one.
   shell::ReleaseWordOut();
   docout::WordPrintOut& out = shell::WordOut();
-  // A case without a class writes nothing: Word is not started at all.
-  if (FindWordReport(CurNoriNo)) {
-    try {
-      out.WordStart();
-      DrawWordReport(LoStartFlg, out);
-    } catch (...) {
-      // Ended below; the state tells WordEnd whether to show what was written.
-    }
+  // A case without a class ends with the empty document, as any report
+  // that stops before its first chapter.
+  try {
+    out.WordStart();
+    DrawWordReport(LoStartFlg, out);
+  } catch (...) {
+    // Ended below; the state tells WordEnd whether to show what was written.
   }
   try {
     out.WordEnd();

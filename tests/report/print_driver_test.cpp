@@ -86,6 +86,21 @@ TEST_F(Driver, EachCaseComposesItsCaptionAsTheFirstChapter) {
   EXPECT_TRUE(modal_.shown.empty());
 }
 
+// Without a script the report is the empty document, one blank page.
+TEST_F(Driver, ACaseWithoutAScriptComposesTheEmptyDocument) {
+  for (const int16_t caseNo : {17, 24, -1}) {
+    SCOPED_TRACE(caseNo);
+    CurNoriNo = caseNo;
+    print::PrintControl control;
+    PrintModule::PrintReport(control, 1);
+    ASSERT_EQ(control.Surface().Pages().size(), 1u);
+    EXPECT_TRUE(control.Surface().Pages()[0].ops.empty());
+    EXPECT_FALSE(control.Surface().IsDocStarted());
+  }
+  EXPECT_TRUE(modal_.shown.empty());
+  EXPECT_EQ(CurrentPrint, nullptr);
+}
+
 TEST_F(Driver, TheReferenceStudyAndCasesOutsideTheRangeOpenNoWindow) {
   for (const int16_t caseNo : {17, 24, -1}) {
     CurNoriNo = caseNo;

@@ -145,17 +145,20 @@ TEST_F(WordReport, EachCaseWritesItsCaptionAsChapterOneWithPageNumbersShortOrFul
   EXPECT_TRUE(host_.dialogs.empty());
 }
 
-TEST_F(WordReport, TheReferenceStudyAndNumbersOutsideTheCasesWriteNothing) {
+TEST_F(WordReport, TheReferenceStudyAndNumbersOutsideTheCasesWriteAnEmptyDocument) {
   for (const int16_t none : {17, -1, 24}) {
     SCOPED_TRACE(none);
     CurNoriNo = none;
     EXPECT_NO_THROW(Report());
-    EXPECT_FALSE(Written());
+    ASSERT_TRUE(Written());
+    bool pageNumbers = true;
+    EXPECT_EQ(Take(&pageNumbers), "\n");  // its one empty paragraph
+    EXPECT_FALSE(pageNumbers);
     int32_t flag = 1;
     EXPECT_THROW(PrintWordModule::DrawWordReport(flag, shell::WordOut()), std::out_of_range);
     shell::ReleaseWordOut();
   }
-  EXPECT_TRUE(host_.opened.empty());
+  EXPECT_EQ(host_.opened.size(), 3u);
   EXPECT_TRUE(host_.messages.empty());
   EXPECT_TRUE(host_.dialogs.empty());
 }

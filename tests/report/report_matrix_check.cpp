@@ -1,0 +1,544 @@
+// The closing matrix of the reports: every design case of every sample
+// document in every design method its construction method offers, short and
+// full, printed (as tv5report) and in Word (as tv5word, converted by
+// LibreOffice), and the crafted runs of tests/data/report-runs.txt. Each run
+// ends without error; neither rendering leaves a "#"; the chapter, section
+// and sub-section numbers run from 1 without a gap and are the same in both;
+// the Word templates are the printed forms' twins one for one; no two forms
+// of a page overlap and none runs past the body; the counted page is the
+// page composed. The page plans (tests/data/report-plans/, one file a run)
+// and the field listings of one run a case (tests/data/report-fields/) are
+// snapshots. After a report has changed, write them anew and read the diff:
+//
+//   TARVO_UPDATE_PLANS=1 ctest --test-dir build -R ReportMatrix
+//   git diff --stat tests/data/report-plans tests/data/report-fields
+//
+// One CTest entry a sample document and one for the crafted runs, so that
+// they run side by side, each with its own office run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cases/step_table.h"
+#include "core/shared_state.h"
+#include "devtools/case_run.h"
+#include "report/harness/registry.h"
+#include "report/harness/render.h"
+#include "report/sections/section_texts.h"
+#include "tests/report/office_tools.h"
+
+namespace {
+
+const std::string kData = TARVO_TEST_DATA_DIR;
+const QString kPlans = QStringLiteral(TARVO_TEST_DATA_DIR "/report-plans");
+const QString kFields = QStringLiteral(TARVO_TEST_DATA_DIR "/report-fields");
+// The samples in the order of their methods (a file's method is its number).
+const char* const kSamples[] = {"method0-sprayed-frame", "method1-soil-crete",       "method2-easy-shelf",
+                                "method3-gt-frame",      "method4-trapezoid-frame", "method5-rt-frame"};
+// The body of an A4 sheet: what stands lower runs past the page's foot.
+constexpr int kBodyBottom = 16838 - 500;
+
+bool Updating() { return !qEnvironmentVariableIsEmpty("TARVO_UPDATE_PLANS"); }
+
+struct MatrixRun {
+  std::string name;  // its snapshot's file name, without .txt
+  std::string sample;
+  int16_t caseNo = 0;
+  int16_t design = 1;  // ReportSyousaType
+  int32_t flag = 1;    // InsFlg, LoStartFlg
+  devtools::Crafting crafting;
+  std::string line;    // the line of report-runs.txt it was read from
+  bool fields = false;  // its field listings are the case's snapshot
+};
+
+std::string Described(const MatrixRun& r) {
+  return r.sample + " case " + std::to_string(r.caseNo) + " design " + std::to_string(r.design) +
+         (r.flag == 0 ? " short" : r.flag == 1 ? " full" : " flag " + std::to_string(r.flag)) +
+         (r.line.empty() ? std::string() : " (" + r.line + ")");
+}
+
+char Digit(int n) { return static_cast<char>('0' + n); }
+
+// Every case and design method a sample's method offers, short and full;
+// the first full run of a case over the samples gives its field listings.
+std::vector<MatrixRun> SampleRuns(int method) {
+  std::vector<MatrixRun> runs;
+  for (int16_t c = 0; c < kCaseCount; ++c) {
+    if (!CaseOffered(static_cast<int16_t>(method), c)) continue;
+    int firstMethod = 0;
+    while (!CaseOffered(static_cast<int16_t>(firstMethod), c)) ++firstMethod;
+    bool listed = false;
+    for (const int16_t design : {1, 0}) {
+      if (!DesignOffered(static_cast<int16_t>(method), design, c)) continue;
+      for (const int32_t flag : {0, 1}) {
+        MatrixRun r;
+        r.sample = kSamples[method];
+        r.caseNo = c;
+        r.design = design;
+        r.flag = flag;
+        r.name = r.sample + "-case" + Digit(c / 10) + Digit(c % 10) + (design == 1 ? "-allowable" : "-limit") +
+                 (flag == 0 ? "-short" : "-full");
+        r.fields = flag == 1 && !listed && firstMethod == method;
+        listed = listed || r.fields;
+        runs.push_back(r);
+      }
+    }
+  }
+  return runs;
+}
+
+// The crafted runs, one a line:
+//   NAME: SAMPLE CASE FLAG DESIGN [--set PATH=VALUE] [--after PATH=VALUE] [--method M]
+// as tv5report takes them (FLAG its InsFlg, DESIGN its ReportSyousaType);
+// "#" begins a comment. An empty text when read, else what is wrong.
+std::string ReadCraftedRuns(const QString& path, std::vector<MatrixRun>& runs) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return "cannot read " + path.toStdString();
+  std::set<std::string> names;
+  int number = 0;
+  while (!file.atEnd()) {
+    ++number;
+    const std::string line = QString::fromUtf8(file.readLine()).trimmed().toStdString();
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return where + "NAME: expected";
+    MatrixRun r;
+    r.name = "run-" + line.substr(0, colon);
+    r.line = line;
+    if (!names.insert(r.name).second) return where + "the name is taken";
+    std::istringstream words(line.substr(colon + 1));
+    std::vector<std::string> args{"report-runs"};
+    for (std::string w; words >> w;) args.push_back(w);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::vector<std::string> positional;
+    for (int i = 1; i < static_cast<int>(argv.size());) {
+      const int taken = devtools::TakeCraftingOption("report-runs", static_cast<int>(argv.size()), argv.data(), i, r.crafting);
+      if (taken < 0) return where + "bad crafting option";
+      if (taken == 0) positional.push_back(argv[static_cast<std::size_t>(i++)]);
+    }
+    int16_t flag = 0;
+    if (positional.size() != 4 || !devtools::ParseNumber(positional[1].c_str(), 0, kCaseCount - 1, r.caseNo) ||
+        !devtools::ParseNumber(positional[2].c_str(), -32768, 32767, flag) ||
+        !devtools::ParseNumber(positional[3].c_str(), 0, 1, r.design))
+      return where + "SAMPLE CASE FLAG DESIGN expected";
+    r.sample = positional[0];
+    r.flag = flag;
+    runs.push_back(r);
+  }
+  return {};
+}
+
+struct Rendered {
+  MatrixRun run;
+  harness::RenderResult printed, word;
+  QString pdf, docx;
+};
+
+// A name as both renderings share it: the section a Word template writes,
+// without its prefix, in small letters.
+std::string TwinKey(std::string name) {
+  if (name.size() > 4 && name.ends_with(".doc")) {
+    const std::string section = report::SectionOfWordTemplate(name);
+    if (!section.empty()) name = section;
+  }
+  name = harness::ListingName(name);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
+// The twins of other names, each as the one name both sides are read as:
+// printed forms written with another section's template, Word templates
+// spelt otherwise.
+std::string Twin(const std::string& key) {
+  static const std::map<std::string, std::string> twins = {
+      {"sekkeiancfaititle", "midashi1"},
+      {"sekkeianctantitle", "midashi1"},
+      {"sekkeirocktitle", "midashi1"},
+      {"hyouanzenkeisuutitle", "hyouanzentitle"},
+      {"prnnorijyuuryoy", "prnnorijyuryoy"},
+      {"yokoiyukinasi", "yokoyukinasi"},
+      {"prate", "plate"},
+      {"anchorbwakujyuuryototal", "anchorbwakujyuuryoutotal"},
+      {"tatesoujyuuryo", "tatesoujyuuryou"},
+      {"heiyouhyoudai", "hyoutitle"},
+      // The stand-in of a case whose report is still to come.
+      {"standin", "s00"}};
+  const auto t = twins.find(key);
+  return t == twins.end() ? key : t->second;
+}
+
+std::vector<std::string> PrintedTwins(const harness::RenderResult& printed) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < printed.placed.size(); ++i) {
+    std::string key = TwinKey(printed.placed[i].form);
+    // The reinforcing path's two pages are one Word section.
+    if (key == "rocktyou" && i + 1 < printed.placed.size() && TwinKey(printed.placed[i + 1].form) == "rocktyou1_2") continue;
+    keys.push_back(Twin(key));
+  }
+  return keys;
+}
+
+std::vector<std::string> WordTwins(const harness::RenderResult& word) {
+  std::vector<std::string> keys;
+  for (const std::string& l : word.plan) {
+    if (l.rfind("template ", 0) != 0) continue;
+    const std::string key = TwinKey(l.substr(9));
+    // The uniform-load heading and the note after a failed shear check
+    // have no printed form of their own.
+    if (key == "toubunpukajyuu" || key == "orksendancomment") continue;
+    keys.push_back(Twin(key));
+  }
+  return keys;
+}
+
+// The first place two sequences part, with a few lines around it.
+std::string Parting(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return {};
+  std::string s = "they part at " + std::to_string(i) + ":\n";
+  for (std::size_t k = i >= 2 ? i - 2 : 0; k < i + 3; ++k)
+    s += "  " + (k < a.size() ? a[k] : std::string("-")) + "  |  " + (k < b.size() ? b[k] : std::string("-")) + "\n";
+  return s;
+}
+
+// The values a rendering filled in, in order.
+std::vector<std::string> Values(const std::vector<std::string>& fields) {
+  std::vector<std::string> values;
+  for (const std::string& f : fields)
+    if (const std::size_t eq = f.find(" = "); eq != std::string::npos) values.push_back(f.substr(eq + 3));
+  return values;
+}
+
+// A heading as both renderings are compared: Word's full-width brackets
+// are the printed half-width ones.
+QString Plain(const QString& text) {
+  QString s = text.simplified();
+  s.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+  return s;
+}
+
+// The headings among texts: "2.1.3 title", the title in Japanese letters.
+std::vector<std::string> Headings(const std::vector<std::string>& texts) {
+  static const QRegularExpression heading(
+      QStringLiteral("^(\\d{1,2})(\\.\\d{1,2}){0,2}\\s+[\\x{3040}-\\x{30FA}\\x{30FC}-\\x{30FF}\\x{3400}-\\x{9FFF}]"));
+  std::vector<std::string> out;
+  for (const std::string& t : texts) {
+    const QString value = Plain(QString::fromStdString(t));
+    if (heading.match(value).hasMatch()) out.push_back(value.toStdString());
+  }
+  return out;
+}
+
+// The first of `some` that does not stand in `all` after the one before.
+std::string NotAmong(const std::vector<std::string>& some, const std::vector<std::string>& all) {
+  auto at = all.begin();
+  for (const std::string& s : some) {
+    at = std::find(at, all.end(), s);
+    if (at == all.end()) return s;
+    ++at;
+  }
+  return {};
+}
+
+// Where the numbers of the headings do not run from 1 without a gap.
+std::string NumberingFault(const std::vector<std::string>& headings) {
+  int chapter = 0, section = 0, sub = 0;
+  for (const std::string& h : headings) {
+    int n[3] = {0, 0, 0};
+    const int parts = std::sscanf(h.c_str(), "%d.%d.%d", &n[0], &n[1], &n[2]);
+    // Case 0 with its sides of different sections heads its one lap-joint
+    // page, the horizontal frame's, as the second section.
+    const bool lapJoint = parts == 2 && section == 0 && n[1] == 2 && h.find("鉄筋の重ね継手長(横枠)") != std::string::npos;
+    const bool ok = parts == 1   ? n[0] == chapter + 1
+                    : parts == 2 ? n[0] == chapter && (n[1] == section + 1 || lapJoint)
+                                 : n[0] == chapter && n[1] == section && n[2] == sub + 1;
+    if (!ok) return "\"" + h + "\" after " + std::to_string(chapter) + "." + std::to_string(section) + "." + std::to_string(sub);
+    if (parts == 1) chapter = n[0], section = 0, sub = 0;
+    if (parts == 2) section = n[1], sub = 0;
+    if (parts == 3) sub = n[2];
+  }
+  return {};
+}
+
+// The text of a PDF in reading order, or laid out as on the page.
+QString PdfText(const QString& pdf, bool layout = false) {
+  QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")};
+  if (layout) args.prepend(QStringLiteral("-layout"));
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), args);
+  if (!text.waitForFinished(60000)) return QString();
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+QString WithoutSpaces(const QString& text) {
+  QString s = Plain(text);
+  s.remove(QRegularExpression(QStringLiteral("\\s+")));
+  return s;
+}
+
+// The headings a PDF does not show in their order; a heading the reading
+// order breaks up (at a full-width space) is looked for in the layout.
+std::vector<std::string> HeadingsNotShown(const QString& pdf, const QString& text, const std::vector<std::string>& headings) {
+  const QString flat = WithoutSpaces(text);
+  QString laidOut;
+  std::vector<std::string> missing;
+  qsizetype from = 0;
+  for (const std::string& h : headings) {
+    const QString heading = WithoutSpaces(QString::fromStdString(h));
+    const qsizetype at = flat.indexOf(heading, from);
+    if (at >= 0) {
+      from = at + 1;
+      continue;
+    }
+    if (laidOut.isEmpty()) laidOut = WithoutSpaces(PdfText(pdf, true));
+    if (!laidOut.contains(heading)) missing.push_back(h);
+  }
+  return missing;
+}
+
+// What one form drew over another's, what runs past the body, and pages
+// counted otherwise than composed.
+std::vector<std::string> PlacingFaults(const harness::RenderResult& printed) {
+  std::vector<std::string> faults;
+  auto crosses = [](const harness::RenderResult::Box& a, const harness::RenderResult::Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const auto& placed = printed.placed;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const auto& p = placed[i];
+    if (p.curPage != p.page)
+      faults.push_back("page " + std::to_string(p.page) + " " + p.form + " drawn while the count is " + std::to_string(p.curPage));
+    for (const auto& b : p.boxes)
+      if (b.bottom > kBodyBottom) {
+        faults.push_back("page " + std::to_string(p.page) + " " + p.form + " runs past the body to " + std::to_string(b.bottom));
+        break;
+      }
+    for (std::size_t k = 0; k < i; ++k) {
+      if (placed[k].page != p.page) continue;
+      const auto hit = std::find_if(p.boxes.begin(), p.boxes.end(), [&](const auto& b) {
+        return std::any_of(placed[k].boxes.begin(), placed[k].boxes.end(), [&](const auto& c) { return crosses(b, c); });
+      });
+      if (hit != p.boxes.end())
+        faults.push_back("page " + std::to_string(p.page) + " " + p.form + " at " + std::to_string(p.top) + " draws over " +
+                         placed[k].form + " near y " + std::to_string(hit->top));
+    }
+  }
+  return faults;
+}
+
+// Faults the matrix shows that are left to the pages' own work: each is
+// printed, not failed, until its page is mended (then its row goes).
+struct KnownFault {
+  const char* run;    // in the run's description
+  const char* fault;  // in the fault's
+};
+const KnownFault kKnownFaults[] = {
+    // The moving-mass pages of cases 22 and 23 end lower than the weight
+    // sum drawn below them.
+    {" case 22 ", " InsTateSouJyuuryou at "},
+    {" case 23 ", " InsTateSouJyuuryou at "},
+    // The placing page of the limit-state materials, below the stirrups,
+    // runs into the page number.
+    {" design 0 ", " InsS01_3 runs past the body"},
+    // The soil-crete upper-slope collapse with a surcharge puts the anchor
+    // bar's table on the page number.
+    {"method1-soil-crete case 10 ", " InsAncBarKento runs past the body"},
+};
+
+// The faults not known, the known ones printed.
+std::vector<std::string> Unknown(const std::vector<std::string>& faults, const std::string& run) {
+  std::vector<std::string> unknown;
+  for (const std::string& f : faults) {
+    const bool known = std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
+      return (" " + run + " ").find(k.run) != std::string::npos && f.find(k.fault) != std::string::npos;
+    });
+    if (known)
+      std::printf("known: %s: %s\n", run.c_str(), f.c_str());
+    else
+      unknown.push_back(f);
+  }
+  return unknown;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+QByteArray PlanSnapshot(const Rendered& r) {
+  std::string s = "# " + Described(r.run) + ": " + std::to_string(r.printed.pages) + " printed page(s)\nprinted\n" +
+                  Joined(r.printed.plan) + "word\n" + Joined(r.word.plan);
+  return QByteArray::fromStdString(s);
+}
+
+QByteArray FieldSnapshot(const Rendered& r) {
+  return QByteArray::fromStdString("# " + Described(r.run) + "\nprinted\n" + Joined(r.printed.fields) + "word\n" +
+                                   Joined(r.word.fields));
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Compares a snapshot with what was rendered, or writes it when updating;
+// empty when they agree.
+std::string Snapshot(const QString& path, const QByteArray& now) {
+  if (Updating()) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(now) != now.size()) return "cannot write " + path.toStdString();
+    return {};
+  }
+  if (!QFileInfo::exists(path)) return path.toStdString() + " is missing (TARVO_UPDATE_PLANS=1 writes it)";
+  const QByteArray was = ReadAll(path);
+  if (was == now) return {};
+  const QList<QByteArray> a = was.split('\n'), b = now.split('\n');
+  qsizetype i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return path.toStdString() + " differs from line " + std::to_string(i + 1) + ":\n  was: " +
+         (i < a.size() ? a[i].toStdString() : std::string("(end)")) + "\n  now: " +
+         (i < b.size() ? b[i].toStdString() : std::string("(end)")) + "\n(TARVO_UPDATE_PLANS=1 writes it anew)";
+}
+
+struct Group {
+  std::string name;    // of the CTest entry
+  std::string prefix;  // of its plans' file names
+  std::vector<MatrixRun> runs;
+  std::string error;   // reading the runs
+};
+
+std::vector<Group> Groups() {
+  std::vector<Group> groups;
+  for (int m = 0; m < kMethodCount; ++m) {
+    std::string name = kSamples[m];
+    std::replace(name.begin(), name.end(), '-', '_');
+    groups.push_back({name, std::string(kSamples[m]) + "-", SampleRuns(m), {}});
+  }
+  Group crafted{"crafted_runs", "run-", {}, {}};
+  crafted.error = ReadCraftedRuns(QString::fromStdString(kData + "/report-runs.txt"), crafted.runs);
+  groups.push_back(crafted);
+  return groups;
+}
+
+void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
+
+class ReportMatrix : public testing::TestWithParam<Group> {
+ protected:
+  static void SetUpTestSuite() { harness::RegisterAll(); }
+};
+
+TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
+  const Group& g = GetParam();
+  ASSERT_EQ(g.error, "");
+  ASSERT_FALSE(g.runs.empty());
+  const bool office = office_tools::Missing().isEmpty();
+  if (!office) std::printf("the Word renderings are not read: %s\n", office_tools::Missing().toStdString().c_str());
+  QTemporaryDir dir;
+  const QDir d(dir.path());
+
+  std::vector<Rendered> rendered;
+  for (const MatrixRun& run : g.runs) {
+    Rendered r{run, {}, {}, d.filePath(QString::fromStdString(run.name) + QStringLiteral("-printed.pdf")),
+               d.filePath(QString::fromStdString(run.name) + QStringLiteral(".docx"))};
+    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
+      harness::RenderRequest q;
+      q.rendering = rendering;
+      q.tool = "report-matrix";
+      q.document = kData + "/samples/" + run.sample + ".tv5";
+      q.caseNo = run.caseNo;
+      q.design = run.design;
+      q.flag = run.flag;
+      q.crafting = run.crafting;
+      q.out = (rendering == harness::Rendering::Printed ? r.pdf : r.docx).toStdString();
+      q.programFolder = TARVO_PROGRAM_DIR;
+      (rendering == harness::Rendering::Printed ? r.printed : r.word) = harness::Render(q);
+    }
+    rendered.push_back(std::move(r));
+  }
+  // The Word files converted in few office runs.
+  std::string conversion;
+  if (office) {
+    QStringList batch;
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+      if (QFileInfo::exists(rendered[i].docx)) batch << rendered[i].docx;
+      if ((batch.size() < 60 && i + 1 < rendered.size()) || batch.isEmpty()) continue;
+      conversion += office_tools::ConvertToPdf(batch, d.path(), 900000).toStdString();
+      batch.clear();
+    }
+  }
+  EXPECT_EQ(conversion, "");
+
+  std::set<QString> written;
+  for (const Rendered& r : rendered) {
+    SCOPED_TRACE(Described(r.run));
+    EXPECT_EQ(r.printed.status, 0) << r.printed.message;
+    EXPECT_EQ(r.word.status, 0) << r.word.message;
+    EXPECT_EQ(Joined(r.word.figuresMissing), "");
+    const QString plans = QDir(kPlans).filePath(QString::fromStdString(r.run.name) + QStringLiteral(".txt"));
+    written.insert(QFileInfo(plans).fileName());
+    EXPECT_EQ(Snapshot(plans, PlanSnapshot(r)), "");
+    if (r.run.fields) {
+      const QString fields = QDir(kFields).filePath(QStringLiteral("case%1.txt").arg(r.run.caseNo, 2, 10, QLatin1Char('0')));
+      EXPECT_EQ(Snapshot(fields, FieldSnapshot(r)), "");
+    }
+    if (r.printed.status != 0 || r.word.status != 0) continue;
+
+    // The pages: counted as composed, the last holding the last form.
+    EXPECT_EQ(Joined(Unknown(PlacingFaults(r.printed), Described(r.run))), "");
+    if (!r.printed.placed.empty()) {
+      EXPECT_EQ(r.printed.placed.front().page, 1);
+      EXPECT_EQ(r.printed.pages, r.printed.placed.back().page);
+    }
+    // One Word template for each printed form, in the same order.
+    EXPECT_EQ(Parting(PrintedTwins(r.printed), WordTwins(r.word)), "") << Joined(r.printed.plan) << Joined(r.word.plan);
+
+    const std::vector<std::string> headings = Headings(r.printed.texts);
+    EXPECT_EQ(NumberingFault(headings), "") << Joined(headings);
+    // Word fills some headings' numbers alone: those it fills whole are
+    // the printed ones.
+    EXPECT_EQ(NotAmong(Headings(Values(r.word.fields)), headings), "");
+
+    const QString printedText = PdfText(r.pdf);
+    EXPECT_FALSE(printedText.contains(QLatin1Char('#'))) << printedText.toStdString();
+    EXPECT_EQ(Joined(HeadingsNotShown(r.pdf, printedText, headings)), "");
+    if (!office) continue;
+    const QString wordPdf = office_tools::PdfOf(r.docx, d.path());
+    const QString wordText = PdfText(wordPdf);
+    EXPECT_FALSE(wordText.isEmpty() && !r.word.plan.empty());
+    EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
+    EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
+  }
+  // No snapshot left of a run that is gone.
+  const QStringList snapshots =
+      QDir(kPlans).entryList({QString::fromStdString(g.prefix) + QStringLiteral("*.txt")}, QDir::Files);
+  for (const QString& s : snapshots) {
+    if (written.count(s)) continue;
+    if (Updating())
+      QFile::remove(QDir(kPlans).filePath(s));
+    else
+      ADD_FAILURE() << "no run has the plan " << s.toStdString() << " (TARVO_UPDATE_PLANS=1 removes it)";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReportMatrix, testing::ValuesIn(Groups()),
+                         [](const testing::TestParamInfo<Group>& info) { return info.param.name; });
+
+}  // namespace
