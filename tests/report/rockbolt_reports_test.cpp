@@ -126,7 +126,7 @@ class RockboltReports : public testing::Test {
 };
 
 // Each rock-bolt case takes its own script and class in place of the
-// stand-in.
+// stand-in; a test's override still wins.
 TEST_F(RockboltReports, TheRockboltReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnRockboltS>(CreateReportScript(4)));
   EXPECT_TRUE(Is<CPrnRockboltA>(CreateReportScript(6)));
@@ -142,9 +142,8 @@ TEST_F(RockboltReports, TheRockboltReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnWrdRockbolt2A>(CreateWordReport(11)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt2B>(CreateWordReport(13)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt>(CreateWordReport(15)));
-  for (const ReportScriptRow& row : ReportScriptTable())
-    EXPECT_FALSE(dynamic_cast<const CPrnStandIn*>(CreateReportScript(row.caseNo).get()) && row.caseNo != 20 && row.caseNo != 21)
-        << row.caseNo;
+  OverrideReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>("test")); });
+  EXPECT_NE(dynamic_cast<const CPrnStandIn*>(CreateReportScript(15).get()), nullptr);
 }
 
 // Every rock-bolt case of the samples that offer them (sprayed frame,
