@@ -89,8 +89,11 @@ report::SectionTexts KekkaTexts(const CDataKentou& k, Rendering rendering) {
   for (size_t j = 0; j < k.KentouKekka.size(); ++j) {
     const CDataKentouKekka& f = k.KentouKekka[j];
     for (size_t i = 0; i < f.L1.size(); ++i) {
+      // The study leaves the height of an unlimited collapse unset: it is
+      // unlimited too, as the result page shows it.
+      const double height = f.L1[i] == kUnlimited ? kUnlimited : f.H1[i];
       t.Add(Slot(lengths[j], i), Size(f.L1[i], word ? "*****" : "******"));
-      t.Add(Slot(heights[j], i), arc ? kNoHeight : Size(f.H1[i], word ? "*****" : "*******"));
+      t.Add(Slot(heights[j], i), arc ? kNoHeight : Size(height, word ? "*****" : "*******"));
     }
   }
   return t;

@@ -21,9 +21,10 @@ const char* TitleOf(bool arc);
 report::SectionTexts JoukenTexts(const CDataKentou& k, bool arc, Rendering rendering);
 
 // InsatuKekka: both frames' dimensions, filling, bars and the largest
-// collapse for each depth. Word: a size stored as 10000 is "*****" (the
-// page: "******" for a length, "*******" for a height); the page's red
-// marks stay on paper (Write drops colours).
+// collapse for each depth; a collapse of unlimited length (10000) has an
+// unlimited height. Word: an unlimited size is "*****" (the page: "******"
+// for a length, "*******" for a height); the page's red marks stay on
+// paper (Write drops colours).
 report::SectionTexts KekkaTexts(const CDataKentou& k, Rendering rendering);
 
 }  // namespace sankou

@@ -1354,8 +1354,10 @@ const Converted& All() {
       for (const int16_t kind : {0, 1}) {
         for (const int16_t filling : {0, 1}) {
           devtools::Crafting crafting;
+          // A shallow first depth: a collapse of any size is restrained there.
           crafting.before = {{"CDataKentou/senHoukai", std::to_string(kind)},
-                             {"CDataKentou/senTume", std::to_string(filling)}};
+                             {"CDataKentou/senTume", std::to_string(filling)},
+                             {"CDataKentou/L2(0)", "0.1"}};
           const std::string what = "case 17 senHoukai " + std::to_string(kind) + " senTume " + std::to_string(filling);
           std::vector<QString> values = {kind != 0 ? QStringLiteral("のり中間からの崩壊") : QStringLiteral("のり肩からの崩壊"),
                                          QStringLiteral("崩壊形状図")};

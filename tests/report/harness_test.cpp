@@ -195,6 +195,10 @@ TEST_F(Harness, TheToolsRefuseAnArgumentTheEntryDoesNotTake) {
       {{kSample, "4", "--section", "InsAnchorBSSA(1)", pdf}, 2},     // a section without one
       {{kSample, "4", "--section", "InsAnchorBSSA", "--chapter", "WrdProofChapter(1)", pdf}, 2},
       {{kSample, "4", "--chapter", "WrdProofChapter(2)", pdf}, 0},
+      // The reference study's report is drawn whole only.
+      {{kSample, "17", "--section", "InsatuKekka", pdf}, 2},
+      {{kSample, "17", "--chapter", "WrdProofChapter(2)", pdf}, 2},
+      {{kSample, "17", "--plan", pdf}, 0},
       {{"--list"}, 0},
   };
   for (const Case& c : cases) {
@@ -211,6 +215,8 @@ TEST(HarnessNames, TheListingsKeyASectionWithoutItsPrefix) {
   EXPECT_EQ(harness::ListingName("Rpt_GTMasatu"), "GTMasatu");
   EXPECT_EQ(harness::ListingName("WrdGTMasatu.doc"), "GTMasatu");
   EXPECT_EQ(harness::ListingName("S00"), "S00");
+  EXPECT_EQ(harness::ListingName("InsatuKekka"), "InsatuKekka");  // "Ins" is no prefix there
+  EXPECT_EQ(harness::ListingName("WrdKentouEnko.doc"), "KentouEnko");
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ const std::string kSample = TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.
 
 // Both frames set; frame 0 restrains every size at the first depth, has
 // more bars than fit and an effective depth equal to its height; frame 1
-// names no bar of the table and has no result at the last depth, which is
-// unset.
+// names no bar of the table, restrains every size at the third depth
+// (without a height, as the study leaves it) and has no result at the
+// last depth, which is unset.
 CDataKentou Study(int16_t kind, int16_t filling) {
   CDataKentou k;
   k.senHoukai = kind;
@@ -77,8 +78,8 @@ CDataKentou Study(int16_t kind, int16_t filling) {
   b.TekkinNo = 40;
   b.TekkinHonsuu = 2;
   b.MaxHonsuu = 4;
-  b.L1 = {12.5, 4, 2.25, kNoValue};
-  b.H1 = {10.25, 3.25, 1.75, kNoValue};
+  b.L1 = {12.5, 4, 10000, kNoValue};
+  b.H1 = {10.25, 3.25, kNoValue, kNoValue};  // the study sets no height to an unlimited length
   return k;
 }
 
@@ -151,6 +152,8 @@ TEST_F(SankouTexts, BothRenderingsShowTheStudyWithWordsOwnDifferences) {
       {0, 1, Rendering::Printed, "Label32(1)", "  5.13", 0},
       {0, 1, Rendering::Printed, "Label31(3)", "  0.00", 0},
       {0, 1, Rendering::Printed, "Label33(0)", " 12.50", 0},
+      {0, 1, Rendering::Printed, "Label34(2)", "*******", 0},
+      {0, 1, Rendering::Word, "Label34(2)", "*****", 0},
       {0, 1, Rendering::Printed, "Label33(3)", "     ", 0},
       {0, 1, Rendering::Word, "Label34(3)", "     ", 0},
   };
@@ -205,7 +208,10 @@ harness::RenderRequest Request(const QTemporaryDir& dir, harness::Rendering rend
   r.rendering = rendering;
   r.document = kSample;
   r.caseNo = 17;
-  r.crafting.before = {{"CDataKentou/senHoukai", std::to_string(kind)}, {"CDataKentou/senTume", std::to_string(filling)}};
+  // A shallow first depth: both frames restrain a collapse of any size there.
+  r.crafting.before = {{"CDataKentou/senHoukai", std::to_string(kind)},
+                       {"CDataKentou/senTume", std::to_string(filling)},
+                       {"CDataKentou/L2(0)", "0.1"}};
   r.out = QDir(dir.path()).filePath(rendering == harness::Rendering::Printed ? "s.pdf" : "s.docx").toStdString();
   r.programFolder = TARVO_PROGRAM_DIR;
   return r;
@@ -259,6 +265,10 @@ TEST(SankouReport, TheSamplesPageIsOnePageOfThreeFormsWithTheValuesWordWrites) {
       EXPECT_EQ(p["#L8-0#"] == "        －", filling == 0);
       EXPECT_EQ(p["#L73#"] == "     － ", kind == 0);
       EXPECT_EQ(p["#L32-0#"] == "  －  ", kind != 0);
+      EXPECT_EQ(p["#L30-0#"], "0.1");
+      EXPECT_EQ(p["#L31-0#"], "******");
+      EXPECT_EQ(p["#L34-0#"], kind != 0 ? "  －  " : "*******");
+      EXPECT_EQ(p["#L31-1#"].find('*'), std::string::npos);
       // Word writes what the page shows, without colours, but for the
       // frame's unit weight of the arc and the unlimited sizes.
       for (auto& [placeholder, text] : p) {

@@ -36,10 +36,9 @@ void WriteText(const QString& path, const QByteArray& bytes) {
     throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-// The sections' blocks in order, as one section, an empty paragraph
-// between two: its Word outline, linted
-// with the parts' printed controls together, so that a name two parts
-// both have fails as within one section.
+// The parts' blocks in order as one section, an empty paragraph between
+// two: its Word outline, linted with the parts' printed controls together,
+// so that a name two parts both have fails as within one section.
 CompiledSection Compose(Section s, const Compilation& c, const QString& figures) {
   PrintModel print;
   print.name = s.name;
