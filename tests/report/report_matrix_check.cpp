@@ -350,9 +350,9 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     // The moving-mass pages of cases 22 and 23 end lower than the weight
-    // sum drawn below them.
-    {" case 22 ", " InsTateSouJyuuryou at "},
-    {" case 23 ", " InsTateSouJyuuryou at "},
+    // sum or snow page drawn below them.
+    {" case 22 ", " draws over InsKusabiTJyuuryoWt"},
+    {" case 23 ", " draws over InsJyoubuJyuuryoTWt"},
     // The placing page of the limit-state materials, below the stirrups,
     // runs into the page number.
     {" design 0 ", " InsS01_3 runs past the body"},
