@@ -13,6 +13,9 @@ constexpr double kFigureTop = 9800;
 void CPrnSankouBase::DrawReport(print::PageSurface& ctlVs, int16_t, int16_t) {
   DrawCorrect(ctlVs);
   ctlVs.StartDoc();
+  // One page, always drawn whole, counted as the first.
+  SetPrintPage(0);
+  SetCurPage(1);
   const CDataKentou& k = PrintSankouModule::ReportKentou();
   const int16_t left = *Left();
   const int16_t top = *Top();

@@ -25,7 +25,12 @@ const std::string kSample = TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.
 
 class Harness : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness_fixture::Register(); }
+  // The program's own tables first, as the tools have them: the whole
+  // report of a case is the case's own, whichever suite ran before.
+  static void SetUpTestSuite() {
+    harness::RegisterAll();
+    harness_fixture::Register();
+  }
   static void TearDownTestSuite() { harness_fixture::RestoreRealSections(); }
 
   harness::RenderRequest Request(Rendering rendering, Target target, const std::string& name) {
@@ -206,7 +211,9 @@ TEST_F(Harness, TheToolsRefuseAnArgumentTheEntryDoesNotTake) {
     args.insert(args.begin(), "tv5report");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    EXPECT_EQ(harness::RunTool(Rendering::Printed, static_cast<int>(argv.size()), argv.data()), c.status) << args[3];
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    EXPECT_EQ(harness::RunTool(Rendering::Printed, static_cast<int>(argv.size()), argv.data()), c.status) << line;
   }
 }
 

@@ -175,9 +175,7 @@ std::string Twin(const std::string& key) {
       {"prate", "plate"},
       {"anchorbwakujyuuryototal", "anchorbwakujyuuryoutotal"},
       {"tatesoujyuuryo", "tatesoujyuuryou"},
-      {"heiyouhyoudai", "hyoutitle"},
-      // The stand-in of a case whose report is still to come.
-      {"standin", "s00"}};
+      {"heiyouhyoudai", "hyoutitle"}};
   const auto t = twins.find(key);
   return t == twins.end() ? key : t->second;
 }
@@ -201,6 +199,11 @@ std::vector<std::string> WordTwins(const harness::RenderResult& word) {
     // The uniform-load heading and the note after a failed shear check
     // have no printed form of their own.
     if (key == "toubunpukajyuu" || key == "orksendancomment") continue;
+    // The reference study's Word templates are composed of its printed forms.
+    if (key == "kentouenko" || key == "kentounorikata") {
+      keys.insert(keys.end(), {"insatujouken", "insatukekka", key == "kentouenko" ? "insatuenko" : "insatukusabi"});
+      continue;
+    }
     keys.push_back(Twin(key));
   }
   return keys;

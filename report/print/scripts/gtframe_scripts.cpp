@@ -44,6 +44,8 @@ void CPrnGTFrameBase::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int1
   SetPrintPage(intPage);
   DrawCorrect(ctlVs);
   ctlVs.StartDoc();
+  // The first page is the one the new document opens; the page starts count on from it.
+  SetCurPage(1);
   gtframe::RegisterFormFillers();
   ScriptSeqArgs args(*this, ctlVs);
   SeqArgs& a = args;
