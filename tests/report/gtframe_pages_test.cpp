@@ -296,7 +296,9 @@ TEST_F(GTFramePages, EveryFormShowsTheChosenCandidateAlikeInBothRenderings) {
     }
     // The friction page's value block is aligned where Word shows the
     // formula's text; below.
-    if (std::string(f.form) != "Rpt_GTMasatu") EXPECT_EQ(printed.lines, word.lines);
+    if (std::string(f.form) != "Rpt_GTMasatu") {
+      EXPECT_EQ(printed.lines, word.lines);
+    }
     for (const std::string& line : word.lines) EXPECT_EQ(line.find('#', line.find(" = ")), std::string::npos) << line;
   }
 }
@@ -379,7 +381,9 @@ TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
       EXPECT_EQ(printed.Of(key + placeholder), text) << placeholder;
       EXPECT_EQ(word.Of(key + placeholder), std::string(text).substr(0, std::string(text).find(" colour "))) << placeholder;
     }
-    if (std::string(c.form) != "Rpt_GTMasatu") EXPECT_EQ(printed.lines, word.lines);
+    if (std::string(c.form) != "Rpt_GTMasatu") {
+      EXPECT_EQ(printed.lines, word.lines);
+    }
   }
 }
 

@@ -219,7 +219,9 @@ TEST_F(GTFrameReports, WithoutACandidateTheReportsPrintBlanks) {
       ASSERT_EQ(r.word.status, 0) << r.word.message;
       EXPECT_EQ(r.pages, caseNo == 20 ? 12 : 11);
       for (const std::string& l : r.printed.fields)
-        if (l.rfind("GTMasatu #L_Le#", 0) == 0 || l.rfind("GTHippari2 #L_Tud#", 0) == 0) EXPECT_EQ(l.substr(l.find(" = ") + 3), "") << l;
+        if (l.rfind("GTMasatu #L_Le#", 0) == 0 || l.rfind("GTHippari2 #L_Tud#", 0) == 0) {
+          EXPECT_EQ(l.substr(l.find(" = ") + 3), "") << l;
+        }
     }
   }
 }

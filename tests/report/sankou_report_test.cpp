@@ -187,15 +187,17 @@ TEST_F(SankouTexts, AStudyWithoutResultsOrNumbersGivesBlanksAndEmptyTexts) {
       for (const report::SectionText& t : kekka.Items()) {
         SCOPED_TRACE(t.slot.toStdString());
         const QString name = t.slot.left(t.slot.indexOf(QLatin1Char('(')));
-        if (name == QLatin1String("Label31") || name == QLatin1String("Label33"))
+        if (name == QLatin1String("Label31") || name == QLatin1String("Label33")) {
           EXPECT_EQ(t.text, "     ");
-        else if (name == QLatin1String("Label32") || name == QLatin1String("Label34"))
+        } else if (name == QLatin1String("Label32") || name == QLatin1String("Label34")) {
           EXPECT_EQ(t.text, kind != 0 ? "  －  " : "     ");
-        else if (name != QLatin1String("Label8"))
+        } else if (name != QLatin1String("Label8")) {
           EXPECT_EQ(t.text, "");
+        }
         EXPECT_EQ(t.color, 0u);
       }
-      for (const report::SectionText& t : sankou::JoukenTexts(k, kind != 0, rendering).Items())
+      const report::SectionTexts jouken = sankou::JoukenTexts(k, kind != 0, rendering);
+      for (const report::SectionText& t : jouken.Items())
         EXPECT_EQ(t.text.find("e+"), std::string::npos) << t.slot.toStdString() << " " << t.text;
     }
   }
