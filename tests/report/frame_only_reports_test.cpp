@@ -19,31 +19,24 @@
 #include "report/print/scripts/frame_only_scripts.h"
 #include "report/word/classes/frame_only_classes.h"
 #include "report/word/word_report_table.h"
+#include "tests/report/whole_report_util.h"
 
 namespace {
 
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
-// The harness composes on A4: its WidthRatio.
-const double kRatio = 11906 / report::kTemplatePageWidth * 0.985;
+const double kRatio = report_test::kA4Ratio;
 
 const char* const kSprayed = "method0-sprayed-frame.tv5";
 const char* const kSoilCrete = "method1-soil-crete.tv5";
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+using report_test::Lines;
+using report_test::Set;
+using Report = report_test::WholeReport;
 
 devtools::Crafting SnowOnTheVerticalFrames(const char* koubaiHi) {
   return Set({{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
               {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataTikei/koubaiHi", koubaiHi}});
 }
-
-struct Report {
-  harness::RenderResult printed, word;
-  // "page P FORM" and the y of each printed form.
-  std::vector<std::string> pages;
-  std::vector<int> ys;
-  // The Word templates and breaks: "WrdX.doc", "page break".
-  std::vector<std::string> steps;
-};
 
 class FrameOnlyReports : public testing::Test {
  protected:
@@ -51,29 +44,7 @@ class FrameOnlyReports : public testing::Test {
 
   Report Render(const std::string& sample, int16_t caseNo, int16_t design, int32_t flag,
                 const devtools::Crafting& crafting = {}) {
-    Report r;
-    for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
-      harness::RenderRequest q;
-      q.rendering = rendering;
-      q.document = kSamples + sample;
-      q.caseNo = caseNo;
-      q.design = design;
-      q.flag = flag;
-      q.crafting = crafting;
-      q.out = QDir(dir_.path()).filePath(rendering == harness::Rendering::Word ? "r.docx" : "r.pdf").toStdString();
-      q.programFolder = TARVO_PROGRAM_DIR;
-      (rendering == harness::Rendering::Word ? r.word : r.printed) = harness::Render(q);
-    }
-    for (const std::string& l : r.printed.plan) {
-      if (l.rfind("page ", 0) != 0) continue;
-      r.pages.push_back(l.substr(0, l.find(" at ")));
-      r.ys.push_back(std::stoi(l.substr(l.rfind(", ") + 2)));
-    }
-    for (const std::string& l : r.word.plan) {
-      if (l.rfind("template ", 0) == 0) r.steps.push_back(l.substr(9));
-      else if (l == "page break") r.steps.push_back(l);
-    }
-    return r;
+    return report_test::RenderWhole(dir_, kSamples + sample, caseNo, design, flag, crafting);
   }
 
   QTemporaryDir dir_;
@@ -91,12 +62,6 @@ std::vector<std::string> Templates(const Report& r) {
   std::vector<std::string> t;
   std::copy_if(r.steps.begin(), r.steps.end(), std::back_inserter(t), [](const std::string& s) { return s != "page break"; });
   return t;
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
 }
 
 bool StandIn(const CPrint* script) { return dynamic_cast<const CPrnStandIn*>(script) != nullptr; }
