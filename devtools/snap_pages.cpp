@@ -16,6 +16,7 @@
 #include "pages/terrain/frm_tikei_norikata.h"
 #include "pages/terrain/frm_tikei_norikata_t.h"
 #include "pages/terrain/frm_tikei_ryokuka.h"
+#include "pages/terrain/uctrl_jyousai_frame.h"
 
 namespace {
 
@@ -140,10 +141,26 @@ SnapScene Scene(const char* name, int16_t method, Fill fill) {
           kPageSize};
 }
 
+// The berm-surcharge control alone: considered with q' on a combined
+// case's page, and not considered on a frame-only page.
+SnapScene Jyousai(const char* name, int16_t formType, int16_t option) {
+  return {name, [=] {
+            auto c = std::make_unique<UCtrlJyousaiFrame>();
+            c->SetFormType(formType);
+            c->SetJyousaiOption(option);
+            c->SetJyousaiKajyuu(option ? 10.0 : kNoValue);
+            c->SetJyousaiFsOption(1);
+            c->Refresh();
+            return std::unique_ptr<QWidget>(std::move(c));
+          }};
+}
+
 }  // namespace
 
 std::vector<SnapScene> TerrainPageScenes() {
   return {
+      Jyousai("UCtrlJyousaiFrame_q", 0, 1),
+      Jyousai("UCtrlJyousaiFrame_frameonly", 1, 0),
       Scene<frmTikeiLine>("frmTikeiLine_A", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(0, false), none; p.SetData(0, d, none); }),
       Scene<frmTikeiLine>("frmTikeiLine_B", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(1, false), none; p.SetData(0, d, none); }),
       Scene<frmTikeiLine>("frmTikeiLine_q", 0, [](frmTikeiLine& p) { CDataTikei d = Straight(0, true), none; p.SetData(1, d, none); }),
