@@ -314,10 +314,12 @@ void WordPrintOut::WordStart() {
   }
 }
 
+// Absolute, since the messages name it for the user to find.
 std::string WordPrintOut::OutputPath() const {
-  if (!Settings.outputPath.empty()) return Settings.outputPath;
   const QString name = "報告書_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".docx";
-  return QDir(QDir::tempPath()).filePath(name).toStdString();
+  const QString path = Settings.outputPath.empty() ? QDir(QDir::tempPath()).filePath(name)
+                                                   : QString::fromStdString(Settings.outputPath);
+  return QFileInfo(path).absoluteFilePath().toStdString();
 }
 
 void WordPrintOut::WordEnd() {

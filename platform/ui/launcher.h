@@ -19,7 +19,9 @@ class Launcher {
   // caller disables its windows first). The exit code, or -1 when the
   // program could not be started or did not end normally.
   virtual int StartAndWait(const std::string& program, const std::vector<std::string>& arguments) = 0;
-  // Opens a file path or a web address with the desktop's handler.
+  // Opens a file path or a web address with the desktop's handler. A file
+  // only when the desktop names an application for its type and the opener
+  // does not fail; false otherwise.
   virtual bool OpenWithShell(const std::string& target) = 0;
 };
 

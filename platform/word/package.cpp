@@ -94,8 +94,10 @@ void WritePackage(const std::string& path, const std::vector<PackageEntry>& entr
   zip_source_free(buffer);
   if (bytes.isEmpty()) throw Error("cannot build package");
 
+  // Flushed before the commit, which overlooks a failure of its own last
+  // write (a full disk) and would put the cut file in place.
   QSaveFile out(QString::fromStdString(path));
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() || !out.commit())
     throw Error("cannot write " + path);
 }
 

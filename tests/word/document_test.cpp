@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/word/document.h"
 #include "tests/word/word_fixture.h"
@@ -76,6 +80,68 @@ TEST_F(Opening, AFailedSaveLeavesNoFile) {
   other->Save(PathOf("out.docx"));
   EXPECT_EQ(word::Document::Open(PathOf("out.docx"))->PlainText(), "y\n");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"out.docx"});
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A save that fails on the way leaves what was there, byte for byte, and
+// no temporary file beside it.
+TEST_F(Opening, AFailedSaveKeepsWhatWasThere) {
+  enum class Fault { TargetIsAFolder, ReadOnlyFolder, DiskTakesNoMore };
+  const struct {
+    const char* what;
+    Fault fault;
+  } cases[] = {{"the target is a folder", Fault::TargetIsAFolder},
+               {"the folder is read-only", Fault::ReadOnlyFolder},
+               {"the disk takes no more", Fault::DiskTakesNoMore}};
+  auto doc = WithBody(P("new"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    const QString target = folder.filePath("out.docx");
+    const QString earlier = c.fault == Fault::TargetIsAFolder ? target + "/earlier.docx" : target;
+    if (c.fault == Fault::TargetIsAFolder) {
+      ASSERT_TRUE(QDir().mkpath(target));
+    }
+    WithBody(P("earlier"))->Save(earlier.toStdString());
+    const QByteArray before = ReadBytes(earlier);
+    ASSERT_FALSE(before.isEmpty());
+    const auto listing = [&] {
+      return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList was = listing();
+
+    const QFile::Permissions permissions = QFile::permissions(folder.path());
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    void (*handler)(int) = SIG_DFL;
+    if (c.fault == Fault::ReadOnlyFolder) {
+      QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+      QFile probe(folder.filePath("probe"));
+      if (probe.open(QIODevice::WriteOnly)) {  // root writes there all the same
+        probe.remove();
+        QFile::setPermissions(folder.path(), permissions);
+        continue;
+      }
+    }
+    if (c.fault == Fault::DiskTakesNoMore) {
+      handler = std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit small{512, limit.rlim_max};
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    EXPECT_THROW(doc->Save(target.toStdString()), word::Error);
+    if (c.fault == Fault::DiskTakesNoMore) {
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, handler);
+    }
+    QFile::setPermissions(folder.path(), permissions);
+
+    EXPECT_EQ(ReadBytes(earlier), before);
+    EXPECT_EQ(listing(), was);
+  }
 }
 
 TEST_F(Opening, TheBaseDocument) {
