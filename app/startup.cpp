@@ -48,25 +48,31 @@ void ShowMainWindow(MainFrame& frame, const std::string& commandLine) {
   if (CheckKidouValue == 1 && commandLine.empty()) frame.SelectDesignCase();
 }
 
-int Main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
-  shell::SetProgramFolder(QCoreApplication::applicationDirPath());
-  ui::InstallQtTranslations(shell::ProgramFolder());
+void StartUp() {
   shell::InstallWordOutHost();
-
-  frmSplash splash;
-  splash.show();
-  QApplication::processEvents();
-
   AppTitle = kAppTitle;
   shell::LoadInstallSettings(shell::ProgramFolder());
-  StartBrisnel(false);
   ProjectFormat::SetMLengthType(kMLengthM);
   Pi = 4.0 * std::atan(1.0);
   IniModule::LoadSettings();
   CreateDesignCases();
   shell::RegisterPages();
+  SankouMenu::Install();
+  SenNori::InstallSelectionDialog();
+}
+
+int Main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setFont(ui::DesignFont(ui::kUIGothicFace, 10));
+  shell::SetProgramFolder(QCoreApplication::applicationDirPath());
+  ui::InstallQtTranslations(shell::ProgramFolder());
+
+  frmSplash splash;
+  splash.show();
+  QApplication::processEvents();
+
+  StartUp();
+  StartBrisnel(false);
 
   const std::string commandLine = CommandLineText(QCoreApplication::arguments());
   if (commandLine.empty()) {
@@ -80,8 +86,6 @@ int Main(int argc, char** argv) {
   }
 
   splash.close();
-  SankouMenu::Install();
-  SenNori::InstallSelectionDialog();
   MainFrame frame;
   ShowMainWindow(frame, commandLine);
   const int exitCode = QApplication::exec();

@@ -16,6 +16,7 @@
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/print_driver.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "shell/app_paths.h"
 
@@ -29,7 +30,7 @@ constexpr int16_t kDesign = 0;  // limit state
 
 // The case prepared as the program holds it when its result page shows.
 bool Prepare(benchmark::State& state) {
-  harness::RegisterAll();
+  report::RegisterReports();
   report::RegisterCompiledForms();
   devtools::StartAsProgram();
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
@@ -87,7 +88,7 @@ void BM_PaintPreview(benchmark::State& state) {
 BENCHMARK(BM_PaintPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WordReport(benchmark::State& state) {
-  harness::RegisterAll();
+  report::RegisterReports();
   QTemporaryDir dir;
   harness::RenderRequest r;
   r.rendering = harness::Rendering::Word;

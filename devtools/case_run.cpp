@@ -276,6 +276,34 @@ int TakeCraftingOption(const char* tool, int argc, char** argv, int& i, Crafting
   return 1;
 }
 
+void SwitchMethod(int16_t method) {
+  if (method < 0 || method == KouhouType) return;
+  MainModule2::StoreWorkingSet(static_cast<int16_t>(KouhouType + 1));
+  KouhouType = method;
+  MainModule2::LoadWorkingSet(static_cast<int16_t>(method + 1));
+}
+
+bool Craft(const char* tool, const std::vector<std::pair<std::string, std::string>>& settings, const char* option) {
+  for (const auto& [field, value] : settings) {
+    // The document's design method, as tv5calc lists it beside the case.
+    if (field == "CurSyousaType") {
+      int16_t design = 0;
+      if (!ParseNumber(value.c_str(), 0, 1, design)) {
+        std::fprintf(stderr, "%s: %s %s=%s: not 0 or 1\n", tool, option, field.c_str(), value.c_str());
+        return false;
+      }
+      CurSyousaType = design;
+      continue;
+    }
+    const std::string error = SetStoredField(CurNori(), field, value);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s %s=%s: %s\n", tool, option, field.c_str(), value.c_str(), error.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const Crafting& crafting,
                 int readFailure, int notOffered) {
   {
@@ -287,40 +315,16 @@ int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const
       return readFailure;
     }
   }
-  if (crafting.method >= 0 && crafting.method != KouhouType) {
-    MainModule2::StoreWorkingSet(static_cast<int16_t>(KouhouType + 1));
-    KouhouType = crafting.method;
-    MainModule2::LoadWorkingSet(static_cast<int16_t>(crafting.method + 1));
-  }
+  SwitchMethod(crafting.method);
   if (notOffered != 0 && !CaseOffered(KouhouType, caseNo)) {
     std::fprintf(stderr, "%s: case %d is not offered under method %d\n", tool, caseNo, KouhouType);
     return notOffered;
   }
   CurNoriNo = caseNo;
   MainModule2::MarkCaseDirty(caseNo);
-  auto craft = [&](const std::vector<std::pair<std::string, std::string>>& settings, const char* option) {
-    for (const auto& [field, value] : settings) {
-      // The document's design method, as tv5calc lists it beside the case.
-      if (field == "CurSyousaType") {
-        int16_t design = 0;
-        if (!ParseNumber(value.c_str(), 0, 1, design)) {
-          std::fprintf(stderr, "%s: %s %s=%s: not 0 or 1\n", tool, option, field.c_str(), value.c_str());
-          return false;
-        }
-        CurSyousaType = design;
-        continue;
-      }
-      const std::string error = SetStoredField(CurNori(), field, value);
-      if (!error.empty()) {
-        std::fprintf(stderr, "%s: %s %s=%s: %s\n", tool, option, field.c_str(), value.c_str(), error.c_str());
-        return false;
-      }
-    }
-    return true;
-  };
-  if (!craft(crafting.before, "--set")) return 2;
+  if (!Craft(tool, crafting.before, "--set")) return 2;
   RunResultStages(CurNori(), caseNo);
-  if (!craft(crafting.after, "--after")) return 2;
+  if (!Craft(tool, crafting.after, "--after")) return 2;
   return 0;
 }
 

@@ -50,6 +50,13 @@ extern const char* const kCraftingUsage;
 // empty text when done, else what is wrong, naming the path or the value.
 std::string SetStoredField(CNoriBase& nori, const std::string& path, const std::string& value);
 
+// The working set of another construction method made current, as the
+// program switches it (-1 or the current one: nothing changes).
+void SwitchMethod(int16_t method);
+// Sets the crafted fields of the current case ("CurSyousaType" the design
+// method); false after the message for a bad one.
+bool Craft(const char* tool, const std::vector<std::pair<std::string, std::string>>& settings, const char* option);
+
 // A document opened as the program opens it, in the method asked for, the
 // case made current and crafted around its result stages: 0 when done,
 // else the exit status after the message: readFailure for a document that

@@ -1,5 +1,6 @@
 #include "report/harness/registry.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -15,6 +16,11 @@ std::vector<SectionEntry>& SectionList() {
 
 std::vector<ChapterEntry>& ChapterList() {
   static std::vector<ChapterEntry> list;
+  return list;
+}
+
+std::vector<std::string>& MissingList() {
+  static std::vector<std::string> list;
   return list;
 }
 
@@ -63,6 +69,28 @@ const ChapterEntry* FindChapter(const std::string& name) {
   for (const ChapterEntry& e : ChapterList())
     if (e.printedName == name || e.wordName == name) return &e;
   return nullptr;
+}
+
+const SectionEntry* RequireSection(const std::string& name) {
+  const SectionEntry* entry = FindSection(name);
+  if (!entry) NoteMissingSection(name);
+  return entry;
+}
+
+void NoteMissingSection(const std::string& name) {
+  std::vector<std::string>& list = MissingList();
+  if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+}
+
+const std::vector<std::string>& MissingSections() { return MissingList(); }
+
+void ClearMissingSections() { MissingList().clear(); }
+
+std::string MissingSectionsMessage() {
+  if (MissingList().empty()) return {};
+  std::string text = "報告書の次のページを作成できませんでした。";
+  for (const std::string& name : MissingList()) text += "\r" + name;
+  return text;
 }
 
 bool ParseNamed(const std::string& text, std::string& name, std::optional<int32_t>& argument) {

@@ -1,7 +1,8 @@
-// The chapters and sections the tools and tests render alone. Each chapter
-// area registers its own in registry_list.cpp: a section by its printed
-// filler and its Word writer, a chapter by the printed procedure and the
-// Word procedure that write it.
+// The chapters and sections of the reports, by name: a section by its
+// printed filler and its Word writer, a chapter by the printed procedure and
+// the Word procedure that write it. The reports find their pages here, and
+// the tools and tests render any of them alone. Each chapter area registers
+// its own through report::RegisterReports (report/report_registration.cpp).
 #pragma once
 
 #include <cstdint>
@@ -70,8 +71,18 @@ const SectionEntry* FindSection(const std::string& name);
 // By its printed or its Word name.
 const ChapterEntry* FindChapter(const std::string& name);
 
-// Every chapter area's registrations (registry_list.cpp), once.
-void RegisterAll();
+// The section a report composes by name; nullptr after noting the name
+// among the missing, so that the report can say which page it could not
+// compose.
+const SectionEntry* RequireSection(const std::string& name);
+// Notes a page a report could not compose (a self-filling form without its
+// filler, too), once a name.
+void NoteMissingSection(const std::string& name);
+// The pages noted since the last clear, in the order noted.
+const std::vector<std::string>& MissingSections();
+void ClearMissingSections();
+// The message naming the missing pages; empty when none is.
+std::string MissingSectionsMessage();
 
 // "NAME" or "NAME(ARG)": the name and the argument; false when ARG is no
 // whole number or the brackets do not close.

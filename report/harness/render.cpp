@@ -19,7 +19,9 @@
 #include "docout/word_print_out.h"
 #include "platform/print/print_control.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/message_service.h"
 #include "platform/word/document.h"
+#include "report/harness/listing.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
@@ -57,157 +59,6 @@ namespace {
 
 // The reference study, whose report is its own.
 constexpr int16_t kSankouCase = 17;
-
-std::string ColourText(uint32_t bgr) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-  return text;
-}
-
-// The placeholders of a section text, in the order they first stand.
-std::vector<std::string> PlaceholdersIn(const std::string& text) {
-  static const QRegularExpression placeholder(QStringLiteral("#[A-Za-z0-9_-]+#"));
-  std::vector<std::string> out;
-  auto it = placeholder.globalMatch(QString::fromStdString(text));
-  while (it.hasNext()) {
-    const std::string p = it.next().captured(0).toStdString();
-    if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
-  }
-  return out;
-}
-
-// The lines of one section, each with its placeholder, put in the order
-// the placeholders stand; lines repeated in a row are listed once.
-struct SectionLines {
-  std::vector<std::string> order;
-  std::vector<std::pair<std::string, std::string>> lines;  // placeholder, line
-
-  void AppendTo(std::vector<std::string>& out) const {
-    auto rank = [this](const std::string& p) {
-      return static_cast<std::size_t>(std::find(order.begin(), order.end(), p) - order.begin());
-    };
-    std::vector<std::pair<std::string, std::string>> sorted = lines;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
-    const std::size_t from = out.size();
-    for (const auto& [p, line] : sorted)
-      if (out.size() == from || out.back() != line) out.push_back(line);
-  }
-};
-
-// The plan and the values of every form the page engine draws.
-class PrintedListing : public DrawFrmObserver {
- public:
-  PrintedListing() { CurrentDrawFrmObserver = this; }
-  ~PrintedListing() override { CurrentDrawFrmObserver = nullptr; }
-  PrintedListing(const PrintedListing&) = delete;
-  PrintedListing& operator=(const PrintedListing&) = delete;
-
-  void FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) override {
-    const auto* recording = dynamic_cast<const print::RecordingSurface*>(&ctlVs);
-    const int page = recording ? static_cast<int>(recording->Pages().size()) : 0;
-    if (firstPage == 0) firstPage = page;
-    const std::string name = frm.Name.toStdString();
-    plan.push_back("page " + std::to_string(page) + " " + name + " at " + std::to_string(left) + ", " +
-                   std::to_string(top));
-    placed.push_back({page, name, top, CurrentPrint ? CurrentPrint->CurPage() : 0, {},
-                      recording && !recording->Pages().empty() ? recording->Pages().back().ops.size() : 0});
-    SectionLines section;
-    for (const QString& p : report::WordPlaceholders(name)) section.order.push_back(p.toStdString());
-    const std::string key = ListingName(name) + " ";
-    for (const report::FormControl& c : frm.Controls()) {
-      if (c.kind == report::ControlKind::Letter) {
-        AddLetter(name, key, c, section);
-        continue;
-      }
-      const std::optional<QString> placeholder = report::WordPlaceholder(name, c.FullName());
-      if (!placeholder) continue;
-      std::string value;
-      uint32_t colour = 0;
-      if (c.kind == report::ControlKind::PictureBox || c.kind == report::ControlKind::Image) {
-        value = c.Picture ? "picture" : "picture missing";
-      } else {
-        value = c.Enabled ? c.Caption.toStdString() : std::string();
-        colour = c.ForeColor;
-      }
-      std::string line = key + placeholder->toStdString() + " = " + value;
-      if (colour != 0) line += " colour " + ColourText(colour);
-      section.lines.emplace_back(placeholder->toStdString(), line);
-    }
-    section.AppendTo(fields);
-  }
-
-  std::vector<std::string> plan;
-  std::vector<std::string> fields;
-  std::vector<RenderResult::Placed> placed;
-  int firstPage = 0;  // the page of the first form drawn, from 1
-
- private:
-  // A letter stands for two placeholders, its letter (IL_L: #L_L#) and the
-  // lowered one (IL_LSoeji: #L_LSoeji#).
-  static void AddLetter(const std::string& section, const std::string& key, const report::FormControl& c,
-                        SectionLines& lines) {
-    if (!c.Letter) return;
-    const std::pair<QString, const char*> parts[] = {{c.FullName(), "Text1"},
-                                                     {c.Name + QStringLiteral("Soeji"), "Text2"}};
-    for (const auto& [slot, property] : parts)
-      if (const std::optional<QString> placeholder = report::WordPlaceholder(section, slot))
-        lines.lines.emplace_back(placeholder->toStdString(),
-                                 key + placeholder->toStdString() + " = " +
-                                     c.Letter->StoredProperty(QString::fromLatin1(property)).toStdString());
-  }
-};
-
-// The plan and the values of every section the Word report writes.
-class WordListing : public docout::WordOutObserver {
- public:
-  void TemplateOpened(const std::string& name, const std::string& text) override {
-    plan.push_back("template " + BaseName(name));
-    // Keyed by the section, as the printed listing is, where the template's
-    // name is not the section's.
-    const std::string section = report::SectionOfWordTemplate(BaseName(name));
-    key_ = ListingName(section.empty() ? BaseName(name) : section) + " ";
-    section_ = SectionLines{};
-    section_.order = PlaceholdersIn(text);
-    open_ = true;
-  }
-  void TemplateFailed(const std::string& name) override {
-    plan.push_back("template " + BaseName(name) + " missing");
-    if (missing.empty()) missing = name;
-  }
-  void TextSet(const std::string& placeholder, const std::string& text, const std::string& color,
-               int32_t result) override {
-    std::string line = key_ + placeholder + " = " + text;
-    if (!color.empty() && color != "000000" && color != "auto") line += " colour " + color;
-    if (result != 0) line += " (not in the template)";
-    section_.lines.emplace_back(placeholder, line);
-  }
-  void PictureSet(const std::string& placeholder, const std::string& file, int32_t result) override {
-    section_.lines.emplace_back(placeholder,
-                                key_ + placeholder + (result == 0 ? " = picture" : " = picture missing " + file));
-  }
-  void SectionFlushed(const std::string& text) override {
-    if (!open_) return;
-    for (const std::string& p : PlaceholdersIn(text)) section_.lines.emplace_back(p, key_ + p + " unset");
-    section_.AppendTo(fields);
-    open_ = false;
-  }
-  void Layout(const std::string& what) override { plan.push_back(what); }
-
-  std::vector<std::string> plan;
-  std::vector<std::string> fields;
-  std::string missing;  // the first template that could not be opened
-
- private:
-  static std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-  }
-
-  std::string key_;
-  SectionLines section_;
-  bool open_ = false;
-};
 
 // The library's host for a tool: events run, messages go to stderr, no
 // window is shown and no document opened.
@@ -273,6 +124,14 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
   PreviewDlg preview;
   print::PrintControl& control = *preview.vsPrint;
   const ui::ModalRecorder modal;
+  // What the program would say in a message, on the tool's error output.
+  struct Messages : ui::MessageRecorder {
+    const char* tool;
+    explicit Messages(const char* t) : tool(t) {}
+    ~Messages() override {
+      for (const auto& m : Shown()) std::fprintf(stderr, "%s: %s\n", tool, m.text.c_str());
+    }
+  } messages(request.tool);
   PrintedListing listing;
   try {
     if (request.target == Target::Report && request.caseNo == kSankouCase) {
@@ -403,13 +262,27 @@ RenderResult Render(const RenderRequest& request) {
   devtools::StartAsProgram();
   const QString savedFolder = shell::ProgramFolder();
   if (!request.programFolder.empty()) shell::SetProgramFolder(QString::fromStdString(request.programFolder));
-  result.status = devtools::PrepareCase(request.tool, request.document, request.caseNo, request.crafting, 2, 2);
+  // A report of a design method is of results in that method, as the
+  // program's result page of that method composes it; a crafted design
+  // method still comes after.
+  devtools::Crafting crafting = request.crafting;
+  if (request.design >= 0)
+    crafting.before.insert(crafting.before.begin(), {"CurSyousaType", std::to_string(request.design)});
+  result.status = devtools::PrepareCase(request.tool, request.document, request.caseNo, crafting, 2, 2);
   if (result.status == 0) {
     ReportSyousaType = request.design >= 0 ? request.design : static_cast<int16_t>(CurSyousaType != 0 ? 1 : 0);
+    ClearMissingSections();
     if (request.rendering == Rendering::Printed)
       RenderPrinted(request, result);
     else
       RenderWord(request, result);
+    // A page the report could not compose fails the render, naming it.
+    if (!MissingSections().empty()) {
+      std::string names;
+      for (const std::string& name : MissingSections()) names += " " + name;
+      result.status = 1;
+      result.message = "the report has no section" + names;
+    }
   }
   report::UnloadAll();
   shell::SetProgramFolder(savedFolder);

@@ -22,7 +22,7 @@ struct RenderRequest {
   std::string document;
   int16_t caseNo = 0;
   devtools::Crafting crafting;
-  int16_t design = -1;  // ReportSyousaType; -1: the document's design method
+  int16_t design = -1;  // ReportSyousaType, the case computed in it too; -1: the document's design method
   int32_t flag = 1;     // InsFlg of the printed report, LoStartFlg of the Word report
   Target target = Target::Report;
   std::string name;  // of the chapter (printed or Word name) or section

@@ -7,6 +7,7 @@
 
 #include "core/shared_state.h"
 #include "report/harness/registry.h"
+#include "report/report_registration.h"
 #include "report/print/report_scripts.h"
 
 namespace harness {
@@ -94,7 +95,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
     }
   }
   if (list) {
-    RegisterAll();
+    report::RegisterReports();
     List(stdout);
     if (positional.empty()) return 0;
   }
@@ -120,7 +121,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   if (!QString::fromStdString(request.out).endsWith(QString::fromLatin1(t.extension), Qt::CaseInsensitive))
     return Bad(t, std::string("OUT must name a ") + t.extension + " file");
 
-  RegisterAll();
+  report::RegisterReports();
   if (request.target == Target::Chapter) {
     const ChapterEntry* c = FindChapter(request.name);
     if (!c) return Bad(t, "no chapter " + request.name + "; the chapters:" + Names(Target::Chapter));

@@ -7,10 +7,13 @@
 #include "core/shared_state.h"
 #include "platform/print/print_control.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/message_service.h"
+#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/report_scripts.h"
 #include "report/sections/compiled_forms.h"
+#include "shell/document_file.h"
 
 namespace PrintModule {
 
@@ -62,7 +65,12 @@ void PrintReport(print::PrintControl& ctlVs, int16_t InsFlg) {
   ctlVs.SetOrientation(print::kPortrait);
   CurrentPrint = script.get();
   QCoreApplication::processEvents();
+  harness::ClearMissingSections();
   CurrentPrint->DrawReport(ctlVs.Surface(), InsFlg, 0);
+  // The rest of the report is shown all the same, after the pages it lacks
+  // are named.
+  if (const std::string missing = harness::MissingSectionsMessage(); !missing.empty())
+    ui::MsgBox(missing, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AppTitle);
   if (auto* window = qobject_cast<QDialog*>(ctlVs.window())) ui::ShowModal(*window, run.MainFrame());
 }
 

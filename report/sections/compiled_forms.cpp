@@ -11,6 +11,7 @@
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/engine/report_picture.h"
+#include "report/harness/registry.h"
 #include "report/sections/compiler/section_layout.h"
 
 namespace report {
@@ -53,7 +54,10 @@ class CompiledSelfFillingForm : public SelfFillingForm {
   }
   void ReportSetData() override {
     const auto it = SelfFills().find(Name);
-    if (it != SelfFills().end() && it->second) it->second(*this);
+    if (it == SelfFills().end())
+      harness::NoteMissingSection(Name.toStdString());
+    else if (it->second)
+      it->second(*this);
   }
 
  private:

@@ -16,7 +16,9 @@ class Form;
 QStringList RegisterCompiledForms();
 // The filler of a self-filling compiled form (rpt): its ReportSetData, so
 // its ReportStart, runs it on the loaded form. A later registration of the
-// name replaces the earlier one; a form without one stays as designed.
+// name replaces the earlier one; a form without one is drawn as designed
+// and named among the pages its report could not compose. A null filler:
+// the form is filled by other means.
 void RegisterSelfFill(const QString& name, std::function<void(Form& form)> fill);
 // The compiled model as the build made it (tools and tests).
 QString CompiledModelText();

@@ -7,8 +7,10 @@
 #include "docout/word_out_host.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
+#include "report/harness/registry.h"
 #include "report/word/word_report_table.h"
 #include "report/word/word_writer.h"
+#include "shell/document_file.h"
 #include "shell/report_seam.h"
 #include "shell/word_out.h"
 
@@ -30,12 +32,16 @@ void PrintWordReport(int32_t& LoStartFlg) {
   docout::WordPrintOut& out = shell::WordOut();
   // A case without a class ends with the empty document, as any report
   // that stops before its first chapter.
+  harness::ClearMissingSections();
   try {
     out.WordStart();
     DrawWordReport(LoStartFlg, out);
   } catch (...) {
     // Ended below; the state tells WordEnd whether to show what was written.
   }
+  // Named before the document opens; the rest of it is written all the same.
+  if (const std::string missing = harness::MissingSectionsMessage(); !missing.empty())
+    docout::CurrentWordOutHost().Message(missing, AppTitle);
   try {
     out.WordEnd();
   } catch (...) {

@@ -26,6 +26,7 @@
 #include "report/member/allowable_checks.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -134,7 +135,7 @@ std::string Trimmed(std::string s) {
 class MemberAllowableCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
@@ -394,7 +395,7 @@ TEST_F(MemberAllowableCase, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
 // Sections and the chapter of a sample case rendered through the harness.
 class MemberAllowableRender : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   harness::RenderResult Render(harness::Rendering rendering, int16_t caseNo, const devtools::Crafting& crafting = {},
                                harness::Target target = harness::Target::Chapter, const std::string& name = {},

@@ -18,6 +18,7 @@
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/anchor_scripts.h"
+#include "report/report_registration.h"
 #include "report/word/classes/anchor_classes.h"
 #include "report/word/word_report_table.h"
 #include "tests/report/whole_report_util.h"
@@ -38,7 +39,7 @@ const int16_t kAnchorCases[] = {5, 7, 9, 18, 12, 14, 16};
 
 class AnchorReports : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   Report Render(int16_t caseNo, int16_t design, int32_t flag, const devtools::Crafting& crafting = {}) {
     return report_test::RenderWhole(dir_, kSamples + kSprayed, caseNo, design, flag, crafting);

@@ -22,6 +22,7 @@
 #include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencers/anchor_sequencers.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
 #include "report/stability/anchor_seq_choices.h"
@@ -152,7 +153,7 @@ std::string Twin(std::string name) {
 class AnchorSequencers : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    harness::RegisterAll();
+    report::RegisterReports();
     RegisterTestChapters();
   }
 

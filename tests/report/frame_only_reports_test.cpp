@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "devtools/case_run.h"
+#include "report/sections/section_texts.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
+#include "report/report_registration.h"
 #include "report/word/classes/frame_only_classes.h"
 #include "report/word/word_report_table.h"
 #include "tests/report/whole_report_util.h"
@@ -40,7 +42,7 @@ devtools::Crafting SnowOnTheVerticalFrames(const char* koubaiHi) {
 
 class FrameOnlyReports : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   Report Render(const std::string& sample, int16_t caseNo, int16_t design, int32_t flag,
                 const devtools::Crafting& crafting = {}) {
@@ -55,6 +57,8 @@ std::string WordTwin(std::string form) {
   form = form.substr(form.rfind(' ') + 1);
   if (form == "InsTateSouJyuuryou") return "WrdTateSouJyuuryo.doc";
   if (form == "InsOrkSendanX") return "WrdOrkSendanx.doc";
+  if (form.rfind("Rpt_", 0) == 0)
+    if (const std::string named = report::WordTemplateOf(form); !named.empty()) return named;
   return "Wrd" + form.substr(form.rfind("Ins", 0) == 0 ? 3 : 4) + ".doc";
 }
 

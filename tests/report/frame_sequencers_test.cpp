@@ -17,6 +17,7 @@
 #include "report/harness/render.h"
 #include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "tests/report/office_tools.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct Plan {
 
 class FrameSequencers : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
                                const std::string& chapter, const devtools::Crafting& crafting, const char* out) {

@@ -24,6 +24,7 @@
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -171,7 +172,7 @@ TEST(GTFrameTemplates, HoldThePlaceholdersTheirWritersSet) {
 
 class GTFramePages : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;

@@ -20,6 +20,7 @@
 #include "report/print/engine/form.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/gtframe_scripts.h"
+#include "report/report_registration.h"
 #include "report/sections/section_texts.h"
 #include "report/word/classes/gtframe_classes.h"
 #include "report/word/word_report_table.h"
@@ -40,7 +41,7 @@ struct Report {
 
 class GTFrameReports : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   Report Render(int16_t caseNo, int32_t flag, const devtools::Crafting& crafting = {}) {
     Report r;

@@ -22,6 +22,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "devtools/case_run.h"
+#include "report/report_registration.h"
 #include "report/stability/rockbolt_choices.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_texts.h"
@@ -143,7 +144,7 @@ const Converted& All() {
       documents << QString::fromStdString(r.out);
     }
     // Member sections alone, with values tv5calc prints for their cases.
-    harness::RegisterAll();
+    report::RegisterReports();
     struct MemberRender {
       const char* sample;
       int16_t caseNo;

@@ -14,6 +14,7 @@
 #include "report/harness/tool.h"
 #include "tests/report/harness_fixture.h"
 #include "tests/report/pdf_tools.h"
+#include "report/report_registration.h"
 #include "report/word/word_writer.h"
 
 namespace {
@@ -28,7 +29,7 @@ class Harness : public testing::Test {
   // The program's own tables first, as the tools have them: the whole
   // report of a case is the case's own, whichever suite ran before.
   static void SetUpTestSuite() {
-    harness::RegisterAll();
+    report::RegisterReports();
     harness_fixture::Register();
   }
   static void TearDownTestSuite() { harness_fixture::RestoreRealSections(); }

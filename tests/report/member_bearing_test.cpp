@@ -27,6 +27,7 @@
 #include "report/member/bearing_texts.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -429,7 +430,7 @@ const devtools::Crafting kGround = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDa
 
 class BearingSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;

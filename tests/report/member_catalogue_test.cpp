@@ -23,6 +23,7 @@
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/document_file.h"
@@ -153,7 +154,7 @@ TEST(CatalogueTemplates, HoldThePlaceholdersTheirWritersSet) {
 
 class CatalogueSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;

@@ -25,6 +25,7 @@
 #include "report/member/forces_uniform.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -186,7 +187,7 @@ std::string Trimmed(std::string s) {
 
 class MemberForceSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -473,7 +474,7 @@ TEST_F(MemberForceSections, EveryCaseSideAndPartRendersWhole) {
 class MemberForceCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

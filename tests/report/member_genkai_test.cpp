@@ -22,6 +22,7 @@
 #include "report/member/genkai.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -129,7 +130,7 @@ TEST(GenkaiTemplates, HoldThePlaceholdersTheirWritersSet) {
 
 class GenkaiSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;
@@ -342,7 +343,7 @@ TEST_F(GenkaiSections, AnAnchorCaseWithoutResultsDrawsEmptyPages) {
 class GenkaiCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

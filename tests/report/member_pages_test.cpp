@@ -27,6 +27,7 @@
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/word/word_writer.h"
@@ -309,7 +310,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class MemberSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -1008,7 +1009,7 @@ TEST_F(MemberSections, TheSnowAndSpanWeightsDifferInWordOnlyWherePaired) {
 class MemberCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
@@ -1085,7 +1086,7 @@ TEST_F(MemberCase, NoValuesPrintBlanks) {
 // are blank on paper and in Word.
 TEST_F(MemberCase, TheSectionAreaPageFillsItselfAndPrintsNoSentinel) {
   report::RegisterCompiledForms();
-  harness::RegisterAll();
+  report::RegisterReports();
   CurNori().DataNoriwaku().Ac = kNoValue;
   CurNori().DataNoriwaku().lx = kNoValue;
   CurNori().DataKajyu().HoukaiN = kNoValueInt16;

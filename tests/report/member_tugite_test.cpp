@@ -22,6 +22,7 @@
 #include "report/member/member_choices.h"
 #include "report/member/tugite.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
@@ -105,7 +106,7 @@ TEST(TugiteTemplates, HoldThePlaceholdersTheirWritersSet) {
 
 class TugiteSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;
@@ -420,7 +421,7 @@ TEST_F(TugiteSections, ACaseWithoutResultsDrawsEmptyFields) {
 class TugiteCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

@@ -37,111 +37,22 @@
 #include "devtools/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
+#include "report/report_registration.h"
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
+#include "tests/report/report_runs.h"
 
 namespace {
 
-const std::string kData = TARVO_TEST_DATA_DIR;
-const QString kPlans = QStringLiteral(TARVO_TEST_DATA_DIR "/report-plans");
-const QString kFields = QStringLiteral(TARVO_TEST_DATA_DIR "/report-fields");
-// The samples in the order of their methods (a file's method is its number).
-const char* const kSamples[] = {"method0-sprayed-frame", "method1-soil-crete",       "method2-easy-shelf",
-                                "method3-gt-frame",      "method4-trapezoid-frame", "method5-rt-frame"};
+using report_runs::Described;
+using report_runs::Group;
+using report_runs::Joined;
+using report_runs::MatrixRun;
+using report_runs::kPlans;
+using report_runs::Updating;
+
 // The body of an A4 sheet: what stands lower runs past the page's foot.
 constexpr int kBodyBottom = 16838 - 500;
-
-bool Updating() { return !qEnvironmentVariableIsEmpty("TARVO_UPDATE_PLANS"); }
-
-struct MatrixRun {
-  std::string name;  // its snapshot's file name, without .txt
-  std::string sample;
-  int16_t caseNo = 0;
-  int16_t design = 1;  // ReportSyousaType
-  int32_t flag = 1;    // InsFlg, LoStartFlg
-  devtools::Crafting crafting;
-  std::string line;    // the line of report-runs.txt it was read from
-  bool fields = false;  // its field listings are the case's snapshot
-};
-
-std::string Described(const MatrixRun& r) {
-  return r.sample + " case " + std::to_string(r.caseNo) + " design " + std::to_string(r.design) +
-         (r.flag == 0 ? " short" : r.flag == 1 ? " full" : " flag " + std::to_string(r.flag)) +
-         (r.line.empty() ? std::string() : " (" + r.line + ")");
-}
-
-char Digit(int n) { return static_cast<char>('0' + n); }
-
-// Every case and design method a sample's method offers, short and full;
-// the first full run of a case over the samples gives its field listings.
-std::vector<MatrixRun> SampleRuns(int method) {
-  std::vector<MatrixRun> runs;
-  for (int16_t c = 0; c < kCaseCount; ++c) {
-    if (!CaseOffered(static_cast<int16_t>(method), c)) continue;
-    int firstMethod = 0;
-    while (!CaseOffered(static_cast<int16_t>(firstMethod), c)) ++firstMethod;
-    bool listed = false;
-    for (const int16_t design : {1, 0}) {
-      if (!DesignOffered(static_cast<int16_t>(method), design, c)) continue;
-      for (const int32_t flag : {0, 1}) {
-        MatrixRun r;
-        r.sample = kSamples[method];
-        r.caseNo = c;
-        r.design = design;
-        r.flag = flag;
-        r.name = r.sample + "-case" + Digit(c / 10) + Digit(c % 10) + (design == 1 ? "-allowable" : "-limit") +
-                 (flag == 0 ? "-short" : "-full");
-        r.fields = flag == 1 && !listed && firstMethod == method;
-        listed = listed || r.fields;
-        runs.push_back(r);
-      }
-    }
-  }
-  return runs;
-}
-
-// The crafted runs, one a line:
-//   NAME: SAMPLE CASE FLAG DESIGN [--set PATH=VALUE] [--after PATH=VALUE] [--method M]
-// as tv5report takes them (FLAG its InsFlg, DESIGN its ReportSyousaType);
-// "#" begins a comment. An empty text when read, else what is wrong.
-std::string ReadCraftedRuns(const QString& path, std::vector<MatrixRun>& runs) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return "cannot read " + path.toStdString();
-  std::set<std::string> names;
-  int number = 0;
-  while (!file.atEnd()) {
-    ++number;
-    const std::string line = QString::fromUtf8(file.readLine()).trimmed().toStdString();
-    const std::string where = "line " + std::to_string(number) + ": ";
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0) return where + "NAME: expected";
-    MatrixRun r;
-    r.name = "run-" + line.substr(0, colon);
-    r.line = line;
-    if (!names.insert(r.name).second) return where + "the name is taken";
-    std::istringstream words(line.substr(colon + 1));
-    std::vector<std::string> args{"report-runs"};
-    for (std::string w; words >> w;) args.push_back(w);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::vector<std::string> positional;
-    for (int i = 1; i < static_cast<int>(argv.size());) {
-      const int taken = devtools::TakeCraftingOption("report-runs", static_cast<int>(argv.size()), argv.data(), i, r.crafting);
-      if (taken < 0) return where + "bad crafting option";
-      if (taken == 0) positional.push_back(argv[static_cast<std::size_t>(i++)]);
-    }
-    int16_t flag = 0;
-    if (positional.size() != 4 || !devtools::ParseNumber(positional[1].c_str(), 0, kCaseCount - 1, r.caseNo) ||
-        !devtools::ParseNumber(positional[2].c_str(), -32768, 32767, flag) ||
-        !devtools::ParseNumber(positional[3].c_str(), 0, 1, r.design))
-      return where + "SAMPLE CASE FLAG DESIGN expected";
-    r.sample = positional[0];
-    r.flag = flag;
-    runs.push_back(r);
-  }
-  return {};
-}
 
 struct Rendered {
   MatrixRun run;
@@ -379,73 +290,10 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
   return unknown;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
-
-QByteArray PlanSnapshot(const Rendered& r) {
-  std::string s = "# " + Described(r.run) + ": " + std::to_string(r.printed.pages) + " printed page(s)\nprinted\n" +
-                  Joined(r.printed.plan) + "word\n" + Joined(r.word.plan);
-  return QByteArray::fromStdString(s);
-}
-
-QByteArray FieldSnapshot(const Rendered& r) {
-  return QByteArray::fromStdString("# " + Described(r.run) + "\nprinted\n" + Joined(r.printed.fields) + "word\n" +
-                                   Joined(r.word.fields));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Compares a snapshot with what was rendered, or writes it when updating;
-// empty when they agree.
-std::string Snapshot(const QString& path, const QByteArray& now) {
-  if (Updating()) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(now) != now.size()) return "cannot write " + path.toStdString();
-    return {};
-  }
-  if (!QFileInfo::exists(path)) return path.toStdString() + " is missing (TARVO_UPDATE_PLANS=1 writes it)";
-  const QByteArray was = ReadAll(path);
-  if (was == now) return {};
-  const QList<QByteArray> a = was.split('\n'), b = now.split('\n');
-  qsizetype i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  return path.toStdString() + " differs from line " + std::to_string(i + 1) + ":\n  was: " +
-         (i < a.size() ? a[i].toStdString() : std::string("(end)")) + "\n  now: " +
-         (i < b.size() ? b[i].toStdString() : std::string("(end)")) + "\n(TARVO_UPDATE_PLANS=1 writes it anew)";
-}
-
-struct Group {
-  std::string name;    // of the CTest entry
-  std::string prefix;  // of its plans' file names
-  std::vector<MatrixRun> runs;
-  std::string error;   // reading the runs
-};
-
-std::vector<Group> Groups() {
-  std::vector<Group> groups;
-  for (int m = 0; m < kMethodCount; ++m) {
-    std::string name = kSamples[m];
-    std::replace(name.begin(), name.end(), '-', '_');
-    groups.push_back({name, std::string(kSamples[m]) + "-", SampleRuns(m), {}});
-  }
-  Group crafted{"crafted_runs", "run-", {}, {}};
-  crafted.error = ReadCraftedRuns(QString::fromStdString(kData + "/report-runs.txt"), crafted.runs);
-  groups.push_back(crafted);
-  return groups;
-}
-
-void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
 
 class ReportMatrix : public testing::TestWithParam<Group> {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 };
 
 TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
@@ -465,7 +313,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
       harness::RenderRequest q;
       q.rendering = rendering;
       q.tool = "report-matrix";
-      q.document = kData + "/samples/" + run.sample + ".tv5";
+      q.document = report_runs::SamplePath(run);
       q.caseNo = run.caseNo;
       q.design = run.design;
       q.flag = run.flag;
@@ -495,12 +343,12 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_EQ(r.printed.status, 0) << r.printed.message;
     EXPECT_EQ(r.word.status, 0) << r.word.message;
     EXPECT_EQ(Joined(r.word.figuresMissing), "");
-    const QString plans = QDir(kPlans).filePath(QString::fromStdString(r.run.name) + QStringLiteral(".txt"));
+    const QString plans = report_runs::PlanPath(r.run);
     written.insert(QFileInfo(plans).fileName());
-    EXPECT_EQ(Snapshot(plans, PlanSnapshot(r)), "");
+    EXPECT_EQ(report_runs::Snapshot(plans, report_runs::PlanSnapshot(r.run, r.printed, r.word)), "");
     if (r.run.fields) {
-      const QString fields = QDir(kFields).filePath(QStringLiteral("case%1.txt").arg(r.run.caseNo, 2, 10, QLatin1Char('0')));
-      EXPECT_EQ(Snapshot(fields, FieldSnapshot(r)), "");
+      EXPECT_EQ(report_runs::Snapshot(report_runs::FieldPath(r.run), report_runs::FieldSnapshot(r.run, r.printed, r.word)),
+                "");
     }
     if (r.printed.status != 0 || r.word.status != 0) continue;
 
@@ -541,7 +389,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ReportMatrix, testing::ValuesIn(Groups()),
+INSTANTIATE_TEST_SUITE_P(Runs, ReportMatrix, testing::ValuesIn(report_runs::Groups()),
                          [](const testing::TestParamInfo<Group>& info) { return info.param.name; });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/rockbolt_scripts.h"
+#include "report/report_registration.h"
 #include "report/word/classes/rockbolt_classes.h"
 #include "report/word/word_report_table.h"
 #include "tests/report/whole_report_util.h"
@@ -88,7 +89,7 @@ bool Is(const std::unique_ptr<P>& p) {
 
 class RockboltReports : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
   // Their rows, whatever another suite of this run cleared.
   void SetUp() override {
     scripts::InstallRockboltScripts();

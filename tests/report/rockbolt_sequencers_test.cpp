@@ -24,6 +24,7 @@
 #include "report/harness/render.h"
 #include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
 #include "report/stability/rockbolt_seq_choices.h"
@@ -110,7 +111,7 @@ std::string WordTemplateOf(const std::string& form) {
 
 class RockboltSequencers : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
                                const std::string& chapter, const devtools::Crafting& crafting, const char* out) {

@@ -24,6 +24,7 @@
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/checks_anchor.h"
@@ -171,7 +172,7 @@ TEST(CheckChoices, TheRockBoltTableHasTheBlocksOfItsCaseAndMethod) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class CheckSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -664,7 +665,7 @@ TEST_F(CheckBuilders, TheRockBoltRowsFollowTheirSwitches) {
 // With the engine too old (state 3) each writer opens its template and
 // sets nothing; no heading is counted.
 TEST_F(CheckBuilders, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
-  harness::RegisterAll();
+  report::RegisterReports();
   report::RegisterCompiledForms();
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
   Open(5);

@@ -21,6 +21,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/design_loads_anchor.h"
@@ -184,7 +185,7 @@ TEST(DesignLoadChoices, TheSwitchesNameTheMember) {
     EXPECT_EQ(design_loads::AnchorLoadPage(false, c.yokusi, c.fai, c.anzen), c.ah);
     EXPECT_EQ(design_loads::RockLoadPage(c.yokusi, c.fai, c.anzen), c.r);
     // Every page named is registered with the harness.
-    harness::RegisterAll();
+    report::RegisterReports();
     for (const char* page : {c.a, c.ah, c.r})
       if (*page) {
         EXPECT_NE(harness::FindSection(page), nullptr) << page;
@@ -218,7 +219,7 @@ TEST(DesignLoadTexts, BetaAddsTheAnglesAsTheyRead) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class DesignLoadSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;
@@ -382,7 +383,7 @@ TEST_F(DesignLoadSections, BothRenderingsListTheSameValuesButThePairedDifference
 class DesignLoadCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

@@ -25,6 +25,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/conditions_pages.h"
@@ -218,7 +219,7 @@ TEST(StabilityTemplates, HoldThePlaceholdersTheirWritersSet) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class StabilitySections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -488,7 +489,7 @@ TEST_F(StabilitySections, IncompleteInputsLeaveEveryCellBlank) {
 class StabilityCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

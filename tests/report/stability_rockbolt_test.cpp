@@ -20,6 +20,7 @@
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/rockbolt_choices.h"
@@ -202,7 +203,7 @@ TEST(RockboltChoices, JudgementsCompareTheStoredNumbers) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class RockboltSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -447,7 +448,7 @@ TEST_F(RockboltSections, BothRenderingsListTheSameValuesButThePairedDifferences)
 class RockboltCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

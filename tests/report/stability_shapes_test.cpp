@@ -24,6 +24,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/shapes_choices.h"
@@ -178,7 +179,7 @@ class ShapeSections : public testing::Test {
  protected:
   // The real summary row, whatever a proof registered under its name.
   static void SetUpTestSuite() {
-    harness::RegisterAll();
+    report::RegisterReports();
     stability::RegisterShapeSections();
   }
 
@@ -442,7 +443,7 @@ TEST_F(ShapeSections, AMissingFigureIsNamedAndTheFreeShapeHasNone) {
 class ShapeCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     stability::RegisterShapeSections();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();

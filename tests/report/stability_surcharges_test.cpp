@@ -24,6 +24,7 @@
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/surcharges_choices.h"
@@ -156,7 +157,7 @@ TEST(SurchargeChoices, EachCaseShowsThePagesItCounts) {
 // One section of a sample case rendered alone; its listing by placeholder.
 class SurchargeSections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 
@@ -387,7 +388,7 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
 class SurchargeCase : public testing::Test {
  protected:
   void SetUp() override {
-    harness::RegisterAll();
+    report::RegisterReports();
     report::RegisterCompiledForms();
     devtools::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));

@@ -18,6 +18,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
 #include "report/sections/section_texts.h"
@@ -147,7 +148,7 @@ devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) 
 // One section of a sample case rendered alone; its listing by placeholder.
 class SummarySections : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   using Rendered = report_test::Rendered;
 

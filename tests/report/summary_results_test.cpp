@@ -19,6 +19,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
+#include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
 #include "report/sections/section_texts.h"
@@ -201,7 +202,7 @@ const std::vector<std::pair<std::string, std::string>> kStirrups = {
 
 class SummaryResults : public testing::Test {
  protected:
-  static void SetUpTestSuite() { harness::RegisterAll(); }
+  static void SetUpTestSuite() { report::RegisterReports(); }
 
   struct Rendered {
     harness::RenderResult result;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "devtools/case_run.h"
+#include "report/sections/section_texts.h"
 #include "report/harness/render.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
@@ -81,7 +82,12 @@ inline std::string WordTwin(std::string form) {
       {"InsSekkeiRockTitle", "WrdMidashi1.doc"},
       {"InsRHiki_Sime_Tan_PFsNo", "WrdRHiki_Sime_Tan_PFsNO.doc"}};
   if (const auto s = spelt.find(form); s != spelt.end()) return s->second;
-  if (form.rfind("Rpt_", 0) == 0) return "Wrd" + form.substr(4) + ".doc";
+  // A self-filling form by the template its section names (the limit-state
+  // soil pages are spelt "Genki" in Word).
+  if (form.rfind("Rpt_", 0) == 0) {
+    const std::string named = report::WordTemplateOf(form);
+    return named.empty() ? "Wrd" + form.substr(4) + ".doc" : named;
+  }
   // The shapes with a surcharge, spelt as their plain twins.
   if (form.ends_with("W"))
     if (const auto s = spelt.find(form.substr(0, form.size() - 1)); s != spelt.end())

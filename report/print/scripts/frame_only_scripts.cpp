@@ -45,7 +45,7 @@ int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t 
 // A page by its form's name, filled through the filler its area
 // registered for both renderings, and drawn at y.
 void DrawRegistered(SeqArgs& a, const std::string& form, int16_t y) {
-  const harness::SectionEntry* section = harness::FindSection(form);
+  const harness::SectionEntry* section = harness::RequireSection(form);
   if (!section) return;
   if (section->fill) section->fill(member::WeightPageArgument(form, CurNoriNo));
   Draw(a, Q(form), y);
@@ -415,8 +415,6 @@ void CPrnJyoubu::Compose(SeqArgs& a, bool full) {
 namespace scripts {
 
 void InstallFrameOnlyScripts() {
-  // The pages' self-filling forms are registered with the member sections.
-  member::RegisterSections();
   SetCaseReportScript(0, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnFrameSide>()); });
   SetCaseReportScript(1, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnArc>()); });
   SetCaseReportScript(2, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnKusabi>()); });

@@ -34,7 +34,7 @@ bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAn
 // both renderings.
 void WritePage(docout::WordPrintOut& out, const std::string& page) {
   if (page.empty()) return;
-  const harness::SectionEntry* section = harness::FindSection(page);
+  const harness::SectionEntry* section = harness::RequireSection(page);
   if (section && section->writer) section->writer(out, member::WeightPageArgument(page, CurNoriNo));
 }
 
@@ -256,8 +256,6 @@ void CPrnWrdJyoubu::WriteMoments(docout::WordPrintOut& out, int16_t method) cons
 namespace classes {
 
 void InstallFrameOnlyClasses() {
-  // The weight pages are written through their registered writers.
-  member::RegisterSections();
   SetCaseWordReport(0, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdFrameSide>()); });
   SetCaseWordReport(1, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdArc>()); });
   SetCaseWordReport(2, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdKusabi>()); });

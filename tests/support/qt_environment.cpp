@@ -1,4 +1,5 @@
-// One QApplication for every test of this program (offscreen platform).
+// One QApplication for every test of a program that links it (offscreen
+// platform).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +11,7 @@ class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "pages_tests";
+    static char name[] = "tarvo_tests";
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
   }
