@@ -14,6 +14,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/prn_stand_in.h"
@@ -220,6 +221,31 @@ TEST_F(Driver, AScriptWithoutPagesShowsOneEmptyPage) {
   });
   PrintModule::ShowPrintPreview(1);
   EXPECT_EQ(modal_.shown.size(), 1u);
+}
+
+// A page the report asks for by a name no area registered, twice.
+class UnknownPage : public CPrnScript {
+ public:
+  void DrawReport(print::PageSurface& ctlVs, int16_t, int16_t) override {
+    ctlVs.StartDoc();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(harness::RequireSection("InsNoSuchPage"), nullptr);
+    ctlVs.EndDoc();
+  }
+};
+
+TEST_F(Driver, APageNoAreaRegisteredIsNamedOnceAndTheRestShown) {
+  ui::MessageRecorder messages;
+  OverrideReportScript(5, [] { return std::unique_ptr<CPrint>(std::make_unique<UnknownPage>()); });
+  CurNoriNo = 5;
+  PrintModule::ShowPrintPreview(1);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "報告書の次のページを作成できませんでした。\rInsNoSuchPage");
+  EXPECT_EQ(modal_.shown.size(), 1u);
+  // The next report starts with none missing.
+  OverrideReportScript(5, nullptr);
+  PrintModule::ShowPrintPreview(1);
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_TRUE(harness::MissingSections().empty());
 }
 
 TEST_F(Driver, APdfOfThreePagesHasA4PagesNumberedWithEveryFontEmbedded) {

@@ -17,6 +17,7 @@
 #include "report/common/print_word_module6.h"
 #include "report/word/print_word_module.h"
 #include "report/word/print_word_module5.h"
+#include "report/harness/registry.h"
 #include "report/word/word_report_table.h"
 #include "report/word/word_writer.h"
 #include "report/word/wrd_prn_tools.h"
@@ -60,7 +61,17 @@ class FailsAfterTheFirst : public Counted {
   }
 };
 
+// The two chapters with a page between them no area registered.
+class UnknownPage : public TwoChapters {
+ public:
+  void DrawReport(int32_t& flag, docout::WordPrintOut& out) override {
+    TwoChapters::DrawReport(flag, out);
+    if (const harness::SectionEntry* page = harness::RequireSection("InsNoSuchPage")) page->writer(out, 0);
+  }
+};
+
 std::unique_ptr<CWordPrn> NewTwoChapters() { return std::make_unique<TwoChapters>(); }
+std::unique_ptr<CWordPrn> NewUnknownPage() { return std::make_unique<UnknownPage>(); }
 std::unique_ptr<CWordPrn> NewFailsAfterTheFirst() { return std::make_unique<FailsAfterTheFirst>(); }
 
 class WordReport : public testing::Test {
@@ -185,6 +196,10 @@ TEST_F(WordReport, EveryOutcomeEndsTheOutputAndNothingReachesTheCaller) {
        NewTwoChapters, false, {}, {"ErrMsgForm"}, "", false},
       {"template missing", [&empty] { shell::SetProgramFolder(empty.path()); }, NewTwoChapters, false, {}, {}, "", false},
       {"error of a writer, not Word's", [] {}, NewFailsAfterTheFirst, true, {}, {}, "1 設計条件\n\n", false},
+      {"a page no area registered", [] {}, NewUnknownPage, true,
+       {"報告書の次のページを作成できませんでした。\rInsNoSuchPage"}, {}, "1 設計条件\n\n2 アンカーの設計荷重\n\n", true},
+      // The page named once, by the report that missed it.
+      {"the whole report after it", [] {}, NewTwoChapters, true, {}, {}, "1 設計条件\n\n2 アンカーの設計荷重\n\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
