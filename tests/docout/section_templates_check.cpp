@@ -39,7 +39,7 @@ std::vector<Template> Compiled() {
 TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValuesInOrder) {
   const std::vector<Template> templates = Compiled();
   ASSERT_GE(templates.size(), 6u) << "placeholders.txt of the build";
-  if (const QString missing = office_tools::Missing(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  ASSERT_EQ(office_tools::Missing().toStdString(), "");
   QTemporaryDir dir;
   const QDir d(dir.path());
   // One document per template, so that each counts its tokens from the
@@ -68,12 +68,9 @@ TEST(SectionTemplates, FilledAndConvertedTheyKeepNoPlaceholderAndShowTheirValues
       documents.push_back(docx);
     }
   }
-  // The office leaves documents unconverted in very long runs.
-  for (std::size_t from = 0; from < documents.size(); from += 50) {
-    QStringList batch;
-    for (std::size_t i = from; i < std::min(documents.size(), from + 50); ++i) batch << documents[i];
-    ASSERT_EQ(office_tools::ConvertToPdf(batch, d.path()), QString());
-  }
+  QStringList all;
+  for (const auto& docx : documents) all << docx;
+  ASSERT_EQ(office_tools::ConvertToPdf(all, d.path()), QString());
   for (std::size_t k = 0; k < templates.size(); ++k) {
     SCOPED_TRACE(templates[k].file);
     // As laid out, so that a table reads row by row.

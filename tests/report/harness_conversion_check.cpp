@@ -96,15 +96,11 @@ Converted::Stability RenderBoth(harness::RenderRequest r, std::string what, cons
   return s;
 }
 
-// Their Word files converted by LibreOffice in runs of at most 50.
+// Their Word files converted by LibreOffice, in runs side by side.
 void ConvertInRuns(const std::vector<Converted::Stability>& renders, Converted& c, const QDir& d) {
-  QStringList batch;
-  for (std::size_t i = 0; i < renders.size(); ++i) {
-    batch << renders[i].docx;
-    if (batch.size() < 50 && i + 1 < renders.size()) continue;
-    c.stabilityError += office_tools::ConvertToPdf(batch, d.path());
-    batch.clear();
-  }
+  QStringList documents;
+  for (const Converted::Stability& r : renders) documents << r.docx;
+  c.stabilityError += office_tools::ConvertToPdf(documents, d.path());
 }
 
 // Converted, then checked with the others.
@@ -1411,7 +1407,8 @@ const Converted& All() {
 class Converted_ : public testing::Test {
  protected:
   void SetUp() override {
-    if (const QString missing = office_tools::Missing(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+    // The README's test command installs the office: without it the checks fail.
+    ASSERT_EQ(office_tools::Missing().toStdString(), "");
     ASSERT_EQ(All().error, QString());
   }
 };

@@ -1,26 +1,43 @@
 // Documents converted by LibreOffice and their text read back by pdftotext.
-// The office runs with a profile of its own, so that no running office or
-// user setting takes part; a test with several documents converts them in
-// one run, since each start of the office costs seconds.
+// Each office run has a profile of its own, so that no running office or
+// user setting takes part; a test with several documents converts them all
+// in one call, which shares them among a few runs side by side.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace office_tools {
 
-// Empty when soffice can be run, else why not (for GTEST_SKIP).
+// Empty when soffice and pdftotext can be run, else what is missing and the
+// package scripts/install-deps installs it from. Asked of the machine once.
 inline QString Missing() {
-  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-    return QStringLiteral("soffice is not installed");
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-    return QStringLiteral("pdftotext is not installed");
-  return QString();
+  static const QString missing = [] {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+      return QStringLiteral("soffice is not installed (package libreoffice-writer-nogui)");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      return QStringLiteral("pdftotext is not installed (package poppler-utils)");
+    QProcess office;
+    office.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--version")});
+    if (!office.waitForFinished(120000) || office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0) {
+      office.kill();
+      office.waitForFinished();
+      return QStringLiteral("soffice does not start (package libreoffice-writer-nogui): ") +
+             QString::fromUtf8(office.readAllStandardError()).trimmed();
+    }
+    return QString();
+  }();
+  return missing;
 }
 
 // The PDF the conversion of a document into outDir writes.
@@ -28,25 +45,62 @@ inline QString PdfOf(const QString& document, const QString& outDir) {
   return QDir(outDir).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
 }
 
-// Converts every document to PDF in outDir in one office run (the profile
-// in outDir/profile); empty on success, else what went wrong, naming each
-// document left without its PDF.
+// Converts every document to PDF in outDir: the documents shared among
+// office runs of a few dozen at most (each start costs seconds), as many
+// side by side as the machine has cores, each with a profile of its own
+// under outDir. Empty on success, else what went wrong, naming each
+// document left without its PDF; a run still busy after timeoutMs is
+// stopped and named with its documents.
 inline QString ConvertToPdf(const QStringList& documents, const QString& outDir, int timeoutMs = 300000) {
-  const QString profile = QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile"))).toString();
-  QProcess office;
-  office.start(QStringLiteral("soffice"), QStringList{"-env:UserInstallation=" + profile, QStringLiteral("--headless"),
-                                                      QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                                                      QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir}
-                                              << documents);
-  if (!office.waitForFinished(timeoutMs)) {
-    office.kill();
-    office.waitForFinished();
-    return QStringLiteral("soffice did not finish");
-  }
+  constexpr qsizetype kMost = 50;
+  const qsizetype cores = std::max(1, QThread::idealThreadCount());
+  const qsizetype count =
+      std::max((documents.size() + kMost - 1) / kMost, std::min<qsizetype>(cores, (documents.size() + 7) / 8));
+  std::vector<QStringList> parts(static_cast<std::size_t>(count));
+  for (qsizetype i = 0; i < documents.size(); ++i) parts[static_cast<std::size_t>(i % count)] << documents[i];
+
+  struct Run {
+    std::unique_ptr<QProcess> office;
+    QDeadlineTimer deadline;
+    const QStringList* documents;
+  };
   QString error;
-  for (const QString& d : documents)
-    if (!QFileInfo::exists(PdfOf(d, outDir))) error += QStringLiteral("no PDF of ") + d + QLatin1Char('\n');
-  if (!error.isEmpty()) error += QString::fromUtf8(office.readAllStandardError());
+  std::vector<Run> running;
+  std::size_t next = 0;
+  while (next < parts.size() || !running.empty()) {
+    while (next < parts.size() && static_cast<qsizetype>(running.size()) < cores) {
+      const QString profile =
+          QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile-%1").arg(next))).toString();
+      Run run{std::make_unique<QProcess>(), QDeadlineTimer(timeoutMs), &parts[next++]};
+      run.office->start(
+          QStringLiteral("soffice"),
+          QStringList{"-env:UserInstallation=" + profile, QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir}
+              << *run.documents);
+      running.push_back(std::move(run));
+    }
+    // The first run to end, or to run out of its time, makes room.
+    for (auto it = running.begin(); it != running.end();) {
+      QProcess& office = *it->office;
+      const bool ended =
+          office.waitForFinished(std::min<qint64>(200, std::max<qint64>(it->deadline.remainingTime(), 1)));
+      if (!ended && !it->deadline.hasExpired()) {
+        ++it;
+        continue;
+      }
+      if (!ended) {
+        office.kill();
+        office.waitForFinished();
+        error += QStringLiteral("soffice did not finish in %1 s with: %2\n")
+                     .arg(timeoutMs / 1000)
+                     .arg(it->documents->join(' '));
+      }
+      for (const QString& d : *it->documents)
+        if (!QFileInfo::exists(PdfOf(d, outDir))) error += QStringLiteral("no PDF of ") + d + QLatin1Char('\n');
+      if (!error.isEmpty()) error += QString::fromUtf8(office.readAllStandardError());
+      it = running.erase(it);
+    }
+  }
   return error;
 }
 

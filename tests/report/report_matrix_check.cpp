@@ -300,8 +300,9 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
   const Group& g = GetParam();
   ASSERT_EQ(g.error, "");
   ASSERT_FALSE(g.runs.empty());
+  // Without the office the Word renderings are not read, and that fails.
   const bool office = office_tools::Missing().isEmpty();
-  if (!office) std::printf("the Word renderings are not read: %s\n", office_tools::Missing().toStdString().c_str());
+  EXPECT_EQ(office_tools::Missing().toStdString(), "");
   QTemporaryDir dir;
   const QDir d(dir.path());
 
@@ -324,16 +325,13 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     }
     rendered.push_back(std::move(r));
   }
-  // The Word files converted in few office runs.
+  // The Word files converted in runs side by side.
   std::string conversion;
   if (office) {
-    QStringList batch;
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-      if (QFileInfo::exists(rendered[i].docx)) batch << rendered[i].docx;
-      if ((batch.size() < 60 && i + 1 < rendered.size()) || batch.isEmpty()) continue;
-      conversion += office_tools::ConvertToPdf(batch, d.path(), 900000).toStdString();
-      batch.clear();
-    }
+    QStringList documents;
+    for (const Rendered& r : rendered)
+      if (QFileInfo::exists(r.docx)) documents << r.docx;
+    conversion = office_tools::ConvertToPdf(documents, d.path(), 900000).toStdString();
   }
   EXPECT_EQ(conversion, "");
 
