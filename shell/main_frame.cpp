@@ -601,8 +601,12 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (isMaximized() || isMinimized()) showNormal();
-  MainWidth = ui::PixelsToTwips(width());
-  MainHeight = ui::PixelsToTwips(height());
+  // The normal size is kept: a maximised or minimised window has it in its
+  // normal geometry, since the window system resizes it only later.
+  const bool normal = !isMaximized() && !isMinimized();
+  const QSize kept = normal || normalGeometry().isEmpty() ? size() : normalGeometry().size();
+  if (!normal) showNormal();
+  MainWidth = ui::PixelsToTwips(kept.width());
+  MainHeight = ui::PixelsToTwips(kept.height());
   event->accept();
 }

@@ -163,6 +163,30 @@ TEST_F(MainWindow, ClosingAsksOnlyWhenChanged) {
   EXPECT_TRUE(messages_.Shown().empty());
 }
 
+// The settings keep the normal window size, whatever state the window is
+// closed in.
+TEST_F(MainWindow, ClosingKeepsTheNormalSize) {
+  struct Case {
+    const char* state;
+    void (QWidget::*show)();
+  };
+  const Case cases[] = {{"normal", &QWidget::showNormal},
+                        {"maximised", &QWidget::showMaximized},
+                        {"minimised", &QWidget::showMinimized}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ModifyFlag = 0;
+    frame_->showNormal();
+    frame_->resize(900, 640);
+    QApplication::processEvents();
+    (frame_.get()->*c.show)();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame_->close());
+    EXPECT_EQ(MainWidth, ui::PixelsToTwips(900));
+    EXPECT_EQ(MainHeight, ui::PixelsToTwips(640));
+  }
+}
+
 TEST_F(MainWindow, RecentFileTools) {
   UsedFileCount = 3;
   UsedFiles[1] = "/d/a.tv5";
