@@ -28,7 +28,7 @@ bool CheckNumericTextOrEmpty(std::string_view itemName, std::string_view text, f
 
 bool CheckImText(std::string_view itemName, ui::ImText& box, float minimum, float maximum, std::string_view pattern,
                  int16_t silent) {
-  const std::string text = box.Text().toStdString();
+  const std::string text = vb::NarrowNumeric(box.Text().toStdString());
   if (text.empty()) return false;
   if (CheckNumericText(itemName, text, minimum, maximum, silent, pattern) == kNumericOk) {
     if (silent == 0) {

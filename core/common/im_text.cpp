@@ -26,7 +26,8 @@ int16_t PatternDecimals(std::string_view pattern) {
 NumericCheck EvaluateNumericText(std::string_view itemName, std::string_view text, float minimum, float maximum,
                                  std::string_view pattern) {
   NumericCheck result;
-  const std::string_view entry = vb::RTrim(text);
+  const std::string narrow = vb::NarrowNumeric(text);
+  const std::string_view entry = vb::RTrim(narrow);
   if (!entry.empty()) {
     const auto number = vb::ParseNumber(entry);
     if (!number) {
@@ -76,19 +77,19 @@ std::string FormatImText(int32_t value, int32_t unsetValue, std::string_view pat
 
 int16_t TextToInteger(std::string_view text, int16_t defaultValue) {
   if (text.empty()) return defaultValue;
-  return vb::CInt(text).value_or(defaultValue);
+  return vb::CInt(vb::NarrowNumeric(text)).value_or(defaultValue);
 }
 
 double TextToDouble(std::string_view text, double defaultValue) {
   if (text.empty()) return defaultValue;
-  return vb::ParseNumber(text).value_or(defaultValue);
+  return vb::ParseNumber(vb::NarrowNumeric(text)).value_or(defaultValue);
 }
 
 MLength TextToMLength(std::string_view text, int16_t& unit) {
   if (unit == kMLengthGlobal) unit = CurMLengthType;
   MLength length;
   if (text.empty()) return length;
-  const auto number = vb::ParseNumber(text);
+  const auto number = vb::ParseNumber(vb::NarrowNumeric(text));
   if (!number) return length;
   length.setValue(unit, vb::RoundByPattern(*number, ProjectFormat::MLength(unit, 0)));
   return length;

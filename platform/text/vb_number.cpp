@@ -247,6 +247,34 @@ double Round(double value, int digits) {
   return result;
 }
 
+std::string NarrowNumeric(std::string_view text) {
+  std::string narrow;
+  narrow.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (i + 2 < text.size() && byte(i) == 0xEF && byte(i + 1) == 0xBC) {
+      const unsigned char last = byte(i + 2);
+      char ascii = 0;
+      if (last >= 0x90 && last <= 0x99) ascii = static_cast<char>('0' + (last - 0x90));  // U+FF10..FF19
+      else if (last == 0x8E) ascii = '.';                                                 // U+FF0E
+      else if (last == 0x8D) ascii = '-';                                                 // U+FF0D
+      else if (last == 0x8B) ascii = '+';                                                 // U+FF0B
+      if (ascii != 0) {
+        narrow += ascii;
+        i += 2;
+        continue;
+      }
+    }
+    if (i + 2 < text.size() && byte(i) == 0xE2 && byte(i + 1) == 0x88 && byte(i + 2) == 0x92) {  // U+2212
+      narrow += '-';
+      i += 2;
+      continue;
+    }
+    narrow += text[i];
+  }
+  return narrow;
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;

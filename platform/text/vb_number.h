@@ -46,6 +46,10 @@ double Round(double value, int digits = 0);
 std::optional<double> ParseNumber(std::string_view text);
 bool IsNumeric(std::string_view text);
 
+// The text with the full-width digits, point and signs an input method gives
+// ("３．５", "－２", "−２") in their ASCII forms; everything else unchanged.
+std::string NarrowNumeric(std::string_view text);
+
 // The value of a pattern-formatted quantity read back as a real: the
 // rounding every calculation applies before it stores a result. Grouping
 // commas are ignored; when literal characters leave no number (or the value

@@ -32,6 +32,7 @@ class BoxValidator : public QValidator {
         decimals_(decimals) {}
 
   State validate(QString& input, int&) const override {
+    if (numeric_) NarrowNumericInput(input);
     if (maxBytes_ > 0 && Cp932ByteLength(input) > maxBytes_) return Invalid;
     if (!numeric_) return Acceptable;
     int i = 0;
@@ -66,6 +67,11 @@ class BoxValidator : public QValidator {
 };
 
 }  // namespace
+
+void NarrowNumericInput(QString& input) {
+  const QString narrow = QString::fromStdString(vb::NarrowNumeric(input.toStdString()));
+  if (narrow.size() == input.size()) input = narrow;
+}
 
 int Cp932ByteLength(const QString& text) {
   int bytes = 0;
@@ -103,7 +109,7 @@ void ImText::SetNumber(std::optional<double> value) {
   SetText(QString::fromStdString(vb::Format(*value, displayFormat_.toStdString())));
 }
 
-std::optional<double> ImText::Number() const { return vb::ParseNumber(text().toStdString()); }
+std::optional<double> ImText::Number() const { return vb::ParseNumber(vb::NarrowNumeric(text().toStdString())); }
 
 void ImText::SetMaxByteLength(int bytes) {
   maxBytes_ = bytes < 0 ? 0 : bytes;

@@ -103,4 +103,9 @@ class ImText : public QLineEdit {
 // everything else.
 int Cp932ByteLength(const QString& text);
 
+// Rewrites the full-width digits, point and signs of what is being typed
+// into a numeric box or cell in ASCII, in place (one character for one, so
+// the cursor stays where it was).
+void NarrowNumericInput(QString& input);
+
 }  // namespace ui

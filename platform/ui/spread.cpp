@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/text/vb_number.h"
+#include "platform/ui/im_text.h"
 #include "platform/ui/key_codes.h"
 #include "platform/ui/spread_scroll.h"
 #include "platform/ui/vb_color.h"
@@ -56,6 +57,7 @@ class CellNumberValidator : public QValidator {
   CellNumberValidator(QObject* parent, bool negative, int decimals)
       : QValidator(parent), negative_(negative), decimals_(decimals) {}
   State validate(QString& input, int&) const override {
+    NarrowNumericInput(input);
     int i = 0;
     if (i < input.size() && input[i] == QLatin1Char('-')) {
       if (!negative_) return Invalid;

@@ -29,6 +29,18 @@ TEST(NumericEntry, CodesAndMessages) {
       {"0", 0, 100, "0.00", kNumericOk, ""},
       {"100.01", 0, 100, "0.00", kOutOfRange, "勾配に範囲外の数値が入力されました。\r入力範囲：　0.00 ～ 100.00"},
       {"-0.5", 0.01f, 99.99f, "#0.00", kOutOfRange, "勾配に範囲外の数値が入力されました。\r入力範囲：　0.01 ～ 99.99"},
+      // Full width, as an input method gives it, is checked as ASCII.
+      {"３．５", 0, 100, "0.00", kNumericOk, ""},
+      {"１２", 0, 100, "0", kNumericOk, ""},
+      {"－２", -10, 10, "0", kNumericOk, ""},
+      {"−２", -10, 10, "0", kNumericOk, ""},
+      {"＋1.5", 0, 10, "0.0", kNumericOk, ""},
+      {"1２.５", 0, 100, "0.0", kNumericOk, ""},
+      {"１．２３４", 0, 100, "0.00", kTooManyDecimals, "勾配に有効桁以上の数値が入力されました。\r有効桁数：　小数第2位"},
+      {"２００", 0, 100, "0.00", kOutOfRange, "勾配に範囲外の数値が入力されました。\r入力範囲：　0.00 ～ 100.00"},
+      {"３，５", 0, 100, "0.00", kNotNumeric, "勾配に数値以外の文字が入力されました。\r数値を入力してください。"},
+      {"３ａ", 0, 100, "0.00", kNotNumeric, "勾配に数値以外の文字が入力されました。\r数値を入力してください。"},
+      {"三", 0, 100, "0.00", kNotNumeric, "勾配に数値以外の文字が入力されました。\r数値を入力してください。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -54,6 +66,7 @@ TEST(BoxText, FormatAndReadBack) {
       {"", kNoValueInt16, kNoValue},  {"12", 12, 12.0},        {"2.5", 2, 2.5},  // half to even
       {"3.5", 4, 3.5},                {"-7", -7, -7.0},         {"abc", kNoValueInt16, kNoValue},
       {"40000", kNoValueInt16, 40000.0}, {" 8 ", 8, 8.0},
+      {"３．５", 4, 3.5},               {"－７", -7, -7.0},       {"３ａ", kNoValueInt16, kNoValue},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

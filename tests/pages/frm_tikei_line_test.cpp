@@ -307,7 +307,7 @@ TEST(frmTikeiLine, BadInputAndDamagedDocumentsChangeNothingAndNeverCrash) {
   EXPECT_EQ(h.page->imKoubaiHi->Text().isEmpty(), false);
   h.page->DataTikei.koubaiHi = 0.5;
   h.page->imKoubaiHi->SetText("0.50");
-  for (const char* typed : {"abc", "-1", "1e3", "1.2.3", " ", "+", "０.５"}) {
+  for (const char* typed : {"abc", "-1", "1e3", "1.2.3", " ", "+", "０.５ａ"}) {
     SCOPED_TRACE(typed);
     h.messages.Clear();
     h.Leave(h.page->imKoubaiHi, typed);
@@ -315,6 +315,12 @@ TEST(frmTikeiLine, BadInputAndDamagedDocumentsChangeNothingAndNeverCrash) {
     EXPECT_EQ(h.page->imKoubaiHi->Text(), "0.50");
     EXPECT_EQ(h.page->DataTikei.koubaiHi, 0.5);
   }
+  // Full-width digits, as an input method gives them, are a number.
+  h.messages.Clear();
+  h.Leave(h.page->imKoubaiHi, "０.６");
+  EXPECT_TRUE(h.messages.Shown().empty());
+  EXPECT_EQ(h.page->imKoubaiHi->Text(), "0.60");
+  EXPECT_EQ(h.page->DataTikei.koubaiHi, 0.6);
 }
 
 }  // namespace

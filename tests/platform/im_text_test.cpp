@@ -177,6 +177,11 @@ TEST(ImNumber, TakesOnlyWhatTheInputPatternAdmits) {
       {"##0.00", -10, "-5", "-5"},
       {"##0", 0, "12.5", "125"},
       {"", 0, "12345.6789", "12345.6789"},
+      // An input method's full-width digits, point and signs arrive in ASCII.
+      {"##0.00", 0, "３．５", "3.5"},
+      {"##0.00", -10, "－２", "-2"},
+      {"##0.00", -10, "−１２３４", "-123"},
+      {"##0.00", 0, "１ａ２", "12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -185,11 +185,16 @@ TEST(Spread, AnEditEndsWithChangeAndANumberCellRefusesWhatIsOutOfRange) {
   g.Key(Qt::Key_Return);
   EXPECT_EQ(g.grid.GetText(1, 1), "42.0");
 
+  // An input method's full-width digits and point count as ASCII.
+  g.Type("３．５");
+  g.Key(Qt::Key_Return);
+  EXPECT_EQ(g.grid.GetText(1, 1), "3.5");
+
   g.grid.SetActiveCell(2, 1);
   g.Type("abcdef");
   g.grid.EndEdit();
   EXPECT_EQ(g.grid.GetText(2, 1), "abcd");
-  EXPECT_EQ(events, (std::vector<std::string>{"change 11", "change 21"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"change 11", "change 11", "change 21"}));
 }
 
 TEST(Spread, LockedAndStaticCellsAreNotEdited) {

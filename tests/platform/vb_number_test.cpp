@@ -517,6 +517,23 @@ TEST(VbParseNumber, Refused) {
   }
 }
 
+// Only the full-width digits, point and signs change; the characters that
+// share their leading bytes and a cut-off sequence stay as they are.
+TEST(VbNarrowNumeric, OnlyDigitsPointAndSigns) {
+  const struct {
+    const char* text;
+    const char* narrow;
+  } cases[] = {
+      {"０１２３４５６７８９", "0123456789"}, {"－３．５", "-3.5"}, {"−２", "-2"},   {"＋１", "+1"},
+      {"1２.5", "12.5"},                       {"Ａ，／", "Ａ，／"},   {"ー１", "ー1"}, {"三", "三"},
+      {"\xEF\xBC", "\xEF\xBC"},                 {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(vb::NarrowNumeric(c.text), c.narrow);
+  }
+}
+
 // What a calculation stores: the displayed figure read back.
 TEST(VbRoundByPattern, StoresTheDisplayedFigure) {
   struct Case {

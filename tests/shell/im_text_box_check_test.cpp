@@ -65,7 +65,8 @@ TEST(BoxCheck, AValidEntryIsRewrittenInItsPattern) {
     const char* typed;
     const char* shown;
   };
-  const Case cases[] = {{"3", "3.00"}, {"1.5", "1.50"}, {"9.99", "9.99"}, {"0.01", "0.01"}, {"", ""}};
+  const Case cases[] = {{"3", "3.00"},   {"1.5", "1.50"},  {"9.99", "9.99"}, {"0.01", "0.01"},
+                        {"", ""},         {"３．５", "3.50"}, {"１", "1.00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ui::MessageRecorder messages;
