@@ -46,6 +46,14 @@ QString Length(const MLength& v) {
 }
 QString Num(double v, const std::string& pattern) { return Fmt(v, pattern.c_str()); }
 
+// A candidate with both bar counts given.
+bool Counted(const CDataGTFKekkaItem& it) {
+  return it.nx != 0 && it.ny != 0 && it.nx != kNoValueInt16 && it.ny != kNoValueInt16;
+}
+
+// A candidate with results to judge.
+bool Computed(const CDataGTFKekkaItem& it) { return Counted(it) && it.Hantei != kGTFHanteiIncalculable; }
+
 }  // namespace
 
 frmGTFrameKekka::frmGTFrameKekka(QWidget* parent) : QWidget(parent) {
@@ -233,7 +241,6 @@ void frmGTFrameKekka::SetSpreadJyouken() {
 
 void frmGTFrameKekka::SetSpreadKekkaList() {
   ui::Spread& g = *SpdKekkaList;
-  ui::Spread& h = *SpdHantei;
   CDataGTFKekkaList& list = gt_.DataKekkaList();
   const int16_t count = list.Count();
   const CDataGTFHaiti& haiti = gt_.DataHaiti();
@@ -241,7 +248,7 @@ void frmGTFrameKekka::SetSpreadKekkaList() {
   const bool arc = gt_.DataTikei().KeijyouType != 0;
   g.SetMaxRows(count);
   g.SetText(7, ui::kSpreadHeader, trial ? "Pr , Pw" : "Pr");
-  for (int c = 1; c <= kCols; ++c) h.SetText(c, 1, QString());
+  SetSpreadHantei();
   if (count <= 0) return;
   g.SetCellType(ui::CellRange(ui::kSpreadAll, 1, ui::kSpreadAll, count), ui::CellType::Static());
   g.SetCellType(ui::CellRange(1, 1, 1, count), ui::CellType::Check());
@@ -260,7 +267,7 @@ void frmGTFrameKekka::SetSpreadKekkaList() {
     Put(g, 4, r, Fmt(it.nx, "0"), it.nx == 0 ? kRed : kBlack);
     Put(g, 5, r, Fmt(it.ny, "0"), it.ny == 0 ? kRed : kBlack);
     for (int c = 6; c <= 11; ++c) Put(g, c, r, QString(), kBlack);
-    const bool counted = it.nx != 0 && it.ny != 0 && it.nx != kNoValueInt16 && it.ny != kNoValueInt16;
+    const bool counted = Counted(it);
     if (counted && it.Hantei == kGTFHanteiIncalculable) {
       // Nothing further to show for a candidate that cannot be computed;
       // a zero count says why by itself.
@@ -269,34 +276,52 @@ void frmGTFrameKekka::SetSpreadKekkaList() {
     }
     if (counted) {
       if (Has(it.Pd)) g.SetText(6, r, Num(it.Pd, ProjectFormat::Calc()));
-      // The limit row speaks for the chosen candidate, else the last one.
-      const bool limits = chosen_ == kNone || r == chosen_;
       const bool pOk = it.P_Hantei == -1;
       const QString pr = Num(it.Pr, ProjectFormat::Calc()), pw = Num(it.Pw, ProjectFormat::Calc());
       if (trial) {
         Put(g, 7, r, pr + (pOk ? " ≦ " : " ＞ ") + pw, pOk ? kBlack : kRed);
       } else {
         Put(g, 7, r, pr, pOk ? kBlack : kRed);
-        if (limits) h.SetText(7, 1, (pOk ? "≦ Pw = " : "＞ Pw = ") + pw);
       }
       const bool yOk = it.HippariYoko.Hantei == -1;
       Put(g, 8, r, Num(it.HippariYoko.AnzenSyousa, ProjectFormat::Syousa()), yOk ? kBlack : kRed);
-      if (limits) h.SetText(8, 1, yOk ? "≦ 1.0" : "＞ 1.0");
       if (arc) {
         const bool tOk = it.HippariTate.Hantei == -1;
         Put(g, 9, r, Num(it.HippariTate.AnzenSyousa, ProjectFormat::Syousa()), tOk ? kBlack : kRed);
-        if (limits) h.SetText(9, 1, tOk ? "≦ 1.0" : "＞ 1.0");
       } else {
         g.SetText(9, r, "-");
-        h.SetText(9, 1, "-");
       }
       const bool lOk = it.Le_Hantei == -1;
       if (!it.Le.IsNull()) Put(g, 10, r, Length(it.Le), lOk ? kBlack : kRed);
-      if (limits) h.SetText(10, 1, lOk ? "≦ 2.0" : "＞ 2.0");
     }
     if (it.Hantei == kGTFHanteiOK) PutJudgement(g, 11, r, true);
     else if (it.Hantei == kGTFHanteiNG) PutJudgement(g, 11, r, false);
   }
+}
+
+// The limit row speaks for the chosen candidate, else the last computed one.
+void frmGTFrameKekka::SetSpreadHantei() {
+  ui::Spread& h = *SpdHantei;
+  for (int c = 1; c <= kCols; ++c) h.SetText(c, 1, QString());
+  CDataGTFKekkaList& list = gt_.DataKekkaList();
+  const bool computed_any = [&] {
+    for (int16_t r = 1; r <= list.Count(); ++r)
+      if (Computed(list.Item(r))) return true;
+    return false;
+  }();
+  if (!computed_any) return;
+  const bool arc = gt_.DataTikei().KeijyouType != 0;
+  if (!arc) h.SetText(9, 1, "-");
+  int16_t shown = kNone;
+  for (int16_t r = 1; r <= list.Count(); ++r)
+    if (Computed(list.Item(r)) && (chosen_ == kNone || r == chosen_)) shown = r;
+  if (shown == kNone) return;
+  const CDataGTFKekkaItem& it = list.Item(shown);
+  if (gt_.DataHaiti().CalcPaternType == 0)
+    h.SetText(7, 1, (it.P_Hantei == -1 ? "≦ Pw = " : "＞ Pw = ") + Num(it.Pw, ProjectFormat::Calc()));
+  h.SetText(8, 1, it.HippariYoko.Hantei == -1 ? "≦ 1.0" : "＞ 1.0");
+  if (arc) h.SetText(9, 1, it.HippariTate.Hantei == -1 ? "≦ 1.0" : "＞ 1.0");
+  h.SetText(10, 1, it.Le_Hantei == -1 ? "≦ 2.0" : "＞ 2.0");
 }
 
 void frmGTFrameKekka::SpdKekkaList_ButtonClicked(int col, int row) {
@@ -306,6 +331,7 @@ void frmGTFrameKekka::SpdKekkaList_ButtonClicked(int col, int row) {
   if (chosen_ != kNone && chosen_ != row && chosen_ <= list.Count()) SpdKekkaList->SetChecked(1, chosen_, false);
   chosen_ = SpdKekkaList->Checked(1, row) ? static_cast<int16_t>(row) : kNone;
   list.selectNo = chosen_;
+  SetSpreadHantei();
   ModifyFlag = -1;  // the choice is stored with the document
 }
 

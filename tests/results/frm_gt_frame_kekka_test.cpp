@@ -100,6 +100,38 @@ TEST_F(GTFramePageTest, SingleLayoutHidesTheSelectionAndChoosesItsCandidate) {
   EXPECT_EQ(gt.DataKekkaList().selectNo, 1);
 }
 
+// The limit row follows the chosen candidate, and the last computed one
+// while none is chosen.
+TEST_F(GTFramePageTest, TheLimitRowSpeaksForTheChosenCandidate) {
+  CDataGTFrame& gt = Case(true);
+  CDataGTFKekkaList& list = gt.DataKekkaList();
+  const int16_t last = list.Count();
+  ASSERT_GT(last, 2);
+  for (int16_t r : {int16_t{1}, last}) {
+    ASSERT_NE(list.Item(r).Hantei, kGTFHanteiIncalculable);
+    ASSERT_NE(list.Item(r).nx, 0);
+    ASSERT_NE(list.Item(r).ny, 0);
+  }
+  list.Item(1).HippariYoko.Hantei = -1;
+  list.Item(1).Le_Hantei = -1;
+  list.Item(last).HippariYoko.Hantei = 0;
+  list.Item(last).Le_Hantei = 0;
+  list.selectNo = 1;
+  frmGTFrameKekka& p = Open(gt);
+  auto limits = [&p] { return p.SpdHantei->GetText(8, 1).toStdString() + " " + p.SpdHantei->GetText(10, 1).toStdString(); };
+  EXPECT_EQ(limits(), "≦ 1.0 ≦ 2.0");
+
+  p.SpdKekkaList->SetChecked(1, last, true);
+  p.SpdKekkaList_ButtonClicked(1, last);
+  EXPECT_EQ(limits(), "＞ 1.0 ＞ 2.0");
+  p.SpdKekkaList->SetChecked(1, 1, true);
+  p.SpdKekkaList_ButtonClicked(1, 1);
+  EXPECT_EQ(limits(), "≦ 1.0 ≦ 2.0");
+  p.SpdKekkaList->SetChecked(1, 1, false);
+  p.SpdKekkaList_ButtonClicked(1, 1);
+  EXPECT_EQ(limits(), "＞ 1.0 ＞ 2.0");
+}
+
 TEST_F(GTFramePageTest, ChoosingCandidates) {
   CDataGTFrame& gt = Case(true);
   const int16_t count = gt.DataKekkaList().Count();
