@@ -304,17 +304,13 @@ void frmGTFrameKekka::SetSpreadHantei() {
   ui::Spread& h = *SpdHantei;
   for (int c = 1; c <= kCols; ++c) h.SetText(c, 1, QString());
   CDataGTFKekkaList& list = gt_.DataKekkaList();
-  const bool computed_any = [&] {
-    for (int16_t r = 1; r <= list.Count(); ++r)
-      if (Computed(list.Item(r))) return true;
-    return false;
-  }();
-  if (!computed_any) return;
+  int16_t lastComputed = kNone;
+  for (int16_t r = 1; r <= list.Count(); ++r)
+    if (Computed(list.Item(r))) lastComputed = r;
+  if (lastComputed == kNone) return;
   const bool arc = gt_.DataTikei().KeijyouType != 0;
   if (!arc) h.SetText(9, 1, "-");
-  int16_t shown = kNone;
-  for (int16_t r = 1; r <= list.Count(); ++r)
-    if (Computed(list.Item(r)) && (chosen_ == kNone || r == chosen_)) shown = r;
+  const int16_t shown = chosen_ == kNone ? lastComputed : (Computed(list.Item(chosen_)) ? chosen_ : kNone);
   if (shown == kNone) return;
   const CDataGTFKekkaItem& it = list.Item(shown);
   if (gt_.DataHaiti().CalcPaternType == 0)
