@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/data/data_kekka.h"
+#include "core/data/data_starrap.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "platform/ui/forms.h"
@@ -24,11 +25,18 @@ namespace {
 constexpr const char* kNotReady = "印刷対象が選択されていないか、結果が算出されていません。";
 constexpr const char* kNotDrawable = "「千鳥配置」「自由に配置」「異形断面」の場合はDraveloへの作図はできません。";
 
-void Inform(const char* text) { ui::MsgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Information, AppTitle); }
+void Inform(const std::string& text) { ui::MsgBox(text, ui::MsgButtons::Ok, ui::MsgIcon::Information, AppTitle); }
 
 bool Has(double v) { return v != kNoValue; }
 
 QWidget* MainWindow() { return ui::FindForm(QStringLiteral("MainFrame")); }
+
+// Placed stirrups with an input missing stop the member design: the message
+// names that input rather than the generic one.
+std::string NotReady(const CNoriBase* nori) {
+  const std::string missing = nori ? nori->DataStarrap().MissingInputMessage() : std::string();
+  return missing.empty() ? kNotReady : missing;
+}
 
 }  // namespace
 
@@ -75,7 +83,7 @@ void UCtrlKekkaBase::SetButtonsEnabled(bool enabled) {
 void UCtrlKekkaBase::PrintReport_Click(int16_t InsFlg) {
   ReportSyousaType = ReportDesign();
   if (!IsPrintReady()) {
-    Inform(kNotReady);
+    Inform(NotReady(TheCase()));
     return;
   }
   CopyResultsTo(TheCase()->DataKekka());
@@ -93,7 +101,7 @@ void UCtrlKekkaBase::PrintReport_Click(int16_t InsFlg) {
 void UCtrlKekkaBase::WordReport_Click(int16_t flag) {
   ReportSyousaType = ReportDesign();
   if (!IsPrintReady()) {
-    Inform(kNotReady);
+    Inform(NotReady(TheCase()));
     return;
   }
   CopyResultsTo(TheCase()->DataKekka());
@@ -131,7 +139,7 @@ void UCtrlKekkaBase::CmdDravelo_Click() {
     return;
   }
   if (!IsPrintReady()) {
-    Inform(kNotReady);
+    Inform(NotReady(TheCase()));
     return;
   }
   if (!IsCadDrawable()) {

@@ -59,6 +59,22 @@ bool CDataStarrap::CheckDataInput() const {
          Marume != kNoValue;
 }
 
+std::string CDataStarrap::MissingInput() const {
+  if (IsStarrap != kTrue) return {};
+  if (StarrapNo < 0 || StarrapNo >= kTekkinCount) return "スターラップの呼び径";
+  if (Honsuu == kNoValueInt16) return "スターラップの本数";
+  if (KankakuMin == kNoValueInt16) return "スターラップの最小間隔";
+  if (KankakuMax == kNoValueInt16) return "スターラップの最大間隔";
+  if (Marume == kNoValue) return "スターラップの丸め";
+  return {};
+}
+
+std::string CDataStarrap::MissingInputMessage() const {
+  const std::string missing = MissingInput();
+  if (missing.empty()) return {};
+  return "［" + missing + "］が未入力のため、部材の設計結果が算出されていません。";
+}
+
 // A row outside the bar table is treated as no bar.
 std::string CDataStarrap::GetTekkinName() const {
   if (StarrapNo < 0 || StarrapNo >= kTekkinCount) return {};

@@ -20,6 +20,13 @@ class CDataStarrap {
 
   // True when stirrups are not used or every value they need is set.
   bool CheckDataInput() const;
+  // With stirrups placed, the name of the first of their inputs that has no
+  // value ("スターラップの呼び径", "スターラップの本数", …); empty when none
+  // is missing or no stirrups are placed. The bar counts too: without it the
+  // stirrups have no area.
+  std::string MissingInput() const;
+  // What a report button says then; empty when nothing is missing.
+  std::string MissingInputMessage() const;
   // Name and diameter (mm) of the stirrup bar; empty and 0 without a bar.
   std::string GetTekkinName() const;
   double GetTekkinKei() const;

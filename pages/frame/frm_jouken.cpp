@@ -63,7 +63,7 @@ int16_t frmJouken::CheckData() {
     imHakonuki->SetFocus();
     return 0;
   }
-  if (!CheckStirrupSpacing()) return 0;
+  if (!CheckStirrupSpacing() || !CheckStirrupsComplete()) return 0;
   return -1;
 }
 

@@ -245,7 +245,7 @@ int16_t frmNoriwaku::CheckData() {
   if (!RecheckSectionCells(false)) return 0;
   double width = kNoValue;
   if (!CheckDepths(width)) return 0;
-  if (!CheckStirrupSpacing()) return 0;
+  if (!CheckStirrupSpacing() || !CheckStirrupsComplete()) return 0;
   // A total that differs from L' is shown in red, never refused.
   return -1;
 }

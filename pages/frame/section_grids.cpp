@@ -448,6 +448,32 @@ bool SectionPage::CheckStirrupSpacing() {
   return false;
 }
 
+// Placed stirrups without their bar, legs, spacings or rounding stop the
+// member design: say which is missing before the page is left.
+bool SectionPage::CheckStirrupsComplete() {
+  CDataStarrap entered = DataStarrap;
+  entered.StarrapNo = static_cast<int16_t>(ssStirrup->ComboIndex(kColBar, 1));
+  entered.Honsuu = page::CellInteger(*ssStirrup, kColCount, 1);
+  entered.KankakuMin = page::CellInteger(*ssStirrup, kColMin, 1);
+  entered.KankakuMax = page::CellInteger(*ssStirrup, kColMax, 1);
+  entered.Marume = page::CellValue(*ssStirrup, kColRounding, 1);
+  const std::string missing = entered.MissingInput();
+  if (missing.empty()) return true;
+  int col = kColRounding;
+  if (entered.StarrapNo < 0)
+    col = kColBar;
+  else if (entered.Honsuu == kNoValueInt16)
+    col = kColCount;
+  else if (entered.KankakuMin == kNoValueInt16)
+    col = kColMin;
+  else if (entered.KankakuMax == kNoValueInt16)
+    col = kColMax;
+  ui::MsgBox("［" + missing + "］が未入力です。", ui::MsgButtons::Ok, ui::MsgIcon::None, AppTitle);
+  ssStirrup->SetActiveCell(col, 1);
+  ssStirrup->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 void SectionPage::CommitSection(CDataNoriwaku& vNoriwaku, CDataStarrap& vStarrap) {
   for (int col = 1; col <= 2; ++col)
     for (int row = kRowWidth; row <= kRowLength; ++row)

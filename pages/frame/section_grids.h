@@ -116,6 +116,7 @@ class SectionPage : public QWidget {
   // sections; `width` receives the width the box-out is tested against.
   bool CheckDepths(double& width);
   bool CheckStirrupSpacing();
+  bool CheckStirrupsComplete();
   void ShowStirrupPicture(bool withStirrups);
   void FillBoxes();
 

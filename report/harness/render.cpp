@@ -13,6 +13,7 @@
 #include <set>
 
 #include "cases/case_factory.h"
+#include "core/data/data_starrap.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_out_host.h"
@@ -269,6 +270,15 @@ RenderResult Render(const RenderRequest& request) {
   if (request.design >= 0)
     crafting.before.insert(crafting.before.begin(), {"CurSyousaType", std::to_string(request.design)});
   result.status = devtools::PrepareCase(request.tool, request.document, request.caseNo, crafting, 2, 2);
+  // The result page refuses the report of a case whose stirrups lack an
+  // input; so do the tools, with its words, rather than print blank pages.
+  if (result.status == 0 && request.target == Target::Report && request.caseNo != kSankouCase) {
+    const std::string missing = CurNori().DataStarrap().MissingInputMessage();
+    if (!missing.empty()) {
+      result.status = 1;
+      result.message = missing;
+    }
+  }
   if (result.status == 0) {
     ReportSyousaType = request.design >= 0 ? request.design : static_cast<int16_t>(CurSyousaType != 0 ? 1 : 0);
     ClearMissingSections();

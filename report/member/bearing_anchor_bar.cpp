@@ -73,7 +73,7 @@ void PrnSyuAncBar() { member::FillForm("InsSyuAncBar", member::SyuAncBarTexts(me
 namespace PrintWordModule {
 
 void WrdAncBarKento(docout::WordPrintOut& WordPrnOut) {
-  if (!member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar)) return;
+  if (!member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan)) return;
   member::WriteSection(WordPrnOut, "InsAncBarKento", [] { return member::AncBarKentoTexts(member::Rendering::Word); });
 }
 

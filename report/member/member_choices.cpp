@@ -187,7 +187,7 @@ bool DrawsPlate(int16_t caseKind, int16_t isPlateKentou) { return caseKind == 1 
 
 std::string FaceAreaPage(int16_t calcAType) { return calcAType != 0 ? "InsSiatu1_2" : "InsSiatu1_1"; }
 
-bool DrawsMainAnchorBar(int16_t isAncBar) { return isAncBar == kTrue; }
+bool DrawsMainAnchorBar(int16_t isAncBar, double sendan) { return isAncBar == kTrue && sendan != kNoValue; }
 
 std::string GroundBearingPage(int16_t jibanshiji, int16_t spanY) {
   if (jibanshiji != 1) return {};

@@ -129,8 +129,9 @@ bool DrawsPlate(int16_t caseKind, int16_t isPlateKentou);
 // The frame face area: less the box-out (InsSiatu1_2) when calcAType is not
 // 0, else the whole face (InsSiatu1_1).
 std::string FaceAreaPage(int16_t calcAType);
-// The main-anchor-bar table and chapter: with the bar (isAncBar -1).
-bool DrawsMainAnchorBar(int16_t isAncBar);
+// The main-anchor-bar table and chapter: with the bar (isAncBar -1) and its
+// shear stress computed (methods that form no horizontal load have none).
+bool DrawsMainAnchorBar(int16_t isAncBar, double sendan);
 // The ground-bearing page: none unless jibanshiji is 1; with a vertical
 // span (spanY not 0, unset included) InsJibanshijiryoku, else
 // InsJibanshijiryoku2.

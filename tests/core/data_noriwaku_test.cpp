@@ -625,4 +625,41 @@ TEST(StarrapTest, BarNameAndDiameterFromTheBarTable) {
   KikakuTekkin = saved;
 }
 
+// Placed stirrups name the first input they lack, for the page and the
+// report buttons; without stirrups nothing is missing.
+TEST(StarrapTest, PlacedStirrupsNameTheFirstMissingInput) {
+  struct Case {
+    const char* name;
+    void (*set)(CDataStarrap&);
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"complete", [](CDataStarrap&) {}, ""},
+      {"no bar", [](CDataStarrap& s) { s.StarrapNo = -1; }, "スターラップの呼び径"},
+      {"bar beyond the table", [](CDataStarrap& s) { s.StarrapNo = 12; }, "スターラップの呼び径"},
+      {"no legs", [](CDataStarrap& s) { s.Honsuu = kNoValueInt16; }, "スターラップの本数"},
+      {"no smallest spacing", [](CDataStarrap& s) { s.KankakuMin = kNoValueInt16; }, "スターラップの最小間隔"},
+      {"no largest spacing", [](CDataStarrap& s) { s.KankakuMax = kNoValueInt16; }, "スターラップの最大間隔"},
+      {"no rounding", [](CDataStarrap& s) { s.Marume = kNoValue; }, "スターラップの丸め"},
+      {"legs and rounding", [](CDataStarrap& s) { s.Honsuu = kNoValueInt16, s.Marume = kNoValue; }, "スターラップの本数"},
+      {"not placed, nothing entered", [](CDataStarrap& s) { s.InitData(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDataStarrap s;
+    s.IsStarrap = kTrue;
+    s.StarrapNo = 0;
+    s.Honsuu = 2;
+    s.KankakuMin = 100;
+    s.KankakuMax = 300;
+    s.Marume = 10;
+    c.set(s);
+    EXPECT_EQ(s.MissingInput(), c.missing);
+    EXPECT_EQ(s.MissingInputMessage().empty(), *c.missing == 0);
+  }
+  CDataStarrap s;
+  s.IsStarrap = kTrue;
+  EXPECT_EQ(s.MissingInputMessage(), "［スターラップの呼び径］が未入力のため、部材の設計結果が算出されていません。");
+}
+
 }  // namespace

@@ -27,6 +27,11 @@ TEST_F(FrameInTheMainWindow, TheFrameOnlyLayoutIsTypedSavedAndOpenedAgain) {
   page->ChkStarrapKentou->click();
   page->ssStirrup->SetComboIndex(1, 1, 1);
   page->ssStirrup_ComboSelChange(1, 1);
+  // Placed stirrups need their legs, spacings and rounding too.
+  TypeCell(*page->ssStirrup, 2, 1, "2");
+  TypeCell(*page->ssStirrup, 3, 1, "100");
+  TypeCell(*page->ssStirrup, 4, 1, "300");
+  TypeCell(*page->ssStirrup, 5, 1, "10");
   ClickStep("のり勾配と崩壊規模");
   EXPECT_TRUE(messages_.Shown().empty()) << messages_.Shown()[0].text;
   EXPECT_EQ(ModifyFlag, -1);
@@ -65,6 +70,11 @@ TEST_F(FrameInTheMainWindow, TheRockBoltSectionIsTypedSavedAndOpenedAgain) {
   page->ChkStarrapKentou->click();
   page->ssStirrup->SetComboIndex(1, 1, 1);
   page->ssStirrup_ComboSelChange(1, 1);
+  // Placed stirrups need their legs, spacings and rounding too.
+  TypeCell(*page->ssStirrup, 2, 1, "2");
+  TypeCell(*page->ssStirrup, 3, 1, "100");
+  TypeCell(*page->ssStirrup, 4, 1, "300");
+  TypeCell(*page->ssStirrup, 5, 1, "10");
   ClickStep("のり勾配と崩壊規模");
   EXPECT_TRUE(messages_.Shown().empty());
   SaveNewOpen(dir_.filePath("case4.tv5").toStdString());

@@ -153,6 +153,15 @@ TEST(frmJouken, EnterInTheRoundingCellChecksItOnce) {
             (std::vector<std::string>{"丸めに範囲外の数値が入力されました。\r入力範囲：　1 ～ 100"}));
 }
 
+void Stirrups(CDataStarrap& s) {
+  s.IsStarrap = kTrue;
+  s.StarrapNo = 0;
+  s.Honsuu = 2;
+  s.KankakuMin = 100;
+  s.KankakuMax = 300;
+  s.Marume = 10;
+}
+
 TEST(frmJouken, LeavingRefusesTheRelationsAndAcceptsWhatIsMissing) {
   struct Case {
     const char* name;
@@ -177,7 +186,20 @@ TEST(frmJouken, LeavingRefusesTheRelationsAndAcceptsWhatIsMissing) {
        [](CDataNoriwaku&, CDataStarrap& s) { s.IsStarrap = kTrue, s.KankakuMin = 300; },
        "最小間隔は最大間隔以下にしてください。"},
       {"spacing, dy empty",
-       [](CDataNoriwaku& n, CDataStarrap& s) { n.dy = kNoValue, s.IsStarrap = kTrue, s.KankakuMin = 300; }, ""},
+       [](CDataNoriwaku& n, CDataStarrap& s) { n.dy = kNoValue, s.IsStarrap = kTrue, s.KankakuMin = 300; },
+       "［スターラップの呼び径］が未入力です。"},
+      // Placed stirrups need every input the member design takes.
+      {"stirrups complete", [](CDataNoriwaku&, CDataStarrap& s) { Stirrups(s); }, ""},
+      {"stirrup bar missing", [](CDataNoriwaku&, CDataStarrap& s) { Stirrups(s), s.StarrapNo = -1; },
+       "［スターラップの呼び径］が未入力です。"},
+      {"stirrup legs missing", [](CDataNoriwaku&, CDataStarrap& s) { Stirrups(s), s.Honsuu = kNoValueInt16; },
+       "［スターラップの本数］が未入力です。"},
+      {"smallest spacing missing",
+       [](CDataNoriwaku&, CDataStarrap& s) { Stirrups(s), s.KankakuMin = kNoValueInt16; },
+       "［スターラップの最小間隔］が未入力です。"},
+      {"rounding missing", [](CDataNoriwaku&, CDataStarrap& s) { Stirrups(s), s.Marume = kNoValue; },
+       "［スターラップの丸め］が未入力です。"},
+      {"stirrups off, nothing entered", [](CDataNoriwaku&, CDataStarrap& s) { s.IsStarrap = 0; }, ""},
       {"spacing, stirrups off", [](CDataNoriwaku&, CDataStarrap& s) { s.KankakuMin = 300, s.KankakuMax = 200; }, ""},
       {"width out of range in the document", [](CDataNoriwaku& n, CDataStarrap&) { n.bx = 5000; },
        "枠幅に範囲外の数値が入力されました。\r入力範囲：　1 ～ 1000"},

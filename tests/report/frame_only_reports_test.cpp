@@ -190,12 +190,14 @@ TEST_F(FrameOnlyReports, TheCaseChoosesItsPagesAndTheirPlaces) {
        {"InsTateSouJyuuryou"},
        {{"InsJyoubuTateYukiKouryo", -1}},
        {"WrdJyoubuJyuuryoWt.doc", "page break", "WrdJyoubuTateYukiKouryo.doc", "page break"}},
+      // The soil-crete frame forms no horizontal load, so its main-anchor
+      // bar has no shear stress and its table is left out.
       {"soil-crete case 3: front table and collapse share the first page, the catalogue tables follow", kSoilCrete, 3,
        1, 0, {},
-       {"page 1 InsHeiyouHyouDai", "page 1 InsHoukaiKusabi", "page 1 InsAncBarKento", "page 2 InsHyouSoilWaku"},
-       {"InsKusabiJyuuryoKani"},
+       {"page 1 InsHeiyouHyouDai", "page 1 InsHoukaiKusabi", "page 2 InsHyouSoilWaku"},
+       {"InsKusabiJyuuryoKani", "InsAncBarKento"},
        {{"InsHeiyouHyouDai", -1}},
-       {"WrdHeiyouHyouDai.doc", "WrdHoukaiKusabi.doc", "WrdAncBarKento.doc", "page break", "WrdHyouSoilWaku.doc"}},
+       {"WrdHeiyouHyouDai.doc", "WrdHoukaiKusabi.doc", "page break", "WrdHyouSoilWaku.doc"}},
       {"RT frame, allowable-stress report: still the limit-state checks", "method5-rt-frame.tv5", 1, 1, 1, {},
        {"InsEnkoMmaxOnly", "InsS00"},
        {"InsOrkHippari", "InsEnkoMmaxSmax"},

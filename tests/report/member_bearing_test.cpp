@@ -57,9 +57,12 @@ TEST(MemberChoices, TheBearingPagesFollowCaseKindAndFlags) {
   }
   EXPECT_EQ(member::FaceAreaPage(0), "InsSiatu1_1");
   for (const int16_t t : {1, -1, 2}) EXPECT_EQ(member::FaceAreaPage(t), "InsSiatu1_2") << t;
-  EXPECT_TRUE(member::DrawsMainAnchorBar(kTrue));
-  EXPECT_FALSE(member::DrawsMainAnchorBar(0));
-  EXPECT_FALSE(member::DrawsMainAnchorBar(1));
+  // The bar's table needs its shear stress: soil-crete frames form no
+  // horizontal load, so theirs has none.
+  EXPECT_TRUE(member::DrawsMainAnchorBar(kTrue, 0.42));
+  EXPECT_FALSE(member::DrawsMainAnchorBar(kTrue, kNoValue));
+  EXPECT_FALSE(member::DrawsMainAnchorBar(0, 0.42));
+  EXPECT_FALSE(member::DrawsMainAnchorBar(1, 0.42));
 }
 
 TEST(MemberChoices, TheGroundBearingPageFollowsTheCheckAndTheSpan) {

@@ -323,12 +323,23 @@ TEST_F(GenkaiSections, TheWordChapterWritesTheSameSectionsOnTheSamePages) {
   EXPECT_EQ(*(shear - 2), "template WrdS05_OUT.doc");
 }
 
+// Stirrups placed with none of their inputs, the chosen line with none:
+// the design leaves every line without results.
+const devtools::Crafting kStirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
+                                                   {"CDataStarrap/Honsuu", "-32768"},
+                                                   {"CDataStarrap/KankakuMin", "-32768"},
+                                                   {"CDataStarrap/KankakuMax", "-32768"},
+                                                   {"CDataStarrap/Marume", "-1e308"},
+                                                   {"CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/Starrap/TekkinNo", "-32768"},
+                                                   {"CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/Starrap/Honsuu", "-32768"}},
+                                                  {}};
+
 // An anchor case whose line has no results: empty fields, the dash of
 // the ultimate shears, no judgement and no check form; never a failure.
 TEST_F(GenkaiSections, AnAnchorCaseWithoutResultsDrawsEmptyPages) {
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     const bool word = rendering == harness::Rendering::Word;
-    const Rendered r = Chapter(rendering, kSprayed, 5);
+    const Rendered r = Chapter(rendering, kSprayed, 5, kStirrupInputsMissing);
     ASSERT_EQ(r.result.status, 0) << r.result.message;
     EXPECT_EQ(r.values.at("S01_1_1 #n#"), word ? "2" : "      2");
     EXPECT_EQ(r.values.at("S03_1 #Vd1#"), word ? "－" : "   －");
@@ -662,10 +673,10 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
   };
   const std::vector<Case> cases = {
       {"anchor, stirrups", kSprayed, 5, AnchorLine(),
-       {"page 6 InsS05", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
+       {"page 6 InsS05", "page 6 InsS05_OK", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
         "page 8 InsS08_OK", "page 9 InsS09", "page 10 InsS10", "page 11 InsS11", "page 11 InsS11_VHantei",
         "page 12 InsS11_True", "page 13 InsSiatu", "page 13 InsSiatu1_1", "page 13 InsSiatu2"},
-       {"template WrdS05.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
+       {"template WrdS05.doc", "template WrdS05_OK.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
         "template WrdS07_2.doc", "template WrdS08_1True.doc", "template WrdS08_OK.doc", "page break",
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
         "template WrdS11_VHantei.doc", "page break", "template WrdS11_True.doc", "page break"}},
@@ -678,10 +689,10 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
         "template WrdS11_VHantei.doc", "template WrdS11_False.doc", "page break"}},
       {"anchor, the check left out", kSprayed, 5, AnchorLine({{kSeinou + "IsNeedHibiwareKentou", "0"}}),
-       {"page 6 InsS05", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
+       {"page 6 InsS05", "page 6 InsS05_OK", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
         "page 8 InsS08_OK", "page 9 InsS09", "page 10 InsS10", "page 11 InsS11", "page 11 InsS11_VHantei",
         "page 12 InsSiatu", "page 12 InsSiatu1_1", "page 12 InsSiatu2"},
-       {"template WrdS05.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
+       {"template WrdS05.doc", "template WrdS05_OK.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
         "template WrdS07_2.doc", "template WrdS08_1True.doc", "template WrdS08_OK.doc", "page break",
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
         "template WrdS11_VHantei.doc", "page break"}},
@@ -856,7 +867,7 @@ TEST_F(GenkaiSections, ALineWithoutResultsPrintsEmptyFields) {
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     const bool word = rendering == harness::Rendering::Word;
     SCOPED_TRACE(word ? "word" : "printed");
-    const Rendered r = Chapter(rendering, kSprayed, 5);
+    const Rendered r = Chapter(rendering, kSprayed, 5, kStirrupInputsMissing);
     ASSERT_EQ(r.result.status, 0) << r.result.message;
     EXPECT_EQ(r.values.at("S06 #vcd#"), "");
     EXPECT_EQ(r.values.at("S06 #betadCalc#"), "");

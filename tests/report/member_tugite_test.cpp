@@ -398,13 +398,19 @@ TEST_F(TugiteSections, TheCapShowsFromThreePointTwo) {
   }
 }
 
-// An anchor case whose lines have no results: the sections with empty
-// fields, never a failure.
+// An anchor case whose lines have no results (its stirrups placed without
+// their inputs): the sections with empty fields, never a failure.
 TEST_F(TugiteSections, ACaseWithoutResultsDrawsEmptyFields) {
+  const devtools::Crafting stirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
+                                                    {"CDataStarrap/Honsuu", "-32768"},
+                                                    {"CDataStarrap/KankakuMin", "-32768"},
+                                                    {"CDataStarrap/KankakuMax", "-32768"},
+                                                    {"CDataStarrap/Marume", "-1e308"}},
+                                                   {}};
   for (const int16_t design : {0, 1}) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       SCOPED_TRACE(testing::Message() << "design " << design << (rendering == harness::Rendering::Word ? " word" : ""));
-      const Rendered r = Chapter(rendering, kSprayed, 5, design);
+      const Rendered r = Chapter(rendering, kSprayed, 5, design, stirrupInputsMissing);
       ASSERT_EQ(r.result.status, 0) << r.result.message;
       for (const char* key : {"TugiteOuryoku #ld#", "TugiteSeinou1 #c#", "TugiteSeinou1_3 #fbod#", "TugiteSeinou6 #ld#",
                               "TugiteSeinou6 #Alpha#"}) {

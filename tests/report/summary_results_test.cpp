@@ -310,7 +310,7 @@ TEST_F(SummaryResults, BothRenderingsDifferOnlyInThePairedRows) {
       {kSprayed, 1, "InsHyouAnzenKeisuu2", 0, {}, factors},
       {kSprayed, 5, "InsHyouAnzenKeisuu1", 0, {}, anchorFactors},
       {kSprayed, 1, "InsHyouKekka2Doukei", 0, {}, {}},
-      {kSprayed, 5, "InsHyouKekka1Doukei", 0, {}, {"#eVpd#", "#uVpd#"}},
+      {kSprayed, 5, "InsHyouKekka1Doukei", 0, {}, {}},
       {kSprayed, 1, "InsHyouKekkaDoukei2", 0, {}, {}},
       {kSprayed, 5, "InsHyouKekkaDoukei1", 0, crack, {"#GamSig#"}},
       {kSprayed, 5, "InsHyouKekkaIkei1", 0, crack, {}},

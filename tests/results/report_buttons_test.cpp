@@ -269,6 +269,35 @@ TEST_F(ReportButtons, PrintButtonRefusesAMissingTargetAndElseReportsWithEverythi
   }
 }
 
+// Placed stirrups lacking an input stop the member design; every report
+// button names that input instead of the generic refusal.
+TEST_F(ReportButtons, PlacedStirrupsWithAnInputMissingAreNamedByEveryReportButton) {
+  for (const Design d : {Design::Allowable, Design::LimitState}) {
+    SCOPED_TRACE(Name(d));
+    Ready(3, d);
+    CDataStarrap& stirrups = nori.DataStarrap();
+    stirrups.IsStarrap = kTrue;
+    stirrups.StarrapNo = 0;
+    stirrups.Honsuu = kNoValueInt16;
+    stirrups.KankakuMin = 100;
+    stirrups.KankakuMax = 300;
+    stirrups.Marume = 10;
+    Kekka().TateInsKekkaLine = CDataKekkaLine();
+    Kekka().TateInsKekkaLineSeinou = CDataKekkaLineSeinou();
+    UCtrlKekkaBase& page = Page(d);
+    const std::vector<QPushButton*> buttons = Buttons(page);
+    shell::ReportRecorder reports;
+    for (std::size_t b = 0; b < 4; ++b) {
+      SCOPED_TRACE(b);
+      messages_.Clear();
+      buttons[b]->click();
+      ASSERT_EQ(messages_.Shown().size(), 1u);
+      EXPECT_EQ(messages_.Shown()[0].text, "［スターラップの本数］が未入力のため、部材の設計結果が算出されていません。");
+    }
+    EXPECT_TRUE(reports.started.empty());
+  }
+}
+
 TEST_F(ReportButtons, TheCaseHoldsTheControlsLinesBeforeTheReport) {
   for (Design d : {Design::Allowable, Design::LimitState}) {
     SCOPED_TRACE(Name(d));

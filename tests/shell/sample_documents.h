@@ -312,6 +312,14 @@ inline void FillCombined(CNoriBase& set, int16_t caseNo, int16_t method, bool an
     a.Tys = 156;
     a.senTeigen = 1;
     teityaku.Tyokkei = 40;
+    // The ground-anchor cases place stirrups: D10, two legs, 100-300 mm in
+    // steps of 10, as the frame page takes them.
+    CDataStarrap& stirrups = set.DataStarrap();
+    stirrups.StarrapNo = 0;
+    stirrups.Honsuu = 2;
+    stirrups.KankakuMin = 100;
+    stirrups.KankakuMax = 300;
+    stirrups.Marume = 10;
   } else {
     CDataRockbolt& bolt = set.DataRockbolt();
     bolt.Kouzai = "D19";
@@ -414,6 +422,13 @@ inline void FillPlausibleInputs(CNoriBase& set, int16_t caseNo, int16_t method) 
       break;
   }
   FillCatalogueFrame(set, caseNo, method);
+  if (method == kKouhouSoilCrete && MainModule2::CaseKind(caseNo) == 1) {
+    // The bolt's fastening allowance: its page derives Lf from it and the
+    // frame height.
+    CDataTeityaku& teityaku = set.DataTeityaku();
+    teityaku.LL0 = 0.1;
+    teityaku.Cal_Lf(set.DataNoriwaku().hy);
+  }
 }
 
 // The limit-state member lines chosen on the result page (the older
@@ -425,6 +440,14 @@ inline void FillChosenLimitStateLines(CNoriBase& set) {
     line->Tekkin.Honsuu = 2;
     const CDataKekkaTekkin chosen = line->Tekkin;
     line->Tekkin.Copy(chosen);  // the record keeps the area, as a saved document does
+    // A line chosen on the page carries the case's stirrups.
+    const CDataStarrap& stirrups = set.DataStarrap();
+    if (stirrups.IsStarrap == kTrue) {
+      line->Starrap.TekkinNo = stirrups.StarrapNo;
+      line->Starrap.Honsuu = stirrups.Honsuu;
+      const CDataKekkaTekkin legs = line->Starrap;
+      line->Starrap.Copy(legs);
+    }
   }
 }
 

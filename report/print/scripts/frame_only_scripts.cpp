@@ -33,7 +33,7 @@ namespace {
 
 QString Q(const std::string& name) { return QString::fromStdString(name); }
 
-bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar); }
+bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
 
 // A self-filling form started, drawn at y; the height its start gives for
 // the next form, or fallback where it gives none.

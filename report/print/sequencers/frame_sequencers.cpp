@@ -159,7 +159,7 @@ void DrawEnkoMmaxOnly(SeqArgs& a) {
 }
 
 void DrawSyuAncBar(SeqArgs& a) {
-  if (!member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar)) return;
+  if (!member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan)) return;
   StartsPage(a);
   PrintModule::PrnSyuAncBar();
   Draw(a, QStringLiteral("InsSyuAncBar"), AtTop(a));

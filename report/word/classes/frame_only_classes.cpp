@@ -28,7 +28,7 @@
 
 namespace {
 
-bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar); }
+bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
 
 // A page by its form's name, through the writer its area registered for
 // both renderings.

@@ -110,7 +110,7 @@ void DrawEnkoMmaxOnly(WordPrintOut& WordPrnOut) {
 }
 
 void DrawSyuAncBar(WordPrintOut& WordPrnOut) {
-  if (member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar)) PrintWordModule::WrdSyuAncBar(WordPrnOut);
+  if (member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan)) PrintWordModule::WrdSyuAncBar(WordPrnOut);
 }
 
 }  // namespace BranchNoriWrdModule
