@@ -2,16 +2,22 @@
 // page a case shows, the placeholders of each template, the values each
 // page prints and writes for the sample and crafted cases through the
 // harness, the three places Word differs, the member count without value,
-// a missing figure and the frame every writer keeps.
+// a missing figure, the frame every writer keeps and the slip surface the
+// two-stage figures draw.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "cases/step_table.h"
@@ -73,6 +79,113 @@ std::set<std::string> WordDiffers(const std::string& section) {
   if (section.find("Anchor2") != std::string::npos) return {"#L1#", "#L9#"};
   if (section == "InsAnchorBSSA") return {"#L5#"};
   return {};
+}
+
+// The strokes of a report figure that the two-stage test reads.
+struct Stroke {
+  std::vector<QPointF> points;  // a polyline's, or a line's two ends
+  QString width, dash;
+  bool dimension = false;  // a line with arrow heads
+};
+
+std::vector<Stroke> Strokes(const QString& path, bool polylines) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<Stroke> out;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const auto v = [&a](const char* name) { return a.value(QLatin1String(name)); };
+    Stroke s{{}, v("stroke-width").toString(), v("stroke-dasharray").toString(),
+             a.hasAttribute(QLatin1String("marker-start"))};
+    if (polylines && xml.name() == QLatin1String("polyline")) {
+      for (const QString& p : v("points").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        s.points.emplace_back(p.section(QLatin1Char(','), 0, 0).toDouble(),
+                              p.section(QLatin1Char(','), 1, 1).toDouble());
+      out.push_back(s);
+    } else if (!polylines && xml.name() == QLatin1String("line")) {
+      s.points = {QPointF(v("x1").toDouble(), v("y1").toDouble()), QPointF(v("x2").toDouble(), v("y2").toDouble())};
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+// Rising gradient in degrees of the segment a-b (y grows downwards).
+double Gradient(QPointF a, QPointF b) { return std::atan2(a.y() - b.y(), b.x() - a.x()) * 180 / std::numbers::pi; }
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double t = std::clamp(QPointF::dotProduct(p - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+  const QPointF q = a + t * d - p;
+  return std::hypot(q.x(), q.y());
+}
+
+// The slip surface of the two-stage shape pages as the terrain defines it:
+// the first segment from the toe of the lower slope to the depth Hd1 under
+// the toe of the upper slope, the second to the depth Hd2 under the top of
+// the upper slope (type B, then a third up to the ground) or under the
+// ground behind it (type A); the gradients rise from segment to segment, as
+// the terrain page demands, and the hatch ticks stand on the slip line.
+TEST(ShapeFigures, TheTwoStageSlipSurfaceFollowsTheTerrain) {
+  struct Case {
+    const char* figure;
+    bool typeB;
+  };
+  const Case cases[] = {{"Heiyou2A", false}, {"Heiyou2AW", false}, {"Heiyou2B", true}, {"Heiyou2BW", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.figure);
+    const QString path = QStringLiteral(TARVO_PROGRAM_DIR "/Report/%1.svg").arg(QLatin1String(c.figure));
+    const std::vector<Stroke> polylines = Strokes(path, true);
+    ASSERT_GE(polylines.size(), 2u);
+    // The ground: toe and top of the lower slope, toe and top of the upper.
+    const std::vector<QPointF>& g = polylines[0].points;
+    ASSERT_EQ(g.size(), 6u);
+    const QPointF toe1 = g[1], top1 = g[2], toe2 = g[3], top2 = g[4];
+    const auto slipLine = std::find_if(polylines.begin(), polylines.end(),
+                                       [](const Stroke& s) { return s.width == QLatin1String("0.6"); });
+    ASSERT_NE(slipLine, polylines.end());
+    const std::vector<QPointF>& s = slipLine->points;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0], toe1);
+    EXPECT_EQ(s[1].x(), toe2.x());
+    EXPECT_GT(s[1].y(), toe2.y());
+    EXPECT_EQ(s[3].y(), top2.y());
+    if (c.typeB) {
+      EXPECT_EQ(s[2].x(), top2.x());
+      EXPECT_GT(s[3].x(), top2.x());
+      EXPECT_LT(Gradient(s[1], s[2]), Gradient(s[2], s[3]));
+    } else {
+      EXPECT_GT(s[2].x(), top2.x());
+      EXPECT_EQ(s[3].x(), s[2].x());
+    }
+    EXPECT_LT(Gradient(s[0], s[1]), Gradient(s[1], s[2]));
+    EXPECT_LT(Gradient(s[0], s[1]), Gradient(toe1, top1));
+    EXPECT_LT(s[2].y(), s[1].y());
+    // Hd1: its mark and its dimension stand at the toe of the upper slope.
+    const std::vector<Stroke> lines = Strokes(path, false);
+    int hd1Mark = 0, hd1Dimension = 0;
+    for (const Stroke& l : lines) {
+      const QPointF a = l.points[0], b = l.points[1];
+      if (a.x() != b.x() || std::min(a.y(), b.y()) != toe2.y() || std::max(a.y(), b.y()) != s[1].y()) continue;
+      if (!l.dash.isEmpty() && a.x() == toe2.x()) ++hd1Mark;
+      if (l.dimension && std::abs(a.x() - toe2.x()) <= 2) ++hd1Dimension;
+    }
+    EXPECT_EQ(hd1Mark, 1);
+    EXPECT_EQ(hd1Dimension, 1);
+    // Every tick on the slip line, every sloping segment with ticks.
+    std::vector<int> ticks(3, 0);
+    for (const Stroke& l : lines) {
+      if (l.width != QLatin1String("0.18")) continue;
+      int on = -1;
+      for (int i = 0; i < 3; ++i)
+        if (DistanceToSegment(l.points[0], s[i], s[i + 1]) < 0.01) on = i;
+      ASSERT_GE(on, 0) << l.points[0].x() << "," << l.points[0].y();
+      ++ticks[on];
+    }
+    for (int i = 0; i < (c.typeB ? 3 : 2); ++i) EXPECT_GT(ticks[i], 0) << "segment " << i + 1;
+  }
 }
 
 TEST(ShapeChoices, EachCaseHasItsShapePage) {
