@@ -243,6 +243,27 @@ TEST(SectionCompiler, AFractionIsOneWordLineThatKeepsItsMeaning) {
   }
 }
 
+// The real templates' formulas as Word writes them on one line.
+TEST(SectionCompiler, TheRealFormulasKeepTheirMeaningInWord) {
+  const std::pair<const char*, const char*> formulas[] = {
+      {"InsTekkinHi", R"~("m ＝ " "k" / ( "2・p" ) " ＝ " #L35# / ( "2 × " #L36# ) " ＝ " #L37#)~"},
+      {"InsTekkinHi", R"~("j ＝ 1 － " "k" / "3" " ＝ 1 － " #L33# / "3")~"},
+      {"InsS04", R"~("p ＝ " "A" "s"_ / ( "b" #xy#_ "・d" #xy#_ ) " ＝ " #as# / ( #b# " × " #d# ))~"},
+      {"InsS05", R"~("・(1 － " "k" "2"_ / ( "k" "1"_ "・β" ) "・" "p・f" "yd"_ / "f'" "cd"_ ")")~"},
+      {"InsAnchorTeityaku", R"~("La1 ＝ " "Pt・Fsa" / ( "π・da・τ" ))~"},
+      {"InsAnchorTeityaku", R"~("La2 ＝ " "Pt" / ( "U・τb" ))~"},
+      {"InsEnkoJyuuryo", R"~("α ＝ 2・sin" "-1"^ "(" "L" "1"_ / ( "2・R" ) ") ＝ 2 × sin")~"},
+      {"InsEnkoJyuuryo", R"~("R ＝ " "1" / ( "2・L" "2"_ ) "・(")~"},
+      {"Rpt_GTHippari2", R"~("T" "GT"_ "・b" "GT"_ / ( "γ" "mg"_ "・γ" "bg"_ ))~"},
+      {"Rpt_PdSyousa3Kusabi", R"~(( "P" "r"_ "/cosθ － W" "2"_ " － W" "3"_ ) / ( "2・N" "x"_ "・A・γ" "2"_ ))~"},
+  };
+  for (const auto& [section, formula] : formulas) {
+    const sections::CompiledSection* s = Real().Find(QString::fromLatin1(section));
+    ASSERT_NE(s, nullptr) << section;
+    EXPECT_TRUE(s->word.outline.contains(QString::fromUtf8(formula))) << section << ": " << formula;
+  }
+}
+
 TEST(SectionCompiler, RootsColoursAndARepeatedPlaceholder) {
   const sections::Compilation c = CompileOne(
       "section InsR\n"
