@@ -75,7 +75,7 @@ const char* kLength = "#0.00";
 const char* kForce = "0.00";
 const char* kAngle = "0.00";
 const char* kGamma = "0.0";
-const char* kArea = "0.0000";  // as the weights and lengths substitute it
+const char* kArea = "0.0000";  // A in the formulas, as the calculation takes it
 const char* kRadius = "0.000";
 const char* kCentral = "0.0000";
 
