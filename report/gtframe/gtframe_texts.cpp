@@ -75,7 +75,7 @@ const char* kLength = "#0.00";
 const char* kForce = "0.00";
 const char* kAngle = "0.00";
 const char* kGamma = "0.0";
-const char* kArea = "0.000";
+const char* kArea = "0.0000";  // A in the formulas, as the calculation takes it
 const char* kRadius = "0.000";
 const char* kCentral = "0.0000";
 
@@ -85,6 +85,8 @@ std::string Verdict(const Sources& s, bool ok, const char* yes, const char* no) 
   return ok ? yes : no;
 }
 uint32_t Colour(const Sources& s, bool ok) { return s.chosen && !ok ? kRed : 0; }
+// Pw against Pr, written in that order wherever both stand.
+std::string PwAgainstPr(const Sources& s, bool ok) { return Verdict(s, ok, "≧", "＜"); }
 
 std::string Bracketed(const std::string& name) { return name.empty() ? std::string() : "(" + name + ")"; }
 
@@ -154,7 +156,7 @@ Texts KekkaList(const Sources& s) {
       .Add(Q("L_Ny"), I(k.ny))
       .Add(Q("L_Pd"), F(k.Pd, kForce))
       .Add(Q("L_Pw"), F(k.Pw, kForce))
-      .Add(Q("L_P_Kigou"), Verdict(s, pOk, "≦", "＞"))
+      .Add(Q("L_P_Kigou"), PwAgainstPr(s, pOk))
       .Add(Q("L_Pr"), F(k.Pr, kForce), Colour(s, pOk))
       .Add(Q("L_YokoAnzensei"), F(k.HippariYoko.AnzenSyousa, kRadius), Colour(s, yokoOk))
       .Add(Q("L_HippariYoko"), Verdict(s, yokoOk, "≦ 1.0", "＞ 1.0"));
@@ -319,7 +321,7 @@ Texts PdSyousa2(const Sources& s, bool kusabi) {
   if (!kusabi) t.Add(Q("L_Ny"), I(k.ny));
   t.Add(Q("L_A"), F(s.wi.WakuMenseki, kArea)).Add(Q("L_Gamma_2"), F(s.ks.WakuGamma, kGamma));
   if (!kusabi) t.Add(Q("L_Thita"), F(s.he.NoriShita, kAngle));
-  t.Add(Q("L_Fugou"), Verdict(s, ok, "≧", "＜")).Add(Q("L_Hantei"), Verdict(s, ok, "OK", "OUT"), Colour(s, ok));
+  t.Add(Q("L_Fugou"), PwAgainstPr(s, ok)).Add(Q("L_Hantei"), Verdict(s, ok, "OK", "OUT"), Colour(s, ok));
   return t;
 }
 

@@ -303,7 +303,6 @@ report::SectionTexts GenkaiS05OkTexts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("SyousaMLabel"), Num(line.GanmaiM, 0, 2), color)
       .Add(QStringLiteral("FugouLabel"), line.GanmaiMFugou)
       .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiMHantei), color);
-  if (IsWord(rendering)) s.Add(QStringLiteral("muLabel"), Num(line.Mu, 0, 2));
   return s;
 }
 

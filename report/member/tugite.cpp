@@ -14,10 +14,8 @@
 #include "report/word/print_word_module5.h"
 #include "report/word/word_writer.h"
 
-// The Word branch of the builders differs only in:
-// - "Syo" of the allowable-stress page without the two leading blanks;
-// - InsTugiteSeinou1_3 also writing "a", the clear spacing, which its
-//   template repeats.
+// The Word branch of the builders differs only in "Syo" of the
+// allowable-stress page without the two leading blanks.
 
 namespace member {
 
@@ -82,14 +80,13 @@ report::SectionTexts TugiteSeinou1_2Texts(int32_t side) {
   return s;
 }
 
-report::SectionTexts TugiteSeinou1_3Texts(Rendering rendering, int32_t side) {
+report::SectionTexts TugiteSeinou1_3Texts(int32_t side) {
   const CDataSmartReader r = Reader();
   const CDataKekkaLineSeinou& line = r.KekkaLineSeinou(side);
   const CDataSeinouKeisuu& k = CurNori().DataSeinouKeisuu();
   // At 3.2 the cap stands beside the formula.
   const bool capped = line.Tugite.fbodCalc != kNoValue && line.Tugite.fbodCalc >= 3.2;
   report::SectionTexts s;
-  if (IsWord(rendering)) s.Add(QStringLiteral("aLabel"), Num(line.Tugite.A, 4, 0));
   s.Add(QStringLiteral("fydLabel"), Num(line.fyd, 4, 0))
       .Add(QStringLiteral("fdashckLabel"), Num(k.fck, 4, 0))
       .Add(QStringLiteral("fdashck2Label"), Str(k.fck))
@@ -219,7 +216,7 @@ report::Form* PrnTugiteSeinou1_2(int32_t side) {
 }
 
 report::Form* PrnTugiteSeinou1_3(int32_t side) {
-  return Filled("InsTugiteSeinou1_3", member::TugiteSeinou1_3Texts(Rendering::Printed, side));
+  return Filled("InsTugiteSeinou1_3", member::TugiteSeinou1_3Texts(side));
 }
 
 report::Form* PrnTugiteSeinou2(int32_t side) { return Filled("InsTugiteSeinou2", member::TugiteSeinou2Texts(side)); }
@@ -292,7 +289,7 @@ void WrdTugiteSeinou1_2(docout::WordPrintOut& out, int32_t side) {
 }
 
 void WrdTugiteSeinou1_3(docout::WordPrintOut& out, int32_t side) {
-  Write(out, "InsTugiteSeinou1_3", [side] { return member::TugiteSeinou1_3Texts(Rendering::Word, side); });
+  Write(out, "InsTugiteSeinou1_3", [side] { return member::TugiteSeinou1_3Texts(side); });
 }
 
 void WrdTugiteSeinou2(docout::WordPrintOut& out, int32_t side) {
@@ -360,7 +357,7 @@ void RegisterTugiteSections() {
   both("InsTugiteOuryoku", TugiteOuryokuTexts);
   both("InsTugiteSeinou1", [](Rendering, int32_t a) { return TugiteSeinou1Texts(a); });
   both("InsTugiteSeinou1_2", [](Rendering, int32_t a) { return TugiteSeinou1_2Texts(a); });
-  both("InsTugiteSeinou1_3", TugiteSeinou1_3Texts);
+  both("InsTugiteSeinou1_3", [](Rendering, int32_t a) { return TugiteSeinou1_3Texts(a); });
   both("InsTugiteSeinou2", [](Rendering, int32_t a) { return TugiteSeinou2Texts(a); });
   both("InsTugiteSeinou3", [](Rendering, int32_t a) { return TugiteSeinou3Texts(a); });
   both("InsTugiteSeinou4", [](Rendering, int32_t a) { return TugiteSeinou4Texts(a, true); });

@@ -27,7 +27,7 @@ report::SectionTexts TugiteS00Texts();
 report::SectionTexts TugiteOuryokuTexts(Rendering rendering, int32_t side);
 report::SectionTexts TugiteSeinou1Texts(int32_t side);
 report::SectionTexts TugiteSeinou1_2Texts(int32_t side);
-report::SectionTexts TugiteSeinou1_3Texts(Rendering rendering, int32_t side);
+report::SectionTexts TugiteSeinou1_3Texts(int32_t side);
 report::SectionTexts TugiteSeinou2Texts(int32_t side);
 report::SectionTexts TugiteSeinou3Texts(int32_t side);
 // InsTugiteSeinou4 (stirrups) or InsTugiteSeinou5.

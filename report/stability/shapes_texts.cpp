@@ -54,13 +54,13 @@ double Real(Q q) {
   throw std::logic_error("not a real quantity");
 }
 
-// One value slot: Digits (n, d) padded to w; Word's own decimals and pad
-// where its page differs (-1: as printed).
+// One value slot: Digits (n, d) padded to w; Word's own pad where its page
+// differs (-1: as printed). Both write the same decimals.
 struct Slot {
   const char* label;
   Q q;
   int16_t n, d, w;
-  int16_t wordD = -1, wordW = -1;
+  int16_t wordW = -1;
 };
 
 struct Page {
@@ -88,11 +88,11 @@ const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = [] {
     // The combined single-slope cases.
     const std::vector<Slot> straight = {Length("Lab1", Q::L1, 2), Length("Lab2", Q::L2, 2), Length("Lab3", Q::H1, 2),
-                                        {"Lab4", Q::Alpha, 2, 2, 1, 3}, Gradient("Lab5"), Angle0("Lab6", 1)};
+                                        {"Lab4", Q::Alpha, 2, 2, 1}, Gradient("Lab5"), Angle0("Lab6", 1)};
     const std::vector<Slot> wedgeA = {{"Lab1", Q::HeiyouL0, 3, 3, 1},  Length("Lab2", Q::HeiyouH0, 2),
                                       Length("Lab3", Q::HeiyouB0, 2),  Length("Lab4", Q::HeiyouHd0, 2),
                                       Degrees("Lab5", Q::HeiyouAlpha0, 2), Gradient("Lab7"), Angle0("Lab8", 1)};
-    const std::vector<Slot> wedgeB = {{"Lab1", Q::HeiyouL0, 3, 3, 2, -1, 1}, Length("Lab2", Q::HeiyouH0, 2),
+    const std::vector<Slot> wedgeB = {{"Lab1", Q::HeiyouL0, 3, 3, 2, 1}, Length("Lab2", Q::HeiyouH0, 2),
                                       Length("Lab3", Q::HeiyouB0, 2),        Length("Lab4", Q::HeiyouHd0, 2),
                                       Degrees("Lab5", Q::HeiyouAlpha0, 2),   Degrees("Lab6", Q::HeiyouAlpha1, 2),
                                       Gradient("Lab7"),                      Angle0("Lab8", 1)};
@@ -112,13 +112,13 @@ const std::vector<Page>& Pages() {
     const std::vector<Slot> jyoubuT = Plus(jyoubuHead, {Count("Lab3"), Length("Lab2", Q::HeiyouHd0), Degrees("Lab5", Q::Alpha),
                                                         Degrees("Lab10", Q::Beta), Length("Lab11", Q::HeiyouB0)});
     // The two-stage cases: the upper stage reads index 1, the lower 0.
-    const std::vector<Slot> twoStage = {{"Lab1", Q::HeiyouL1, 3, 3, 2, -1, 1},
+    const std::vector<Slot> twoStage = {{"Lab1", Q::HeiyouL1, 3, 3, 2, 1},
                                         Length("Lab2", Q::HeiyouH1, 2),
                                         Length("Lab3", Q::HeiyouB1, 2),
                                         Length("Lab4", Q::HeiyouHd1, 2),
                                         {"Lab7", Q::KoubaiHi1, 1, 2, 1},
                                         {"Lab8", Q::Thita1, 2, 2, 1},
-                                        {"Lab9", Q::HeiyouL0, 3, 3, 2, -1, 1},
+                                        {"Lab9", Q::HeiyouL0, 3, 3, 2, 1},
                                         Length("Lab10", Q::HeiyouH0, 2),
                                         Length("Lab11", Q::HeiyouB0, 2),
                                         Length("Lab12", Q::HeiyouHd0, 2),
@@ -172,11 +172,10 @@ const Page& PageOf(std::string_view section) {
 
 std::string Text(const Slot& s, Rendering rendering) {
   const bool word = rendering == Rendering::Word;
-  const int16_t d = word && s.wordD >= 0 ? s.wordD : s.d;
   const int16_t w = word && s.wordW >= 0 ? s.wordW : s.w;
   // The count keeps its 16-bit type, so that -32768 reads as no value.
-  if (s.q == Q::HoukaiN) return WordWriter::DecK(CurNori().DataKajyu().HoukaiN, s.n, d, w);
-  return Num(Real(s.q), s.n, d, w);
+  if (s.q == Q::HoukaiN) return WordWriter::DecK(CurNori().DataKajyu().HoukaiN, s.n, s.d, w);
+  return Num(Real(s.q), s.n, s.d, w);
 }
 
 }  // namespace

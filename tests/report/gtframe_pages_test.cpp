@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -218,7 +221,7 @@ const std::vector<FormCase>& SampleForms() {
         {"#L_GTFormName#", "ジオグリッド"}, {"#L_b_GT#", "  0.50"}, {"#L_T_GT#", " 30.0"}, {"#L_Doshitu#", ""},
         {"#L_Gamma_1#", " 18.0"}, {"#L_Gamma_i#", "  1.2"}}},
       {20, "Rpt_HyouKekkaList",
-       {{"#L_TateSpan#", "1.50"}, {"#L_Nx#", "4"}, {"#L_Pd#", "129.17"}, {"#L_Pw#", "47.52"}, {"#L_P_Kigou#", "＞"},
+       {{"#L_TateSpan#", "1.50"}, {"#L_Nx#", "4"}, {"#L_Pd#", "129.17"}, {"#L_Pw#", "47.52"}, {"#L_P_Kigou#", "＜"},
         {"#L_Pr#", "103.34 colour FF0000"}, {"#L_YokoAnzensei#", "1.243 colour FF0000"}, {"#L_HippariYoko#", "＞ 1.0"},
         {"#L_TateAnzensei#", "1.818 colour FF0000"}, {"#L_HippariTate#", "＞ 1.0"}, {"#L_Le#", "15.48 colour FF0000"},
         {"#L_Masatu#", "＞ 2.0"}, {"#L_Hantei#", "OUT colour FF0000"}}},
@@ -230,7 +233,7 @@ const std::vector<FormCase>& SampleForms() {
       {20, "Rpt_Sayou3", {{"#L_b#", "   0.15"}, {"#L_A#", "   0.023"}, {"#L_Gamma_3#", "  16.0"}, {"#L_Ny#", "   4"}}},
       {20, "Rpt_JyuuryouEnko", {{"#L_R#", "3.750"}, {"#L_Alpha#", "106.2602"}, {"#L_L#", "6.00"}, {"#L_W1#", "679.33"}}},
       {20, "Rpt_Jyuuryou",
-       {{"#L_b#", "0.15"}, {"#L_A#", "0.023"}, {"#L_D#", "0.05"}, {"#L_W2#", "22.57"}, {"#L_W3#", "28.80"}, {"#L_W#", "730.70"}}},
+       {{"#L_b#", "0.15"}, {"#L_A#", "0.0225"}, {"#L_D#", "0.05"}, {"#L_W2#", "22.57"}, {"#L_W3#", "28.80"}, {"#L_W#", "730.70"}}},
       {20, "Rpt_PdSyousa1Enko",
        {{"#L_DeltaFs_t#", "   0.25"}, {"#L_Thita_t#", "  45.00"}, {"#L_Hi#", "1.00"}, {"#L_Nx_t#", "   4"}, {"#L_DeltaFs#", "0.25"},
         {"#L_Thita#", "45.00"}, {"#L_W#", "730.70"}, {"#L_P#", "129.17"}, {"#L_Pd#", "129.17"}}},
@@ -242,7 +245,7 @@ const std::vector<FormCase>& SampleForms() {
        {{"#ImageWaku#", "picture"}, {"#L_L_t#", "   6.00"}, {"#L_L#", "6.00"}, {"#L_Pd#", "129.17"}, {"#L_Pxd#", "16.15"},
         {"#L_Pyd#", "16.15"}}},
       {21, "Rpt_HyouKekkaList",
-       {{"#L_P_Kigou#", "≦"}, {"#L_Pr#", "8.72"}, {"#L_YokoAnzensei#", "1.129 colour FF0000"}, {"#L_TateAnzensei#", "－"},
+       {{"#L_P_Kigou#", "≧"}, {"#L_Pr#", "8.72"}, {"#L_YokoAnzensei#", "1.129 colour FF0000"}, {"#L_TateAnzensei#", "－"},
         {"#L_HippariTate#", "－"}, {"#L_Hantei#", "OUT colour FF0000"}}},
       {21, "Rpt_HyouKeijyouKusabi", {{"#L_H1#", "   4.24"}, {"#L_Alpha#", "  36.46"}, {"#L_L#", "   6.00"}}},
       {21, "Rpt_Sayou2Kusabi", {{"#L_Thita#", "  45.00"}, {"#L_Hi#", "1.00"}}},
@@ -304,6 +307,51 @@ TEST_F(GTFramePages, EveryFormShowsTheChosenCandidateAlikeInBothRenderings) {
   }
 }
 
+// Each substituted chain gives the result it prints: W2, Pw and lw from
+// the values written into their formulas (A with the four decimals the
+// calculation takes), in both cases.
+TEST_F(GTFramePages, TheSubstitutedValuesGiveThePrintedResults) {
+  using Values = std::function<double(const std::string&)>;
+  struct Chain {
+    int16_t caseNo;
+    const char* form;
+    const char* result;
+    std::function<double(const Values&)> formula;
+  };
+  const double degree = std::acos(-1.0) / 180.0;
+  const auto frames = [](const Values& v, bool ny) { return v("L_Nx") + (ny ? v("L_Ny") : 0.0); };
+  const auto pw = [&](bool ny) {
+    return [=](const Values& v) {
+      return (v("L_W2") + v("L_W3") + 2 * 2.0 * frames(v, ny) * v("L_A") * v("L_Gamma_2")) * std::cos(v("L_Thita") * degree);
+    };
+  };
+  const auto lw = [&](bool ny) {
+    return [=](const Values& v) {
+      return (v("L_Pr") / std::cos(v("L_Thita") * degree) - v("L_W2") - v("L_W3")) / (2 * frames(v, ny) * v("L_A") * v("L_Gamma_2"));
+    };
+  };
+  const Chain chains[] = {
+      {20, "Rpt_Jyuuryou", "L_W2",
+       [](const Values& v) {
+         return (v("L_L") * v("L_Ny") + v("L_Lx") * v("L_Nx") - v("L_b") * v("L_Nx") * v("L_Ny")) * v("L_A") * v("L_Gamma_2");
+       }},
+      {20, "Rpt_PdSyousa2Enko", "L_Pw", pw(true)},
+      {21, "Rpt_PdSyousa2Kusabi", "L_Pw", pw(false)},
+      {20, "Rpt_PdSyousa3Enko", "L_lw", lw(true)},
+      {21, "Rpt_PdSyousa3Kusabi", "L_lw", lw(false)},
+  };
+  for (const Chain& c : chains) {
+    SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " " << c.form);
+    const Rendered printed = Render(harness::Rendering::Printed, c.caseNo, c.form);
+    ASSERT_EQ(printed.result.status, 0) << printed.result.message;
+    const std::string key = harness::ListingName(c.form) + " #";
+    const Values value = [&](const std::string& name) { return std::stod(printed.Of(key + name + "#")); };
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", c.formula(value));
+    EXPECT_EQ(shown, printed.Of(key + c.result + "#"));
+  }
+}
+
 // bGT of the tension and friction pages is the GT form's member width,
 // 0.50 m in the sample, not the frame width of 0.15 m, also in Word; the
 // friction page's block and formula show the same values, Word the
@@ -361,7 +409,7 @@ TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
       {20, "Rpt_Sayou3", counts, {{"#L_Nx#", "   2"}, {"#L_Ny#", "   3"}}},
       {20, "Rpt_WakuSayouKajyuEnko", counts, {{"#L_Nx_t#", "   2"}, {"#L_Ny#", "3"}, {"#ImageWaku#", "picture"}}},
       {21, "Rpt_PdSyousa2Kusabi", failing, {{"#L_Fugou#", "＜"}, {"#L_Hantei#", "OUT colour FF0000"}}},
-      {21, "Rpt_HyouKekkaList", failing, {{"#L_P_Kigou#", "＞"}, {"#L_Pr#", "8.72 colour FF0000"}}},
+      {21, "Rpt_HyouKekkaList", failing, {{"#L_P_Kigou#", "＜"}, {"#L_Pr#", "8.72 colour FF0000"}}},
       // The horizontal members fail while the vertical ones pass.
       {20, "Rpt_GTHippari2", tateOk, {{"#L_Fugou#", "＞"}, {"#L_Hantei#", "OUT colour FF0000"}}},
       {20, "Rpt_GTHippari2Enko", tateOk, {{"#L_Syousa#", "0.800"}, {"#L_Fugou#", "≦"}, {"#L_Hantei#", "OK"}}},

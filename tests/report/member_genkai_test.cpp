@@ -115,7 +115,7 @@ TEST(GenkaiTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsS05",
        {"Zu", "xy", "ecu", "beta", "fck", "k1Calc", "k", "Soeji", "k1Ans", "k2", "b", "d", "p", "fyd", "k1", "fcd",
         "gammaB", "mu", "mud"}},
-      {"InsS05_OK", {"mu", "mud", "md", "gammaI", "SyousaM", "Fugou", "Hantei"}},
+      {"InsS05_OK", {"mud", "md", "gammaI", "SyousaM", "Fugou", "Hantei"}},
       {"InsS05_OUT", {}},
   };
   for (const Case& c : cases) {

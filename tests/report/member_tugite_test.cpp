@@ -87,7 +87,7 @@ TEST(TugiteTemplates, HoldThePlaceholdersTheirWritersSet) {
       {"InsTugiteSeinou1", {"Syo", "TekkinName", "n", "phai", "kaburiTitle", "c"}},
       {"InsTugiteSeinou1_2", {"a"}},
       {"InsTugiteSeinou1_3",
-       {"a", "fyd", "fdashck", "fdashck2", "GammaC", "GammaC2", "fbod", "f", "Soeji", "fbodAns"}},
+       {"fyd", "fdashck", "fdashck2", "GammaC", "GammaC2", "fbod", "f", "Soeji", "fbodAns"}},
       {"InsTugiteSeinou2", {"StirrupName", "nw", "phai", "At", "s"}},
       {"InsTugiteSeinou3", {"c", "a", "Tugitec"}},
       {"InsTugiteSeinou4", {"phai", "c", "kc", "At", "s"}},
@@ -249,8 +249,7 @@ TEST_F(TugiteSections, TheWedgeCaseShowsTheCalculatedValuesInBothRenderings) {
 }
 
 // The two renderings of a chapter fill the same fields with the same
-// texts but for the Word heading without blanks and Word's clear spacing
-// on the strengths' page.
+// texts but for the Word heading without blanks.
 TEST_F(TugiteSections, TheRenderingsDifferOnlyWhereWordDoes) {
   auto listing = [](const Rendered& r) {
     std::map<std::string, std::string> out;
@@ -266,12 +265,10 @@ TEST_F(TugiteSections, TheRenderingsDifferOnlyWhereWordDoes) {
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
     ASSERT_EQ(word.result.status, 0) << word.result.message;
     std::map<std::string, std::string> expected = listing(printed);
+    // The clear spacing stands once, on its own page, in both.
     if (design == 1) {
       ASSERT_EQ(expected.at("TugiteOuryoku #Syo#"), "  1.1 鉄筋の重ね継手長（縦横）");
       expected["TugiteOuryoku #Syo#"] = "1.1 鉄筋の重ね継手長（縦横）";
-    } else {
-      ASSERT_EQ(expected.count("TugiteSeinou1_3 #a#"), 0u);
-      expected["TugiteSeinou1_3 #a#"] = " 174";
     }
     EXPECT_EQ(listing(word), expected);
   }
@@ -478,7 +475,7 @@ TEST_F(TugiteCase, UnsetPlainNumbersAreEmpty) {
     const report::SectionTexts ouryoku = member::TugiteOuryokuTexts(rendering, 2);
     EXPECT_EQ(Text(ouryoku, "phaiLabel"), "");
     EXPECT_EQ(Text(ouryoku, "SigmasaLabel"), "");
-    EXPECT_EQ(Text(member::TugiteSeinou1_3Texts(rendering, 2), "fdashck2Label"), "");
+    EXPECT_EQ(Text(member::TugiteSeinou1_3Texts(2), "fdashck2Label"), "");
   }
   EXPECT_EQ(Text(member::TugiteSeinou1Texts(2), "nLabel"), "");
   EXPECT_EQ(Text(member::TugiteSeinou1Texts(2), "phaiLabel"), "");

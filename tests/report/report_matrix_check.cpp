@@ -2,13 +2,14 @@
 // document in every design method its construction method offers, short and
 // full, printed (as tv5report) and in Word (as tv5word, converted by
 // LibreOffice), and the crafted runs of tests/data/report-runs.txt. Each run
-// ends without error; neither rendering leaves a "#"; the chapter, section
-// and sub-section numbers run from 1 without a gap and are the same in both;
-// the Word templates are the printed forms' twins one for one; no two forms
-// of a page overlap and none runs past the body; the counted page is the
-// page composed. The page plans (tests/data/report-plans/, one file a run)
-// and the field listings of one run a case (tests/data/report-fields/) are
-// snapshots. After a report has changed, write them anew and read the diff:
+// ends without error; neither rendering leaves a "#"; both write a value
+// with the same digits; the chapter, section and sub-section numbers run
+// from 1 without a gap and are the same in both; the Word templates are
+// the printed forms' twins one for one; no two forms of a page overlap and
+// none runs past the body; the counted page is the page composed. The
+// page plans (tests/data/report-plans/, one file a run) and the field
+// listings of one run a case (tests/data/report-fields/) are snapshots.
+// After a report has changed, write them anew and read the diff:
 //
 //   TARVO_UPDATE_PLANS=1 ctest --test-dir build -R ReportMatrix
 //   git diff --stat tests/data/report-plans tests/data/report-fields
@@ -137,6 +138,40 @@ std::vector<std::string> Values(const std::vector<std::string>& fields) {
   for (const std::string& f : fields)
     if (const std::size_t eq = f.find(" = "); eq != std::string::npos) values.push_back(f.substr(eq + 3));
   return values;
+}
+
+// The numbers of a filled value as written, its colour left out.
+std::vector<std::string> Numbers(const std::string& value) {
+  static const QRegularExpression number(QStringLiteral("[-－]?\\d+(?:\\.\\d+)?"));
+  QString text = QString::fromStdString(value);
+  if (const qsizetype colour = text.indexOf(QStringLiteral(" colour ")); colour >= 0) text.truncate(colour);
+  std::vector<std::string> numbers;
+  for (auto m = number.globalMatch(text); m.hasNext();) numbers.push_back(m.next().captured().toStdString());
+  return numbers;
+}
+
+// Where the renderings write a value with other digits: each section's
+// placeholder, its values in order, compared where both write as many
+// numbers (a printed line may hold what Word sets in several placeholders).
+std::vector<std::string> DigitFaults(const std::vector<std::string>& printed, const std::vector<std::string>& word) {
+  auto byKey = [](const std::vector<std::string>& fields) {
+    std::map<std::string, std::vector<std::string>> values;
+    for (const std::string& f : fields)
+      if (const std::size_t eq = f.find(" = "); eq != std::string::npos) values[f.substr(0, eq)].push_back(f.substr(eq + 3));
+    return values;
+  };
+  const auto p = byKey(printed), w = byKey(word);
+  std::vector<std::string> faults;
+  for (const auto& [key, values] : p) {
+    const auto other = w.find(key);
+    if (other == w.end()) continue;
+    for (std::size_t i = 0; i < values.size() && i < other->second.size(); ++i) {
+      const std::vector<std::string> a = Numbers(values[i]), b = Numbers(other->second[i]);
+      if (!a.empty() && a.size() == b.size() && a != b)
+        faults.push_back(key + ": printed \"" + values[i] + "\", Word \"" + other->second[i] + "\"");
+    }
+  }
+  return faults;
 }
 
 // A heading as both renderings are compared: Word's full-width brackets
@@ -356,6 +391,8 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
       EXPECT_EQ(r.printed.placed.front().page, 1);
       EXPECT_EQ(r.printed.pages, r.printed.placed.back().page);
     }
+    // Both write each value with the same digits.
+    EXPECT_EQ(Joined(DigitFaults(r.printed.fields, r.word.fields)), "");
     // One Word template for each printed form, in the same order.
     EXPECT_EQ(Parting(PrintedTwins(r.printed), WordTwins(r.word)), "") << Joined(r.printed.plan) << Joined(r.word.plan);
 

@@ -199,19 +199,69 @@ TEST(SectionCompiler, AFamilyIsExpandedWithItsArgumentsAndConditions) {
   EXPECT_EQ(names, QStringList{QStringLiteral("Lab2")});
 }
 
-TEST(SectionCompiler, AFractionIsOneWordLineBracketedOnlyWhereASignStands) {
-  const sections::Compilation c = CompileOne(
-      "section InsF\n"
-      "  line \"x ＝ \" frac{{Lab1} \"＋\" {Lab2} / {Lab3}} \" ＝ \" frac{{Lab4} \"×\" {Lab5} / \"c\" _{{Lab6}}} unit(N/mm2)\n"
-      "end\n");
-  const QString outline = c.Find(QStringLiteral("InsF"))->word.outline;
-  EXPECT_TRUE(outline.contains(QStringLiteral("\"x ＝ \" #L1# \"＋\" #L2# / #L3# \" ＝ \" #L4# \"×\" #L5# / \"c\" #L6#_ (N/mm^2)")))
-      << outline.toStdString();
-  // On paper both fractions are rules with their parts centred above and below.
-  const auto& controls = c.Find(QStringLiteral("InsF"))->print.controls;
-  const auto rules = std::count_if(controls.begin(), controls.end(),
-                                   [](const sections::ModelControl& m) { return m.kind == sections::ModelControl::Kind::Line; });
-  EXPECT_EQ(rules, 2);
+// Word writes a fraction on one line and keeps its meaning: brackets around
+// a denominator of more than one factor or term and a numerator of more
+// than one term, counted outside the part's own brackets; on paper each
+// stays a rule with its parts above and below.
+TEST(SectionCompiler, AFractionIsOneWordLineThatKeepsItsMeaning) {
+  struct Case {
+    const char* what;
+    const char* fraction;  // the source
+    const char* word;      // its Word outline
+  };
+  const Case cases[] = {
+      {"single factors", R"~(frac{"k" / "2"})~", R"~("k" / "2")~"},
+      {"a slot over a slot", R"~(frac{{Lab1} / {Lab2}})~", R"~(#L1# / #L2#)~"},
+      {"a subscripted letter", R"~(frac{"c" / "γ" _{{Lab6}}})~", R"~("c" / "γ" #L6#_)~"},
+      {"a product with ・", R"~(frac{"k" / "2・p"})~", R"~("k" / ( "2・p" ))~"},
+      {"a product with ×", R"~(frac{{Lab1} / "2 × " {Lab2}})~", R"~(#L1# / ( "2 × " #L2# ))~"},
+      {"slots multiplied", R"~(frac{{Lab1} / {Lab2} " × " {Lab3}})~", R"~(#L1# / ( #L2# " × " #L3# ))~"},
+      {"a product over a product", R"~(frac{"T_{GT}・b_{GT}" / "γ_{mg}・γ_{bg}"})~",
+       R"~("T" "GT"_ "・b" "GT"_ / ( "γ" "mg"_ "・γ" "bg"_ ))~"},
+      {"a sum over one", R"~(frac{{Lab1} "＋" {Lab2} / {Lab3}})~", R"~(( #L1# "＋" #L2# ) / #L3#)~"},
+      {"one over a sum", R"~(frac{"1" / "1 － " {Lab1}})~", R"~("1" / ( "1 － " #L1# ))~"},
+      {"a sum over a product", R"~(frac{{Lab1} " / cos( " {Lab2} " ) － " {Lab3} / "2 × " {Lab4} " × " {Lab5}})~",
+       R"~(( #L1# " / cos( " #L2# " ) － " #L3# ) / ( "2 × " #L4# " × " #L5# ))~"},
+      {"brackets of its own", R"~(frac{{Lab1} / "( " {Lab2} " × " {Lab3} " )"})~", R"~(#L1# / "( " #L2# " × " #L3# " )")~"},
+      {"signs within a function's brackets", R"~(frac{"sin(α － θ)・s" / "sin(β － θ)"})~",
+       R"~("sin(α － θ)・s" / "sin(β － θ)")~"},
+      {"a sign in an exponent", R"~(frac{{Lab1} " × 10^{-3}" / {Lab2}})~", R"~(#L1# " × 10" "-3"^ / #L2#)~"},
+      {"a fraction in the denominator", R"~(frac{"1" / frac{"a" / "b"}})~", R"~("1" / ( "a" / "b" ))~"},
+      {"a fraction in the numerator", R"~(frac{frac{"a" / "b・c"} / "d"})~", R"~("a" / ( "b・c" ) / "d")~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const sections::Compilation compiled = CompileOne(QByteArray("section InsF\n  line \"x ＝ \" ") + c.fraction + "\nend\n");
+    const sections::CompiledSection* s = compiled.Find(QStringLiteral("InsF"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->word.outline.toStdString(), std::string("p \"x ＝ \" ") + c.word + "\np\n");
+    const auto& controls = s->print.controls;
+    EXPECT_GE(std::count_if(controls.begin(), controls.end(),
+                            [](const sections::ModelControl& m) { return m.kind == sections::ModelControl::Kind::Line; }),
+              1)
+        << "the printed rule";
+  }
+}
+
+// The real templates' formulas as Word writes them on one line.
+TEST(SectionCompiler, TheRealFormulasKeepTheirMeaningInWord) {
+  const std::pair<const char*, const char*> formulas[] = {
+      {"InsTekkinHi", R"~("m ＝ " "k" / ( "2・p" ) " ＝ " #L35# / ( "2 × " #L36# ) " ＝ " #L37#)~"},
+      {"InsTekkinHi", R"~("j ＝ 1 － " "k" / "3" " ＝ 1 － " #L33# / "3")~"},
+      {"InsS04", R"~("p ＝ " "A" "s"_ / ( "b" #xy#_ "・d" #xy#_ ) " ＝ " #as# / ( #b# " × " #d# ))~"},
+      {"InsS05", R"~("・(1 － " "k" "2"_ / ( "k" "1"_ "・β" ) "・" "p・f" "yd"_ / "f'" "cd"_ ")")~"},
+      {"InsAnchorTeityaku", R"~("La1 ＝ " "Pt・Fsa" / ( "π・da・τ" ))~"},
+      {"InsAnchorTeityaku", R"~("La2 ＝ " "Pt" / ( "U・τb" ))~"},
+      {"InsEnkoJyuuryo", R"~("α ＝ 2・sin" "-1"^ "(" "L" "1"_ / ( "2・R" ) ") ＝ 2 × sin")~"},
+      {"InsEnkoJyuuryo", R"~("R ＝ " "1" / ( "2・L" "2"_ ) "・(")~"},
+      {"Rpt_GTHippari2", R"~("T" "GT"_ "・b" "GT"_ / ( "γ" "mg"_ "・γ" "bg"_ ))~"},
+      {"Rpt_PdSyousa3Kusabi", R"~(( "P" "r"_ "/cosθ － W" "2"_ " － W" "3"_ ) / ( "2・N" "x"_ "・A・γ" "2"_ ))~"},
+  };
+  for (const auto& [section, formula] : formulas) {
+    const sections::CompiledSection* s = Real().Find(QString::fromLatin1(section));
+    ASSERT_NE(s, nullptr) << section;
+    EXPECT_TRUE(s->word.outline.contains(QString::fromUtf8(formula))) << section << ": " << formula;
+  }
 }
 
 TEST(SectionCompiler, RootsColoursAndARepeatedPlaceholder) {

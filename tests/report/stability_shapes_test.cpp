@@ -323,7 +323,7 @@ TEST_F(ShapeSections, TheSampleCasesShowTheirDimensions) {
        {}},
       {5, "InsAnchorSHoukai",
        {{"#L1#", "12.000"}, {"#L2#", " 2.000"}, {"#L3#", " 8.485"}, {"#L4#", "38.98"}, {"#L5#", "1.00"}, {"#L6#", "45.00"}},
-       {{"#L4#", "38.980"}}},
+       {}},
       {5, "InsAnchorBSSA", {{"#L1#", "  1.20"}, {"#L2#", "  1.00"}, {"#L3#", "  3.0"}, {"#L4#", " 25.00"}, {"#L5#", " 35.1"}},
        {{"#L5#", "35.1"}}},
       {7, "InsAnchorANorikeijyou",

@@ -33,14 +33,56 @@ QString LetterBase(const Item& item) {
   return n;
 }
 
-bool HoldsSign(const Items& items) {
-  static const QString signs = QStringLiteral("＋－+-");
+// How a fraction's part is joined outside any bracket of its own: by a
+// sign between terms, or by a mark between factors (a fraction within is
+// one such join). Sub- and superscripts are parts of their letter.
+struct Joins {
+  bool terms = false;
+  bool factors = false;
+};
+
+Joins TopLevelJoins(const Items& items) {
+  static const QString signs = QStringLiteral("＋－+-±");
+  static const QString marks = QStringLiteral("・･×*·⋅/／÷");
+  static const QString opening = QStringLiteral("([{（［｛");
+  static const QString closing = QStringLiteral(")]}）］｝");
+  Joins j;
+  int depth = 0;
+  bool operand = false;  // before the first operand a sign is the number's own
   for (const Item& i : items) {
-    if (i.kind != Item::Kind::Text) continue;
-    for (const QChar c : i.text)
-      if (signs.contains(c)) return true;
+    if (i.kind == Item::Kind::Fraction) {
+      if (depth == 0) j.factors = true;
+      operand = true;
+      continue;
+    }
+    if (i.kind != Item::Kind::Text || i.script != Script::Normal) {
+      operand = true;
+      continue;
+    }
+    for (const QChar c : i.text) {
+      if (opening.contains(c)) {
+        ++depth;
+      } else if (closing.contains(c)) {
+        depth = std::max(0, depth - 1);
+      } else if (signs.contains(c)) {
+        if (depth == 0 && operand) j.terms = true;
+        continue;
+      } else if (marks.contains(c)) {
+        if (depth == 0) j.factors = true;
+        continue;
+      }
+      if (!c.isSpace()) operand = true;
+    }
   }
-  return false;
+  return j;
+}
+
+// Word writes a fraction on one line, "num / den": the denominator keeps
+// its meaning in brackets when it is more than one factor or term, the
+// numerator when it is more than one term.
+bool Bracketed(const Items& part, bool denominator) {
+  const Joins j = TopLevelJoins(part);
+  return j.terms || (denominator && j.factors);
 }
 
 class WordBuilder {
@@ -92,12 +134,17 @@ class WordBuilder {
           break;
         }
         case Item::Kind::Fraction: {
-          // One line: "(num) / den", brackets only around a part with a sign.
           for (const auto* part : {item.numerator.get(), item.denominator.get()}) {
-            const bool brackets = HoldsSign(*part);
-            if (brackets) runs.push_back(Text(QStringLiteral("("), item.script));
+            const bool brackets = Bracketed(*part, part == item.denominator.get());
+            if (brackets) {
+              runs.push_back(Text(QStringLiteral("("), item.script));
+              outline += QStringLiteral("( ");
+            }
             Runs(*part, runs, outline, images);
-            if (brackets) runs.push_back(Text(QStringLiteral(")"), item.script));
+            if (brackets) {
+              runs.push_back(Text(QStringLiteral(")"), item.script));
+              outline += QStringLiteral(") ");
+            }
             if (part == item.numerator.get()) {
               runs.push_back(Text(QStringLiteral(" / "), item.script));
               outline += QStringLiteral("/ ");
