@@ -8,8 +8,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QBuffer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "platform/print/page_replay.h"
@@ -173,16 +176,33 @@ PrintResult PrintControl::PrintDoc(int page) {
   return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 
-bool PrintControl::SavePdf(const QString& path, int firstPage) const {
-  QPdfWriter writer(path);
-  writer.setResolution(kDeviceDpi);
-  writer.setCreator(QCoreApplication::applicationName());
-  writer.setPageLayout(PaperLayout(surface_->PageSizeTwips()));
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  PaintPages(painter, writer, kDeviceDpi, *surface_, std::clamp(firstPage - 1, 0, PageCount() - 1), PageCount() - 1,
-             numberFormat_);
-  return painter.end();
+// Composed in memory, then written beside the target and put in its place
+// only when whole: a full disk never leaves a cut PDF where a good one was.
+bool PrintControl::SavePdf(const QString& path, int firstPage, QString* reason) const {
+  if (reason) reason->clear();
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(kDeviceDpi);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setPageLayout(PaperLayout(surface_->PageSizeTwips()));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    PaintPages(painter, writer, kDeviceDpi, *surface_, std::clamp(firstPage - 1, 0, PageCount() - 1),
+               PageCount() - 1, numberFormat_);
+    if (!painter.end()) return false;
+  }
+  const QByteArray& bytes = pdf.data();
+  QSaveFile file(path);
+  // A short write is no error of the file's own: the count tells it. The
+  // commit overlooks a failure of its own last write, so flush first.
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+  if (written && file.commit()) return true;
+  if (reason && (file.error() == QFileDevice::ResourceError || errno == ENOSPC || errno == EFBIG))
+    *reason = QStringLiteral("ディスクの空き容量が不足しています。");
+  file.cancelWriting();
+  return false;
 }
 
 }  // namespace print

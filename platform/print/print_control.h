@@ -75,8 +75,9 @@ class PrintControl : public QWidget {
   // Every page (page 0) or one page, on the control's printer, no dialog.
   PrintResult PrintDoc(int page);
   // The document from page firstPage on as a PDF file, fonts embedded;
-  // false when it cannot be written.
-  bool SavePdf(const QString& path, int firstPage = 1) const;
+  // false when it cannot be written, and then a file already there is left
+  // as it was and `reason` (when given) says why, or stays empty.
+  bool SavePdf(const QString& path, int firstPage = 1, QString* reason = nullptr) const;
 
   // The printer chosen in the set-up: the default printer until then.
   QPrinter& Printer() { return *printer_; }

@@ -73,12 +73,22 @@ class ToolWordHost : public docout::WordOutHost {
   void PumpEvents() override { QCoreApplication::processEvents(); }
   void Message(const std::string& text, const std::string&) override {
     std::fprintf(stderr, "%s: %s\n", tool_, text.c_str());
+    lastMessage_ = text;
   }
   void ShowModal(QDialog&) override { std::fprintf(stderr, "%s: the word processor cannot be started\n", tool_); }
-  bool OpenDocument(const std::string&) override { return true; }
+  // The writer hands the document over only once it is saved whole.
+  bool OpenDocument(const std::string&) override {
+    handedOver_ = true;
+    return true;
+  }
+
+  bool HandedOver() const { return handedOver_; }
+  const std::string& LastMessage() const { return lastMessage_; }
 
  private:
   const char* tool_;
+  bool handedOver_ = false;
+  std::string lastMessage_;
 };
 
 // The report script of one chapter or section drawn alone.
@@ -180,9 +190,10 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
   const auto& pages = control.Surface().Pages();
   int first = 1;
   while (first < listing.firstPage && first <= static_cast<int>(pages.size()) && pages[first - 1].ops.empty()) ++first;
-  if (!control.SavePdf(QString::fromStdString(request.out), first)) {
+  QString reason;
+  if (!control.SavePdf(QString::fromStdString(request.out), first, &reason)) {
     result.status = 1;
-    result.message = "cannot write " + request.out;
+    result.message = "cannot write " + request.out + (reason.isEmpty() ? "" : ": " + reason.toStdString());
   }
   result.pages = std::max(0, control.PageCount() - (first - 1));
   for (std::size_t i = static_cast<std::size_t>(first - 1); i < pages.size(); ++i)
@@ -198,7 +209,6 @@ void RenderWord(const RenderRequest& request, RenderResult& result) {
   const ToolWordHost host(request.tool);
   WordListing listing;
   WordWriter::FigureFailures().clear();
-  QFile::remove(QString::fromStdString(request.out));
   if (request.target == Target::Report && request.caseNo == kSankouCase) {
     // The study's object is kept for the run: its settings for this one.
     docout::WordPrintOut& out = shell::SankouWordOut();
@@ -243,9 +253,10 @@ void RenderWord(const RenderRequest& request, RenderResult& result) {
   if (!listing.missing.empty()) {
     result.status = 1;
     result.message = "the template " + listing.missing + " is missing";
-  } else if (result.status == 0 && !QFileInfo::exists(QString::fromStdString(request.out))) {
+  } else if (result.status == 0 && !host.HandedOver()) {
+    // A document that could not be saved leaves the file there as it was.
     result.status = 1;
-    result.message = "no document was written";
+    result.message = host.LastMessage().empty() ? "no document was written" : host.LastMessage();
   }
   result.plan = std::move(listing.plan);
   result.fields = std::move(listing.fields);

@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "report/harness/render.h"
@@ -168,6 +173,65 @@ TEST_F(Harness, AChapterThatRaisesKeepsWhatWasWritten) {
     EXPECT_EQ(result.message, "the chapter failed");
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(r.out)));
     EXPECT_TRUE(Has(result.fields, "AnchorBSSA #L5# =   35.10")) << Joined(result.fields);
+  }
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Files beyond `bytes` cannot be written while it lives: the writes fail
+// as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+};
+
+// A report that cannot be written fails the render and leaves what stood
+// at its path as it was: a good earlier report, or a folder of that name.
+TEST_F(Harness, AReportThatCannotBeWrittenFailsAndKeepsTheFileThere) {
+  for (Rendering rendering : {Rendering::Printed, Rendering::Word}) {
+    SCOPED_TRACE(rendering == Rendering::Printed ? "printed" : "word");
+    harness::RenderRequest r = Request(rendering, Target::Chapter, harness_fixture::kChapter);
+    ASSERT_EQ(harness::Render(r).status, 0);
+    const std::string good = Bytes(r.out);
+    ASSERT_GT(good.size(), 4096u);
+    harness::RenderResult full;
+    {
+      const FileSizeLimit limit(4096);
+      full = harness::Render(r);
+    }
+    EXPECT_EQ(full.status, 1);
+    EXPECT_FALSE(full.message.empty());
+    EXPECT_TRUE(Bytes(r.out) == good) << "the good report was replaced: " << good.size() << " now " << Bytes(r.out).size();
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files))
+      EXPECT_TRUE(f == QLatin1String("out.pdf") || f == QLatin1String("out.docx")) << "left behind: " << f.toStdString();
+
+    r.out = Out(rendering == Rendering::Printed ? "folder.pdf" : "folder.docx");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(r.out)));
+    const harness::RenderResult folder = harness::Render(r);
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(r.out)).isDir());
+    if (rendering == Rendering::Word) {
+      EXPECT_EQ(folder.message.rfind("Word文書を書き込めませんでした。", 0), 0u) << folder.message;
+    }
   }
 }
 

@@ -235,5 +235,7 @@ void PreviewDlg::WaitSeconds(int16_t seconds) {
 void PreviewDlg::ID_Pdf_Click() {
   const ui::FileDialogResult chosen = ui::ShowFileDialog(PdfRequest());
   if (!chosen.ok) return;
-  if (!vsPrint->SavePdf(QString::fromStdString(chosen.path))) Inform(kPdfFailedMessage + chosen.path);
+  QString reason;
+  if (!vsPrint->SavePdf(QString::fromStdString(chosen.path), 1, &reason))
+    Inform(kPdfFailedMessage + chosen.path + (reason.isEmpty() ? std::string() : "\r" + reason.toStdString()));
 }
