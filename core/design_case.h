@@ -34,6 +34,8 @@
 
 // The document version this program writes.
 inline constexpr int16_t kCurrentDocVersion = 5030;
+// The first layout a document can have (version 2 of the program).
+inline constexpr int16_t kOldestDocVersion = 200;
 
 class CNoriBase {
  public:

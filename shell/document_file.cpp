@@ -106,8 +106,11 @@ void ReadDocument(RecordIO& io, std::vector<std::string>& notices) {
   MainModule2::InitAllCases();
   io.GetString();  // the application version that wrote it: not used
   const int16_t v = io.GetInt16();
+  // Only the layouts of the versions that were written can be read.
+  if (v < kOldestDocVersion || v > kCurrentDocVersion) throw RecordError("no document version " + std::to_string(v));
   MainModule2::SerializeDocument(io, true, v);
   if (CurNoriNo < 0 || CurNoriNo >= kCaseCount) throw RecordError("no design case " + std::to_string(CurNoriNo));
+  if (CurSyousaType != 0 && CurSyousaType != 1) throw RecordError("no design method " + std::to_string(CurSyousaType));
   if (KouhouType < 0 || KouhouType >= kMethodCount)
     throw RecordError("no construction method " + std::to_string(KouhouType));
 

@@ -1,6 +1,7 @@
 #include "core/records/record_io.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -68,6 +69,9 @@ int32_t RecordIO::GetInt32() {
 double RecordIO::GetDouble() {
   double v;
   Read(&v, sizeof v, "real number");
+  // Every stored value is finite (no value is -1e308): NaN or infinity is
+  // a damaged file.
+  if (!std::isfinite(v)) throw RecordError("not a finite number at byte " + std::to_string(pos_ - sizeof v));
   return v;
 }
 

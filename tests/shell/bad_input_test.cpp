@@ -101,6 +101,54 @@ TEST_F(BadInput, TruncatedDocumentsAreRejected) {
   }
 }
 
+// Documents whose every byte reads but whose values no writer gives: a
+// real number that is not finite, a design method other than the two, a
+// version that was never written. Each is refused as damaged.
+TEST_F(BadInput, ValuesNoWriterGivesAreRefused) {
+  samples::BuildDocument(4, kKouhouFukituke, true);
+  const std::string good = FileModule::DocumentBytes();
+  RecordIO prefix = RecordIO::ForWriting();
+  prefix.PutTypedString(kCurrentFileHeader);
+  prefix.PutString(FileModule::AppVersionText(false));
+  const std::size_t version = prefix.TakeBytes().size();
+  const std::size_t design = version + 4;  // after the version and the current case
+  auto patched = [&](std::size_t at, int16_t value) {
+    std::string bytes = good;
+    std::memcpy(&bytes[at], &value, sizeof value);
+    return bytes;
+  };
+  auto withTerrain = [&](double slope) {
+    CurNori().DataTikei().koubaiHi = slope;
+    const std::string bytes = FileModule::DocumentBytes();
+    CurNori().DataTikei().koubaiHi = 1.0;
+    return bytes;
+  };
+  struct Case {
+    std::string what;
+    std::string bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"as written", good, true},
+      {"design method 0", patched(design, 0), true},
+      {"design method -1", patched(design, -1), false},
+      {"design method 2", patched(design, 2), false},
+      {"design method 32767", patched(design, 32767), false},
+      {"version -1", patched(version, -1), false},
+      {"version 199", patched(version, 199), false},
+      {"version past the current", patched(version, kCurrentDocVersion + 1), false},
+      {"slope NaN", withTerrain(std::nan("")), false},
+      {"slope infinite", withTerrain(HUGE_VAL), false},
+      {"slope minus infinite", withTerrain(-HUGE_VAL), false},
+      {"slope with no value", withTerrain(kNoValue), true},
+  };
+  FileModule::NewDocument();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Open(c.bytes, c.what), c.read);
+  }
+}
+
 TEST_F(BadInput, FlippedBitsAreReadWholeOrRejected) {
   uint32_t random = 12345;
   auto next = [&] {
