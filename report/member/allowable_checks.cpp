@@ -425,7 +425,8 @@ void DrawOrkStarLapYoko(docout::WordPrintOut& out) { WriteOrkStarLap(out, 1); }
 namespace PrintModule5 {
 
 void DrawOuryokuChapter(SeqArgs& a) {
-  for (const int16_t side : member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int16_t side : member::DesignedSides(member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                                         MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo)) {
     const bool yoko = side != 0;
     yoko ? BranchAncModule::DrawBuzaiDanmenYoko(a) : BranchAncModule::DrawBuzaiDanmenTate(a);
     yoko ? BranchAncModule::DrawOrkYoko(a) : BranchAncModule::DrawOrkTate(a);
@@ -442,7 +443,8 @@ namespace PrintWordModule5 {
 void DrawWordOuryokuChapter(docout::WordPrintOut& WordPrnOut) {
   WordPrnOut.NewPage();
   bool first = true;
-  for (const int16_t side : member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int16_t side : member::DesignedSides(member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                                         MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo)) {
     const bool yoko = side != 0;
     if (!first) WordPrnOut.NewPage();
     first = false;

@@ -743,7 +743,8 @@ void DrawGenkaiChapter(SeqArgs& a) {
   report::Form* form = PrnS00();
   Draw(a, form, top);
   const int16_t y = AtTopPlus(a, 500);
-  const std::vector<int32_t> sides = member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::DesignedSides(member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                                MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) StartsPage(a);
     DrawGenkaiSide(a, i == 0 ? y : top, sides[i]);
@@ -898,7 +899,8 @@ void DrawWordGenkaiSide(docout::WordPrintOut& out, int32_t side) {
 void DrawWordGenkaiChapter(docout::WordPrintOut& out) {
   out.NewPage();
   SetWordChapterTitle(out, "限界状態設計");
-  const std::vector<int32_t> sides = member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::DesignedSides(member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                                MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) out.NewPage();
     DrawWordGenkaiSide(out, sides[i]);

@@ -240,7 +240,8 @@ void DrawTugiteOuryoku(SeqArgs& a) {
   Draw(a, form, top);
   // The horizontal frame keeps its place below the vertical one, also
   // where the vertical frame is not shown.
-  for (const int32_t side : member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int32_t side : member::DesignedSides(member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                            MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo)) {
     form = PrnTugiteOuryoku(side);
     Draw(a, form, Below(top, side == 1 ? 6850 : 550));
   }
@@ -251,7 +252,8 @@ void DrawTugiteSeinou(SeqArgs& a) {
   StartsPage(a);
   report::Form* form = PrnS00Tugite();
   Draw(a, form, top);
-  const std::vector<int32_t> sides = member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::DesignedSides(member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                            MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) StartsPage(a);
     DrawTugiteSeinouSide(a, i == 0 ? Below(top, 550) : top, sides[i]);
@@ -313,12 +315,14 @@ void WrdTugiteSeinou6(docout::WordPrintOut& out, int32_t side) {
 }
 
 void DrawWordTugiteOuryoku(docout::WordPrintOut& out) {
-  for (const int32_t side : member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen))
+  for (const int32_t side : member::DesignedSides(member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                            MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo))
     WrdTugiteOuryoku(out, side);
 }
 
 void DrawWordTugiteSeinou(docout::WordPrintOut& out) {
-  const std::vector<int32_t> sides = member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::DesignedSides(member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                            MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo);
   for (size_t i = 0; i < sides.size(); ++i) {
     const int32_t side = sides[i];
     if (i > 0) out.NewPage();

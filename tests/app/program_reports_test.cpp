@@ -110,17 +110,6 @@ const Refusal kRefused[] = {
     {"method0-sprayed-frame", 14, nullptr},
     {"method0-sprayed-frame", 16, nullptr},
     {"method0-sprayed-frame", 18, nullptr},
-    // The trapezoid frame forms no horizontal member forces, so its
-    // horizontal members (case 0, and every case of its own horizontal
-    // section) have no line.
-    {"method4-trapezoid-frame", 0, nullptr},
-    {"method4-trapezoid-frame", 1, nullptr},
-    {"method4-trapezoid-frame", 2, nullptr},
-    {"method4-trapezoid-frame", 3, nullptr},
-    {"method4-trapezoid-frame", 10, nullptr},
-    {"method4-trapezoid-frame", 15, nullptr},
-    {"method4-trapezoid-frame", 22, nullptr},
-    {"method4-trapezoid-frame", 23, nullptr},
     // Crafted stirrups and crafted rock-bolt cases without member lines.
     {"method0-sprayed-frame", 3, "run-frame3-stirrups-without-spacing-limit"},
     {"method0-sprayed-frame", 4, "run-rock4-fs-computed"},

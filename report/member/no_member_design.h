@@ -1,0 +1,29 @@
+// The member chapter of a case whose members the method does not design
+// (InsBuzaiNasi): the member chapter's heading of the design method and
+// the one line that says so, the line the result page shows too.
+#pragma once
+
+#include "report/member/member_texts.h"
+#include "report/sections/section_texts.h"
+
+struct SeqArgs;
+
+namespace docout {
+class WordPrintOut;
+}
+
+namespace member {
+
+report::SectionTexts BuzaiNasiTexts(Rendering rendering);
+
+void RegisterBuzaiNasiSection();
+
+}  // namespace member
+
+namespace PrintModule5 {
+void DrawBuzaiNasiChapter(SeqArgs& a);
+}
+
+namespace PrintWordModule5 {
+void DrawWordBuzaiNasiChapter(docout::WordPrintOut& out);
+}
