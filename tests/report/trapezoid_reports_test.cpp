@@ -14,7 +14,13 @@
 #include "cases/step_table.h"
 #include "core/shared_state.h"
 #include "report/print/engine/form.h"
+#include "report/print/report_scripts.h"
+#include "report/print/scripts/frame_only_scripts.h"
+#include "report/print/scripts/rockbolt_scripts.h"
 #include "report/report_registration.h"
+#include "report/word/classes/frame_only_classes.h"
+#include "report/word/classes/rockbolt_classes.h"
+#include "report/word/word_report_table.h"
 #include "tests/report/whole_report_util.h"
 
 namespace {
@@ -27,6 +33,18 @@ const std::string kTrapezoid = TARVO_TEST_DATA_DIR "/samples/method4-trapezoid-f
 class TrapezoidReports : public testing::Test {
  protected:
   static void SetUpTestSuite() { report::RegisterReports(); }
+  // The cases' own reports, whatever another suite of this run put in their
+  // place.
+  void SetUp() override {
+    scripts::InstallFrameOnlyScripts();
+    scripts::InstallRockboltScripts();
+    classes::InstallFrameOnlyClasses();
+    classes::InstallRockboltClasses();
+    for (int16_t c = 0; c < kCaseCount; ++c) {
+      OverrideReportScript(c, nullptr);
+      OverrideWordReport(c, nullptr);
+    }
+  }
 
   Report Render(int16_t caseNo, int16_t design, int32_t flag) {
     return report_test::RenderWhole(dir_, kTrapezoid, caseNo, design, flag);
@@ -67,6 +85,8 @@ TEST_F(TrapezoidReports, NoNumberSlotIsLeftBlank) {
       const Report r = Render(c, design, 1);
       ASSERT_EQ(r.printed.status, 0) << r.printed.message;
       ASSERT_EQ(r.word.status, 0) << r.word.message;
+      ASSERT_GE(r.pages.size(), 3u) << Lines(r.pages);
+      ASSERT_EQ(r.pages.front().find("InsStandIn"), std::string::npos) << Lines(r.pages);
       EXPECT_EQ(BlankNumbers(r.printed.fields), std::vector<std::string>{});
       EXPECT_EQ(BlankNumbers(r.word.fields), std::vector<std::string>{});
     }
