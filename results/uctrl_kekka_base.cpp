@@ -216,6 +216,7 @@ void UCtrlKekkaBase::SetKekkaView() {
   LabelBuzaiNasi->setVisible(none);
   ChkTekkinEvenNum->setVisible(!none);
   CommandCalc->setVisible(!none);
+  CmdDravelo->setVisible(!none);
   ssSenKekka->SetText(1, 1, caseZero ? QString() : separate ? QString("縦") : QString());
   ssSenKekka->SetText(1, 2, caseZero || separate ? QString("横") : QString());
   ChkTekkinEvenNum->SetValue(DataKekka && DataKekka->TekkinEvenNum == 1 ? ui::kChecked : ui::kUnchecked);
