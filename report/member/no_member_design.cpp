@@ -1,13 +1,28 @@
 #include "report/member/no_member_design.h"
 
+#include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
+#include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
 
 namespace member {
+
+namespace {
+
+template <typename Side>
+std::vector<Side> Designed(std::vector<Side> (*sides)(int16_t, int16_t)) {
+  return DesignedSides(sides(CurNoriNo, CurNori().DataNoriwaku().senDanmen),
+                       MainModule2::DesignsYokowaku(KouhouType, CurNoriNo), CurNoriNo);
+}
+
+}  // namespace
+
+std::vector<int16_t> CaseSides(std::vector<int16_t> (*sides)(int16_t, int16_t)) { return Designed(sides); }
+std::vector<int32_t> CaseSides(std::vector<int32_t> (*sides)(int16_t, int16_t)) { return Designed(sides); }
 
 report::SectionTexts BuzaiNasiTexts(Rendering) {
   report::SectionTexts s;

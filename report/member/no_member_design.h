@@ -3,6 +3,9 @@
 // the one line that says so, the line the result page shows too.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "report/member/member_texts.h"
 #include "report/sections/section_texts.h"
 
@@ -13,6 +16,11 @@ class WordPrintOut;
 }
 
 namespace member {
+
+// The sides of the current case's member chapter by the chapter's sides
+// function, less those the method does not design.
+std::vector<int16_t> CaseSides(std::vector<int16_t> (*sides)(int16_t caseNo, int16_t senDanmen));
+std::vector<int32_t> CaseSides(std::vector<int32_t> (*sides)(int16_t caseNo, int16_t senDanmen));
 
 report::SectionTexts BuzaiNasiTexts(Rendering rendering);
 
