@@ -123,6 +123,12 @@ bool IsCurNotHeiyouCase() { return !IsCurHeiyouCase(); }
 bool IsCurFreeCase() { return CurNoriNo == 15 || CurNoriNo == 16; }
 bool IsCurKusabi2Case() { return IsCurHeiyouCase() && CurNoriNo >= 11 && CurNoriNo <= 14; }
 
+bool DesignsYokowaku(int16_t kouhouType, int16_t caseNo) {
+  return !(kouhouType == kKouhouDaikei && CaseKind(caseNo) == 0);
+}
+
+const char* const kNoMemberDesign = "台形フレーム工法では、横枠の部材の照査は行わない。";
+
 void CaseDescription(int16_t caseNo, std::string& calcText, std::string& siteText) {
   if (!IsCaseNo(caseNo)) return;
   calcText = kCaseTexts[caseNo].calc;

@@ -78,6 +78,13 @@ bool IsCurHeiyouCase();
 bool IsCurNotHeiyouCase();
 bool IsCurFreeCase();
 bool IsCurKusabi2Case();
+// Whether the method designs the horizontal frame of a case: the trapezoid
+// frame forms no horizontal frame loads in the frame-only cases (0 and the
+// collapse cases), so nothing of that frame is computed there.
+bool DesignsYokowaku(int16_t kouhouType, int16_t caseNo);
+// The line the result page and both reports show where a case has no
+// member the method designs.
+extern const char* const kNoMemberDesign;
 
 // The calculation text and the site text of a case; a number outside 0 to
 // 23 leaves both unchanged.

@@ -348,6 +348,8 @@ std::vector<SnapScene> ResultScenes() {
       Kekka("frmKekka_no_stirrups", 0, {3, false, false}),
       Kekka("frmKekka_separate_tate", 4, {4, true, true}, 1),
       Kekka("frmKekka_separate_yoko", 4, {4, true, true}, 2),
+      Kekka("frmKekka_trapezoid_case0", 4, {0, false, true}),
+      Kekka("frmKekka_trapezoid_frame_only", 4, {3, true, true}),
       Seinou("frmKekkaSeinou_case0", 0, {0, false, true}),
       Seinou("frmKekkaSeinou_frame_only", 0, {3, false, true}),
       Seinou("frmKekkaSeinou_frame_only_no_stirrups", 4, {3, false, false}),

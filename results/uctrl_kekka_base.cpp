@@ -64,6 +64,9 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
 
   PictureTab = new QWidget(this);
   PictureTab->setObjectName("PictureTab");
+  LabelBuzaiNasi = new ui::Label(MainModule2::kNoMemberDesign, this);
+  LabelBuzaiNasi->setObjectName("LabelBuzaiNasi");
+  LabelBuzaiNasi->hide();
   LabelDanmen = new ui::Label(PictureTab);
   LabelDanmen->setObjectName("LabelDanmen");
   ssKekka = new ui::Spread(PictureTab);
@@ -154,6 +157,7 @@ UCtrlKekkaBase::UCtrlKekkaBase(QWidget* parent) : QWidget(parent) {
   top->addWidget(TabKekka2, 0, Qt::AlignLeft);
   top->addWidget(TabKekka3, 0, Qt::AlignLeft);
   top->addWidget(PictureTab);
+  top->addWidget(LabelBuzaiNasi);
   top->addLayout(buttons);
   top->addStretch(1);
 }
@@ -186,8 +190,9 @@ void UCtrlKekkaBase::ShowForm() {
   savedSenPos_ = ssSenKekka->pos();
   const bool caseZero = CurNoriNo == 0;
   const bool common = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen == 0;
+  const bool yoko = MainModule2::DesignsYokowaku(KouhouType, CurNoriNo);
   ssSenKekka->SetRowHidden(1, caseZero);
-  ssSenKekka->SetRowHidden(2, common);
+  ssSenKekka->SetRowHidden(2, common || !yoko);
   // The grid shows its shown rows, no empty row under them.
   ssSenKekka->setFixedSize(ssSenKekka->sizeHint());
   CmdSyousa->setVisible(IsCmdSyousa);  // a comparison window opens no further window
@@ -198,9 +203,20 @@ void UCtrlKekkaBase::ShowForm() {
 void UCtrlKekkaBase::SetKekkaView() {
   const bool caseZero = CurNoriNo == 0;
   const bool separate = !caseZero && DataNoriwaku && DataNoriwaku->senDanmen != 0;
+  // A horizontal frame the method does not design has no tab and no line;
+  // case 0 then has no member at all, and the page says so.
+  const bool yoko = MainModule2::DesignsYokowaku(KouhouType, CurNoriNo);
+  const bool none = caseZero && !yoko;
   TabKekka1->setVisible(!caseZero && !separate);
   TabKekka2->setVisible(separate);
-  TabKekka3->setVisible(caseZero);
+  TabKekka2->SetTabVisible(2, yoko);
+  if (!yoko) TabKekka2->SetSelectedIndex(1);
+  TabKekka3->setVisible(caseZero && !none);
+  PictureTab->setVisible(!none);
+  LabelBuzaiNasi->setVisible(none);
+  ChkTekkinEvenNum->setVisible(!none);
+  CommandCalc->setVisible(!none);
+  CmdDravelo->setVisible(!none);
   ssSenKekka->SetText(1, 1, caseZero ? QString() : separate ? QString("縦") : QString());
   ssSenKekka->SetText(1, 2, caseZero || separate ? QString("横") : QString());
   ChkTekkinEvenNum->SetValue(DataKekka && DataKekka->TekkinEvenNum == 1 ? ui::kChecked : ui::kUnchecked);

@@ -69,6 +69,7 @@ class UCtrlKekkaBase : public QWidget {
   ui::TabStrip* TabKekka2;  // separate sections: "縦枠", "横枠"
   ui::TabStrip* TabKekka3;  // case 0: "横枠"
   QWidget* PictureTab;      // the panel of the grids under the tabs
+  ui::Label* LabelBuzaiNasi;  // in place of the panel: the case has no member the method designs
   ui::Label* LabelDanmen;
   ui::Spread* ssKekka;     // trial lines
   ui::Spread* ssSenKekka;  // chosen lines ("印刷対象")

@@ -309,6 +309,8 @@ bool UCtrlKekkaOuryoku::ChosenLinesComplete() const {
     return l.TekkinNo != kNoValueInt16 && l.TekkinHonsuu != kNoValueInt16 && Has(l.TekkinRyo);
   };
   const CDataKekka& k = *DataKekka;
+  // Only the frames the method designs have a print target.
+  if (!MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) return CurNoriNo == 0 || complete(k.TateInsKekkaLine);
   if (CurNoriNo == 0) return complete(k.YokoInsKekkaLine);
   if (DataNoriwaku->senDanmen != 0) return complete(k.TateInsKekkaLine) && complete(k.YokoInsKekkaLine);
   return complete(k.TateInsKekkaLine);

@@ -396,6 +396,8 @@ void UCtrlKekkaSeinou::SetPrintButtonsEnabled(bool enabled) { SetButtonsEnabled(
 bool UCtrlKekkaSeinou::ChosenLinesComplete() const {
   auto complete = [](const CDataKekkaLineSeinou& l) { return l.Tekkin.TekkinNo != kNoValueInt16 && Has(l.p); };
   const CDataKekka& k = *DataKekka;
+  // Only the frames the method designs have a print target.
+  if (!MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) return CurNoriNo == 0 || complete(k.TateInsKekkaLineSeinou);
   if (CurNoriNo == 0) return complete(k.YokoInsKekkaLineSeinou);
   if (DataNoriwaku->senDanmen != 0) return complete(k.TateInsKekkaLineSeinou) && complete(k.YokoInsKekkaLineSeinou);
   return complete(k.TateInsKekkaLineSeinou);

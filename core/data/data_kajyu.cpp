@@ -632,6 +632,15 @@ void CDataKajyu::Cal_SekkeiKajyu(int16_t heiyou, CDataTikei& DataTikei, CDataNor
           TateWc = Rounded(2, {TateWcy, TateWcx}, [&] { return TateWcy + TateWcx; });
         }
         break;
+      case kKouhouDaikei:
+        // The trapezoid frame counts its section area as the catalogue
+        // frames do (its shoulder-collapse loads do too), when the frame
+        // weight is chosen, as the sprayed frame does.
+        if (j.senWaku != 1) {
+          TateWc = 0;
+          break;
+        }
+        [[fallthrough]];
       case kKouhouSoilCrete:
       case kKouhouEasyShelf: {
         const double Ac = w.Ac;
@@ -641,9 +650,9 @@ void CDataKajyu::Cal_SekkeiKajyu(int16_t heiyou, CDataTikei& DataTikei, CDataNor
         break;
       }
       default:
-        // GT and trapezoid frames have no frame weight of their own here;
-        // TateWc stays without a value, and so does everything built on it,
-        // rather than the frame silently counting as weightless.
+        // The GT frame has no frame weight of its own here; TateWc stays
+        // without a value, and so does everything built on it, rather than
+        // the frame silently counting as weightless.
         break;
     }
     if (rt) bV = bH = Metres(w.RTFrameb2());

@@ -12,6 +12,7 @@
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
+#include "report/member/no_member_design.h"
 #include "report/print/sequencer.h"
 #include "report/word/word_writer.h"
 
@@ -425,7 +426,7 @@ void DrawOrkStarLapYoko(docout::WordPrintOut& out) { WriteOrkStarLap(out, 1); }
 namespace PrintModule5 {
 
 void DrawOuryokuChapter(SeqArgs& a) {
-  for (const int16_t side : member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int16_t side : member::CaseSides(member::OuryokuSides)) {
     const bool yoko = side != 0;
     yoko ? BranchAncModule::DrawBuzaiDanmenYoko(a) : BranchAncModule::DrawBuzaiDanmenTate(a);
     yoko ? BranchAncModule::DrawOrkYoko(a) : BranchAncModule::DrawOrkTate(a);
@@ -442,7 +443,7 @@ namespace PrintWordModule5 {
 void DrawWordOuryokuChapter(docout::WordPrintOut& WordPrnOut) {
   WordPrnOut.NewPage();
   bool first = true;
-  for (const int16_t side : member::OuryokuSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int16_t side : member::CaseSides(member::OuryokuSides)) {
     const bool yoko = side != 0;
     if (!first) WordPrnOut.NewPage();
     first = false;

@@ -11,6 +11,7 @@
 #include "report/common/prn_tools.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/member_choices.h"
+#include "report/member/no_member_design.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
 #include "report/word/print_word_module5.h"
@@ -742,7 +743,7 @@ void DrawGenkaiChapter(SeqArgs& a) {
   report::Form* form = PrnS00();
   Draw(a, form, top);
   const int16_t y = AtTopPlus(a, 500);
-  const std::vector<int32_t> sides = member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::CaseSides(member::GenkaiSides);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) StartsPage(a);
     DrawGenkaiSide(a, i == 0 ? y : top, sides[i]);
@@ -897,7 +898,7 @@ void DrawWordGenkaiSide(docout::WordPrintOut& out, int32_t side) {
 void DrawWordGenkaiChapter(docout::WordPrintOut& out) {
   out.NewPage();
   SetWordChapterTitle(out, "限界状態設計");
-  const std::vector<int32_t> sides = member::GenkaiSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::CaseSides(member::GenkaiSides);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) out.NewPage();
     DrawWordGenkaiSide(out, sides[i]);

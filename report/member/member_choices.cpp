@@ -114,7 +114,7 @@ std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType
     const bool through = caseNo == 15 ? s.hx <= s.hy : s.getHx <= s.getHy;
     const std::string frame = through || s.senDanmen == 0 ? "InsPrnNoriJyuuryo" : "InsPrnNoriJyuryoY";
     if (caseNo == 16 || kouhouType == kKouhouFukituke || kouhouType == kKouhouRTFrame) pages.push_back(frame);
-    else if (kouhouType == kKouhouSoilCrete) pages.push_back("InsPrnNoriJyuuryoKani");
+    else if (kouhouType == kKouhouSoilCrete || kouhouType == kKouhouDaikei) pages.push_back("InsPrnNoriJyuuryoKani");
   }
   if (s.senTume == 1) pages.push_back("InsPrnNakaJyuuryo");
   if (s.senYuki == 0) pages.push_back("InsTateSouJyuuryo2");
@@ -248,7 +248,10 @@ std::string OverhangPage(int16_t shearBunsi0, int16_t shearBunbo0) {
 std::vector<std::string> SpanPages(const SpanFacts& f) {
   // The soil-crete method's vertical frame has its own moment-only page.
   if (f.side == 0 && f.kouhouType == kKouhouSoilCrete) return {"InsMmaxOnly"};
-  if (f.side == 0 && f.kouhouType != kKouhouFukituke && f.kouhouType != kKouhouRTFrame) return {};
+  // The trapezoid frame's vertical member is the sprayed frame's.
+  if (f.side == 0 && f.kouhouType != kKouhouFukituke && f.kouhouType != kKouhouRTFrame &&
+      f.kouhouType != kKouhouDaikei)
+    return {};
   const std::string overhang = OverhangPage(f.shearBunsi0, f.shearBunbo0);
   if (f.supports == 1) return f.overhang ? std::vector<std::string>{overhang} : std::vector<std::string>{};
   std::vector<std::string> pages;

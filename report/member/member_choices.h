@@ -78,6 +78,15 @@ std::vector<std::string> FreeShapeWeightPages(int16_t caseNo, int16_t kouhouType
 // their sections differ (senDanmen not 0) outside case 0, else both in one
 // pass (2).
 std::vector<int32_t> GenkaiSides(int16_t caseNo, int16_t senDanmen);
+// The sides of a member chapter the method designs: none in case 0 and
+// no horizontal frame (1) where the method forms no loads for it.
+template <typename Side>
+std::vector<Side> DesignedSides(std::vector<Side> sides, bool designsYokowaku, int16_t caseNo) {
+  if (designsYokowaku) return sides;
+  if (caseNo == 0) return {};
+  std::erase(sides, Side{1});
+  return sides;
+}
 // The RT frame outside the rock-bolt and ground-anchor cases: moments
 // alone, no stirrup, arrangement or shear pages.
 bool IsGenkaiRTFrameOnly(int16_t kouhouType, int16_t caseKind);

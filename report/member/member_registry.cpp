@@ -7,6 +7,7 @@
 #include "report/member/allowable_checks.h"
 #include "report/member/forces_uniform.h"
 #include "report/member/member_texts.h"
+#include "report/member/no_member_design.h"
 #include "report/member/tugite.h"
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
@@ -110,6 +111,7 @@ void RegisterSections() {
   harness::RegisterSection("InsPrnNakaJyuuryo", [](int32_t) { PrintModule::PrnPrnNakaJyuuryo(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrnNakaJyuuryo(out); });
   RegisterGenkaiSections();
+  RegisterBuzaiNasiSection();
   // The bearing stress, plate, main anchor bar and ground bearing.
   RegisterBearingSections();
   // The member forces.

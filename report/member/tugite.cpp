@@ -9,6 +9,7 @@
 #include "report/common/prn_common_tools.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
+#include "report/member/no_member_design.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
 #include "report/word/print_word_module5.h"
@@ -237,7 +238,7 @@ void DrawTugiteOuryoku(SeqArgs& a) {
   Draw(a, form, top);
   // The horizontal frame keeps its place below the vertical one, also
   // where the vertical frame is not shown.
-  for (const int32_t side : member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen)) {
+  for (const int32_t side : member::CaseSides(member::TugiteSides)) {
     form = PrnTugiteOuryoku(side);
     Draw(a, form, Below(top, side == 1 ? 6850 : 550));
   }
@@ -248,7 +249,7 @@ void DrawTugiteSeinou(SeqArgs& a) {
   StartsPage(a);
   report::Form* form = PrnS00Tugite();
   Draw(a, form, top);
-  const std::vector<int32_t> sides = member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::CaseSides(member::TugiteSides);
   for (size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) StartsPage(a);
     DrawTugiteSeinouSide(a, i == 0 ? Below(top, 550) : top, sides[i]);
@@ -310,12 +311,12 @@ void WrdTugiteSeinou6(docout::WordPrintOut& out, int32_t side) {
 }
 
 void DrawWordTugiteOuryoku(docout::WordPrintOut& out) {
-  for (const int32_t side : member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen))
+  for (const int32_t side : member::CaseSides(member::TugiteSides))
     WrdTugiteOuryoku(out, side);
 }
 
 void DrawWordTugiteSeinou(docout::WordPrintOut& out) {
-  const std::vector<int32_t> sides = member::TugiteSides(CurNoriNo, CurNori().DataNoriwaku().senDanmen);
+  const std::vector<int32_t> sides = member::CaseSides(member::TugiteSides);
   for (size_t i = 0; i < sides.size(); ++i) {
     const int32_t side = sides[i];
     if (i > 0) out.NewPage();

@@ -13,7 +13,10 @@ int16_t ReportMethod(int16_t method) {
 std::vector<std::string> FreeWeightPages(Rendering rendering, int16_t reportKouhouType) {
   const int16_t method = ReportMethod(reportKouhouType);
   if (method < 0) return {};
-  return member::FreeShapeWeightPages(15, method, combined_report::FreeShapeSwitchesOfCase(rendering));
+  // The trapezoid frame's weight is counted from its section area, so its
+  // page is the catalogue frames' one.
+  return member::FreeShapeWeightPages(15, KouhouType == kKouhouDaikei ? static_cast<int16_t>(kKouhouDaikei) : method,
+                                      combined_report::FreeShapeSwitchesOfCase(rendering));
 }
 
 }  // namespace rockbolt_report

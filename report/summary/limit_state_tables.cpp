@@ -180,6 +180,11 @@ SectionTexts HyouKekkaTexts(Rendering rendering, const std::string& section) {
   } else {
     s.Add(QStringLiteral("eMdLabel"), F(r.Md(0, 1), 3, 2)).Add(QStringLiteral("eVpdLabel"), F(r.Vpd(0, 1), 3, 2));
     if (anchor) s.Add(QStringLiteral("uMdLabel"), F(r.Md(0, 2), 3, 2)).Add(QStringLiteral("uVpdLabel"), F(r.Vpd(0, 2), 3, 2));
+    if (!MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) {
+      const std::string dash = rendering == Rendering::Word ? "－" : "   －";
+      s.Add(QStringLiteral("eMdYokoLabel"), dash).Add(QStringLiteral("eVpdYokoLabel"), dash);
+      return Only(section, s);
+    }
     s.Add(QStringLiteral("eMdYokoLabel"), F(r.Md(1, 1), 3, 2)).Add(QStringLiteral("eVpdYokoLabel"), F(r.Vpd(1, 1), 3, 2));
     if (anchor)
       s.Add(QStringLiteral("uMdYokoLabel"), F(r.Md(1, 2), 3, 2)).Add(QStringLiteral("uVpdYokoLabel"), F(r.Vpd(1, 2), 3, 2));
@@ -211,6 +216,15 @@ SectionTexts HyouKekkaIkeiTexts(Rendering, int16_t kind) {
   const QString yp = QStringLiteral("y"), xp = QStringLiteral("x");
   SectionTexts s;
   AddLineChecks(s, y, yp, false);
+  if (!MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) {
+    // The horizontal frame is not designed: dashes, and the judgement is
+    // the vertical frame's.
+    for (const char* slot : {"xtKeiLabel", "xtHonLabel", "xsKeiLabel", "xsKankakuLabel"}) s.Add(QString::fromLatin1(slot), "－");
+    for (const char* slot : {"xTekkinHiLabel", "xGamMLabel", "xAssykuHakaiLabel", "xGamV1Label"})
+      s.Add(QString::fromLatin1(slot), "－ ");
+    AddJudge(s, y.CanHaiti != 0);
+    return Only(section, s);
+  }
   AddLineChecks(s, x, xp, false);
   if (MainModule2::CaseKind(CurNoriNo) == 2) {
     AddCrackBending(s, y, yp);

@@ -31,6 +31,9 @@ struct RowSlots {
   const char* fuka;    // the spacing's remark
 };
 
+// The dash of a cell the method computes nothing for, w characters wide.
+std::string NotDesigned(int16_t w) { return WordWriter::FmtK(std::string_view("―"), w); }
+
 // How a row writes its stirrup legs.
 enum class Legs { Dokei, DokeiCase0, IkeiVertical, IkeiHorizontal };
 
@@ -106,11 +109,13 @@ report::SectionTexts OryuokuDokeiTexts(Rendering) {
 
 report::SectionTexts OryuokuIkeiTexts(Rendering) {
   const CDataMmtSdr& m = CurNori().DataMmtSdr();
+  const bool yoko = MainModule2::DesignsYokowaku(KouhouType, CurNoriNo);
+  auto horizontal = [yoko](double v) { return yoko ? WordWriter::DecK(v, 3, 2, 4) : NotDesigned(4); };
   report::SectionTexts s;
   s.Add(QStringLiteral("Lab1"), WordWriter::DecK(m.TateMmax, 3, 2, 4))
       .Add(QStringLiteral("Lab2"), WordWriter::DecK(m.TateSmax, 3, 2, 4))
-      .Add(QStringLiteral("Lab4"), WordWriter::DecK(m.YokoMmax, 3, 2, 4))
-      .Add(QStringLiteral("Lab5"), WordWriter::DecK(m.YokoSmax, 3, 2, 4));
+      .Add(QStringLiteral("Lab4"), horizontal(m.YokoMmax))
+      .Add(QStringLiteral("Lab5"), horizontal(m.YokoSmax));
   return s;
 }
 
@@ -131,7 +136,13 @@ report::SectionTexts KekkaHyouIkeiTexts(Rendering rendering) {
   report::SectionTexts s;
   bool comment = false;
   AddLine(s, rendering, kekka.TateInsKekkaLine, {1, "LblKome1", "LblFuka(0)"}, Legs::IkeiVertical, comment);
-  AddLine(s, rendering, kekka.YokoInsKekkaLine, {11, "LblKome2", "LblFuka(1)"}, Legs::IkeiHorizontal, comment);
+  if (MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) {
+    AddLine(s, rendering, kekka.YokoInsKekkaLine, {11, "LblKome2", "LblFuka(1)"}, Legs::IkeiHorizontal, comment);
+  } else {
+    // A frame the method does not design: its row stays a row of dashes.
+    for (int n = 11; n <= 20; ++n) s.Add(QStringLiteral("Lab%1").arg(n), NotDesigned(n == 11 ? 5 : 3));
+    s.Add(QStringLiteral("LblKome2"), "").Add(QStringLiteral("LblFuka(1)"), "");
+  }
   s.Add(QStringLiteral("LblComment"), comment ? kComment : "");
   return s;
 }

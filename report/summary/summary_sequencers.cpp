@@ -41,6 +41,8 @@ int16_t JyuryoKind() {
 // RT frame, but for the upper slope.
 bool LimitStateResults(int16_t slopePart) {
   const int16_t method = ReportKouhouType();
+  // Case 0 of a method that does not design its horizontal frame has none.
+  if (CurNoriNo == 0 && !MainModule2::DesignsYokowaku(KouhouType, CurNoriNo)) return false;
   return (method == kKouhouFukituke || method == kKouhouRTFrame) && summary::SlopePartOf(slopePart) != 2;
 }
 

@@ -101,17 +101,6 @@ struct Refusal {
   const char* crafted;  // the crafted run's name; nullptr: the sample's runs
 };
 const Refusal kRefused[] = {
-    // The trapezoid frame forms no horizontal member forces, so its
-    // horizontal members (case 0, and every case of its own horizontal
-    // section) have no line.
-    {"method4-trapezoid-frame", 0, nullptr},
-    {"method4-trapezoid-frame", 1, nullptr},
-    {"method4-trapezoid-frame", 2, nullptr},
-    {"method4-trapezoid-frame", 3, nullptr},
-    {"method4-trapezoid-frame", 10, nullptr},
-    {"method4-trapezoid-frame", 15, nullptr},
-    {"method4-trapezoid-frame", 22, nullptr},
-    {"method4-trapezoid-frame", 23, nullptr},
     // Crafted stirrups and crafted bolt and anchor cases without member lines.
     {"method0-sprayed-frame", 3, "run-frame3-stirrups-without-spacing-limit"},
     {"method0-sprayed-frame", 4, "run-rock4-fs-computed"},

@@ -588,6 +588,25 @@ TEST_F(LoadsTest, DesignForceAndShearPerBoltOrAnchor) {
          in.jyuuryo.senYuki = 0;
        },
        {25.0, 48.1, 48.1, 0, 0, 0, 0, 0, 12.66}},
+      // The trapezoid frame counts its section area as the catalogue frames
+      // do: 8.0 * 0.05 * 24 + 1.8 * 0.05 * 5 * 24 = 9.60 + 10.80, with
+      // fill and snow 57.84; the addition 5.7 gives SS 27.9.
+      {"free shape of a trapezoid frame: its section area", 15, kKouhouDaikei,
+       [](Combined& in) {
+         in.waku.Ac = 0.05;
+         in.yokusi.KentouType = 0;
+         in.yokusi.Thita = 35;
+         in.yokusi.Alpha = 25;
+       },
+       {27.9, 53.7, 53.7, 5.7, 5.7, 20.40, 17.64, 57.84, 14.13}},
+      {"free shape of a trapezoid frame, frame weight not counted", 15, kKouhouDaikei,
+       [](Combined& in) {
+         in.waku.Ac = 0.05;
+         in.jyuuryo.senWaku = 0;
+         in.jyuuryo.senTume = 0;
+         in.jyuuryo.senYuki = 0;
+       },
+       {25.0, 48.1, 48.1, 0, 0, 0, 0, 0, 12.66}},
       // A GT frame has no frame weight of its own: no figure rather than
       // a weightless frame.
       {"free shape of a GT frame", 16, kKouhouGTFrame, [](Combined& in) { in.waku.Ac = 0.04; },

@@ -105,7 +105,8 @@ TEST_F(FrameOnlyReports, TheWrittenReportsTakeTheirCasesRows) {
 
 // Every offered case of every sample, in both design methods: the Word
 // report opens the twins of the printed forms, one for one and in order,
-// and the short report is the full one's beginning.
+// and the short report is the full one's beginning (case 0 of the
+// trapezoid frame, which checks no member, is one report: the same).
 TEST_F(FrameOnlyReports, BothRenderingsWriteTheSamePagesInTheSameOrder) {
   struct Sample {
     const char* file;
@@ -123,14 +124,16 @@ TEST_F(FrameOnlyReports, BothRenderingsWriteTheSamePagesInTheSameOrder) {
         const Report full = Render(s.file, c, design, 1);
         ASSERT_EQ(full.printed.status, 0) << full.printed.message;
         ASSERT_EQ(full.word.status, 0) << full.word.message;
-        ASSERT_GT(full.pages.size(), 4u) << Lines(full.pages);
+        const bool noMembers = c == 0 && std::string(s.file) == "method4-trapezoid-frame.tv5";
+        ASSERT_GT(full.pages.size(), noMembers ? 2u : 4u) << Lines(full.pages);
         std::vector<std::string> twins;
         for (const std::string& p : full.pages) twins.push_back(WordTwin(p));
         EXPECT_EQ(Templates(full), twins) << Lines(full.pages);
 
         const Report brief = Render(s.file, c, design, 0);
         ASSERT_EQ(brief.printed.status, 0) << brief.printed.message;
-        ASSERT_LT(brief.pages.size(), full.pages.size());
+        if (noMembers) ASSERT_EQ(brief.pages, full.pages);
+        else ASSERT_LT(brief.pages.size(), full.pages.size());
         EXPECT_TRUE(std::equal(brief.pages.begin(), brief.pages.end(), full.pages.begin())) << Lines(brief.pages);
         const std::vector<std::string> briefWord = Templates(brief);
         EXPECT_EQ(briefWord, std::vector<std::string>(twins.begin(), twins.begin() + static_cast<long>(brief.pages.size())));

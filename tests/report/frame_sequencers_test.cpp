@@ -156,7 +156,7 @@ TEST_F(FrameSequencers, TheFrameOnlyHorizontalFrameTakesItsSpanAndOverhangPages)
 // The bolt and anchor frames: the upper slope reads the second layout in
 // both renderings; one bolt without overhang starts a page and leaves it
 // empty (Word writes nothing); the soil-crete method draws its moment
-// page, the trapezoid frame none.
+// page, the trapezoid frame the sprayed frame's.
 TEST_F(FrameSequencers, TheBoltFramesTakeTheirLayoutsPages) {
   const Plan plans[] = {
       {"vertical frame", kSprayed, 4, "DrawMmtSdrTate(0)", {},
@@ -167,7 +167,8 @@ TEST_F(FrameSequencers, TheBoltFramesTakeTheirLayoutsPages) {
        {{2, "InsMmtSdrNasi", kTop}}, 1, {"WrdMmtSdrNasi.doc"}},
       {"soil-crete", "method1-soil-crete.tv5", 4, "DrawMmtSdrTate(0)", {}, {{2, "InsMmaxOnly", kTop}}, 1,
        {"WrdMmaxOnly.doc"}},
-      {"trapezoid frame", "method4-trapezoid-frame.tv5", 4, "DrawMmtSdrTate(0)", {}, {}, 2, {}},
+      {"trapezoid frame", "method4-trapezoid-frame.tv5", 4, "DrawMmtSdrTate(0)", {},
+       {{2, "InsMmtSdrSupan", kTop}, {2, "InsMmtSdrNasi", {5600}}}, 1, {"WrdMmtSdrSupan.doc", "WrdMmtSdrNasi.doc"}},
       {"horizontal frame", kSprayed, 4, "DrawMmtSdrYoko(0)", {},
        {{2, "InsMmtSdrSupan", kTop}, {2, "InsMmtSdrNasi", {5600}}}, 1, {"WrdMmtSdrSupan.doc", "WrdMmtSdrNasi.doc"}},
       // Two anchors of the upper layout with long ends, the lower layout

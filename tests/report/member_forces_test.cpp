@@ -108,7 +108,8 @@ TEST(MemberForceChoices, TheSpanPagesFollowSupportsOverhangsAndMethod) {
       {"soil-crete vertical, one support", facts(0, kKouhouSoilCrete, 1, true, 0.5, 0.5, 0, kTrue), {"InsMmaxOnly"}},
       {"easy-shelf vertical", facts(0, kKouhouEasyShelf, 3, true, 0.5, 0.5, 0, kTrue), {}},
       {"GT vertical", facts(0, kKouhouGTFrame, 3, true, 0.5, 0.5, 0, kTrue), {}},
-      {"trapezoid vertical", facts(0, kKouhouDaikei, 1, true, 0.5, 0.5, 0, kTrue), {}},
+      {"trapezoid vertical, as the sprayed frame", facts(0, kKouhouDaikei, 3, true, 0.5, 0.5, 0, kTrue), {supan, nasi}},
+      {"trapezoid vertical, one support", facts(0, kKouhouDaikei, 1, true, 0.5, 0.5, 0, kTrue), {nasi}},
       {"soil-crete horizontal", facts(1, kKouhouSoilCrete, 3, false, 0, 0, 0, kTrue), {supan}},
   };
   for (const Case& c : cases) EXPECT_EQ(member::SpanPages(c.f), c.pages) << c.what;

@@ -179,6 +179,7 @@ TEST(MemberChoices, TheFreeShapeWeightsFollowWhatIsConsidered) {
       {"case 16 effective", 16, kKouhouFukituke, with([](auto& s) { s.getHx = 400; }), {waku, noriY, naka, "InsSekkeiYukiKouryo"}},
       {"case 16 ignores stored", 16, kKouhouFukituke, with([](auto& s) { s.hx = 400; }), {waku, nori, naka, "InsSekkeiYukiKouryo"}},
       {"section area", 15, kKouhouSoilCrete, with([](auto& s) { s.hx = 400; }), {waku, "InsPrnNoriJyuuryoKani", naka, "InsSekkeiYukiKouryo"}},
+      {"trapezoid section area", 15, kKouhouDaikei, all, {waku, "InsPrnNoriJyuuryoKani", naka, "InsSekkeiYukiKouryo"}},
       {"case 16 soil-crete", 16, kKouhouSoilCrete, with([](auto& s) { s.getHx = 400; }), {waku, noriY, naka, "InsSekkeiYukiKouryo"}},
       {"case 15 easy shelf", 15, kKouhouEasyShelf, all, {waku, naka, "InsSekkeiYukiKouryo"}},
       {"infill alone", 15, kKouhouFukituke, with([](auto& s) { s.senWaku = 0; s.senYuki = 0; }), {waku, naka, "InsTateSouJyuuryo2"}},

@@ -19,6 +19,8 @@
 #include "platform/ui/launcher.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/option_button.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/tab_strip.h"
 #include "results/dlg_dravelo.h"
 #include "results/dlg_kekka_hikaku.h"
 #include "results/dlg_koubai.h"
@@ -216,6 +218,46 @@ TEST_F(ReportButtons, IsPrintReadyNeedsEachItemOfItsCase) {
     c.change(nori);
     EXPECT_EQ(Page(c.design).IsPrintReady(), c.ready) << c.what << " (" << Name(c.design) << ")";
   }
+}
+
+// The trapezoid frame designs no horizontal frame in its frame-only cases:
+// its page has no horizontal tab or line, a report needs the vertical
+// target alone, and case 0 says in its one line that nothing is checked.
+TEST_F(ReportButtons, TheTrapezoidFrameAsksOnlyForTheFramesItDesigns) {
+  struct Case {
+    const char* what;
+    int16_t caseNo;
+    Design design;
+    std::function<void(CDataKekka&)> change;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"no horizontal target", 3, Design::Allowable, [](CDataKekka& k) { k.YokoInsKekkaLine = CDataKekkaLine(); }, true},
+      {"no horizontal target", 3, Design::LimitState,
+       [](CDataKekka& k) { k.YokoInsKekkaLineSeinou = CDataKekkaLineSeinou(); }, true},
+      {"no vertical target", 3, Design::Allowable, [](CDataKekka& k) { k.TateInsKekkaLine = CDataKekkaLine(); }, false},
+      {"case 0 without any target", 0, Design::LimitState,
+       [](CDataKekka& k) { k.YokoInsKekkaLineSeinou = CDataKekkaLineSeinou(); }, true},
+      {"case 0 without any target", 0, Design::Allowable, [](CDataKekka& k) { k.YokoInsKekkaLine = CDataKekkaLine(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " (" + Name(c.design) + ")");
+    Ready(c.caseNo, c.design, true);
+    KouhouType = kKouhouDaikei;
+    c.change(Kekka());
+    UCtrlKekkaBase& page = Page(c.design);
+    page.ShowForm();
+    EXPECT_EQ(page.IsPrintReady(), c.ready);
+    const bool none = c.caseNo == 0;
+    EXPECT_EQ(page.LabelBuzaiNasi->isVisibleTo(&page), none);
+    EXPECT_EQ(page.PictureTab->isVisibleTo(&page), !none);
+    EXPECT_EQ(page.LabelBuzaiNasi->text(), QString::fromUtf8(MainModule2::kNoMemberDesign));
+    if (!none) {
+      EXPECT_FALSE(page.TabKekka2->TabVisible(2));
+      EXPECT_TRUE(page.ssSenKekka->RowHidden(2));
+    }
+  }
+  KouhouType = kKouhouFukituke;
 }
 
 TEST_F(ReportButtons, PrintButtonRefusesAMissingTargetAndElseReportsWithEverythingSwitchedOff) {

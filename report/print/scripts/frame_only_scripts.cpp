@@ -16,6 +16,7 @@
 #include "report/member/genkai.h"
 #include "report/member/member_choices.h"
 #include "report/member/member_texts.h"
+#include "report/member/no_member_design.h"
 #include "report/member/tugite.h"
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
@@ -34,6 +35,10 @@ namespace {
 QString Q(const std::string& name) { return QString::fromStdString(name); }
 
 bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
+
+// Whether the method designs the case's horizontal frame; the main anchor
+// is checked under that frame's load, so it goes with it.
+bool Yokowaku() { return MainModule2::DesignsYokowaku(KouhouType, CurNoriNo); }
 
 // A self-filling form started, drawn at y; the height its start gives for
 // the next form, or fallback where it gives none.
@@ -70,11 +75,13 @@ std::string FrameWeightPage(int16_t method) {
 // The horizontal frame's pages, the maxima and the closing chapters of the
 // sprayed frame.
 void DrawSprayedFrameTail(SeqArgs& a, void (*memberChapter)(SeqArgs&)) {
-  BranchNoriModule::DrawYokoJyuuryo(a);
-  BranchNoriModule::DrawYokoMmtSdr(a);
-  BranchNoriModule::DrawMmtSdrHyou(a);
+  if (Yokowaku()) {
+    BranchNoriModule::DrawYokoJyuuryo(a);
+    BranchNoriModule::DrawYokoMmtSdr(a);
+    BranchNoriModule::DrawMmtSdrHyou(a);
+  }
   memberChapter(a);
-  BranchNoriModule::DrawSyuAncBar(a);
+  if (Yokowaku()) BranchNoriModule::DrawSyuAncBar(a);
   PrintModule5::DrawTugiteChapter(a);
 }
 
@@ -146,7 +153,7 @@ void CPrnFrameOnly::DrawSnowTail(SeqArgs& a, int16_t caseNo, double A, double B)
 }
 
 void CPrnFrameOnly::DrawAncBarKento(SeqArgs& a, int16_t y) {
-  if (!HasAncBar()) return;
+  if (!HasAncBar() || !Yokowaku()) return;
   PrintModule::PrnAncBarKento();
   Draw(a, QStringLiteral("InsAncBarKento"), y);
 }
@@ -167,6 +174,7 @@ void CPrnFrameSide::DrawHyou(SeqArgs& a) {
   }
   PrintModule::PrnHoukaiHyou();
   Draw(a, QStringLiteral("InsHoukaiHyou"), AtTop(a));
+  if (!Yokowaku()) return;
   PrintModule::PrnOryuokuDokei();
   PrintModule::PrnKekkaHyouDokei();
   Draw(a, QStringLiteral("InsOryuokuDokei"), At(a, 10100));
@@ -187,6 +195,10 @@ void CPrnFrameSide::DrawMmtSdrHyou(SeqArgs& a) {
 void CPrnFrameSide::Compose(SeqArgs& a, bool full) {
   DrawHyou(a);
   DrawNoriKeijyou(a);
+  if (!Yokowaku()) {
+    PrintModule5::DrawBuzaiNasiChapter(a);
+    return;
+  }
   if (!full) return;
   BranchNoriModule::DrawYokoJyuuryo(a);
   BranchNoriModule::DrawYokoMmtSdr(a);

@@ -15,6 +15,7 @@
 #include "report/member/forces_collapse.h"
 #include "report/member/genkai.h"
 #include "report/member/member_choices.h"
+#include "report/member/no_member_design.h"
 #include "report/member/tugite.h"
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
@@ -29,6 +30,14 @@
 namespace {
 
 bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
+
+// Whether the method designs the case's horizontal frame; the main anchor
+// is checked under that frame's load, so it goes with it.
+bool Yokowaku() { return MainModule2::DesignsYokowaku(KouhouType, CurNoriNo); }
+
+void WriteAncBarKento(docout::WordPrintOut& out) {
+  if (Yokowaku()) PrintWordModule::WrdAncBarKento(out);
+}
 
 // A page by its form's name, through the writer its area registered for
 // both renderings.
@@ -78,14 +87,20 @@ void CPrnWrdFrameSide::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out
   DrawCorrect();
   if (ReportSyousaType != 0) {
     PrintWordModule::WrdHoukaiHyou(out);
-    PrintWordModule::WrdOryuokuDokei(out);
-    PrintWordModule::WrdKekkaHyouDokei(out);
+    if (Yokowaku()) {
+      PrintWordModule::WrdOryuokuDokei(out);
+      PrintWordModule::WrdKekkaHyouDokei(out);
+    }
   } else {
     WriteHead(out);
   }
   out.NewPage();
   PrintWordModule::WrdNoriKeijyou(out);
-  PrintWordModule::WrdAncBarKento(out);
+  WriteAncBarKento(out);
+  if (!Yokowaku()) {
+    PrintWordModule5::DrawWordBuzaiNasiChapter(out);
+    return;
+  }
   if (LoStartFlg == 0) return;
   out.NewPage();
   BranchNoriWrdModule::DrawYokoJyuuryo(out);
@@ -123,7 +138,7 @@ void CPrnWrdCollapse::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out)
     // The front table and the collapse figure share the first page.
     PrintWordModule::WrdHeiyouHyouDai(out);
     WriteCollapseFigure(out);
-    PrintWordModule::WrdAncBarKento(out);
+    WriteAncBarKento(out);
     out.NewPage();
     PrintWordModule5::DrawWordHyouSoil(out, 0);
   } else {
@@ -131,7 +146,7 @@ void CPrnWrdCollapse::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out)
     else WriteHead(out);
     out.NewPage();
     WriteCollapseFigure(out);
-    PrintWordModule::WrdAncBarKento(out);
+    WriteAncBarKento(out);
   }
   if (LoStartFlg == 0) return;
 
@@ -143,14 +158,16 @@ void CPrnWrdCollapse::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out)
   WriteMoments(out, method);
 
   if (method == kKouhouFukituke) {
-    out.NewPage();
-    BranchNoriWrdModule::DrawYokoJyuuryo(out);
-    out.NewPage();
-    BranchNoriWrdModule::DrawYokoMmtSdr(out);
-    out.NewPage();
-    BranchNoriWrdModule::DrawMmaxSmax(out);
+    if (Yokowaku()) {
+      out.NewPage();
+      BranchNoriWrdModule::DrawYokoJyuuryo(out);
+      out.NewPage();
+      BranchNoriWrdModule::DrawYokoMmtSdr(out);
+      out.NewPage();
+      BranchNoriWrdModule::DrawMmaxSmax(out);
+    }
     WriteMemberChapter(out);
-    if (HasAncBar()) {
+    if (HasAncBar() && Yokowaku()) {
       out.NewPage();
       BranchNoriWrdModule::DrawSyuAncBar(out);
     }
