@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -387,6 +388,14 @@ class SpreadView : public QTableView {
   // ends the edit at once.
   bool EditorKey(QKeyEvent* event) {
     if (event != fromView_ && s_->KeyDown(event)) return true;
+    // A number cell takes no letter; it says so rather than drop it unseen.
+    const auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (edit && dynamic_cast<const CellNumberValidator*>(edit->validator()) && !command && !event->text().isEmpty() &&
+        HasNotNumeric(event->text())) {
+      ReportNotNumeric(s_->ColItemName(currentIndex().column() + 1), event->text());
+      return true;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       const QModelIndex target = EnterTarget();
       CommitEditor();
@@ -716,6 +725,10 @@ Spread::Spread(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   setFocusProxy(view_);
+
+  // Rows that come to scroll take the width of the bar beside them, so the
+  // columns keep theirs.
+  connect(view_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
 
   const QFontMetrics metrics(font());
   rowHeader_->setDefaultSectionSize(metrics.height() + 8);
@@ -1053,6 +1066,20 @@ void Spread::FitColWidths() {
   HeaderChanged();
 }
 
+void Spread::SetColItemName(int col, const QString& name) { colItemNames_[col] = name; }
+
+QString Spread::ColItemName(int col) const {
+  if (const auto it = colItemNames_.find(col); it != colItemNames_.end()) return it->second;
+  const int ic = headerCols_ + col - 1;
+  if (ic < headerCols_ || ic >= headerCols_ + maxCols_) return QString();
+  for (int ir = headerRows_ - 1; ir >= 0; --ir) {
+    const Span* span = SpanAt(ic, ir);
+    const Cell& cell = span ? At(span->ic, span->ir) : At(ic, ir);
+    if (!cell.text.isEmpty()) return Lines(cell.text).remove(QLatin1Char('\n'));
+  }
+  return QString();
+}
+
 int Spread::HeaderTextWidth(int ic) const {
   const QFontMetrics metrics(font());
   int width = 0;
@@ -1097,6 +1124,8 @@ QSize Spread::sizeHint() const {
   int width = frame + (rowHeadersShow_ ? TotalHeaderWidth() : 0);
   for (int c = 0; c < maxCols_; ++c)
     if (!colHidden_[c]) width += view_->columnWidth(c);
+  if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && view_->verticalScrollBar()->maximum() > 0)
+    width += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_->verticalScrollBar());
   int height = frame + (colHeadersShow_ ? TotalHeaderHeight() : 0);
   for (int r = 0; r < maxRows_; ++r)
     if (!rowHidden_[r]) height += view_->rowHeight(r);

@@ -40,6 +40,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,10 @@ class Spread : public QWidget {
   void FitColWidths();
   void SetColHidden(int col, bool hidden);
   bool ColHidden(int col) const;
+  // The name the input messages give a column's cells: the one set, else
+  // the column's lowest header text.
+  void SetColItemName(int col, const QString& name);
+  QString ColItemName(int col) const;
   void SetRowHidden(int row, bool hidden);
   bool RowHidden(int row) const;
 
@@ -302,6 +307,7 @@ class Spread : public QWidget {
   std::vector<int> colWidths_;  // data columns, 0: default
   std::vector<int> rowHeights_;
   std::vector<bool> colHidden_;
+  std::map<int, QString> colItemNames_;
   std::vector<bool> rowHidden_;
   bool colHeadersShow_ = true;
   bool rowHeadersShow_ = true;
