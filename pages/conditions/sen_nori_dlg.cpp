@@ -18,7 +18,6 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/pic_gray.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/placement.h"
 #include "platform/ui/shape_label.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/vb_color.h"
@@ -393,9 +392,9 @@ int16_t SenNoriDlg::DesignatedCase() const { return SenNori::CaseFromSelection(m
 int16_t SenNoriDlg::ShowForm(int16_t& frameType, int16_t& wakuSyousa, int16_t& senNori, float top, float left) {
   result_ = 0;
   Form_Load(frameType, wakuSyousa, senNori);
-  // Below and right of the main window's top left corner, on its screen.
-  adjustSize();
-  ui::PlaceOnScreen(*this, top + kDialogTopOffset, left + kDialogLeftOffset);
+  // Below and right of the main window's top left corner.
+  move(ui::TwipsToPixels(static_cast<int>(left) + kDialogLeftOffset),
+       ui::TwipsToPixels(static_cast<int>(top) + kDialogTopOffset));
   ui::ShowModal(*this, parentWidget() ? parentWidget() : ui::FindForm("MainFrame"));
   if (result_ == -1) {
     senNori = case_;
