@@ -875,6 +875,21 @@ void Spread::Reshape(int headerCols, int headerRows, int maxCols, int maxRows) {
   ApplyViewState();
 }
 
+void Spread::ApplySpans() {
+  view_->clearSpans();
+  // A span whose rows or columns are all hidden is left out: the view would
+  // still paint it, a strip below or beside the cells shown.
+  auto allHidden = [](const std::vector<bool>& hidden, int first, int count) {
+    for (int i = first; i < first + count; ++i)
+      if (i < 0 || i >= static_cast<int>(hidden.size()) || !hidden[static_cast<std::size_t>(i)]) return false;
+    return true;
+  };
+  for (const Span& s : spans_)
+    if (s.ic >= headerCols_ && s.ir >= headerRows_ && !allHidden(rowHidden_, s.ir - headerRows_, s.rows) &&
+        !allHidden(colHidden_, s.ic - headerCols_, s.cols))
+      view_->setSpan(s.ir - headerRows_, s.ic - headerCols_, s.rows, s.cols);
+}
+
 void Spread::ApplyViewState() {
   for (int c = 0; c < maxCols_; ++c) {
     if (colWidths_[c] > 0) view_->setColumnWidth(c, colWidths_[c]);
@@ -884,10 +899,7 @@ void Spread::ApplyViewState() {
     if (rowHeights_[r] > 0) view_->setRowHeight(r, rowHeights_[r]);
     view_->setRowHidden(r, rowHidden_[r]);
   }
-  view_->clearSpans();
-  for (const Span& s : spans_)
-    if (s.ic >= headerCols_ && s.ir >= headerRows_)
-      view_->setSpan(s.ir - headerRows_, s.ic - headerCols_, s.rows, s.cols);
+  ApplySpans();
   if (maxCols_ > 0 && maxRows_ > 0 && !view_->currentIndex().isValid())
     view_->selectionModel()->setCurrentIndex(model_->index(activeRow_ - 1, activeCol_ - 1),
                                              QItemSelectionModel::NoUpdate);
@@ -1101,6 +1113,7 @@ void Spread::SetColHidden(int col, bool hidden) {
   if (col < 1 || col > maxCols_) return;
   colHidden_[col - 1] = hidden;
   view_->setColumnHidden(col - 1, hidden);
+  ApplySpans();
   updateGeometry();
 }
 
@@ -1114,6 +1127,7 @@ void Spread::SetRowHidden(int row, bool hidden) {
   if (row < 1 || row > maxRows_) return;
   rowHidden_[row - 1] = hidden;
   view_->setRowHidden(row - 1, hidden);
+  ApplySpans();
   updateGeometry();
 }
 

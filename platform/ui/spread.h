@@ -260,6 +260,8 @@ class Spread : public QWidget {
   template <typename F>
   void ForRange(const CellRange& range, F&& f);
   const Span* SpanAt(int ic, int ir) const;
+  // The data spans on the view, but none that only hidden cells hold.
+  void ApplySpans();
 
   void Reshape(int headerCols, int headerRows, int maxCols, int maxRows);
   void ApplyViewState();
