@@ -19,6 +19,9 @@
 #include "results/frm_kekka_seinou.h"
 #include "results/uctrl_kekka_seinou.h"
 #include "shell/app_paths.h"
+#include "shell/main_frame.h"
+#include "shell/pages.h"
+#include "platform/ui/forms.h"
 #include "results/uctrl_kekka_ouryoku.h"
 
 namespace {
@@ -288,9 +291,9 @@ SnapScene CataloguePage(const char* name, int16_t method, Catalogue c) {
 }
 
 // The GT-frame page on a computed shoulder slide: one layout or trial spans.
-SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, bool incalculable, bool web) {
-  return {name,
-          [=] {
+// The GT-frame data of a computed slide; trial spans from `first` to 2.5 m
+// by 0.5 m.
+CDataGTFrame& GTData(int16_t caseNo, bool trial, int zeroRow, bool incalculable, bool web, double first = 1.5) {
             KouhouType = 3;
             shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
             CurNoriNo = caseNo;
@@ -318,7 +321,7 @@ SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, boo
             if (trial) {
               a.CalcPaternType = 1;
               for (CDataGTFTrialRange* r : {&a.TrialRangeTate, &a.TrialRangeYoko}) {
-                r->StartValue.SetM(1.5);
+                r->StartValue.SetM(first);
                 r->EndValue.SetM(2.5);
                 r->Pich.SetM(0.5);
               }
@@ -331,11 +334,37 @@ SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, boo
               basCalcGTFrame::CalcGTFrameItem(gt, it, 0, it.ny, it.TateSpan, it.YokoSpan);
             }
             if (incalculable && list.Count() >= 1) list.Item(list.Count()).Hantei = kGTFHanteiIncalculable;
+            return gt;
+}
+
+// The GT-frame page on a computed shoulder slide: one layout or trial spans.
+SnapScene GTFrame(const char* name, int16_t caseNo, bool trial, int zeroRow, bool incalculable, bool web) {
+  return {name,
+          [=] {
             auto page = std::make_unique<frmGTFrameKekka>();
-            page->SetData(gt);
+            page->SetData(GTData(caseNo, trial, zeroRow, incalculable, web));
             return std::unique_ptr<QWidget>(std::move(page));
           },
           QSize(980, 760)};
+}
+
+// The main window on the GT-frame result page of 25 trial layouts, at a
+// size ("min" its least).
+SnapScene GTFrameMain(const char* name, QSize size) {
+  return {name,
+          [=] {
+            CDataGTFrame& gt = GTData(21, true, 0, false, false, 0.5);
+            CurSyousaType = 0;
+            auto frame = std::make_unique<MainFrame>();
+            frame->RefreshMainFrame();
+            CurNori().ShowForm(CurStepNo, -1, 0, 0, 0);  // the first page goes, the result page comes
+            frame->EnableTreeItems(5);
+            shell::ShowPage(frmGTFrameKekka::kFormName);
+            if (auto* page = dynamic_cast<frmGTFrameKekka*>(ui::LoadedForm(frmGTFrameKekka::kFormName))) page->SetData(gt);
+            if (size.isEmpty()) frame->setFixedSize(frame->minimumSize());
+            return std::unique_ptr<QWidget>(std::move(frame));
+          },
+          size};
 }
 }  // namespace
 
@@ -369,6 +398,9 @@ std::vector<SnapScene> ResultScenes() {
       CataloguePage<frmKekkaRTFrame>("frmKekkaRTFrame", 5, {3, 0, false, false}),
       CataloguePage<frmKekkaRTFrame>("frmKekkaRTFrame_stirrups", 5, {4, 0, true, true}),
       GTFrame("frmGTFrameKekka_case20_single", 20, false, 0, false, false),
+      GTFrameMain("MainFrame_gt_result_1366x768", QSize(1366, 768)),
+      GTFrameMain("MainFrame_gt_result_1920x1080", QSize(1920, 1080)),
+      GTFrameMain("MainFrame_gt_result_min", QSize()),
       GTFrame("frmGTFrameKekka_case21_trial", 21, true, 1, true, true),
       GTFrame("frmGTFrameKekka_case20_trial", 20, true, 0, false, false),
       GTFrame("frmGTFrameKekka_case21_single", 21, false, 0, false, true),

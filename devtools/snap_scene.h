@@ -47,7 +47,7 @@ std::vector<SnapScene> GTFrameFactorLayoutScenes();
 // The GT-frame terrain pages and frame page (snap_gt_terrain_frame.cpp).
 std::vector<SnapScene> GTTerrainFrameScenes();
 // The main window at its default size on each step of every sample
-// document's case, and of the walk "walk:FILE[:CASE[:DESIGN]]" names
+// document's case, and of the walk "walk:FILE[:CASE[:DESIGN[:WxH|min]]]" names
 // (snap_walk.cpp).
 std::vector<SnapScene> WalkScenes();
 std::vector<SnapScene> WalkScenes(const QString& spec);

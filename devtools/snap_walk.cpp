@@ -34,7 +34,8 @@ int16_t WalkedCase() {
 
 // A scene for each step of the walk; names live as long as the scenes.
 // The walk works on a copy: closing the window saves what it changed.
-void AddWalk(std::vector<SnapScene>& scenes, const QString& original, int16_t caseNo, int16_t design) {
+void AddWalk(std::vector<SnapScene>& scenes, const QString& original, int16_t caseNo, int16_t design,
+             const QString& size = QString()) {
   static std::deque<std::string> names;
   static QTemporaryDir copies;
   const QString path = copies.filePath(QFileInfo(original).fileName());
@@ -54,7 +55,16 @@ void AddWalk(std::vector<SnapScene>& scenes, const QString& original, int16_t ca
   const int16_t last = CurNori().SetTree(syousa);
   const QString base = QFileInfo(path).completeBaseName();
   for (int16_t step = 0; step <= last; ++step) {
-    names.push_back(QString("walk_%1_c%2_d%3_s%4").arg(base).arg(caseNo).arg(syousa).arg(step, 2, 10, QChar('0')).toStdString());
+    names.push_back(QString("walk_%1_c%2_d%3_s%4%5")
+                        .arg(base)
+                        .arg(caseNo)
+                        .arg(syousa)
+                        .arg(step, 2, 10, QChar('0'))
+                        .arg(size.isEmpty() ? QString() : "_" + size)
+                        .toStdString());
+    // "WxH" a size in pixels, "min" the window's least size.
+    const QStringList wh = size.split('x');
+    const QSize asked = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
     scenes.push_back({names.back().c_str(),
                       [=] {
                         CurFilePath.clear();  // opened afresh, without the question
@@ -68,9 +78,10 @@ void AddWalk(std::vector<SnapScene>& scenes, const QString& original, int16_t ca
                           frame->ShapeL_Sen[static_cast<std::size_t>(s)]->onClick();
                           QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                         }
+                        if (size == "min") frame->setFixedSize(frame->minimumSize());
                         return std::unique_ptr<QWidget>(std::move(frame));
                       },
-                      QSize(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight))});
+                      asked.isValid() ? asked : QSize(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight))});
   }
 }
 
@@ -85,12 +96,12 @@ std::vector<SnapScene> WalkScenes() {
 }
 
 std::vector<SnapScene> WalkScenes(const QString& spec) {
-  // walk:FILE[:CASE[:DESIGN]]
+  // walk:FILE[:CASE[:DESIGN[:WxH|min]]]
   const QStringList parts = spec.split(':');
   std::vector<SnapScene> scenes;
   if (parts.size() < 2) return scenes;
   const int16_t caseNo = parts.size() > 2 ? static_cast<int16_t>(parts[2].toInt()) : -1;
   const int16_t design = parts.size() > 3 ? static_cast<int16_t>(parts[3].toInt()) : -1;
-  AddWalk(scenes, parts[1], caseNo, design);
+  AddWalk(scenes, parts[1], caseNo, design, parts.size() > 4 ? parts[4] : QString());
   return scenes;
 }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -139,8 +140,6 @@ frmGTFrameKekka::frmGTFrameKekka(QWidget* parent) : QWidget(parent) {
   head(11, top, "判定", 1, 2);
   g.SetRowHeight(top, 36);
   g.SetRowHeight(low, 22);
-  // Eight candidates in view; more scroll.
-  g.setFixedHeight(36 + 22 + 8 * kRowHeight + 4);
   const int widths[] = {40, 60, 60, 56, 56, 96, 150, 70, 70, 80, 54};
   for (int c = 1; c <= kCols; ++c) g.SetColWidth(c, widths[c - 1]);
 
@@ -155,6 +154,10 @@ frmGTFrameKekka::frmGTFrameKekka(QWidget* parent) : QWidget(parent) {
   h.SetAlignment(ui::CellRange(1, 1, kCols, 1), Qt::AlignCenter);
   h.View()->setFocusPolicy(Qt::NoFocus);
   h.setFixedHeight(h.sizeHint().height());
+  // The limit row stands under the candidates' columns and scrolls with them.
+  h.View()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(g.View()->horizontalScrollBar(), &QScrollBar::valueChanged, h.View()->horizontalScrollBar(),
+          &QScrollBar::setValue);
 
   g.onButtonClicked = [this](int col, int row, int) { SpdKekkaList_ButtonClicked(col, row); };
   g.onChange = [this](int col, int row) { SpdKekkaList_Change(col, row); };
@@ -170,11 +173,14 @@ frmGTFrameKekka::frmGTFrameKekka(QWidget* parent) : QWidget(parent) {
   upper->addStretch(1);
   auto* grids = new QVBoxLayout;
   grids->setSpacing(0);
-  grids->addWidget(SpdKekkaList);
-  grids->addWidget(SpdHantei);
+  grids->addWidget(SpdKekkaList, 1, Qt::AlignLeft);
+  grids->addWidget(SpdHantei, 0, Qt::AlignLeft);
+  // The page takes the height it is given: the candidates as many rows as
+  // there is room for, the web panel the rest.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   auto* top2 = new QVBoxLayout(this);
   top2->addLayout(upper);
-  top2->addLayout(grids);
+  top2->addLayout(grids, 100);
   top2->addLayout(buttons);
   top2->addWidget(Line1);
   top2->addWidget(Line2);
@@ -247,6 +253,9 @@ void frmGTFrameKekka::SetSpreadKekkaList() {
   const bool trial = haiti.CalcPaternType != 0;
   const bool arc = gt_.DataTikei().KeijyouType != 0;
   g.SetMaxRows(count);
+  for (int r = 1; r <= count; ++r) g.SetRowHeight(r, kRowHeight);
+  // No taller than its rows: the room left goes to the web panel.
+  g.setMaximumHeight(g.sizeHint().height());
   g.SetText(7, ui::kSpreadHeader, trial ? "Pr , Pw" : "Pr");
   SetSpreadHantei();
   if (count <= 0) return;
@@ -258,7 +267,6 @@ void frmGTFrameKekka::SetSpreadKekkaList() {
   g.SetLock(ui::CellRange(4, 1, 5, count), false);
   g.SetAlignment(ui::CellRange(2, 1, kCols, count), Qt::AlignRight | Qt::AlignVCenter);
   g.SetAlignment(ui::CellRange(11, 1, 11, count), Qt::AlignCenter);
-  for (int r = 1; r <= count; ++r) g.SetRowHeight(r, kRowHeight);
   for (int16_t r = 1; r <= count; ++r) {
     const CDataGTFKekkaItem& it = list.Item(r);
     g.SetChecked(1, r, r == chosen_);

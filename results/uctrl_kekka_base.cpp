@@ -247,6 +247,9 @@ void UCtrlKekkaBase::SelectKekkaLine(int col, int row) {
   ModifyFlag = -1;  // the print target is stored with the document
   SetSpreadSenKekka();
   SetSpreadKekka();
+  // Refilling leaves the grid's current cell on its last cell written: the
+  // chosen line stays the current one.
+  ssKekka->SetActiveCell(col, row);
 }
 
 void UCtrlKekkaBase::CommandCalc_Click() {

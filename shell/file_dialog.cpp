@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "core/app_version.h"
 #include "platform/ui/file_dialogs.h"
 #include "shell/document_file.h"
@@ -16,6 +20,14 @@ std::string OpenFilter() {
 
 std::string SaveFilter() { return Entry(kAppTitle, "tv5") + "|All Files (*.*)|*.*|"; }
 
+// The folder of the document shown, else the user's documents folder.
+std::string StartFolder() {
+  const QFileInfo document(QString::fromStdString(CurFilePath));
+  if (!CurFilePath.empty() && document.isAbsolute() && document.absoluteDir().exists())
+    return document.absolutePath().toStdString();
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
 }  // namespace
 
 namespace FileModule {
@@ -32,6 +44,7 @@ int16_t ShowFileDialog(int16_t kind, int16_t showDialog, const std::string& name
   request.filter = kind == 1 ? OpenFilter() : SaveFilter();
   request.filterIndex = 1;
   request.defaultExtension = "tv5";
+  request.directory = StartFolder();
   const ui::FileDialogResult result = ui::ShowFileDialog(request);
   if (!result.ok || result.path.empty()) return 2;
   DlgFilePath = result.path;

@@ -53,6 +53,15 @@ bool CheckImTextOrEmpty(std::string_view itemName, ui::ImText& box, float minimu
 
 namespace {
 
+// A letter that a number box or number cell drops is said with the message
+// a box gives when it is left holding one.
+const bool kSaysDroppedLetters = [] {
+  ui::SetNotNumericHandler([](const QString& itemName, const QString& typed) {
+    CheckNumericText(itemName.toStdString(), typed.toStdString(), 0, 0, 0, "0");
+  });
+  return true;
+}();
+
 // The box's number when it lies within the box's limits.
 std::optional<double> WithinLimits(const ui::ImNumber& box) {
   const double value = TextToDouble(box.Text().toStdString(), kNoValue);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QShortcut>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 
 #include "core/design_case.h"
@@ -22,6 +25,7 @@
 #include "core/shared_state.h"
 #include "core/step_tree.h"
 #include "core/working_set.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/shape_label.h"
 #include "platform/ui/twips.h"
@@ -41,7 +45,11 @@ constexpr int kPaneStartWidth = 3200;
 constexpr int kPaneMinWidth = 2000;
 constexpr int kPaneMaxWidth = 6000;
 constexpr int kScrollStep = 500;
-constexpr int kFirstStepTop = 2200;
+// The header (case, design method, construction method, the selection
+// button) stands above the scrolled steps; the first step keeps this gap
+// below the top of the steps' area.
+constexpr int kFirstStepTop = 135;
+constexpr int kHeaderGap = 135;
 constexpr int kStepHeight = 600;
 constexpr int kStepPitch = 900;  // button and connector line
 constexpr int kStepMargin = 150;
@@ -208,8 +216,11 @@ MainFrame::MainFrame() {
   resize(ui::TwipsToPixels(MainWidth), ui::TwipsToPixels(MainHeight));
   BuildMenu();
   BuildPane();
-  const int chrome = menuBar()->sizeHint().height() + toolBar_->sizeHint().height();
-  setMinimumSize(Px(kPaneMinWidth + kMinPageWidth) + splitter_->handleWidth(), Px(kMinClientHeight) + chrome);
+  // From the keyboard: the next and the previous step that can be chosen.
+  auto* nextStep = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+  connect(nextStep, &QShortcut::activated, this, [this] { StepBy(1); });
+  auto* previousStep = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+  connect(previousStep, &QShortcut::activated, this, [this] { StepBy(-1); });
   OnStepItemChanged = [this](int16_t index) { ShowStepItem(index); };
   FileModule::OnDocumentShown = [this] {
     UpdateCaption();
@@ -292,7 +303,7 @@ void MainFrame::BuildPane() {
 
   const QColor labelColor = ui::VbColor(ui::Rgb(64, 0, 0));
   auto label = [&](const char* name, bool bold) {
-    auto* l = new QLabel(Pic_SenNori);
+    auto* l = new QLabel(PainPic);
     l->setObjectName(name);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, labelColor);
@@ -309,7 +320,7 @@ void MainFrame::BuildPane() {
   ShapeL_SenNori = label("ShapeL_SenNori", true);
   lblSyousaType = label("lblSyousaType", false);
   lblKouhouType = label("lblKouhouType", false);
-  BtnNoriSelect = new QPushButton("工法・検討ケースの選択...", Pic_SenNori);
+  BtnNoriSelect = new QPushButton("工法・検討ケースの選択...", PainPic);
   BtnNoriSelect->setObjectName("BtnNoriSelect");
   connect(BtnNoriSelect, &QPushButton::clicked, this, [this] { SelectDesignCase(); });
 
@@ -317,6 +328,7 @@ void MainFrame::BuildPane() {
     auto* step = new ui::ShapeLabel(Pic_SenNori);
     step->setObjectName(QString("ShapeL_Sen%1").arg(i));
     step->SetShape(ui::ShapeLabel::Shape::RoundedRectangle);
+    step->SetWordWrap(true);
     step->setVisible(false);
     step->onClick = [this, i] { ShapeL_Sen_Click(i); };
     ShapeL_Sen[static_cast<std::size_t>(i)] = step;
@@ -357,19 +369,60 @@ void MainFrame::BuildPane() {
   PainPic->installEventFilter(this);
   // The wheel anywhere over the step column scrolls it.
   for (QWidget* w : {PainPic, FlowPic, Pic_SenNori}) w->installEventFilter(this);
-  for (QWidget* w : Pic_SenNori->findChildren<QWidget*>()) w->installEventFilter(this);
+  for (QWidget* w : PainPic->findChildren<QWidget*>()) w->installEventFilter(this);
   setCentralWidget(splitter_);
 }
 
 void MainFrame::LimitPane() {
   // Only the normal window keeps the pane within its limits; a maximised
   // one lets it be narrower, but never so narrow that the column goes.
+  // Either way a step's caption shows whole.
   const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-  PainPic->setMinimumWidth(Px(normal ? kPaneMinWidth : kPaneMinWidth / 2));
+  const int least = std::max(Px(normal ? kPaneMinWidth : kPaneMinWidth / 2), StepsLeastPaneWidth());
+  PainPic->setMinimumWidth(least);
   PainPic->setMaximumWidth(Px(kPaneMaxWidth));
+  const int chrome = menuBar()->sizeHint().height() + toolBar_->sizeHint().height();
+  setMinimumSize(std::max(Px(kPaneMinWidth), StepsLeastPaneWidth()) + Px(kMinPageWidth) + splitter_->handleWidth(),
+                 Px(kMinClientHeight) + chrome);
 }
 
-int MainFrame::StepTop(int index) const { return firstStepTop_ + index * kStepPitch; }
+int MainFrame::StepsLeastPaneWidth() const {
+  // The pane is the steps' width and its margins, the scroll bar beside.
+  const int paneOverStep = 10 + 330 + 2 * kStepMargin;
+  // The selection button above them shows its caption whole as well.
+  const int first = std::max(Px(kPaneMinWidth - paneOverStep), BtnNoriSelect->sizeHint().width());
+  for (int inner = first; inner < Px(kPaneMaxWidth - paneOverStep); ++inner) {
+    const bool fits = std::all_of(ShapeL_Sen.begin(), ShapeL_Sen.end(), [&](const ui::ShapeLabel* step) {
+      return step->isHidden() || step->CaptionFits(QSize(inner, Px(kStepHeight)));
+    });
+    if (fits) return Px(ui::PixelsToTwips(inner) + paneOverStep) + 1;
+  }
+  return Px(kPaneMaxWidth);
+}
+
+QString MainFrame::FitCaseTitle(const QString& title, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(title) <= width) return title;
+  // A line ends before a bracket, so that "[ 直線 ]" stays in one piece.
+  QStringList parts;
+  int from = 0;
+  for (int i = 1; i < title.size(); ++i)
+    if (title[i] == QLatin1Char('[') || title[i] == QLatin1Char('(')) {
+      parts << title.mid(from, i - from);
+      from = i;
+    }
+  parts << title.mid(from);
+  QStringList lines;
+  for (const QString& part : parts) {
+    if (!lines.isEmpty() && metrics.horizontalAdvance((lines.back() + part).trimmed()) <= width)
+      lines.back() += part;
+    else
+      lines << part;
+  }
+  for (QString& line : lines) line = line.trimmed();
+  return lines.join(QLatin1Char('\n'));
+}
+
+int MainFrame::StepTop(int index) const { return kFirstStepTop + index * kStepPitch; }
 
 void MainFrame::ShowStepItem(int16_t index) {
   const StepItem& item = StepItems[static_cast<std::size_t>(index)];
@@ -398,16 +451,17 @@ void MainFrame::EnableTreeItems(int16_t selNum) {
 
 void MainFrame::RefreshMainFrame() {
   if (CurNoriNo == 18)
-    ShapeL_SenNori->setText("ｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工併用[上部斜面]");
+    caseTitle_ = "ｸﾞﾗｳﾝﾄﾞｱﾝｶｰ工併用[上部斜面]";
   else if (CurNoriNo == 19)
-    ShapeL_SenNori->setText("ﾛｯｸﾎﾞﾙﾄ工併用[上部斜面]");
+    caseTitle_ = "ﾛｯｸﾎﾞﾙﾄ工併用[上部斜面]";
   else
-    ShapeL_SenNori->setText(QString::fromStdString(CurNori().NoriName()));
+    caseTitle_ = QString::fromStdString(CurNori().NoriName());
   lblSyousaType->setText(CurSyousaType != 0 ? "《 許容応力度法 》" : "《 限界状態設計法 》");
   if (KouhouType >= 0 && KouhouType < kMethodCount) lblKouhouType->setText(QString::fromUtf8(kKouhouText[KouhouType]));
 
   lastStep_ = CurNori().SetTree(CurSyousaType);
   CurNori().ShowForm(-1, 0, CurSyousaType, CurSyousaType, -1);
+  LimitPane();  // the new captions may need a wider pane
   LayoutPane();
   EnableTreeItems(0);
 }
@@ -416,15 +470,14 @@ void MainFrame::LayoutPane() {
   const int paneTwips = ui::PixelsToTwips(PainPic->width());
   const int w = std::max(0, paneTwips - 10);
   const int h = std::max(0, ui::PixelsToTwips(PainPic->height()) - 80);
-  FlowPic->setGeometry(0, Px(40), Px(std::max(0, w - 330)), Px(h));
-  VScroll1->setGeometry(Px(std::max(0, w - 330)), Px(40), Px(300), Px(h));
-
-  // The column: header, then the steps with a connector line between two.
-  // The header's labels stack at the height their wrapped text needs, so a
-  // narrow pane lengthens the header instead of overlapping its lines.
   const int columnWidth = std::max(0, w - 330);
   const int inner = std::max(0, columnWidth - 2 * kStepMargin);
-  int top = 120;
+
+  // The header stays in view above the steps. Its labels stack at the
+  // height their wrapped text needs, so a narrow pane lengthens the header
+  // instead of overlapping its lines.
+  ShapeL_SenNori->setText(FitCaseTitle(caseTitle_, ShapeL_SenNori->fontMetrics(), Px(inner)));
+  int top = 160;
   auto stack = [&](QWidget* label, int leastTwips, int gapTwips) {
     const int need = ui::PixelsToTwips(label->heightForWidth(Px(inner)));
     const int height = std::max(leastTwips, need);
@@ -435,7 +488,12 @@ void MainFrame::LayoutPane() {
   stack(lblSyousaType, 300, 0);
   stack(lblKouhouType, 300, 60);
   BtnNoriSelect->setGeometry(Px(kStepMargin), Px(top), Px(inner), Px(450));
-  firstStepTop_ = std::max(kFirstStepTop, top + 450 + 270);
+
+  // Below it the steps, with a connector line between two, scroll.
+  const int stepsTop = top + 450 + kHeaderGap;
+  const int visible = std::max(0, h + 40 - stepsTop);
+  FlowPic->setGeometry(0, Px(stepsTop), Px(columnWidth), Px(visible));
+  VScroll1->setGeometry(Px(columnWidth), Px(stepsTop), Px(300), Px(visible));
   columnHeightTwips_ = StepTop(lastStep_) + kStepHeight + 300;
   Pic_SenNori->resize(Px(columnWidth), Px(columnHeightTwips_));
   for (int i = 0; i < kStepCount; ++i) {
@@ -445,10 +503,10 @@ void MainFrame::LayoutPane() {
                                                            5, Px(kStepPitch - kStepHeight));
   }
 
-  if (h > columnHeightTwips_) {
+  if (visible > columnHeightTwips_) {
     VScroll1->setRange(0, 0);
   } else {
-    VScroll1->setRange(0, static_cast<int>(std::nearbyint(static_cast<double>(columnHeightTwips_ - h) / kScrollStep)));
+    VScroll1->setRange(0, static_cast<int>(std::nearbyint(static_cast<double>(columnHeightTwips_ - visible) / kScrollStep)));
   }
   ShowStep(currentStep_);
   PlaceColumn();
@@ -505,6 +563,15 @@ void MainFrame::ShapeL_Sen_Click(int16_t index) {
   if (CurNori().CheckFormData(CurStepNo, CurSyousaType) == 0) return;
   CurNori().ShowForm(CurStepNo, index, CurSyousaType, CurSyousaType, -1);
   EnableTreeItems(index);
+}
+
+void MainFrame::StepBy(int delta) {
+  for (int i = CurStepNo + delta; i >= 0 && i < kStepCount; i += delta) {
+    const ui::ShapeLabel* step = ShapeL_Sen[static_cast<std::size_t>(i)];
+    if (step->isHidden() || !step->isEnabled()) continue;
+    ShapeL_Sen_Click(static_cast<int16_t>(i));
+    return;
+  }
 }
 
 void MainFrame::SelectDesignCase() {
@@ -589,7 +656,7 @@ void MainFrame::ToolClick(const QString& key) {
     MainModule2::StartBrisnel(true);
   } else if (key == "IDM_HELP_VERSION") {
     DlgVersion dialog(this);
-    dialog.exec();
+    ui::ShowModal(dialog, this);
   } else {
     if (const ToolHandler handler = ToolHandlers().value(key)) handler(*this);
     if (RefreshesPage(key)) RefreshPage();

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QFontMetrics;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -61,6 +62,9 @@ class MainFrame : public QMainWindow {
   QWidget* PageArea() const { return pageArea_; }
   void UpdateCaption();
   void ShowRecentFiles();
+  // The case's name for a label of that width: whole on one line when it
+  // fits, else broken before its brackets, never inside one.
+  static QString FitCaseTitle(const QString& title, const QFontMetrics& metrics, int width);
 
   // Controls named as in the design; tests and the snapshot tool use them.
   QWidget* PainPic;
@@ -88,10 +92,16 @@ class MainFrame : public QMainWindow {
   void PlaceColumn();
   // The pane's width limits for the window state.
   void LimitPane();
+  // The least pane width, in pixels, at which every step and the selection
+  // button show their captions whole.
+  int StepsLeastPaneWidth() const;
   // Scrolls the step column so that step `index` shows whole.
   void ShowStep(int16_t index);
   int StepTop(int index) const;
   void ShapeL_Sen_Click(int16_t index);
+  // Goes to the nearest step before (-1) or after (1) the current one that
+  // is shown and enabled.
+  void StepBy(int delta);
   // Focus to the step column, the page's check, then the commit; false
   // when the page must stay as it is.
   bool CommitCurrentPage();
@@ -106,7 +116,7 @@ class MainFrame : public QMainWindow {
   QToolBar* toolBar_;
   QHash<QString, QAction*> tools_;
   int columnHeightTwips_ = 0;
-  int firstStepTop_ = 2200;
+  QString caseTitle_;
   int16_t lastStep_ = 0;
   int16_t currentStep_ = 0;
   bool paneSized_ = false;

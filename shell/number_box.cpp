@@ -15,6 +15,7 @@ namespace page {
 ui::ImNumber* MakeNumberBox(const BoxFacts& facts, QWidget* parent) {
   auto* box = new ui::ImNumber(parent);
   box->setObjectName(QString::fromUtf8(facts.name));
+  ui::SetItemName(*box, QString::fromUtf8(*facts.label ? facts.label : facts.caption));
   CommonControl::SetImNumberRange(*box, facts.min, facts.max, facts.check);
   box->SetClearOutOfRange(true);
   // Room for the largest value in the display pattern and a little more.

@@ -51,6 +51,14 @@ constexpr const char* kPrErr =
 
 void Shown(ui::ImText& box) { box.SetReadOnlyLook(true); }
 
+// The note wraps, but its part in brackets stays whole on a line of its own.
+QString Note(const char* text) {
+  QString note = QString::fromUtf8(text);
+  const qsizetype bracket = note.lastIndexOf(QLatin1Char('('));
+  if (bracket > 0) note.insert(bracket, QLatin1Char('\n'));
+  return note;
+}
+
 void Enable(ui::ImText& box, bool on) {
   basImTextCheck::EnableWithColor(box, on, ui::kWindowBackground, ui::kDisabledGray);
 }
@@ -119,7 +127,7 @@ frmAnteiKeisan::frmAnteiKeisan(QWidget* parent) : QWidget(parent) {
   imTanFai = page::MakeBox(kTanFai, FrameAntei);
   antei->addWidget(imTanFai, 5, page::kBoxColumn);
   senFai.SetValue(0, true);
-  LabelFs = new QLabel(kNoteBackCalc, FrameAntei);
+  LabelFs = new QLabel(Note(kNoteBackCalc), FrameAntei);
   LabelFs->setWordWrap(true);
   antei->addWidget(LabelFs, 6, 0, 1, page::kRowColumns + 1);
   const page::Row pr = page::AddRow(*antei, 7, kPr);
@@ -369,7 +377,7 @@ void frmAnteiKeisan::SetBackCalcMode(bool backCalc) {
   for (QWidget* w : fsRow_) w->setEnabled(backCalc);
   Enable(*imFs, backCalc);
   for (ui::Label* mark : LabelKome) mark->setVisible(backCalc);
-  LabelFs->setText(backCalc ? kNoteBackCalc : kNoteFsComputed);
+  LabelFs->setText(Note(backCalc ? kNoteBackCalc : kNoteFsComputed));
   RecalcStability();
 }
 

@@ -219,7 +219,10 @@ frmSeinouKeisuu::frmSeinouKeisuu(QWidget* parent) : QWidget(parent) {
   CmdAnzenKeisuu = conditions::SankouButton(FrameAnzenkeisuu);
   auto* factors = new QVBoxLayout(FrameAnzenkeisuu);
   factors->addWidget(CmdAnzenKeisuu, 0, Qt::AlignRight);
-  factors->addWidget(SprdAnzenKeisuu);
+  // Exactly its columns and its rows shown: no empty band right of γi, no
+  // strip of the row hidden without anchors.
+  grid.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  factors->addWidget(SprdAnzenKeisuu, 0, Qt::AlignLeft | Qt::AlignTop);
 
   auto* materials = new QGridLayout;
   // The stirrup steel under the main bars, so the page keeps to the main

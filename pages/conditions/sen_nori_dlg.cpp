@@ -1,5 +1,6 @@
 #include "pages/conditions/sen_nori_dlg.h"
 
+#include <QResizeEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -172,8 +173,21 @@ SenNoriDlg::SenNoriDlg(QWidget* parent) : QDialog(parent) {
   layout->addLayout(texts);
   layout->addSpacing(4);
   layout->addLayout(buttons);
-  // One size for every method, so the dialog does not jump as it changes.
+  // One size for every method, so the dialog does not jump as it changes:
+  // what one method hides keeps its room, the texts the room of the longest.
   setMinimumWidth(920);
+  for (QWidget* w : std::initializer_list<QWidget*>{FrameType[0], FrameType[1], FrameType[2], FrameCalcType,
+                                                    FrameEasyshelfLink, FrameRTComment, LblTitle}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
+  for (int i = 0; i < SenNori::kShapeCount; ++i)
+    for (QWidget* w : {static_cast<QWidget*>(&OptTikei[i]), static_cast<QWidget*>(PicImage[static_cast<std::size_t>(i)])}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
 
   OptFrameType.onClick = [this](int i) { OptFrameType_Click(i); };
   OptKentou.onClick = [this](int i) { OptKentou_Click(i); };
@@ -350,11 +364,35 @@ void SenNoriDlg::BuildTikeiFrame() {
 
 int SenNoriDlg::HeadingStyle(const ui::ShapeLabel& heading) { return heading.BorderWidth(); }
 
+void SenNoriDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // The wrapped texts keep the height of the longest they can show.
+  auto reserve = [](QLabel& label, const std::vector<QString>& texts) {
+    const QFontMetrics metrics(label.font());
+    const QRect room(0, 0, std::max(1, label.contentsRect().width()), 10000);
+    int height = 0;
+    for (const QString& text : texts) height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, text).height());
+    if (label.minimumHeight() != height) label.setMinimumHeight(height);
+  };
+  std::vector<QString> features, kinou, genba;
+  for (const char* text : kFeatureTexts) features.push_back(QString::fromUtf8(text));
+  for (int16_t c = 0; c < kCaseCount; ++c) {
+    std::string calc, site;
+    MainModule2::CaseDescription(c, calc, site);
+    kinou.push_back(QString::fromStdString(calc));
+    genba.push_back(QString::fromStdString(site));
+  }
+  reserve(*LblTokutyou, features);
+  reserve(*LblKinou, kinou);
+  reserve(*LblGenba, genba);
+}
+
 int16_t SenNoriDlg::DesignatedCase() const { return SenNori::CaseFromSelection(method_, group_, shape_); }
 
 int16_t SenNoriDlg::ShowForm(int16_t& frameType, int16_t& wakuSyousa, int16_t& senNori, float top, float left) {
   result_ = 0;
   Form_Load(frameType, wakuSyousa, senNori);
+  // Below and right of the main window's top left corner.
   move(ui::TwipsToPixels(static_cast<int>(left) + kDialogLeftOffset),
        ui::TwipsToPixels(static_cast<int>(top) + kDialogTopOffset));
   ui::ShowModal(*this, parentWidget() ? parentWidget() : ui::FindForm("MainFrame"));

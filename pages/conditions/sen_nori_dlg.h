@@ -85,6 +85,9 @@ class SenNoriDlg : public QDialog {
   QPushButton* CommandOK;
   QPushButton* CommandCancel;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildKouhouFrame();
   void BuildKentouFrame();

@@ -39,7 +39,7 @@ constexpr int kFrameWidth = 330;
 // Every spacing and range value, m: a length box that empties what it does
 // not hold on leaving.
 constexpr page::BoxFacts kSpan{"", "", "", "", "", kSpanMin, kSpanMax, "#0.00", "#0.00"};
-constexpr page::BoxFacts kYokoHonsuu{"imNYokoHonsuu", "", "", "", "", 2, 99, "0", "0"};
+constexpr page::BoxFacts kYokoHonsuu{"imNYokoHonsuu", "", "", "", "横枠本数", 2, 99, "0", "0"};
 
 ui::ImNumber* LengthBox(const char* name, QWidget* parent) {
   page::BoxFacts facts = kSpan;
@@ -80,6 +80,7 @@ ui::ImText* ResultBox(const char* name, QWidget* parent) {
 // A row "caption symbol [box] unit" of a spacing frame.
 void AddLengthRow(QGridLayout& grid, int row, const char* caption, const char* symbol, ui::ImNumber* box,
                   QWidget* parent) {
+  ui::SetItemName(*box, QString::fromUtf8(caption));
   grid.addWidget(Label(caption, parent), row, 0);
   grid.addWidget(Label(symbol, parent), row, 1);
   grid.addWidget(box, row, 2);
@@ -152,6 +153,7 @@ frmGTFrameHaiti::frmGTFrameHaiti(QWidget* parent) : QWidget(parent) {
       // Named as an element of the control array ("imNTateTrial0").
       const QByteArray element = QByteArray(name) + QByteArray::number(i);
       boxes[static_cast<std::size_t>(i)] = LengthBox(element.constData(), FrameTrialPatern);
+      ui::SetItemName(*boxes[static_cast<std::size_t>(i)], QString::fromUtf8(caption));
     }
     trial->addWidget(Label(caption, FrameTrialPatern), row, 0);
     trial->addWidget(Label(symbol, FrameTrialPatern), row, 1);

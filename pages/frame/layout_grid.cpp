@@ -183,6 +183,9 @@ LayoutGrid::LayoutGrid(QWidget* parent, CDataHaiti& haiti, CDataNoriwaku& noriwa
   g.SetColHeaderRows(2);
   g.SetMaxCols(6);
   g.SetMaxRows(5);
+  // Enter leaves the cell as Tab does, so that its check and the totals
+  // follow at once.
+  g.SetEditEnterAction(ui::EnterAction::Next);
   g.SetCellType(ui::CellRange(ui::kSpreadAll, ui::kSpreadAll), ui::CellType::Edit(6));
   g.SetAlignment(ui::CellRange(1, 1, 6, 5), Qt::AlignRight | Qt::AlignVCenter);
   g.AddCellSpan(1, ui::kSpreadHeader, 3, 1);

@@ -1,5 +1,6 @@
 #include "platform/print/pages_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -121,6 +122,24 @@ void PagesView::scrollContentsBy(int dx, int dy) {
   if (OnPageScrolled) OnPageScrolled(current_);
 }
 
+int PagesView::PageAt(const QPoint& point) const {
+  const QPointF at(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
+  const int count = std::max(1, pageCount_());
+  for (int i = 0; i < count; ++i)
+    if (PageRect(i).contains(at)) return i + 1;
+  return 0;
+}
+
+void PagesView::mousePressEvent(QMouseEvent* event) {
+  QAbstractScrollArea::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const int page = PageAt(event->position().toPoint());
+  if (page == 0) return;
+  current_ = page;
+  viewport()->update();
+  if (OnPageClicked) OnPageClicked(page);
+}
+
 void PagesView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   Relayout();
@@ -196,6 +215,13 @@ void PagesView::paintEvent(QPaintEvent*) {
     if (!page.intersects(visible)) continue;
     painter.fillRect(page.translated(3, 3), kShadow);
     painter.drawImage(PixelsTouched(page).topLeft(), PageImage(i));
+  }
+  // Where several pages show, the current one is framed.
+  if (columns_ > 1 || mode_ == ZoomMode::Thumbnails) {
+    const QRectF page = PageRect(current_ - 1);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(page.adjusted(-3, -3, 3, 3));
   }
 }
 

@@ -29,21 +29,27 @@ class PagesView : public QAbstractScrollArea {
   void ShowPage(int page);
   // After the pages changed.
   void Relayout();
+  // The page (from 1) under a point of the viewport; 0 for none.
+  int PageAt(const QPoint& point) const;
   // Pages drawn since the document or the zoom last changed (tests).
   int DrawnPages() const { return drawnPages_; }
 
   // The user scrolled to another page.
   std::function<void(int page)> OnPageScrolled;
+  // The user clicked a page; it is the current page now.
+  std::function<void(int page)> OnPageClicked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QSizeF PaperPixels() const;  // at zoom 1
   QRectF PageRect(int index) const;
   int PageAtTop() const;
+
   // Page `index` with its paper and shadow on the grey, covering the whole
   // pixels the page touches; drawn when first needed after a change.
   const QImage& PageImage(int index);

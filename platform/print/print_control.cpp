@@ -108,6 +108,9 @@ PrintControl::PrintControl(QWidget* parent)
   view_->OnPageScrolled = [this](int page) {
     if (OnPage) OnPage(page);
   };
+  view_->OnPageClicked = [this](int page) {
+    if (OnPageClick) OnPageClick(page);
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);

@@ -87,6 +87,8 @@ class PrintControl : public QWidget {
 
   // Raised with the page number when the user scrolls to another page.
   std::function<void(int page)> OnPage;
+  // Raised with the page number when the user clicks a page.
+  std::function<void(int page)> OnPageClick;
 
  private:
   class Recording;

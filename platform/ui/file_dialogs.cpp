@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTreeView>
@@ -39,6 +41,41 @@ void FitDetailColumns(QFileDialog& dialog) {
   };
   QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, fit);
   fit();
+}
+
+// The type column names a file by the filter entry of its extension
+// ("Tarvo Version5 ファイル"), where the desktop's own types know it not.
+class FilterTypeNames : public QFileIconProvider {
+ public:
+  void SetFilter(const std::string& filter) {
+    names_.clear();
+    const std::vector<std::string> parts = SplitBars(filter);
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+      QString description = QString::fromStdString(parts[i]);
+      if (const qsizetype open = description.indexOf(QLatin1Char('(')); open > 0) description = description.left(open);
+      description = description.trimmed();
+      for (const QString& mask : QString::fromStdString(parts[i + 1]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString m = mask.trimmed();
+        if (!m.startsWith(QLatin1String("*."))) continue;
+        const QString suffix = m.mid(2).toLower();
+        if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || names_.contains(suffix)) continue;
+        names_.insert(suffix, description);
+      }
+    }
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isFile())
+      if (const auto it = names_.find(info.suffix().toLower()); it != names_.end()) return it.value();
+    return QFileIconProvider::type(info);
+  }
+
+ private:
+  QHash<QString, QString> names_;
+};
+
+FilterTypeNames& TypeNames() {
+  static FilterTypeNames names;
+  return names;
 }
 
 class QtFileDialogs : public FileDialogs {
@@ -79,6 +116,8 @@ std::unique_ptr<QFileDialog> MakeQtFileDialog(const FileDialogRequest& request, 
     if (info.isAbsolute()) dialog->setDirectory(info.absolutePath());
     dialog->selectFile(info.fileName());
   }
+  TypeNames().SetFilter(request.filter);
+  dialog->setIconProvider(&TypeNames());
   FitDetailColumns(*dialog);
   return dialog;
 }

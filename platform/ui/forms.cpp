@@ -1,10 +1,14 @@
 #include "platform/ui/forms.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QHash>
 #include <QBoxLayout>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
@@ -121,9 +125,11 @@ QWidget* ShowFormModeless(const QString& name) {
   if (QWidget* host = FormHost()) {
     if (form->parentWidget() != host) {
       form->setParent(host);
-      // A page stands at its natural size at the host's top left.
+      // A page stands at its natural size at the host's top left; one that
+      // grows in height (a result list) takes the host's height.
+      const bool tall = form->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
       if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
-        box->addWidget(form, 0, Qt::AlignLeft | Qt::AlignTop);
+        box->addWidget(form, 0, tall ? Qt::AlignLeft : Qt::AlignLeft | Qt::AlignTop);
       else if (QLayout* layout = host->layout())
         layout->addWidget(form);
     }
@@ -131,7 +137,48 @@ QWidget* ShowFormModeless(const QString& name) {
   form->show();
   form->raise();
   if (form->isWindow()) form->activateWindow();
+  OrderTabsByPlace(*form);
   return form;
+}
+
+void OrderTabsByPlace(QWidget& form) {
+  QCoreApplication::sendPostedEvents(&form, QEvent::LayoutRequest);
+  if (QLayout* layout = form.layout()) layout->activate();
+  // The stops: controls that take Tab, each once; what sits inside a
+  // control (a grid's view, a list's edit line) counts as that control,
+  // except the part the control hands its focus to.
+  auto takesTab = [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+  struct Stop {
+    QWidget* widget;
+    QRect place;
+  };
+  std::vector<Stop> stops;
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (w->isWindow() || !takesTab(w) || w->focusProxy()) continue;
+    bool inner = false;
+    for (QWidget* p = w->parentWidget(); p && p != &form; p = p->parentWidget())
+      if ((p->focusProxy() && p->focusProxy() != w) || qobject_cast<QAbstractItemView*>(p) ||
+          qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) {
+        inner = true;
+        break;
+      }
+    if (inner) continue;
+    QWidget* shown = w;  // a proxy's place is its control's
+    for (QWidget* p = w->parentWidget(); p && p != &form; p = p->parentWidget())
+      if (p->focusProxy() == w) shown = p;
+    stops.push_back({w, QRect(shown->mapTo(&form, QPoint(0, 0)), shown->size())});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.place.top() < b.place.top(); });
+  // Lines: what stands beside the first control of a line belongs to it;
+  // within a line from left to right.
+  for (std::size_t first = 0; first < stops.size();) {
+    std::size_t end = first + 1;
+    while (end < stops.size() && stops[end].place.center().y() <= stops[first].place.bottom()) ++end;
+    std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(first), stops.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Stop& a, const Stop& b) { return a.place.left() < b.place.left(); });
+    first = end;
+  }
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 void HideForm(const QString& name) {
@@ -163,12 +210,39 @@ bool FocusFormControl(const QString& name, const QString& control, int index) {
 
 void SetModalRunner(ModalRunner* runner) { g_runner = runner; }
 
+namespace {
+
+// The window a dialog opens over: its owner's, else the active window, else
+// the main window shown.
+QWidget* WindowOver(const QDialog& dialog, QWidget* owner) {
+  if (owner) return owner->window();
+  if (QWidget* active = QApplication::activeWindow(); active && active != &dialog) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &dialog && w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+void SetDialogFrame(QDialog& dialog) {
+  // A window that opens maximised (the preview) is a window, not a dialog.
+  if (dialog.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  Qt::WindowFlags flags = dialog.windowFlags();
+  if (flags & Qt::FramelessWindowHint) return;
+  flags &= ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint);
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (flags != dialog.windowFlags()) dialog.setWindowFlags(flags);
+}
+
 int16_t ShowModal(QDialog& dialog, QWidget* owner) {
   static ExecRunner exec;
-  if (owner && !dialog.parentWidget()) {
+  SetDialogFrame(dialog);
+  // Over its window: a dialog that was not placed is centred over it.
+  QWidget* over = WindowOver(dialog, owner);
+  if (over && !dialog.parentWidget()) {
     dialog.winId();
-    if (QWindow* handle = dialog.windowHandle(); handle && owner->window()->windowHandle())
-      handle->setTransientParent(owner->window()->windowHandle());
+    if (QWindow* handle = dialog.windowHandle(); handle && over->windowHandle())
+      handle->setTransientParent(over->windowHandle());
   }
   dialog.setWindowModality(Qt::ApplicationModal);
   const int result = (g_runner ? *g_runner : static_cast<ModalRunner&>(exec)).Run(dialog);

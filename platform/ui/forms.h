@@ -48,6 +48,9 @@ QWidget* LoadedForm(const QString& name);
 // and given the space of the host.
 QWidget* ShowFormModeless(const QString& name);
 void HideForm(const QString& name);
+// Tab leads through the form's controls top to bottom and, within a line,
+// left to right, as they stand now (ShowFormModeless does it on each show).
+void OrderTabsByPlace(QWidget& form);
 // Runs the form's close handler (its closeEvent) and destroys it; the next
 // LoadForm creates a fresh one. Nothing happens when it is not loaded.
 void UnloadForm(const QString& name);
@@ -63,9 +66,12 @@ class ModalRunner {
   virtual int Run(QDialog& dialog) = 0;
 };
 
-// Shows the dialog modally over its owner; -1 when it was accepted (OK), 0
-// otherwise.
+// Shows the dialog modally over its owner (without one: over the active or
+// the main window), centred over it unless the dialog was placed; -1 when
+// it was accepted (OK), 0 otherwise.
 int16_t ShowModal(QDialog& dialog, QWidget* owner = nullptr);
+// A dialog's frame: title and close button, no minimise or maximise.
+void SetDialogFrame(QDialog& dialog);
 
 void SetModalRunner(ModalRunner* runner);
 

@@ -1,7 +1,10 @@
 #include "platform/ui/im_text.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
 #include <QPainter>
+#include <QPen>
 #include <QValidator>
 #include <string>
 
@@ -67,6 +70,38 @@ class BoxValidator : public QValidator {
 };
 
 }  // namespace
+
+namespace {
+NotNumericHandler& NotNumeric() {
+  static NotNumericHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetNotNumericHandler(NotNumericHandler handler) { NotNumeric() = std::move(handler); }
+
+void ReportNotNumeric(const QString& itemName, const QString& typed) {
+  if (!NotNumeric()) return;
+  // Later: a message box now would take the focus in the middle of the key.
+  QTimer::singleShot(0, qApp, [itemName, typed] {
+    if (NotNumeric()) NotNumeric()(itemName, typed);
+  });
+}
+
+bool HasNotNumeric(const QString& typed) {
+  QString text = typed;
+  NarrowNumericInput(text);
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control || c.isSpace()) continue;
+    if (!(c.unicode() < 128 && (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+'))))
+      return true;
+  }
+  return false;
+}
+
+void SetItemName(QWidget& control, const QString& name) { control.setProperty("itemName", name); }
+
+QString ItemName(const QWidget& control) { return control.property("itemName").toString(); }
 
 void NarrowNumericInput(QString& input) {
   const QString narrow = QString::fromStdString(vb::NarrowNumeric(input.toStdString()));
@@ -168,6 +203,13 @@ QSize ImText::sizeHint() const {
   return {metrics.horizontalAdvance(QLatin1Char('0')) * 10 + 10, metrics.height() + 8};
 }
 
+void ImText::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  // A box that only shows a value is no tab stop; a click still reaches it.
+  if (event->type() == QEvent::ReadOnlyChange && focusPolicy() != Qt::NoFocus)
+    setFocusPolicy(isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void ImText::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (entered_) return;
@@ -188,6 +230,13 @@ void ImText::focusOutEvent(QFocusEvent* event) {
 }
 
 void ImText::keyPressEvent(QKeyEvent* event) {
+  // A number box takes no letter; it says so rather than drop it unseen.
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (numeric_ && !isReadOnly() && !command && !event->text().isEmpty() && HasNotNumeric(event->text())) {
+    ReportNotNumeric(ItemName(*this), event->text());
+    event->accept();
+    return;
+  }
   int16_t keyCode = WindowsKeyCode(*event);
   if (keyCode != 0 && onKeyDown) {
     onKeyDown(keyCode, ShiftState(event->modifiers()));
@@ -223,6 +272,13 @@ void ImText::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
   const QRect r = rect().adjusted(0, 0, -1, -1);
+  if (hasFocus()) {
+    // The box being typed in is framed in the highlight colour, so the
+    // focus shows before the caret blinks.
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    return;
+  }
   if (appearance_ == Appearance::Flat) {
     painter.setPen(VbColor(kWindowFrame));
     painter.drawRect(r);

@@ -72,6 +72,7 @@ class ImText : public QLineEdit {
   QSize sizeHint() const override;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +103,20 @@ class ImText : public QLineEdit {
 // Code page 932 bytes of a text: 1 for ASCII and half-width katakana, 2 for
 // everything else.
 int Cp932ByteLength(const QString& text);
+
+// What a number box or number cell drops as no number (a letter typed) is
+// reported to the program with the item name of the control, after the key
+// has been handled, so that it can say so with its input message. Nothing is
+// reported while no handler is set.
+using NotNumericHandler = std::function<void(const QString& itemName, const QString& typed)>;
+void SetNotNumericHandler(NotNumericHandler handler);
+void ReportNotNumeric(const QString& itemName, const QString& typed);
+// True when a typed text holds a character no number has (a letter), after
+// full-width digits, point and signs count as theirs.
+bool HasNotNumeric(const QString& typed);
+// The name the input messages give the control.
+void SetItemName(QWidget& control, const QString& name);
+QString ItemName(const QWidget& control);
 
 // Rewrites the full-width digits, point and signs of what is being typed
 // into a numeric box or cell in ASCII, in place (one character for one, so

@@ -25,12 +25,19 @@ TwipsPlace KeepOnScreen(double top, double left, QSize windowTwips, QSize screen
 }
 
 void PlaceOnScreen(QWidget& window, double top, double left) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  // The place is one of the desktop, as the main window's own place is:
+  // the window stays on the screen it is asked for.
+  const auto px = [](double twips) { return twips == twips ? TwipsToPixels(static_cast<int>(std::clamp(twips, -1e9, 1e9))) : 0; };
+  const QPoint wanted(px(left), px(top));
+  const QScreen* screen = QGuiApplication::screenAt(wanted);
+  if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   // The frame counts once the window has one; before, its inner size.
   const QSize size = window.frameGeometry().size().expandedTo(window.size());
-  const TwipsPlace place = KeepOnScreen(top, left, {PixelsToTwips(size.width()), PixelsToTwips(size.height())},
-                                        {PixelsToTwips(area.width()), PixelsToTwips(area.height())});
+  const TwipsPlace place =
+      KeepOnScreen(top - PixelsToTwips(area.top()), left - PixelsToTwips(area.left()),
+                   {PixelsToTwips(size.width()), PixelsToTwips(size.height())},
+                   {PixelsToTwips(area.width()), PixelsToTwips(area.height())});
   QPoint at(area.left() + TwipsToPixels(place.left), area.top() + TwipsToPixels(place.top));
   // Rounding twips to pixels must not push the window one pixel past an edge.
   at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));

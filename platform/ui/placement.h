@@ -22,8 +22,9 @@ struct TwipsPlace {
 // larger than the screen): 0.
 TwipsPlace KeepOnScreen(double top, double left, QSize windowTwips, QSize screenTwips);
 
-// Moves the window to (top, left) in twips of the screen it is on (the
-// primary screen's available area), kept on it as above.
+// Moves the window to (top, left) in twips of the desktop (where the main
+// window's own top and left are measured), kept on the available area of
+// the screen at that place as above.
 void PlaceOnScreen(QWidget& window, double top, double left);
 
 }  // namespace ui

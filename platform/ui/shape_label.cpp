@@ -62,6 +62,27 @@ void ShapeLabel::SetAlignment(Qt::Alignment alignment) {
   update();
 }
 
+void ShapeLabel::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  update();
+}
+
+namespace {
+
+int TextMargin(int borderWidth) { return borderWidth + 2; }
+
+}  // namespace
+
+bool ShapeLabel::CaptionFits(const QSize& size) const {
+  const int margin = TextMargin(borderWidth_);
+  const QRect room(0, 0, size.width() - 2 * margin, size.height() - 2 * margin);
+  if (room.width() <= 0 || room.height() <= 0) return DisplayText().isEmpty();
+  const QFontMetrics metrics(font());
+  const int flags = wordWrap_ ? Qt::TextWordWrap : 0;
+  const QRect needed = metrics.boundingRect(room, flags, DisplayText());
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 QString ShapeLabel::DisplayText() const {
   QString text = caption_;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -104,9 +125,9 @@ void ShapeLabel::Draw(QPainter& painter, const QRect& rect) const {
   }
   painter.setPen(foreColor_);
   painter.setFont(font());
-  const int margin = borderWidth_ + 2;
-  painter.drawText(QRectF(rect).adjusted(margin, margin, -margin, -margin), static_cast<int>(alignment_),
-                   DisplayText());
+  const int margin = TextMargin(borderWidth_);
+  painter.drawText(QRectF(rect).adjusted(margin, margin, -margin, -margin),
+                   static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), DisplayText());
   painter.restore();
 }
 

@@ -37,6 +37,11 @@ class ShapeLabel : public QWidget {
   bool Transparent() const { return transparent_; }
   void SetAlignment(Qt::Alignment alignment);
   Qt::Alignment Alignment() const { return alignment_; }
+  // A caption wider than the label breaks into lines.
+  void SetWordWrap(bool wrap);
+  bool WordWrap() const { return wordWrap_; }
+  // The caption's lines fit in a label of that size, all of each shown.
+  bool CaptionFits(const QSize& size) const;
 
   // Enabled is QWidget's: a disabled label keeps the colours it was given
   // and fires no click.
@@ -65,6 +70,7 @@ class ShapeLabel : public QWidget {
   bool transparent_ = false;
   bool pressed_ = false;
   Qt::Alignment alignment_ = Qt::AlignCenter;
+  bool wordWrap_ = false;
 };
 
 }  // namespace ui

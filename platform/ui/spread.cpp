@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -387,6 +388,14 @@ class SpreadView : public QTableView {
   // ends the edit at once.
   bool EditorKey(QKeyEvent* event) {
     if (event != fromView_ && s_->KeyDown(event)) return true;
+    // A number cell takes no letter; it says so rather than drop it unseen.
+    const auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (edit && dynamic_cast<const CellNumberValidator*>(edit->validator()) && !command && !event->text().isEmpty() &&
+        HasNotNumeric(event->text())) {
+      ReportNotNumeric(s_->ColItemName(currentIndex().column() + 1), event->text());
+      return true;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       const QModelIndex target = EnterTarget();
       CommitEditor();
@@ -717,6 +726,10 @@ Spread::Spread(QWidget* parent)
   layout->addWidget(view_);
   setFocusProxy(view_);
 
+  // Rows that come to scroll take the width of the bar beside them, so the
+  // columns keep theirs.
+  connect(view_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+
   const QFontMetrics metrics(font());
   rowHeader_->setDefaultSectionSize(metrics.height() + 8);
   colHeader_->setDefaultSectionSize(metrics.horizontalAdvance(QLatin1Char('0')) * 8 + 10);
@@ -862,6 +875,21 @@ void Spread::Reshape(int headerCols, int headerRows, int maxCols, int maxRows) {
   ApplyViewState();
 }
 
+void Spread::ApplySpans() {
+  view_->clearSpans();
+  // A span whose rows or columns are all hidden is left out: the view would
+  // still paint it, a strip below or beside the cells shown.
+  auto allHidden = [](const std::vector<bool>& hidden, int first, int count) {
+    for (int i = first; i < first + count; ++i)
+      if (i < 0 || i >= static_cast<int>(hidden.size()) || !hidden[static_cast<std::size_t>(i)]) return false;
+    return true;
+  };
+  for (const Span& s : spans_)
+    if (s.ic >= headerCols_ && s.ir >= headerRows_ && !allHidden(rowHidden_, s.ir - headerRows_, s.rows) &&
+        !allHidden(colHidden_, s.ic - headerCols_, s.cols))
+      view_->setSpan(s.ir - headerRows_, s.ic - headerCols_, s.rows, s.cols);
+}
+
 void Spread::ApplyViewState() {
   for (int c = 0; c < maxCols_; ++c) {
     if (colWidths_[c] > 0) view_->setColumnWidth(c, colWidths_[c]);
@@ -871,10 +899,7 @@ void Spread::ApplyViewState() {
     if (rowHeights_[r] > 0) view_->setRowHeight(r, rowHeights_[r]);
     view_->setRowHidden(r, rowHidden_[r]);
   }
-  view_->clearSpans();
-  for (const Span& s : spans_)
-    if (s.ic >= headerCols_ && s.ir >= headerRows_)
-      view_->setSpan(s.ir - headerRows_, s.ic - headerCols_, s.rows, s.cols);
+  ApplySpans();
   if (maxCols_ > 0 && maxRows_ > 0 && !view_->currentIndex().isValid())
     view_->selectionModel()->setCurrentIndex(model_->index(activeRow_ - 1, activeCol_ - 1),
                                              QItemSelectionModel::NoUpdate);
@@ -1053,6 +1078,20 @@ void Spread::FitColWidths() {
   HeaderChanged();
 }
 
+void Spread::SetColItemName(int col, const QString& name) { colItemNames_[col] = name; }
+
+QString Spread::ColItemName(int col) const {
+  if (const auto it = colItemNames_.find(col); it != colItemNames_.end()) return it->second;
+  const int ic = headerCols_ + col - 1;
+  if (ic < headerCols_ || ic >= headerCols_ + maxCols_) return QString();
+  for (int ir = headerRows_ - 1; ir >= 0; --ir) {
+    const Span* span = SpanAt(ic, ir);
+    const Cell& cell = span ? At(span->ic, span->ir) : At(ic, ir);
+    if (!cell.text.isEmpty()) return Lines(cell.text).remove(QLatin1Char('\n'));
+  }
+  return QString();
+}
+
 int Spread::HeaderTextWidth(int ic) const {
   const QFontMetrics metrics(font());
   int width = 0;
@@ -1074,6 +1113,7 @@ void Spread::SetColHidden(int col, bool hidden) {
   if (col < 1 || col > maxCols_) return;
   colHidden_[col - 1] = hidden;
   view_->setColumnHidden(col - 1, hidden);
+  ApplySpans();
   updateGeometry();
 }
 
@@ -1087,6 +1127,7 @@ void Spread::SetRowHidden(int row, bool hidden) {
   if (row < 1 || row > maxRows_) return;
   rowHidden_[row - 1] = hidden;
   view_->setRowHidden(row - 1, hidden);
+  ApplySpans();
   updateGeometry();
 }
 
@@ -1097,6 +1138,8 @@ QSize Spread::sizeHint() const {
   int width = frame + (rowHeadersShow_ ? TotalHeaderWidth() : 0);
   for (int c = 0; c < maxCols_; ++c)
     if (!colHidden_[c]) width += view_->columnWidth(c);
+  if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && view_->verticalScrollBar()->maximum() > 0)
+    width += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_->verticalScrollBar());
   int height = frame + (colHeadersShow_ ? TotalHeaderHeight() : 0);
   for (int r = 0; r < maxRows_; ++r)
     if (!rowHidden_[r]) height += view_->rowHeight(r);

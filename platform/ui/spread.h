@@ -40,6 +40,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,10 @@ class Spread : public QWidget {
   void FitColWidths();
   void SetColHidden(int col, bool hidden);
   bool ColHidden(int col) const;
+  // The name the input messages give a column's cells: the one set, else
+  // the column's lowest header text.
+  void SetColItemName(int col, const QString& name);
+  QString ColItemName(int col) const;
   void SetRowHidden(int row, bool hidden);
   bool RowHidden(int row) const;
 
@@ -255,6 +260,8 @@ class Spread : public QWidget {
   template <typename F>
   void ForRange(const CellRange& range, F&& f);
   const Span* SpanAt(int ic, int ir) const;
+  // The data spans on the view, but none that only hidden cells hold.
+  void ApplySpans();
 
   void Reshape(int headerCols, int headerRows, int maxCols, int maxRows);
   void ApplyViewState();
@@ -302,6 +309,7 @@ class Spread : public QWidget {
   std::vector<int> colWidths_;  // data columns, 0: default
   std::vector<int> rowHeights_;
   std::vector<bool> colHidden_;
+  std::map<int, QString> colItemNames_;
   std::vector<bool> rowHidden_;
   bool colHeadersShow_ = true;
   bool rowHeadersShow_ = true;

@@ -70,7 +70,8 @@ TEST(frmAnteiKeisan, ANewDataSetBackCalculatesFromTheCohesionWithTheNexcoMethod)
   for (ui::ImText* box : {p.imPFs, p.imFs, p.imC, p.imFai, p.imTanFai, p.imPr, p.imThita, p.imAlpha, p.imDansuu,
                           p.imSuihei, p.imSendan, p.imHippari, p.imHippariA})
     EXPECT_EQ(box->Text(), "") << box->objectName().toStdString();
-  EXPECT_EQ(p.LabelFs->text(), "逆算するの場合、※印の一方を入力すると他方を自動的に計算します。(太字：入力　細字：計算)");
+  EXPECT_EQ(p.LabelFs->text().remove(QLatin1Char('\n')), "逆算するの場合、※印の一方を入力すると他方を自動的に計算します。(太字：入力　細字：計算)");
+  EXPECT_EQ(p.LabelFs->text().section(QLatin1Char('\n'), -1), "(太字：入力　細字：計算)") << "kept whole on its own line";
   EXPECT_FALSE(p.LabelPrErr->isVisible());
   EXPECT_EQ(p.CheckData(), -1);
 }
@@ -88,7 +89,7 @@ TEST(frmAnteiKeisan, UntickingBackCalculationComputesFsFromBothConstants) {
   EXPECT_EQ(ui::ControlBackColor(*p.imFs), Rgb(224, 224, 224));
   EXPECT_FALSE(p.LabelKome[0]->isVisible());
   EXPECT_FALSE(p.LabelKome[1]->isVisible());
-  EXPECT_EQ(p.LabelFs->text(), "Fsを算出するには粘着力と内部摩擦角を設定してください。");
+  EXPECT_EQ(p.LabelFs->text().remove(QLatin1Char('\n')), "Fsを算出するには粘着力と内部摩擦角を設定してください。");
   const QString fs = p.imFs->Text();
   EXPECT_NE(fs, "");
   EXPECT_NE(p.imPr->Text(), "");

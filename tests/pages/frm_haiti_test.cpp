@@ -150,6 +150,15 @@ TEST(frmHaiti, EveryEditMarksTheLaterStagesAndShowsTheNewLoad) {
   TypeCell(*f.page().ssHaiti, 1, 1, "4");
   EXPECT_EQ(f.page().imDansuu->Text(), "4");
   EXPECT_NE(f.page().imHippari->Text(), now);
+
+  // Enter ends the entry as Tab does: the totals follow at once.
+  ui::Spread& grid = *f.page().ssHaiti;
+  grid.View()->setFocus(Qt::MouseFocusReason);
+  reference_test::Goto(grid, 4, 2);
+  reference_test::Type(grid, "3.5");
+  reference_test::Key(grid, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.page().imSuihei->Text(), "3.500");
 }
 
 TEST(frmHaiti, AnchorCasesSayAnchor) {

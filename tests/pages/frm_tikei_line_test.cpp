@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <algorithm>
+
 #include "core/common/no_value.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/ui/control_color.h"
 #include "platform/ui/flat_button.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/vb_color.h"
@@ -321,6 +325,42 @@ TEST(frmTikeiLine, BadInputAndDamagedDocumentsChangeNothingAndNeverCrash) {
   EXPECT_TRUE(h.messages.Shown().empty());
   EXPECT_EQ(h.page->imKoubaiHi->Text(), "0.60");
   EXPECT_EQ(h.page->DataTikei.koubaiHi, 0.6);
+}
+
+}  // namespace
+
+namespace {
+
+// Tab leads through the page's inputs top to bottom and, within a line,
+// left to right; the computed α box only shows its value and is passed by.
+TEST(frmTikeiLine, TabGoesDownThePageLineByLineAndPassesTheComputedBox) {
+  Host h;
+  ASSERT_TRUE(h.ready);
+  h.page->SetData(0, Keep(Empty()), Keep(Empty()));
+  QApplication::processEvents();
+  ui::OrderTabsByPlace(*h.page);  // as the page host does when it shows a page
+  EXPECT_FALSE(h.page->imAlpha->focusPolicy() & Qt::TabFocus);
+  std::vector<QWidget*> stops;
+  QWidget* w = h.page;
+  do {
+    w = w->nextInFocusChain();
+    if (h.page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !w->focusProxy())
+      stops.push_back(w);
+  } while (w != h.page);
+  ASSERT_GE(stops.size(), 5u);
+  EXPECT_EQ(std::find(stops.begin(), stops.end(), h.page->imAlpha), stops.end());
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const QRect a(stops[i - 1]->mapTo(h.page, QPoint(0, 0)), stops[i - 1]->size());
+    const QRect b(stops[i]->mapTo(h.page, QPoint(0, 0)), stops[i]->size());
+    auto describe = [](const QWidget* w, const QRect& r) {
+      return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " at " +
+             std::to_string(r.x()) + "," + std::to_string(r.y());
+    };
+    SCOPED_TRACE(describe(stops[i - 1], a) + " -> " + describe(stops[i], b));
+    const bool sameLine = b.center().y() >= a.top() && b.center().y() <= a.bottom();
+    EXPECT_TRUE(sameLine ? b.left() > a.left() : b.top() > a.center().y());
+  }
 }
 
 }  // namespace

@@ -197,7 +197,9 @@ TEST_F(PageFit, DividerAndLeastSizeKeepStepAndPageInView) {
       QApplication::processEvents();
       const int pane = dx;
       if (dx == -2000) {
-        EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(2000), 1);
+        // The least pane: 2000 twips, or what the step captions and the
+        // selection button need when that is more.
+        EXPECT_NEAR(frame_->PainPic->width(), std::max(ui::TwipsToPixels(2000), frame_->PainPic->minimumWidth()), 1);
       }
       if (dx == 2000) {
         EXPECT_NEAR(frame_->PainPic->width(), ui::TwipsToPixels(6000), 1);

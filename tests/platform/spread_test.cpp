@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QApplication>
 #include <QTableView>
 #include <functional>
 #include <string>
@@ -514,6 +516,37 @@ TEST(Spread, AnEditEndedByAHandlerThatRebuildsTheGridClosesQuietly) {
   EXPECT_EQ(g.grid.GetText(1, 1), "D13");
   EXPECT_FALSE(g.grid.IsEditing());
   EXPECT_EQ(QtWarnings::Kept(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A span in a hidden row is not drawn, so no strip of it shows under the
+// rows in view; shown again, the row has its span back. A grid whose rows
+// scroll keeps its columns' width beside the scroll bar.
+TEST(Spread, HiddenRowsKeepNoSpanAndScrollingRowsTakeTheBarsWidth) {
+  ui::Spread grid;
+  grid.SetMaxCols(3);
+  grid.SetMaxRows(3);
+  grid.AddCellSpan(1, 3, 2, 1);
+  QTableView& view = *grid.View();
+  EXPECT_EQ(view.columnSpan(2, 0), 2);
+  grid.SetRowHidden(3, true);
+  EXPECT_EQ(view.columnSpan(2, 0), 1);
+  grid.SetRowHidden(3, false);
+  EXPECT_EQ(view.columnSpan(2, 0), 2);
+
+  grid.resize(800, 600);
+  grid.show();
+  QApplication::processEvents();
+  ASSERT_EQ(view.verticalScrollBar()->maximum(), 0);
+  const int columns = grid.sizeHint().width();
+  grid.SetMaxRows(30);
+  grid.resize(columns, 120);
+  QApplication::processEvents();
+  ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(grid.sizeHint().width(), columns);
 }
 
 }  // namespace

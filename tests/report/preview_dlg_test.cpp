@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -296,8 +298,46 @@ TEST_F(Preview, PrintsPortraitAfterLandscapeWasChosenInTheSetUp) {
   const QString text = pdf_tools::Text(file);
   EXPECT_TRUE(text.contains(QStringLiteral("ページ2の本文")));
   EXPECT_FALSE(text.contains(QStringLiteral("ページ1の本文")));
-  EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(modal.shown.size(), 1u);  // printing asks nothing more
+  // Each job printed to a file says where it went, and asks nothing more.
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  for (const ui::Message& m : messages.Shown())
+    EXPECT_EQ(m.text, "次のファイルに出力しました。\r" + QDir::toNativeSeparators(file).toStdString());
+  EXPECT_EQ(modal.shown.size(), 1u);
+}
+
+// A click on a thumbnail shows that page whole and makes it the current
+// page; of two pages side by side the one clicked becomes current.
+TEST_F(Preview, AClickedPageBecomesTheCurrentOne) {
+  Compose(6);
+  Show();
+  auto clickPage = [&](int page) {
+    auto* view = dlg.vsPrint->findChild<print::PagesView*>();
+    QWidget* viewport = view->viewport();
+    for (int y = 0; y < viewport->height(); y += 4)
+      for (int x = 0; x < viewport->width(); x += 4)
+        if (view->PageAt(QPoint(x, y)) == page) {
+          QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), viewport->mapToGlobal(QPointF(x, y)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(viewport, &press);
+          return true;
+        }
+    return false;
+  };
+  Click(PreviewDlg::kCombo, 3);  // サムネイル
+  ASSERT_EQ(dlg.vsPrint->Mode(), print::ZoomMode::Thumbnails);
+  ASSERT_TRUE(clickPage(4));
+  EXPECT_EQ(dlg.vsPrint->Mode(), print::ZoomMode::WholePage);
+  EXPECT_EQ(dlg.vsPrint->PreviewPage(), 4);
+  EXPECT_EQ(Status(), QStringLiteral("4/6"));
+  EXPECT_EQ(dlg.SSActiveToolBars1->ToolText(PreviewDlg::kCombo), QStringLiteral("ページ全体"));
+
+  Click(PreviewDlg::kCombo, 2);  // 2ページ
+  const int shown = dlg.vsPrint->PreviewPage();
+  const int beside = shown % 2 == 0 ? shown - 1 : shown + 1;  // the other page of its row
+  ASSERT_TRUE(clickPage(beside));
+  EXPECT_EQ(dlg.vsPrint->Mode(), print::ZoomMode::TwoPages);
+  EXPECT_EQ(dlg.vsPrint->PreviewPage(), beside);
+  EXPECT_EQ(Status(), QStringLiteral("%1/6").arg(beside));
 }
 
 TEST_F(Preview, WithoutAPrinterOrAWritablePdfSaysSoAndStaysOpen) {

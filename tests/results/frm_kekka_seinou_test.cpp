@@ -395,6 +395,9 @@ TEST_F(LimitStatePageTest, ChoosingResetAndTheDocumentCopy) {
   ModifyFlag = 0;
   ShowTab(2);
   Trial().onButtonClicked(1, 4, 0);
+  // The line chosen stays the grid's current one.
+  EXPECT_EQ(Trial().ActiveCol(), 1);
+  EXPECT_EQ(Trial().ActiveRow(), 4);
   EXPECT_EQ(Kekka().YokoInsKekkaLineSeinou.Tekkin.TekkinNo, 3);
   EXPECT_EQ(Kekka().YokoInsKekkaLineSeinou.Tekkin.Honsuu, Kekka().YokoKekkaLineSeinou[3].Tekkin.Honsuu);
   EXPECT_EQ(Kekka().YokoInsKekkaLineSeinou.GanmaiM, Kekka().YokoKekkaLineSeinou[3].GanmaiM);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -317,6 +318,31 @@ TEST(FileDialog, OffersTheFileTypesAndReturnsTheChosenPath) {
   EXPECT_EQ(DlgFilePath, "/x/b.tv5");
   EXPECT_EQ(dialogs.requests.size(), 2u);
   DlgFilePath.clear();
+}
+
+// The dialog starts in the folder of the document shown; an untitled
+// document, or one whose folder is gone, starts in the documents folder.
+TEST(FileDialog, StartsInTheDocumentsFolderOrThatOfTheDocument) {
+  ui::FileDialogRecorder dialogs;
+  QTemporaryDir folder;
+  const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  struct Case {
+    std::string document, folder;
+  };
+  const Case cases[] = {
+      {(folder.path() + "/slope.tv5").toStdString(), folder.path().toStdString()},
+      {"無題", documents},
+      {"", documents},
+      {"/no/such/folder/slope.tv5", documents},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    CurFilePath = c.document;
+    dialogs.AnswerCancel();
+    FileModule::ShowFileDialog(1, -1, "");
+    EXPECT_EQ(dialogs.requests.back().directory, c.folder);
+  }
+  CurFilePath.clear();
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QRegularExpression>
+#include <QShortcut>
 
 #include "cases/case_factory.h"
 #include "core/design_case.h"
@@ -208,18 +211,119 @@ TEST_F(MainWindow, RecentFileTools) {
 }
 
 TEST_F(MainWindow, ScrollRangeFollowsTheColumnHeight) {
-  // Steps 0 to 7: the column ends 300 twips below step 7.
-  const int columnTwips = 2200 + 7 * 900 + 600 + 300;
-  const int paneHeight = columnTwips - 3000 + 80 + 40;
-  frame_->resize(frame_->width(), ui::TwipsToPixels(paneHeight) + (frame_->height() - frame_->PainPic->height()));
+  // Steps 0 to 7: the column ends 300 twips below step 7; only the steps'
+  // area below the header scrolls.
+  const int columnTwips = 135 + 7 * 900 + 600 + 300;
+  const int chrome = frame_->height() - frame_->FlowPic->height();
+  frame_->resize(frame_->width(), ui::TwipsToPixels(columnTwips - 3000) + chrome);
   QApplication::processEvents();
-  const int visible = ui::PixelsToTwips(frame_->PainPic->height()) - 80;
+  const int visible = ui::PixelsToTwips(frame_->FlowPic->height());
+  EXPECT_NEAR(ui::PixelsToTwips(frame_->Pic_SenNori->height()), columnTwips, 15);
   EXPECT_EQ(frame_->VScroll1->maximum(), static_cast<int>(std::nearbyint((columnTwips - visible) / 500.0)));
   EXPECT_GE(frame_->VScroll1->maximum(), 5);
 
-  frame_->resize(frame_->width(), ui::TwipsToPixels(columnTwips + 2000));
+  frame_->resize(frame_->width(), ui::TwipsToPixels(columnTwips + 2000) + chrome);
   QApplication::processEvents();
   EXPECT_EQ(frame_->VScroll1->maximum(), 0);
+}
+
+// The widget's rectangle in the pane's coordinates.
+QRect InPane(const MainFrame& frame, const QWidget* w) {
+  return QRect(w->mapTo(frame.PainPic, QPoint(0, 0)), w->size());
+}
+
+// Scrolled to its last step, the column still shows the case, the design
+// and construction methods and the selection button above the steps, and
+// no step is drawn over them.
+TEST_F(MainWindow, HeaderStaysInViewWhileTheStepsScroll) {
+  frame_->resize(frame_->width(), frame_->minimumHeight());
+  QApplication::processEvents();
+  ASSERT_GT(frame_->VScroll1->maximum(), 0);
+  frame_->EnableTreeItems(7);
+  QApplication::processEvents();
+  EXPECT_EQ(frame_->VScroll1->value(), frame_->VScroll1->maximum());
+  const QRect steps = InPane(*frame_, frame_->FlowPic);
+  EXPECT_TRUE(steps.contains(InPane(*frame_, frame_->ShapeL_Sen[7])));
+  const std::vector<const QWidget*> headers = {frame_->ShapeL_SenNori, frame_->lblSyousaType, frame_->lblKouhouType,
+                                               frame_->BtnNoriSelect};
+  for (const QWidget* header : headers) {
+    SCOPED_TRACE(header->objectName().toStdString());
+    const QRect at = InPane(*frame_, header);
+    EXPECT_TRUE(frame_->PainPic->rect().contains(at));
+    EXPECT_LE(at.bottom(), steps.top());
+    EXPECT_TRUE(header->isVisible());
+  }
+
+  // A case shown afresh starts on its first step, scrolled to it.
+  frame_->RefreshMainFrame();
+  QApplication::processEvents();
+  EXPECT_EQ(frame_->VScroll1->value(), 0);
+  EXPECT_TRUE(steps.contains(InPane(*frame_, frame_->ShapeL_Sen[0])));
+}
+
+// At the window's least size every step shows its caption whole, and the
+// case's name breaks before its bracket, never inside it.
+TEST_F(MainWindow, CaptionsShowWholeAtTheLeastSize) {
+  struct Case {
+    int16_t kouhou, caseNo, syousa;
+  };
+  for (const Case& c : {Case{0, 4, 1}, Case{0, 4, 0}, Case{5, 4, 0}, Case{1, 15, 1}}) {
+    SCOPED_TRACE(c.caseNo);
+    KouhouType = c.kouhou;
+    CurSyousaType = c.syousa;
+    NoriArray[3].release();
+    CurNoriNo = c.caseNo;
+    frame_->RefreshMainFrame();
+    frame_->resize(frame_->minimumSize());
+    QApplication::processEvents();
+    for (const ui::ShapeLabel* step : frame_->ShapeL_Sen) {
+      if (step->isHidden()) continue;
+      SCOPED_TRACE(step->Caption().toStdString());
+      EXPECT_TRUE(step->CaptionFits(step->size()));
+    }
+    EXPECT_FALSE(frame_->ShapeL_SenNori->text().contains(QRegularExpression("\\[[^\\]]*\\n")));
+    NoriArray[3].reset(recording_);
+    CurNoriNo = 3;
+  }
+}
+
+TEST(MainWindowTitle, BreaksOnlyBeforeABracket) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString name = "ロックボルト工併用 [ 直線 ]";
+  struct Case {
+    int width;
+    QString shown;
+  };
+  const int whole = metrics.horizontalAdvance(name);
+  for (const Case& c : {Case{whole, name}, Case{whole - 1, "ロックボルト工併用\n[ 直線 ]"},
+                        Case{metrics.horizontalAdvance("ロック"), "ロックボルト工併用\n[ 直線 ]"}}) {
+    SCOPED_TRACE(c.width);
+    EXPECT_EQ(MainFrame::FitCaseTitle(name, metrics, c.width), c.shown);
+  }
+  const QString upper = "グラウンドアンカー工併用 ( 上部斜面 )[ 直線 ]";
+  const int twoBrackets = metrics.horizontalAdvance("( 上部斜面 )[ 直線 ]");
+  EXPECT_EQ(MainFrame::FitCaseTitle(upper, metrics, std::max(twoBrackets, metrics.horizontalAdvance("グラウンドアンカー工併用"))),
+            "グラウンドアンカー工併用\n( 上部斜面 )[ 直線 ]");
+}
+
+// Ctrl+PageDown and Ctrl+PageUp lead through the steps that can be chosen,
+// each with the page's check, and stop at the ends.
+TEST_F(MainWindow, CtrlPageKeysMoveThroughTheSteps) {
+  frame_->ChangeTreeBoxEnabled(1, 0, 0);
+  auto press = [&](Qt::Key key) {
+    for (QShortcut* shortcut : frame_->findChildren<QShortcut*>())
+      if (shortcut->key() == QKeySequence(Qt::CTRL | key)) emit shortcut->activated();
+  };
+  CurStepNo = 0;
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(CurStepNo, 2);  // step 1 is disabled
+  EXPECT_EQ(recording_->calls.front(), "Check 0 0");
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(CurStepNo, 0);
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(CurStepNo, 0);
+  for (int i = 0; i < 10; ++i) press(Qt::Key_PageDown);
+  EXPECT_EQ(CurStepNo, 7);  // the last step shown
 }
 
 TEST_F(MainWindow, SelectionSwitchesCaseAndMethod) {
@@ -315,7 +419,15 @@ TEST_F(MainWindow, PaneKeepsItsWidthWithinLimitsInTheNormalState) {
   const int total = splitter->width();
   splitter->setSizes({ui::TwipsToPixels(1500), total - ui::TwipsToPixels(1500)});
   QApplication::processEvents();
-  EXPECT_NEAR(ui::PixelsToTwips(frame_->PainPic->width()), 2000, 30);
+  // Not below 2000 twips, nor below what the steps and the selection button
+  // need for their captions.
+  EXPECT_GE(ui::PixelsToTwips(frame_->PainPic->width()), 2000 - 15);
+  EXPECT_EQ(frame_->PainPic->width(), frame_->PainPic->minimumWidth());
+  EXPECT_GE(frame_->BtnNoriSelect->width(), frame_->BtnNoriSelect->sizeHint().width());
+  for (const ui::ShapeLabel* step : frame_->ShapeL_Sen) {
+    if (step->isHidden()) continue;
+    EXPECT_TRUE(step->CaptionFits(step->size())) << step->Caption().toStdString();
+  }
   splitter->setSizes({ui::TwipsToPixels(7000), total - ui::TwipsToPixels(7000)});
   QApplication::processEvents();
   EXPECT_NEAR(ui::PixelsToTwips(frame_->PainPic->width()), 6000, 30);

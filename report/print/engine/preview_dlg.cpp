@@ -1,5 +1,6 @@
 #include "report/print/engine/preview_dlg.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ constexpr ZoomChoice kZoomChoices[] = {
 constexpr const char* kNoPrinterMessage = "印刷できるプリンタがありません。\r「設定」でプリンタを選んでください。";
 constexpr const char* kPrintFailedMessage = "印刷できませんでした。";
 constexpr const char* kPdfFailedMessage = "PDFファイルを保存できませんでした。\r";
+constexpr const char* kPrintedToFileMessage = "次のファイルに出力しました。\r";
 
 PreviewDlg::WaitFunction& Wait() {
   static PreviewDlg::WaitFunction wait;
@@ -110,6 +112,7 @@ PreviewDlg::PreviewDlg(QWidget* parent) : QDialog(parent) {
 
   vsPrint = new print::PrintControl(this);
   vsPrint->OnPage = [this](int page) { UpdatePageStatus(static_cast<int16_t>(page)); };
+  vsPrint->OnPageClick = [this](int page) { PageClicked(page); };
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -183,6 +186,17 @@ void PreviewDlg::ShowZoomInUse() {
   SSActiveToolBars1->SetComboText(kCombo, QStringLiteral("%1％").arg(vsPrint->Zoom()));
 }
 
+// A thumbnail clicked shows its page whole; among two pages the one
+// clicked becomes the current one.
+void PreviewDlg::PageClicked(int page) {
+  if (vsPrint->Mode() == print::ZoomMode::Thumbnails) {
+    SSActiveToolBars1->SetComboIndex(kCombo, 0);
+    vsPrint->SetZoomMode(print::ZoomMode::WholePage);
+  }
+  vsPrint->SetPreviewPage(page);
+  UpdatePageStatus(static_cast<int16_t>(vsPrint->PreviewPage()));
+}
+
 void PreviewDlg::ShowPrevPage() {
   if (vsPrint->PreviewPage() > 1) vsPrint->SetPreviewPage(vsPrint->PreviewPage() - 1);
   UpdatePageStatus(static_cast<int16_t>(vsPrint->PreviewPage()));
@@ -216,7 +230,11 @@ void PreviewDlg::PrintPages(int page) {
   WaitSeconds(1);
   if (vsPrint->Orientation() != print::kPortrait) vsPrint->SetOrientation(print::kPortrait);
   switch (vsPrint->PrintDoc(page)) {
-    case print::PrintResult::Printed: break;
+    case print::PrintResult::Printed:
+      // Printed to a file: where it went.
+      if (const QString file = vsPrint->Printer().outputFileName(); !file.isEmpty())
+        Inform(kPrintedToFileMessage + QDir::toNativeSeparators(file).toStdString());
+      break;
     case print::PrintResult::NoPrinter: Inform(kNoPrinterMessage); break;
     case print::PrintResult::Failed: Inform(kPrintFailedMessage); break;
   }

@@ -53,6 +53,7 @@ class PreviewDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PageClicked(int page);
   void ShowPrevPage();
   void ShowNextPage();
   void UpdatePageStatus(int16_t page);
