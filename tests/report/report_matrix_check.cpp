@@ -4,7 +4,8 @@
 // LibreOffice), and the crafted runs of tests/data/report-runs.txt. Each run
 // ends without error; neither rendering leaves a "#"; the chapter, section
 // and sub-section numbers run from 1 without a gap and are the same in both;
-// the Word templates are the printed forms' twins one for one; no two forms
+// the Word templates are the printed forms' twins one for one; every chain
+// of numbers printed reproduces its result; no two forms
 // of a page overlap and none runs past the body; the counted page is the
 // page composed. The page plans (tests/data/report-plans/, one file a run)
 // and the field listings of one run a case (tests/data/report-fields/) are
@@ -37,6 +38,7 @@
 #include "devtools/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
+#include "report/harness/section_chains.h"
 #include "report/report_registration.h"
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
@@ -290,6 +292,66 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
   return unknown;
 }
 
+// Chains of numbers printed whose results the design rounds up or down
+// (data_kekka, data_plate, data_yokusi: Up, Floor2), by section and result
+// slot: read with that rounding, and printed, until the team decides how
+// the report shows it (then the row goes).
+struct KnownChain {
+  const char* section;
+  const char* slot;
+  chain::Rounding rounding;
+};
+const KnownChain kKnownChains[] = {
+    // σc ＝ σs/m, the allowable-stress concrete stress, rounded up.
+    {"InsOrkAssyuku", "Label9", chain::Rounding::Up},
+    // γi・Md/Mud and γi・Vd/Vyd of the limit-state checks, rounded up.
+    {"InsS05_OK", "SyousaMLabel", chain::Rounding::Up},
+    {"InsS08_OK", "SyousaVLabel", chain::Rounding::Up},
+    // The bearing plate's needed thickness, rounded up to 0.1 mm.
+    {"InsPlate", "Label17", chain::Rounding::Up},
+    // The bearing stress under the plate, rounded up.
+    {"InsSiatu2", "Label30", chain::Rounding::Up},
+    // Safety factors, rounded down to 0.01.
+    {"InsRockHokyougoFs", "Lab21", chain::Rounding::Down},
+    {"InsAnchorBYokushiryoku", "Lab19", chain::Rounding::Down},
+};
+
+const harness::SectionChains& SectionSources() {
+  static const harness::SectionChains sources(QStringLiteral(TARVO_SOURCE_DIR "/resources/sections"));
+  return sources;
+}
+
+std::string Bounds(const chain::Interval& v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g .. %.6g", v.lo, v.hi);
+  return text;
+}
+
+// The steps of the printed chains of numbers that do not reproduce, the
+// known ones printed; steps counts the numeric steps read.
+std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const std::string& run, int& steps) {
+  std::vector<std::string> faults;
+  for (const harness::RenderResult::Placed& p : printed.placed) {
+    const std::map<std::string, std::string> captions(p.captions.begin(), p.captions.end());
+    for (const harness::DrawnChain& d : SectionSources().Printed(p.form, captions))
+      for (const chain::Step& s : d.chain.steps) {
+        ++steps;
+        if (s.reproduces) continue;
+        const std::string fault = "page " + std::to_string(p.page) + " " + d.section + " " + s.resultSlot + ": " +
+                                  d.chain.text + ": " + s.left + " is " + Bounds(s.leftValue) + ", " + s.right +
+                                  " is " + Bounds(s.rightValue);
+        const auto row = std::find_if(std::begin(kKnownChains), std::end(kKnownChains), [&](const KnownChain& k) {
+          return d.section == k.section && s.resultSlot == k.slot;
+        });
+        const bool known = row != std::end(kKnownChains) && chain::Reproduces(s, row->rounding);
+        if (known)
+          std::printf("known chain: %s: %s\n", run.c_str(), fault.c_str());
+        else
+          faults.push_back(fault);
+      }
+  }
+  return faults;
+}
 
 class ReportMatrix : public testing::TestWithParam<Group> {
  protected:
@@ -335,6 +397,8 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
   }
   EXPECT_EQ(conversion, "");
 
+  ASSERT_EQ(SectionSources().Error(), "");
+  int chainSteps = 0;
   std::set<QString> written;
   for (const Rendered& r : rendered) {
     SCOPED_TRACE(Described(r.run));
@@ -356,6 +420,9 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
       EXPECT_EQ(r.printed.placed.front().page, 1);
       EXPECT_EQ(r.printed.pages, r.printed.placed.back().page);
     }
+    int steps = 0;
+    EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps)), "");
+    chainSteps += steps;
     // One Word template for each printed form, in the same order.
     EXPECT_EQ(Parting(PrintedTwins(r.printed), WordTwins(r.word)), "") << Joined(r.printed.plan) << Joined(r.word.plan);
 
@@ -375,6 +442,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
     EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
   }
+  std::printf("%d printed steps of chains of numbers checked\n", chainSteps);
   // No snapshot left of a run that is gone.
   const QStringList snapshots =
       QDir(kPlans).entryList({QString::fromStdString(g.prefix) + QStringLiteral("*.txt")}, QDir::Files);
