@@ -93,6 +93,7 @@ struct Token {
   Fn fn = Fn::Sin;
   bool attached = false;  // no blank before it
   int run = -1;           // of a printed number
+  std::size_t from = 0;   // its first code point in the side
 };
 
 void Add(std::vector<Token>& out, Token t, bool& attached) {
@@ -118,9 +119,15 @@ Token OpToken(char op) {
 std::vector<Token> Lex(const std::vector<CodePoint>& cps) {
   std::vector<Token> out;
   bool attached = false;
+  std::size_t start = 0;
+  auto add = [&](Token t) {
+    t.from = start;
+    Add(out, t, attached);
+  };
   const std::size_t n = cps.size();
   auto at = [&](std::size_t i) { return i < n ? Normal(cps[i].c) : char32_t{0}; };
   for (std::size_t i = 0; i < n;) {
+    start = i;
     const char32_t c = at(i);
     if (c == U' ' || c == U'\u00A0') {
       attached = false;
@@ -172,7 +179,7 @@ std::vector<Token> Lex(const std::vector<CodePoint>& cps) {
         t.value = {v - half, v + half};
         t.run = cps[from].run;
       }
-      Add(out, t, attached);
+      add(t);
       continue;
     }
     if (IsAsciiLetter(c)) {
@@ -187,31 +194,31 @@ std::vector<Token> Lex(const std::vector<CodePoint>& cps) {
         t.kind = Kind::Func;
         t.fn = word == "arcsin" ? Fn::Asin : word == "arccos" ? Fn::Acos : Fn::Atan;
       }
-      Add(out, t, attached);
+      add(t);
       continue;
     }
     ++i;
     switch (c) {
       case U'+': case U'-': case U'*': case U'/': case U'^':
-        Add(out, OpToken(static_cast<char>(c)), attached);
+        add(OpToken(static_cast<char>(c)));
         break;
       case U'(': {
         Token t;
         t.kind = Kind::Open;
-        Add(out, t, attached);
+        add(t);
         break;
       }
       case U')': {
         Token t;
         t.kind = Kind::Close;
-        Add(out, t, attached);
+        add(t);
         break;
       }
       case 0x221A: case 0x221B: case 0x221C: {
         Token t;
         t.kind = Kind::Func;
         t.fn = c == 0x221A ? Fn::Root2 : c == 0x221B ? Fn::Root3 : Fn::Root4;
-        Add(out, t, attached);
+        add(t);
         break;
       }
       case 0x00B2: case 0x00B3: case 0x2074: {
@@ -220,41 +227,41 @@ std::vector<Token> Lex(const std::vector<CodePoint>& cps) {
           Token t;
           t.kind = Kind::Func;
           t.fn = c == 0x00B3 ? Fn::Root3 : Fn::Root4;
-          Add(out, t, attached);
+          add(t);
           ++i;
         } else {
-          Add(out, OpToken('^'), attached);
-          Add(out, Exact(c == 0x00B2 ? 2 : c == 0x00B3 ? 3 : 4), attached);
+          add(OpToken('^'));
+          add(Exact(c == 0x00B2 ? 2 : c == 0x00B3 ? 3 : 4));
         }
         break;
       }
       case 0x207B:  // ⁻¹
         if (at(i) == 0x00B9) {
           ++i;
-          Add(out, OpToken('^'), attached);
-          Add(out, OpToken('-'), attached);
-          Add(out, Exact(1), attached);
+          add(OpToken('^'));
+          add(OpToken('-'));
+          add(Exact(1));
         } else {
-          Add(out, Token{}, attached);
+          add(Token{});
         }
         break;
       case 0x03C0:  // π
-        Add(out, Exact(std::numbers::pi), attached);
+        add(Exact(std::numbers::pi));
         break;
       case 0x00B0: {
         Token t;
         t.kind = Kind::Degree;
-        Add(out, t, attached);
+        add(t);
         break;
       }
       case U'%': {
         Token t;
         t.kind = Kind::Percent;
-        Add(out, t, attached);
+        add(t);
         break;
       }
       default:
-        Add(out, Token{}, attached);  // a symbol
+        add(Token{});  // a symbol
         break;
     }
   }
@@ -342,7 +349,7 @@ Value Apply(Fn fn, Interval a) {
 // Recursive descent over one side's tokens.
 class Parser {
  public:
-  Parser(const std::vector<Token>& t, std::size_t end) : t_(t), end_(end) {}
+  Parser(const std::vector<Token>& t, std::size_t end, Slash slash) : t_(t), end_(end), slash_(slash) {}
 
   // The side's value; nothing when it is not an expression of numbers.
   std::optional<Value> Whole() {
@@ -381,7 +388,15 @@ class Parser {
   std::optional<Value> Term() {
     std::optional<Value> v = Factor();
     while (v) {
-      if (IsOp('*') || IsOp('/')) {
+      if (IsOp('/') && slash_ == Slash::OverFactors) {
+        ++at_;
+        std::optional<Value> divisor = Factor();
+        while (divisor && IsOp('*')) {
+          ++at_;
+          divisor = Both(divisor, Factor(), &Mul);
+        }
+        v = Both(v, divisor, &Div);
+      } else if (IsOp('*') || IsOp('/')) {
         const char op = Peek()->op;
         ++at_;
         v = Both(v, Factor(), op == '*' ? &Mul : &Div);
@@ -467,6 +482,7 @@ class Parser {
 
   const std::vector<Token>& t_;
   std::size_t end_;
+  Slash slash_;
   std::size_t at_ = 0;
 };
 
@@ -476,6 +492,7 @@ struct Side {
   std::optional<Value> value;
   int resultRun = -1;
   bool single = false;  // one printed number, a unit after it aside
+  std::string unit;     // the unit after it, blanks left out
 };
 
 bool TailStart(const Token& t) {
@@ -486,17 +503,17 @@ bool Tailish(const std::vector<Token>& t, std::size_t i) {
   const Token& k = t[i];
   if (TailStart(k) || k.kind == Kind::Close) return true;
   if (k.kind == Kind::Op) return k.op == '/' || k.op == '*' || k.op == '^';
-  // m2, mm^2: a unit's power
+  // m2, mm^2, m^(2): a unit's power
+  const auto power = [&](std::size_t j) { return t[j].kind == Kind::Op && t[j].op == '^'; };
   return k.kind == Kind::Num && k.attached && i > 0 &&
-         (t[i - 1].kind == Kind::Word || (t[i - 1].kind == Kind::Op && t[i - 1].op == '^'));
+         (t[i - 1].kind == Kind::Word || power(i - 1) || (i > 1 && t[i - 1].kind == Kind::Open && power(i - 2)));
 }
 
 // The side's value, the last side's unit ("(kN)", "N/mm2") left off.
-std::optional<Value> Evaluate(const std::vector<Token>& t, bool last, std::size_t& used) {
+std::optional<Value> Evaluate(const std::vector<Token>& t, bool last, Slash slash, std::size_t& used) {
   used = t.size();
   if (t.empty()) return std::nullopt;
-  if (std::optional<Value> v = Parser(t, t.size()).Whole()) return v;
-  if (!last) return std::nullopt;
+  if (std::optional<Value> v = Parser(t, t.size(), slash).Whole()) return v;
   std::size_t m = t.size();
   while (m > 1 && Tailish(t, m - 1)) --m;
   for (std::size_t k = m; k < t.size(); ++k) {
@@ -509,7 +526,9 @@ std::optional<Value> Evaluate(const std::vector<Token>& t, bool last, std::size_
       if (t[i].kind == Kind::Word || t[i].kind == Kind::Degree || t[i].kind == Kind::Percent) word = true;
     }
     if (!word || !balanced || depth != 0) continue;
-    if (std::optional<Value> v = Parser(t, k).Whole()) {
+    // Before another side only a unit in brackets: "18.15 × 10^(6) (N・mm) ＝"
+    if (!last && (t[k].kind != Kind::Open || t.back().kind != Kind::Close)) continue;
+    if (std::optional<Value> v = Parser(t, k, slash).Whole()) {
       used = k;
       return v;
     }
@@ -543,7 +562,7 @@ bool Meet(Interval a, Interval b) {
   return a.lo <= b.hi + tol && b.lo <= a.hi + tol;
 }
 
-Chain Evaluate(std::vector<std::vector<CodePoint>> sides, const std::vector<Run>& runs) {
+Chain Evaluate(std::vector<std::vector<CodePoint>> sides, const std::vector<Run>& runs, Slash slash) {
   Chain chain;
   std::vector<Side> s(sides.size());
   for (std::size_t i = 0; i < sides.size(); ++i) {
@@ -552,7 +571,10 @@ Chain Evaluate(std::vector<std::vector<CodePoint>> sides, const std::vector<Run>
     s[i].text = Trimmed(text);
     s[i].tokens = Lex(sides[i]);
     std::size_t used = 0;
-    s[i].value = Evaluate(s[i].tokens, i + 1 == sides.size(), used);
+    s[i].value = Evaluate(s[i].tokens, i + 1 == sides.size(), slash, used);
+    if (s[i].value && used < s[i].tokens.size())
+      for (std::size_t k = s[i].tokens[used].from; k < sides[i].size(); ++k)
+        if (Normal(sides[i][k].c) != U' ') Append(s[i].unit, sides[i][k].c);
     for (std::size_t k = 0; k < used; ++k)
       if (s[i].tokens[k].kind == Kind::Num && s[i].tokens[k].run >= 0) s[i].resultRun = s[i].tokens[k].run;
     s[i].single = s[i].value && used > 0 && s[i].tokens[used - 1].kind == Kind::Num &&
@@ -563,6 +585,8 @@ Chain Evaluate(std::vector<std::vector<CodePoint>> sides, const std::vector<Run>
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
     const Side &l = s[i], &r = s[i + 1];
     if (!l.value || !r.value || !l.value->bounded || !r.value->bounded) continue;
+    // "300 (mm) ＝ 0.300 (m)": the value in another unit
+    if (!l.unit.empty() && !r.unit.empty() && l.unit != r.unit) continue;
     Step step;
     step.left = l.text;
     step.right = r.text;
@@ -591,35 +615,56 @@ bool Chain::Reproduces() const {
   return std::all_of(steps.begin(), steps.end(), [](const Step& s) { return s.reproduces; });
 }
 
-std::vector<Chain> Chains(const std::vector<Run>& line) {
+std::vector<Chain> Chains(const std::vector<Run>& line, Slash slash) {
   std::vector<CodePoint> cps;
   for (std::size_t i = 0; i < line.size(); ++i) Decode(line[i], static_cast<int>(i), cps);
   std::vector<Chain> out;
   std::vector<std::vector<CodePoint>> sides(1);
   auto close = [&] {
     if (sides.size() > 1) {
-      Chain c = Evaluate(sides, line);
+      Chain c = Evaluate(sides, line, slash);
       if (!c.steps.empty()) out.push_back(std::move(c));
     }
     sides.assign(1, {});
   };
+  // Where the current side's open brackets stand; a remark in brackets
+  // with a comparison, "1.46 (β_d≦1.5)", ends the chain before it and is
+  // passed over.
+  std::vector<std::size_t> opens;
+  std::size_t remark = 0;
   for (std::size_t i = 0; i < cps.size(); ++i) {
     const char32_t c = Normal(cps[i].c);
+    if (remark > 0) {
+      if (c == U'(') ++remark;
+      if (c == U')') --remark;
+      continue;
+    }
+    if (c == U'(') opens.push_back(sides.back().size());
+    if (c == U')' && !opens.empty()) opens.pop_back();
     // "1,234.5": a thousands separator, not the end of a chain
     auto digitAt = [&](std::size_t k) { return k < cps.size() && IsDigit(Normal(cps[k].c)); };
     const bool separator =
         c == U',' && i > 0 && digitAt(i - 1) && digitAt(i + 1) && digitAt(i + 2) && digitAt(i + 3) && !digitAt(i + 4);
-    if (c == U'=')
+    if (c == U'=') {
       sides.emplace_back();
-    else if (EndsChain(c) && !separator)
+      opens.clear();
+    } else if (EndsChain(c) && !separator) {
+      if (!opens.empty()) {
+        sides.back().resize(opens.front());
+        remark = opens.size();
+      }
       close();
-    else
+      opens.clear();
+    } else {
       sides.back().push_back(cps[i]);
+    }
   }
   close();
   return out;
 }
 
-std::vector<Chain> Chains(std::string_view text) { return Chains(std::vector<Run>{{std::string(text), true, ""}}); }
+std::vector<Chain> Chains(std::string_view text, Slash slash) {
+  return Chains(std::vector<Run>{{std::string(text), true, ""}}, slash);
+}
 
 }  // namespace chain

@@ -54,8 +54,11 @@ struct Chain {
 // sin cos tan of degrees and sin⁻¹ (sin^(-1)) etc. giving degrees, E
 // exponents, full-width digits and signs; the last side may end in a unit
 // ("(kN)", "N/mm2", "(°)").
-std::vector<Chain> Chains(const std::vector<Run>& line);
+// How "a / b × c" reads: (a / b) × c, or a / (b × c), a denominator of
+// factors written without its brackets.
+enum class Slash { Standard, OverFactors };
+std::vector<Chain> Chains(const std::vector<Run>& line, Slash slash = Slash::Standard);
 // Every number in the text printed.
-std::vector<Chain> Chains(std::string_view text);
+std::vector<Chain> Chains(std::string_view text, Slash slash = Slash::Standard);
 
 }  // namespace chain

@@ -1,11 +1,17 @@
 // The printed chains of numbers read back: which steps reproduce their
-// result with every printed number standing for what rounds to it.
+// result with every printed number standing for what rounds to it; and
+// the chains of a Word report's paragraphs.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/word/document.h"
 #include "report/harness/number_chain.h"
+#include "report/harness/word_chains.h"
 
 namespace {
 
@@ -35,6 +41,7 @@ TEST(NumberChain, EachNumericStepReproducesOrNot) {
       {"full-width brackets", "x ＝ （1.0 ＋ 2.0） × 3.0 ＝ 9.0", {true}},
       {"a denominator in brackets", "x ＝ (1.20 × 3.00) / (2.00 × 4.00) ＝ 0.450", {true}},
       {"a denominator of factors without brackets", "x ＝ (1.20 × 3.00) / 2.00 × 4.00 ＝ 0.450", {false}},
+      {"a bracketed denominator, then a factor", "x ＝ 3.60 / (2.00 × 4.00) × 2.00 ＝ 0.900", {true}},
       {"a negative result", "M ＝ －2.50 × 3.00 ＝ －7.50", {true}},
       {"a negative result printed positive", "M ＝ －2.50 × 3.00 ＝ 7.50", {false}},
       {"minus signs of all kinds", "M ＝ 10.0 − 2.0 - 3.0 － 1.0 ＝ 4.0", {true}},
@@ -53,6 +60,11 @@ TEST(NumberChain, EachNumericStepReproducesOrNot) {
       {"a unit of powers", "σ ＝ 10.0 / 2.00 ＝ 5.00 N/mm²", {true}},
       {"a unit of degrees", "θ ＝ 10.00 ＋ 20.00 ＝ 30.00 (°)", {true}},
       {"a thousands separator", "W ＝ 1,234.5 × 2.00 ＝ 2,469.0", {true}},
+      {"a unit with a bracketed power", "A ＝ 0.300 × 2.000 ＝ 0.600 (m^(2))", {true}},
+      {"a remark in brackets after the result", "β ＝ ∜(1000 / 220) ＝ 1.46 (β_d≦1.5)", {true}},
+      {"a wrong result before a remark", "β ＝ ∜(1000 / 220) ＝ 1.50 (β_d≦1.5)", {false}},
+      {"a unit before the next side", "M ＝ 3.00 × 6.05 × 10^(6) ＝ 18.15 × 10^(6) (N・mm) ＝ 18.15 (kN・m)", {true}},
+      {"the value in another unit", "b ＝ 1.50 × 200 ＝ 300 (mm) ＝ 0.300 (m)", {true}},
       {"the formula alone", "j ＝ 1 － k/3", {}},
       {"a symbol among the numbers", "x ＝ 2.00 × b ＝ 4.00", {}},
       {"a comparison ends the chain", "σ ＝ 3.0 × 2.0 ＝ 6.0 ＜ σa ＝ 180", {true}},
@@ -63,6 +75,21 @@ TEST(NumberChain, EachNumericStepReproducesOrNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Outcome(chain::Chains(c.text)), c.steps) << c.text;
+  }
+}
+
+// Read over factors, a slash takes the product after it as its
+// denominator, up to a sign or bracket.
+TEST(NumberChain, ASlashOverFactorsTakesTheProductAfterIt) {
+  const Case cases[] = {
+      {"a denominator of factors", "x ＝ (1.20 × 3.00) / 2.00 × 4.00 ＝ 0.450", {true}},
+      {"up to a sign", "x ＝ 8.00 / 2.00 × 2.00 ＋ 1.00 ＝ 3.00", {true}},
+      {"up to a bracket", "x ＝ (8.00 / 2.00) × 2.00 ＝ 8.00", {true}},
+      {"a factor after a bracketed denominator", "x ＝ 3.60 / (2.00 × 4.00) × 2.00 ＝ 0.900", {false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Outcome(chain::Chains(c.text, chain::Slash::OverFactors)), c.steps) << c.text;
   }
 }
 
@@ -135,6 +162,36 @@ TEST(NumberChain, AResultRoundedUpOrDownReproducesSo) {
     EXPECT_EQ(chain::Reproduces(s, chain::Rounding::Up), c.up);
     EXPECT_EQ(chain::Reproduces(s, chain::Rounding::Down), c.down);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A Word report's paragraphs: a raised run is an exponent, a paragraph
+// beginning with "＝" goes on from the one above, a fraction is "a / b"
+// with or without brackets round its denominator.
+TEST(WordChains, ParagraphsAreReadWithTheirExponents) {
+  QTemporaryDir dir;
+  const std::string path = QDir(dir.path()).filePath(QStringLiteral("chains.docx")).toStdString();
+  std::unique_ptr<word::Document> doc = word::Document::NewFromBase();
+  using word::Script;
+  doc->AddParagraph({{"A ＝ 3.750"}, {"2", Script::Superscript}, {" × 2.00 ＝ 28.13 (m"}, {"2", Script::Superscript},
+                     {")"}});
+  doc->AddParagraph({{"W"}, {"1", Script::Subscript}, {" ＝ 1.50 × 2.00"}});
+  doc->AddParagraph({{"＝ 3.00 (kN)"}});
+  doc->AddParagraph({{"m ＝ 0.285 / (2 × 0.0038) ＝ 37.50"}});
+  doc->AddParagraph({{"m ＝ 0.285 / 2 × 0.0038 ＝ 37.50"}});
+  doc->Save(path);
+  std::vector<bool> outcome;
+  for (const chain::Chain& c : harness::WordChains(path))
+    for (const chain::Step& s : c.steps) outcome.push_back(s.reproduces);
+  EXPECT_EQ(outcome, (std::vector<bool>{true, true, true, false}));
+  // Read as a denominator of factors, the one without brackets reproduces.
+  outcome.clear();
+  for (const chain::Chain& c : harness::WordChains(path, chain::Slash::OverFactors))
+    for (const chain::Step& s : c.steps) outcome.push_back(s.reproduces);
+  EXPECT_EQ(outcome, (std::vector<bool>{true, true, true, true}));
 }
 
 }  // namespace

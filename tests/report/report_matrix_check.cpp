@@ -39,6 +39,7 @@
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/harness/section_chains.h"
+#include "report/harness/word_chains.h"
 #include "report/report_registration.h"
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
@@ -311,6 +312,9 @@ const KnownChain kKnownChains[] = {
     {"InsPlate", "Label17", chain::Rounding::Up},
     // The bearing stress under the plate, rounded up.
     {"InsSiatu2", "Label30", chain::Rounding::Up},
+    // The ground pressure under a member, rounded up to a whole kN/m2.
+    {"InsJibanshijiryoku", "Lab18", chain::Rounding::Up},
+    {"InsJibanshijiryoku2", "Lab18", chain::Rounding::Up},
     // Safety factors, rounded down to 0.01.
     {"InsRockHokyougoFs", "Lab21", chain::Rounding::Down},
     {"InsAnchorBYokushiryoku", "Lab19", chain::Rounding::Down},
@@ -327,9 +331,28 @@ std::string Bounds(const chain::Interval& v) {
   return text;
 }
 
+// The numbers of a step, its substitution's and its result's, as both
+// renderings print them: "129.11 62.95 38.13 138.70 = 1.65".
+std::string StepNumbers(const chain::Step& s) {
+  static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+  std::string key;
+  for (const std::string* side : {&s.left, &s.right}) {
+    auto it = number.globalMatch(QString::fromStdString(*side));
+    while (it.hasNext()) {
+      key += it.next().captured(0).toStdString() + " ";
+      // a result's unit ("(N/mm^(2))") aside
+      if (side == &s.right && s.resultUnit != 0) break;
+    }
+    if (side == &s.left) key += "= ";
+  }
+  return key;
+}
+
 // The steps of the printed chains of numbers that do not reproduce, the
-// known ones printed; steps counts the numeric steps read.
-std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const std::string& run, int& steps) {
+// known ones printed and kept by their numbers with their rounding; steps
+// counts the numeric steps read.
+std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const std::string& run, int& steps,
+                                     std::map<std::string, chain::Rounding>& known) {
   std::vector<std::string> faults;
   for (const harness::RenderResult::Placed& p : printed.placed) {
     const std::map<std::string, std::string> captions(p.captions.begin(), p.captions.end());
@@ -343,12 +366,44 @@ std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const
         const auto row = std::find_if(std::begin(kKnownChains), std::end(kKnownChains), [&](const KnownChain& k) {
           return d.section == k.section && s.resultSlot == k.slot;
         });
-        const bool known = row != std::end(kKnownChains) && chain::Reproduces(s, row->rounding);
-        if (known)
+        if (row != std::end(kKnownChains) && chain::Reproduces(s, row->rounding)) {
           std::printf("known chain: %s: %s\n", run.c_str(), fault.c_str());
+          known.emplace(StepNumbers(s), row->rounding);
+        } else {
+          faults.push_back(fault);
+        }
+      }
+  }
+  return faults;
+}
+
+// The steps of the Word document's chains that do not reproduce; a step
+// the printed rendering knows with the same numbers is read with its
+// rounding. Word writes a fraction on one line, "a / b × c" for a
+// denominator of factors while their brackets are being added: a step
+// that reproduces so read is printed, not failed (then this goes).
+std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std::string, chain::Rounding>& known,
+                                         const std::string& run, int& steps) {
+  std::vector<std::string> faults;
+  try {
+    std::set<std::string> overFactors;
+    for (const chain::Chain& c : harness::WordChains(docx.toStdString(), chain::Slash::OverFactors))
+      for (const chain::Step& s : c.steps)
+        if (s.reproduces) overFactors.insert(s.left + " = " + s.right);
+    for (const chain::Chain& c : harness::WordChains(docx.toStdString()))
+      for (const chain::Step& s : c.steps) {
+        ++steps;
+        const auto k = known.find(StepNumbers(s));
+        if (chain::Reproduces(s, k == known.end() ? chain::Rounding::Nearest : k->second)) continue;
+        const std::string fault =
+            c.text + ": " + s.left + " is " + Bounds(s.leftValue) + ", " + s.right + " is " + Bounds(s.rightValue);
+        if (overFactors.count(s.left + " = " + s.right))
+          std::printf("known Word chain, a denominator without its brackets: %s: %s\n", run.c_str(), fault.c_str());
         else
           faults.push_back(fault);
       }
+  } catch (const std::exception& e) {
+    faults.push_back(docx.toStdString() + ": " + e.what());
   }
   return faults;
 }
@@ -398,7 +453,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
   EXPECT_EQ(conversion, "");
 
   ASSERT_EQ(SectionSources().Error(), "");
-  int chainSteps = 0;
+  int chainSteps = 0, wordChainSteps = 0;
   std::set<QString> written;
   for (const Rendered& r : rendered) {
     SCOPED_TRACE(Described(r.run));
@@ -420,9 +475,12 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
       EXPECT_EQ(r.printed.placed.front().page, 1);
       EXPECT_EQ(r.printed.pages, r.printed.placed.back().page);
     }
-    int steps = 0;
-    EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps)), "");
+    int steps = 0, wordSteps = 0;
+    std::map<std::string, chain::Rounding> known;
+    EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps, known)), "");
+    EXPECT_EQ(Joined(WordChainFaults(r.docx, known, Described(r.run), wordSteps)), "");
     chainSteps += steps;
+    wordChainSteps += wordSteps;
     // One Word template for each printed form, in the same order.
     EXPECT_EQ(Parting(PrintedTwins(r.printed), WordTwins(r.word)), "") << Joined(r.printed.plan) << Joined(r.word.plan);
 
@@ -442,7 +500,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
     EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
   }
-  std::printf("%d printed steps of chains of numbers checked\n", chainSteps);
+  std::printf("steps of chains of numbers checked: %d printed, %d in Word\n", chainSteps, wordChainSteps);
   // No snapshot left of a run that is gone.
   const QStringList snapshots =
       QDir(kPlans).entryList({QString::fromStdString(g.prefix) + QStringLiteral("*.txt")}, QDir::Files);
