@@ -1,6 +1,7 @@
 #include "report/harness/number_chain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -164,15 +165,12 @@ std::vector<Token> Lex(const std::vector<CodePoint>& cps) {
         i = k;
       }
       const double v = std::strtod(text.c_str(), nullptr) * std::pow(10.0, exponent);
-      // An exponent's whole number (10^6, sin^(-1)) is the formula's own.
-      auto after = [&](std::size_t back) {
-        return out.size() >= back ? &out[out.size() - back] : nullptr;
-      };
-      auto isOp = [](const Token* t, char op) { return t && t->kind == Kind::Op && t->op == op; };
-      const bool inExponent = decimals < 0 && exponent == 0 &&
-                             (isOp(after(1), '^') || (after(1) && after(1)->kind == Kind::Open && isOp(after(2), '^')) ||
-                              (isOp(after(1), '-') && (isOp(after(2), '^') || (after(2) && after(2)->kind == Kind::Open &&
-                                                                                isOp(after(3), '^')))));
+      // An exponent's whole number (10^6, 10^(6), sin^(-1)) is the formula's own.
+      std::size_t back = out.size();
+      if (back > 0 && out[back - 1].kind == Kind::Op && out[back - 1].op == '-') --back;
+      if (back > 0 && out[back - 1].kind == Kind::Open) --back;
+      const bool inExponent =
+          decimals < 0 && exponent == 0 && back > 0 && out[back - 1].kind == Kind::Op && out[back - 1].op == '^';
       Token t = Exact(v);
       if (cps[from].printed && !inExponent) {
         const double half = 0.5 * std::pow(10.0, exponent - std::max(decimals, 0));
