@@ -294,9 +294,10 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
 }
 
 // Chains of numbers printed whose results the design rounds up or down
-// (data_kekka, data_plate, data_yokusi: Up, Floor2), by section and result
-// slot: read with that rounding, and printed, until the team decides how
-// the report shows it (then the row goes).
+// (data_kekka, data_plate, data_noriwaku, data_yokusi: Up, CeilDigits,
+// Floor2), by section and result slot: read with that rounding, and
+// printed, until the team decides how the report shows it (then the row
+// goes).
 struct KnownChain {
   const char* section;
   const char* slot;
