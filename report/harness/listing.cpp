@@ -75,7 +75,19 @@ void PrintedListing::FormDrawn(const print::PageSurface& ctlVs, const report::Fo
                     top,
                     CurrentPrint ? CurrentPrint->CurPage() : 0,
                     {},
-                    recording && !recording->Pages().empty() ? recording->Pages().back().ops.size() : 0});
+                    recording && !recording->Pages().empty() ? recording->Pages().back().ops.size() : 0,
+                    {}});
+  for (const report::FormControl& c : frm.Controls()) {
+    if (c.kind == report::ControlKind::Label) {
+      placed.back().captions.emplace_back(c.FullName().toStdString(),
+                                          c.Visible && c.Enabled ? c.Caption.toStdString() : std::string());
+    } else if (c.kind == report::ControlKind::Letter && c.Letter) {
+      placed.back().captions.emplace_back(c.FullName().toStdString(),
+                                          c.Letter->StoredProperty(QStringLiteral("Text1")).toStdString());
+      placed.back().captions.emplace_back((c.Name + QStringLiteral("Soeji")).toStdString(),
+                                          c.Letter->StoredProperty(QStringLiteral("Text2")).toStdString());
+    }
+  }
   SectionLines section;
   for (const QString& p : report::WordPlaceholders(name)) section.order.push_back(p.toStdString());
   const std::string key = ListingName(name) + " ";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/case_run.h"
@@ -54,6 +55,9 @@ struct RenderResult {
     int curPage = 0;
     std::vector<Box> boxes;
     std::size_t firstOp = 0;  // on its page
+    // Every label's caption as drawn (blank when hidden or disabled) and
+    // every letter's two texts ("NSoeji" the lowered one), by full name.
+    std::vector<std::pair<std::string, std::string>> captions;
   };
   std::vector<Placed> placed;
   // Printed: every text drawn, page after page.

@@ -5,11 +5,12 @@
 // ends without error; neither rendering leaves a "#"; both write a value
 // with the same digits; the chapter, section and sub-section numbers run
 // from 1 without a gap and are the same in both; the Word templates are
-// the printed forms' twins one for one; no two forms of a page overlap and
-// none runs past the body; the counted page is the page composed. The
-// page plans (tests/data/report-plans/, one file a run) and the field
-// listings of one run a case (tests/data/report-fields/) are snapshots.
-// After a report has changed, write them anew and read the diff:
+// the printed forms' twins one for one; every chain of numbers printed
+// reproduces its result; no two forms of a page overlap and none runs past
+// the body; the counted page is the page composed. The page plans
+// (tests/data/report-plans/, one file a run) and the field listings of one
+// run a case (tests/data/report-fields/) are snapshots. After a report has
+// changed, write them anew and read the diff:
 //
 //   TARVO_UPDATE_PLANS=1 ctest --test-dir build -R ReportMatrix
 //   git diff --stat tests/data/report-plans tests/data/report-fields
@@ -38,6 +39,8 @@
 #include "devtools/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
+#include "report/harness/section_chains.h"
+#include "report/harness/word_chains.h"
 #include "report/report_registration.h"
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
@@ -325,6 +328,121 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
   return unknown;
 }
 
+// Chains of numbers printed whose results the design rounds up or down
+// (data_kekka, data_plate, data_noriwaku, data_yokusi: Up, CeilDigits,
+// Floor2), by section and result slot: read with that rounding, and
+// printed, until the team decides how the report shows it (then the row
+// goes).
+struct KnownChain {
+  const char* section;
+  const char* slot;
+  chain::Rounding rounding;
+};
+const KnownChain kKnownChains[] = {
+    // σc ＝ σs/m, the allowable-stress concrete stress, rounded up.
+    {"InsOrkAssyuku", "Label9", chain::Rounding::Up},
+    // γi・Md/Mud and γi・Vd/Vyd of the limit-state checks, rounded up.
+    {"InsS05_OK", "SyousaMLabel", chain::Rounding::Up},
+    {"InsS08_OK", "SyousaVLabel", chain::Rounding::Up},
+    // The bearing plate's needed thickness, rounded up to 0.1 mm.
+    {"InsPlate", "Label17", chain::Rounding::Up},
+    // The bearing stress under the plate, rounded up.
+    {"InsSiatu2", "Label30", chain::Rounding::Up},
+    // The ground pressure under a member, rounded up to a whole kN/m2.
+    {"InsJibanshijiryoku", "Lab18", chain::Rounding::Up},
+    {"InsJibanshijiryoku2", "Lab18", chain::Rounding::Up},
+    // Safety factors, rounded down to 0.01.
+    {"InsRockHokyougoFs", "Lab21", chain::Rounding::Down},
+    {"InsAnchorBYokushiryoku", "Lab19", chain::Rounding::Down},
+};
+
+const harness::SectionChains& SectionSources() {
+  static const harness::SectionChains sources(QStringLiteral(TARVO_SOURCE_DIR "/resources/sections"));
+  return sources;
+}
+
+std::string Bounds(const chain::Interval& v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g .. %.6g", v.lo, v.hi);
+  return text;
+}
+
+// The numbers of a step, its substitution's and its result's, as both
+// renderings print them: "129.11 62.95 38.13 138.70 = 1.65".
+std::string StepNumbers(const chain::Step& s) {
+  static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+  std::string key;
+  for (const std::string* side : {&s.left, &s.right}) {
+    auto it = number.globalMatch(QString::fromStdString(*side));
+    while (it.hasNext()) {
+      key += it.next().captured(0).toStdString() + " ";
+      // a result's unit ("(N/mm^(2))") aside
+      if (side == &s.right && s.resultUnit != 0) break;
+    }
+    if (side == &s.left) key += "= ";
+  }
+  return key;
+}
+
+// The steps of the printed chains of numbers that do not reproduce, the
+// known ones printed and kept by their numbers with their rounding; steps
+// counts the numeric steps read.
+std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const std::string& run, int& steps,
+                                     std::map<std::string, chain::Rounding>& known) {
+  std::vector<std::string> faults;
+  for (const harness::RenderResult::Placed& p : printed.placed) {
+    const std::map<std::string, std::string> captions(p.captions.begin(), p.captions.end());
+    for (const harness::DrawnChain& d : SectionSources().Printed(p.form, captions))
+      for (const chain::Step& s : d.chain.steps) {
+        ++steps;
+        if (s.reproduces) continue;
+        const std::string fault = "page " + std::to_string(p.page) + " " + d.section + " " + s.resultSlot + ": " +
+                                  d.chain.text + ": " + s.left + " is " + Bounds(s.leftValue) + ", " + s.right +
+                                  " is " + Bounds(s.rightValue);
+        const auto row = std::find_if(std::begin(kKnownChains), std::end(kKnownChains), [&](const KnownChain& k) {
+          return d.section == k.section && s.resultSlot == k.slot;
+        });
+        if (row != std::end(kKnownChains) && chain::Reproduces(s, row->rounding)) {
+          std::printf("known chain: %s: %s\n", run.c_str(), fault.c_str());
+          known.emplace(StepNumbers(s), row->rounding);
+        } else {
+          faults.push_back(fault);
+        }
+      }
+  }
+  return faults;
+}
+
+// The steps of the Word document's chains that do not reproduce; a step
+// the printed rendering knows with the same numbers is read with its
+// rounding. Word writes a fraction on one line, "a / b × c" for a
+// denominator of factors while their brackets are being added: a step
+// that reproduces so read is printed, not failed (then this goes).
+std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std::string, chain::Rounding>& known,
+                                         const std::string& run, int& steps) {
+  std::vector<std::string> faults;
+  try {
+    std::set<std::string> overFactors;
+    for (const chain::Chain& c : harness::WordChains(docx.toStdString(), chain::Slash::OverFactors))
+      for (const chain::Step& s : c.steps)
+        if (s.reproduces) overFactors.insert(s.left + " = " + s.right);
+    for (const chain::Chain& c : harness::WordChains(docx.toStdString()))
+      for (const chain::Step& s : c.steps) {
+        ++steps;
+        const auto k = known.find(StepNumbers(s));
+        if (chain::Reproduces(s, k == known.end() ? chain::Rounding::Nearest : k->second)) continue;
+        const std::string fault =
+            c.text + ": " + s.left + " is " + Bounds(s.leftValue) + ", " + s.right + " is " + Bounds(s.rightValue);
+        if (overFactors.count(s.left + " = " + s.right))
+          std::printf("known Word chain, a denominator without its brackets: %s: %s\n", run.c_str(), fault.c_str());
+        else
+          faults.push_back(fault);
+      }
+  } catch (const std::exception& e) {
+    faults.push_back(docx.toStdString() + ": " + e.what());
+  }
+  return faults;
+}
 
 class ReportMatrix : public testing::TestWithParam<Group> {
  protected:
@@ -370,6 +488,8 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
   }
   EXPECT_EQ(conversion, "");
 
+  ASSERT_EQ(SectionSources().Error(), "");
+  int chainSteps = 0, wordChainSteps = 0;
   std::set<QString> written;
   for (const Rendered& r : rendered) {
     SCOPED_TRACE(Described(r.run));
@@ -393,6 +513,12 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     }
     // Both write each value with the same digits.
     EXPECT_EQ(Joined(DigitFaults(r.printed.fields, r.word.fields)), "");
+    int steps = 0, wordSteps = 0;
+    std::map<std::string, chain::Rounding> known;
+    EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps, known)), "");
+    EXPECT_EQ(Joined(WordChainFaults(r.docx, known, Described(r.run), wordSteps)), "");
+    chainSteps += steps;
+    wordChainSteps += wordSteps;
     // One Word template for each printed form, in the same order.
     EXPECT_EQ(Parting(PrintedTwins(r.printed), WordTwins(r.word)), "") << Joined(r.printed.plan) << Joined(r.word.plan);
 
@@ -412,6 +538,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
     EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
   }
+  std::printf("steps of chains of numbers checked: %d printed, %d in Word\n", chainSteps, wordChainSteps);
   // No snapshot left of a run that is gone.
   const QStringList snapshots =
       QDir(kPlans).entryList({QString::fromStdString(g.prefix) + QStringLiteral("*.txt")}, QDir::Files);
