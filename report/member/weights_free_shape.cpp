@@ -136,7 +136,7 @@ report::SectionTexts PrnNoriJyuuryoKaniTexts(Rendering rendering) {
   AddSpans(s);
   s.Add(QStringLiteral("Label12"), Dec(n.Ac, 1, 4))
       .Add(QStringLiteral("Label37"), SizeText(n.Get_by()))
-      .Add(QStringLiteral("Label32"), word ? WordWriter::AlignDbl(n.Ac, 4) : Dec(n.Ac, 1, 4))
+      .Add(QStringLiteral("Label32"), Dec(n.Ac, 1, 4))  // both renderings with its four decimals
       .Add(QStringLiteral("Label39"), word ? Dec(nx, 2, 0) : WordWriter::Str(nx));
   AddFrameWeights(s, rendering, 2);
   return s;

@@ -344,6 +344,9 @@ const KnownChain kKnownChains[] = {
     // γi・Md/Mud and γi・Vd/Vyd of the limit-state checks, rounded up.
     {"InsS05_OK", "SyousaMLabel", chain::Rounding::Up},
     {"InsS08_OK", "SyousaVLabel", chain::Rounding::Up},
+    // γi・w/wa and γi・σwpd/σa of the serviceability checks, rounded up.
+    {"InsS10", "SyousawLabel", chain::Rounding::Up},
+    {"InsS11_True", "SyousaSigmaLabel", chain::Rounding::Up},
     // The bearing plate's needed thickness, rounded up to 0.1 mm.
     {"InsPlate", "Label17", chain::Rounding::Up},
     // The bearing stress under the plate, rounded up.
@@ -415,17 +418,12 @@ std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const
 
 // The steps of the Word document's chains that do not reproduce; a step
 // the printed rendering knows with the same numbers is read with its
-// rounding. Word writes a fraction on one line, "a / b × c" for a
-// denominator of factors while their brackets are being added: a step
-// that reproduces so read is printed, not failed (then this goes).
+// rounding. Word's one-line fractions are read with the usual precedence:
+// a denominator of factors has its brackets.
 std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std::string, chain::Rounding>& known,
                                          const std::string& run, int& steps) {
   std::vector<std::string> faults;
   try {
-    std::set<std::string> overFactors;
-    for (const chain::Chain& c : harness::WordChains(docx.toStdString(), chain::Slash::OverFactors))
-      for (const chain::Step& s : c.steps)
-        if (s.reproduces) overFactors.insert(s.left + " = " + s.right);
     for (const chain::Chain& c : harness::WordChains(docx.toStdString()))
       for (const chain::Step& s : c.steps) {
         ++steps;
@@ -433,10 +431,7 @@ std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std
         if (chain::Reproduces(s, k == known.end() ? chain::Rounding::Nearest : k->second)) continue;
         const std::string fault =
             c.text + ": " + s.left + " is " + Bounds(s.leftValue) + ", " + s.right + " is " + Bounds(s.rightValue);
-        if (overFactors.count(s.left + " = " + s.right))
-          std::printf("known Word chain, a denominator without its brackets: %s: %s\n", run.c_str(), fault.c_str());
-        else
-          faults.push_back(fault);
+        faults.push_back(fault);
       }
   } catch (const std::exception& e) {
     faults.push_back(docx.toStdString() + ": " + e.what());
