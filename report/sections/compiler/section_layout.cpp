@@ -332,7 +332,7 @@ class Layouter {
       // A group's column has no rule between its rows.
       size_t continuing = 0;
       while (continuing < groups.size() && r + 1 < groups[continuing]->last) ++continuing;
-      Rule(edges[continuing], rowBottom, edges.back(), rowBottom, t.rows[r].pos);
+      if (r + 1 == rows || !t.rows[r + 1].joined) Rule(edges[continuing], rowBottom, edges.back(), rowBottom, t.rows[r].pos);
       const int first = static_cast<int>(groups.size());
       int column = first;
       Rule(edges.front(), rowTop, edges.front(), rowBottom, t.rows[r].pos);

@@ -539,6 +539,11 @@ class BodyReader {
   void ReadRow(LineReader& r, Table& table) {
     Row row;
     row.pos = r.Line().pos;
+    r.SkipBlanks();
+    if (r.Take(u"joined ")) {
+      if (table.rows.empty()) throw CompileError(row.pos, QStringLiteral("the first row cannot be joined"));
+      row.joined = true;
+    }
     for (;;) {
       Cell cell;
       cell.pos = r.Pos();

@@ -103,6 +103,9 @@ struct Cell {
 struct Row {
   std::vector<Cell> cells;
   SourcePos pos;
+  // Printed: the row goes on from the one above it, no rule between them
+  // (an item written on two lines).
+  bool joined = false;
 };
 
 struct VGroup {
