@@ -140,16 +140,18 @@ int16_t CPrint::ClearTop(print::PageSurface& ctlVs, const report::Form& frm, int
   }
   // Past the body it goes on to the next page, where it fits there.
   const double foot = ctlVs.PageHeight() - kBodyFootMargin;
-  const double height = BottomOf(boxes) - TopOf(boxes);
-  if (BottomOf(boxes) > foot && bodyTop_ != kNoValue && TopOf(boxes) > bodyTop_ && height <= foot - bodyTop_) {
+  if (BottomOf(boxes) > foot && bodyTop_ != kNoValue && at > bodyTop_ && BottomOf(boxes) - at <= foot - bodyTop_) {
     if (drawn && !below.isEmpty() && CurrentDrawFrmObserver)
       CurrentDrawFrmObserver->FormMoved(ctlVs, frm, top, at, below);
     SetCurPage(CurPage() + 1);
     if (PrintPage() == 0) ctlVs.NewPage();
     covered_.clear();
     coveredPage_ = CurPage();
+    // At the top, as a form that starts its page.
     const int16_t from = at;
-    moveTo(bodyTop_);
+    const int16_t to = ToPrintInteger(bodyTop_);
+    Shift(boxes, to - at);
+    at = to;
     if ((PrintPage() == 0 || PrintPage() == CurPage()) && CurrentDrawFrmObserver)
       CurrentDrawFrmObserver->FormMoved(ctlVs, frm, from, at, QString());
   } else if (drawn && at != top && CurrentDrawFrmObserver) {
