@@ -39,6 +39,8 @@ int16_t PenStyleOf(int16_t borderStyle) {
 
 // Room left between a moved form and the one above it: a line's leading.
 constexpr double kMovedGap = 120;
+// A wrapped text shrinks to at most this many lines.
+constexpr int kMostWrappedLines = 4;
 
 bool Crosses(const QRectF& a, const QRectF& b) {
   return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
@@ -54,6 +56,28 @@ double BottomOf(const std::vector<QRectF>& boxes) {
   double bottom = std::numeric_limits<double>::lowest();
   for (const QRectF& b : boxes) bottom = std::max(bottom, b.bottom());
   return bottom;
+}
+
+// The text in the fewest lines each within width, at the largest size up
+// to points that lets them stand within height; points is set to it.
+std::vector<QString> Wrapped(print::PageSurface& ctlVs, const QString& text, double width, double height,
+                             double& points) {
+  const double full = points;
+  for (int n = 1;; ++n) {
+    points = std::min(full, height / (20.0 * n));
+    ctlVs.SetFontSize(points);
+    std::vector<QString> lines;
+    QString line;
+    for (const QChar c : text) {
+      if (!line.isEmpty() && ctlVs.TextWidth(line + c) > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += c;
+    }
+    lines.push_back(line);
+    if (static_cast<int>(lines.size()) <= n || n >= kMostWrappedLines) return lines;
+  }
 }
 
 void Shift(std::vector<QRectF>& boxes, double dy) {
@@ -225,27 +249,42 @@ void CPrint::DrawControl(print::PageSurface& ctlVs, const report::FormControl& c
       ctlVs.SetFontBold(control.FontBold);
       ctlVs.SetFontItalic(control.FontItalic);
       ctlVs.SetFontSize(CharRatio() * (control.FontSize * 1.07));
-      const double w = vb::CLng(ctlVs.TextWidth(control.Caption)).value_or(0);
-      double x = X(control.Left);
-      if (control.Tag == QLatin1String("c")) {
-        x += (widthRatio * control.Width - w) / 2;
-      } else if (control.Tag == QLatin1String("r")) {
-        x += widthRatio * control.Width - w;
+      const QString text = control.Enabled ? control.Caption : QString();
+      // A user's text in a wrapping slot: in lines within its cell.
+      std::vector<QString> lines{text};
+      double y = Y(control.Top);
+      double pitch = 0;
+      if (control.Tag == QLatin1String("w")) {
+        double points = ctlVs.FontSize();
+        const double room = heightRatio * control.Height;
+        lines = Wrapped(ctlVs, text, widthRatio * control.Width, room, points);
+        pitch = 20.0 * points;
+        y += (room - pitch * static_cast<double>(lines.size())) / 2;
       }
-      if (boxes) {
-        const QString text = control.Enabled ? control.Caption : QString();
-        if (text.trimmed().isEmpty()) return;
-        // At least the letters' own cells: a full-width one an em.
-        double cells = 0;
-        for (const QChar c : text) cells += c.unicode() >= 0x1100 ? 20.0 : 10.0;
-        const double points = ctlVs.FontSize();
-        boxes->push_back(QRectF(x, Y(control.Top), std::max(ctlVs.TextWidth(text), cells * points), 20.0 * points));
-        return;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const double w = vb::CLng(ctlVs.TextWidth(line)).value_or(0);
+        double x = X(control.Left);
+        if (control.Tag == QLatin1String("c")) {
+          x += (widthRatio * control.Width - w) / 2;
+        } else if (control.Tag == QLatin1String("r")) {
+          x += widthRatio * control.Width - w;
+        }
+        const double at = y + pitch * static_cast<double>(i);
+        if (boxes) {
+          if (line.trimmed().isEmpty()) continue;
+          // At least the letters' own cells: a full-width one an em.
+          double cells = 0;
+          for (const QChar c : line) cells += c.unicode() >= 0x1100 ? 20.0 : 10.0;
+          const double points = ctlVs.FontSize();
+          boxes->push_back(QRectF(x, at, std::max(ctlVs.TextWidth(line), cells * points), 20.0 * points));
+          continue;
+        }
+        ctlVs.SetCurrentX(x);
+        ctlVs.SetCurrentY(at);
+        ctlVs.SetTextColor(control.ForeColor);
+        ctlVs.Text(line);
       }
-      ctlVs.SetCurrentX(x);
-      ctlVs.SetCurrentY(Y(control.Top));
-      ctlVs.SetTextColor(control.ForeColor);
-      ctlVs.Text(control.Enabled ? control.Caption : QString());
       return;
     }
     case report::ControlKind::PictureBox:

@@ -288,6 +288,8 @@ Item ParseSlot(LineReader& r, Script script) {
       item.align = Align::Center;
     } else if (word == QLatin1String("r")) {
       item.align = Align::Right;
+    } else if (word == QLatin1String("wrap")) {
+      item.align = Align::Wrap;
     } else if (word == QLatin1String("h1") || word == QLatin1String("h2") || word == QLatin1String("h3")) {
       item.heading = word.mid(1).toInt();
     } else if (word == QLatin1String("word=none")) {
