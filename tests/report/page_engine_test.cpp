@@ -339,6 +339,41 @@ TEST_F(DrawFixture, NothingToDrawIsNoFault) {
   EXPECT_EQ(frm, nullptr);
 }
 
+// A wrapping label breaks a text wider than itself into lines inside its
+// height, smaller where the lines need it; a text that fits is one line.
+TEST_F(DrawFixture, AWrappingLabelKeepsItsTextInsideItsCell) {
+  struct Case {
+    int characters;
+    std::size_t lines;
+    bool smaller;
+  };
+  const Case cases[] = {{10, 1, false}, {40, 2, true}, {130, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.characters);
+    report_test::CorrectScale(engine, surface);  // a report of its own
+    surface.StartDoc();
+    auto form = std::make_unique<report::Form>();
+    QString text;
+    for (int i = 0; i < c.characters; ++i) text += QChar(0x5730 + i % 20);
+    auto& label = form->AddLabel("Site", -1, 100, 600, 5000, 300, text);
+    label.Tag = "w";
+    const auto texts = Texts(Draw(std::move(form)));
+    ASSERT_EQ(texts.size(), c.lines);
+    QString joined;
+    print::RecordingSurface measure;
+    for (const print::TextOp& t : texts) {
+      joined += t.text;
+      measure.SetFontName(t.face);
+      measure.SetFontSize(t.points);
+      EXPECT_LE(measure.TextWidth(t.text), wr * 5000 + 1e-6);
+      EXPECT_GE(t.y, kTop + hr * 600 - 1e-6);
+      EXPECT_LE(t.y + 20 * t.points, kTop + hr * 900 + 1e-6);
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(texts.front().points < engine.CharRatio() * 9 * 1.07 - 1e-9, c.smaller);
+  }
+}
+
 // A form at a fixed offset keeps clear of the forms above it and of the
 // page number: it moves below the one it would draw over, and on to the
 // next page when it would pass the body; the observer hears of each move.
