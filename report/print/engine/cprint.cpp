@@ -121,7 +121,7 @@ void CPrint::CorrectScale(print::PageSurface& ctlVs) {
   target.SetTop(std::floor(heightRatio * (ctlVs.MarginTop() + 420)));
   bodyTop_ = std::floor(heightRatio * (ctlVs.MarginTop() + 420));
   covered_.clear();
-  coveredPage_ = kNoValueInt16;
+  coveredPage_ = {kNoValueInt16, -1};
 }
 
 std::vector<QRectF> CPrint::Measure(print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) {
@@ -138,9 +138,9 @@ std::vector<QRectF> CPrint::Measure(print::PageSurface& ctlVs, const report::For
 
 int16_t CPrint::ClearTop(print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top,
                          std::vector<QRectF>& boxes) {
-  if (coveredPage_ != CurPage()) {
+  if (coveredPage_ != std::make_pair(CurPage(), ctlVs.SheetCount())) {
     covered_.clear();
-    coveredPage_ = CurPage();
+    coveredPage_ = {CurPage(), ctlVs.SheetCount()};
   }
   if (boxes.empty()) return top;
   const bool drawn = PrintPage() == 0 || PrintPage() == CurPage();
@@ -170,7 +170,7 @@ int16_t CPrint::ClearTop(print::PageSurface& ctlVs, const report::Form& frm, int
     SetCurPage(CurPage() + 1);
     if (PrintPage() == 0) ctlVs.NewPage();
     covered_.clear();
-    coveredPage_ = CurPage();
+    coveredPage_ = {CurPage(), ctlVs.SheetCount()};
     // At the top, as a form that starts its page.
     const int16_t from = at;
     const int16_t to = ToPrintInteger(bodyTop_);

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/common/no_value.h"
@@ -92,8 +93,10 @@ class CPrint {
   int16_t curPage_ = kNoValueInt16;
   int16_t printPage_ = kNoValueInt16;
   double bodyTop_ = kNoValue;  // page twips, as DrawCorrect sets Top
-  int16_t coveredPage_ = kNoValueInt16;
-  std::vector<Covered> covered_;  // on page coveredPage_
+  // The page covered_ is on: the page counted and the sheet, which a
+  // script may start without counting one.
+  std::pair<int16_t, int> coveredPage_{kNoValueInt16, -1};
+  std::vector<Covered> covered_;
 };
 
 // The report script being drawn (set by the report drivers before
