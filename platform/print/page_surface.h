@@ -50,6 +50,8 @@ class PageSurface {
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
   virtual bool IsDocStarted() const = 0;
+  // The sheets the document has so far.
+  virtual int SheetCount() const = 0;
 
   virtual void SetFontName(const QString& face) = 0;
   virtual void SetFontBold(bool bold) = 0;

@@ -100,6 +100,7 @@ class RecordingSurface : public PageSurface {
   void SetFontNames(const QStringList& names) { fontNames_ = names; }
 
   const std::vector<RecordedPage>& Pages() const { return pages_; }
+  int SheetCount() const override { return static_cast<int>(pages_.size()); }
   // Counts every change to the pages or the paper, so that what was drawn
   // from them can tell it is out of date.
   uint64_t Revision() const { return revision_; }

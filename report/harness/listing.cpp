@@ -63,6 +63,18 @@ void SectionLines::AppendTo(std::vector<std::string>& out) const {
     if (out.size() == from || out.back() != line) out.push_back(line);
 }
 
+void PrintedListing::FormMoved(const print::PageSurface& ctlVs, const report::Form& frm, int16_t from, int16_t to,
+                               const QString& below) {
+  const auto* recording = dynamic_cast<const print::RecordingSurface*>(&ctlVs);
+  const int page = recording ? static_cast<int>(recording->Pages().size()) : 0;
+  const std::string name = frm.Name.toStdString();
+  // Not a "page" line: the plan's readers take those for forms drawn.
+  plan.push_back(below.isEmpty() ? "moved " + name + " past the body from " + std::to_string(from) + " to page " +
+                                       std::to_string(page) + " at " + std::to_string(to)
+                                 : "moved " + name + " on page " + std::to_string(page) + " from " + std::to_string(from) +
+                                       " to " + std::to_string(to) + " below " + below.toStdString());
+}
+
 void PrintedListing::FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) {
   const auto* recording = dynamic_cast<const print::RecordingSurface*>(&ctlVs);
   const int page = recording ? static_cast<int>(recording->Pages().size()) : 0;

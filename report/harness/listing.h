@@ -34,6 +34,8 @@ class PrintedListing : public DrawFrmObserver {
   PrintedListing& operator=(const PrintedListing&) = delete;
 
   void FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) override;
+  void FormMoved(const print::PageSurface& ctlVs, const report::Form& frm, int16_t from, int16_t to,
+                 const QString& below) override;
 
   std::vector<std::string> plan;
   std::vector<std::string> fields;

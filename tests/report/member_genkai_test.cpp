@@ -673,9 +673,9 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
   };
   const std::vector<Case> cases = {
       {"anchor, stirrups", kSprayed, 5, AnchorLine(),
-       {"page 6 InsS05", "page 6 InsS05_OK", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
-        "page 8 InsS08_OK", "page 9 InsS09", "page 10 InsS10", "page 11 InsS11", "page 11 InsS11_VHantei",
-        "page 12 InsS11_True", "page 13 InsSiatu", "page 13 InsSiatu1_1", "page 13 InsSiatu2"},
+       {"page 7 InsS05", "page 7 InsS05_OK", "page 8 InsS06", "page 8 InsS07_1True", "page 9 InsS07_2", "page 9 InsS08_1True",
+        "page 9 InsS08_OK", "page 10 InsS09", "page 11 InsS10", "page 12 InsS11", "page 12 InsS11_VHantei",
+        "page 13 InsS11_True", "page 14 InsSiatu", "page 14 InsSiatu1_1", "page 14 InsSiatu2"},
        {"template WrdS05.doc", "template WrdS05_OK.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
         "template WrdS07_2.doc", "template WrdS08_1True.doc", "template WrdS08_OK.doc", "page break",
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
@@ -689,9 +689,9 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
         "template WrdS11_VHantei.doc", "template WrdS11_False.doc", "page break"}},
       {"anchor, the check left out", kSprayed, 5, AnchorLine({{kSeinou + "IsNeedHibiwareKentou", "0"}}),
-       {"page 6 InsS05", "page 6 InsS05_OK", "page 7 InsS06", "page 7 InsS07_1True", "page 8 InsS07_2", "page 8 InsS08_1True",
-        "page 8 InsS08_OK", "page 9 InsS09", "page 10 InsS10", "page 11 InsS11", "page 11 InsS11_VHantei",
-        "page 12 InsSiatu", "page 12 InsSiatu1_1", "page 12 InsSiatu2"},
+       {"page 7 InsS05", "page 7 InsS05_OK", "page 8 InsS06", "page 8 InsS07_1True", "page 9 InsS07_2", "page 9 InsS08_1True",
+        "page 9 InsS08_OK", "page 10 InsS09", "page 11 InsS10", "page 12 InsS11", "page 12 InsS11_VHantei",
+        "page 13 InsSiatu", "page 13 InsSiatu1_1", "page 13 InsSiatu2"},
        {"template WrdS05.doc", "template WrdS05_OK.doc", "page break", "template WrdS06.doc", "template WrdS07_1True.doc", "page break",
         "template WrdS07_2.doc", "template WrdS08_1True.doc", "template WrdS08_OK.doc", "page break",
         "template WrdS09.doc", "page break", "template WrdS10.doc", "page break", "template WrdS11.doc",
@@ -888,7 +888,7 @@ TEST_F(GenkaiSections, ALineWithoutResultsPrintsEmptyFields) {
                                  AnchorLine({{kSeinou + "IsNeedHibiwareKentou", "5"}}));
   EXPECT_EQ(unset.values.at("S11_VHantei #Hantei#"), "");
   EXPECT_EQ(unset.values.count("S11_True #vd#"), 0u);
-  EXPECT_EQ(Pages(unset).back(), "page 12 InsSiatu2");
+  EXPECT_EQ(Pages(unset).back(), "page 13 InsSiatu2");
 }
 
 // The designed "OUT" after the web sentence stays only for a failed web

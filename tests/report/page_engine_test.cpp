@@ -339,6 +339,124 @@ TEST_F(DrawFixture, NothingToDrawIsNoFault) {
   EXPECT_EQ(frm, nullptr);
 }
 
+// A wrapping label breaks a text wider than itself into lines inside its
+// height, smaller where the lines need it; a text that fits is one line.
+TEST_F(DrawFixture, AWrappingLabelKeepsItsTextInsideItsCell) {
+  struct Case {
+    int characters;
+    std::size_t lines;
+    bool smaller;
+  };
+  const Case cases[] = {{10, 1, false}, {40, 2, true}, {130, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.characters);
+    report_test::CorrectScale(engine, surface);  // a report of its own
+    surface.StartDoc();
+    auto form = std::make_unique<report::Form>();
+    QString text;
+    for (int i = 0; i < c.characters; ++i) text += QChar(0x5730 + i % 20);
+    auto& label = form->AddLabel("Site", -1, 100, 600, 5000, 300, text);
+    label.Tag = "w";
+    const auto texts = Texts(Draw(std::move(form)));
+    ASSERT_EQ(texts.size(), c.lines);
+    QString joined;
+    print::RecordingSurface measure;
+    for (const print::TextOp& t : texts) {
+      joined += t.text;
+      measure.SetFontName(t.face);
+      measure.SetFontSize(t.points);
+      EXPECT_LE(measure.TextWidth(t.text), wr * 5000 + 1e-6);
+      EXPECT_GE(t.y, kTop + hr * 600 - 1e-6);
+      EXPECT_LE(t.y + 20 * t.points, kTop + hr * 900 + 1e-6);
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(texts.front().points < engine.CharRatio() * 9 * 1.07 - 1e-9, c.smaller);
+  }
+}
+
+// A form at a fixed offset keeps clear of the forms above it and of the
+// page number: it moves below the one it would draw over, and on to the
+// next page when it would pass the body; the observer hears of each move.
+TEST_F(DrawFixture, AFormAtAFixedOffsetKeepsClearOfThePage) {
+  struct Moves : DrawFrmObserver {
+    std::vector<std::string> seen;
+    void FormDrawn(const print::PageSurface&, const report::Form& frm, int16_t, int16_t top) override {
+      seen.push_back(frm.Name.toStdString() + " at " + std::to_string(top));
+    }
+    void FormMoved(const print::PageSurface&, const report::Form& frm, int16_t from, int16_t to,
+                   const QString& below) override {
+      seen.push_back(frm.Name.toStdString() + " moved " + std::to_string(from) + " -> " + std::to_string(to) +
+                     (below.isEmpty() ? " next page" : " below " + below.toStdString()));
+    }
+  };
+  // Lines of text every 300 design twips; a rule under the last, when asked.
+  auto lines = [](int count, bool rule) {
+    auto form = std::make_unique<report::Form>();
+    for (int i = 0; i < count; ++i) form->AddLabel("Lab", i, 0, 300 * i, 3000, 180, "本文の一行");
+    if (rule) form->AddLine("Rule", -1, 0, 300 * count, 3000, 300 * count);
+    return form;
+  };
+  auto place = [&](const char* name, std::unique_ptr<report::Form> made, int16_t top) {
+    std::shared_ptr<report::Form> shared(std::move(made));
+    report::RegisterForm(name, [shared] {
+      auto f = std::make_unique<report::Form>();
+      f->Controls() = shared->Controls();
+      return f;
+    });
+    report::Form* frm = report::Load(name);
+    engine.DrawFrm(surface, frm, kLeft, top);
+  };
+  const int16_t foot = static_cast<int16_t>(surface.PageHeight() - kBodyFootMargin);
+  const int16_t below = static_cast<int16_t>(std::lround(kTop + hr * 900));  // the rule under three lines
+  const int16_t gap = static_cast<int16_t>(std::lround(hr * 120));
+  struct Case {
+    const char* what;
+    int16_t secondTop;
+    int secondLines;
+    int16_t printPage;
+    std::vector<std::string> seen;  // of the second form
+    int pages;                      // on the surface
+    int16_t curPage;                // counted
+  };
+  const std::string s = "InsSecond at ";
+  const Case cases[] = {
+      {"clear of the first", static_cast<int16_t>(below + 10), 2, 0, {s + std::to_string(below + 10)}, 1, 1},
+      {"over the first", static_cast<int16_t>(kTop + 300), 2, 0,
+       {"InsSecond moved " + std::to_string(kTop + 300) + " -> " + std::to_string(below + gap) + " below InsFirst",
+        s + std::to_string(below + gap)},
+       1, 1},
+      {"past the body", static_cast<int16_t>(foot - 200), 2, 0,
+       {"InsSecond moved " + std::to_string(foot - 200) + " -> " + std::to_string(kTop) + " next page",
+        s + std::to_string(kTop)},
+       2, 2},
+      {"over the first and then past the body", static_cast<int16_t>(kTop + 300), 37, 0,
+       {"InsSecond moved " + std::to_string(kTop + 300) + " -> " + std::to_string(below + gap) + " below InsFirst",
+        "InsSecond moved " + std::to_string(below + gap) + " -> " + std::to_string(kTop) + " next page",
+        s + std::to_string(kTop)},
+       2, 2},
+      // Taller than the body: no page would hold it, it stays.
+      {"taller than the body", static_cast<int16_t>(below + 10), 60, 0, {s + std::to_string(below + 10)}, 1, 1},
+      // A page not composed counts its move all the same.
+      {"past the body, not composed", static_cast<int16_t>(foot - 200), 2, 5, {}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Moves moves;
+    CurrentDrawFrmObserver = &moves;
+    report_test::CorrectScale(engine, surface);  // a report of its own
+    surface.StartDoc();
+    engine.SetPrintPage(c.printPage);
+    engine.SetCurPage(1);
+    place("InsFirst", lines(3, true), kTop);
+    moves.seen.clear();
+    place("InsSecond", lines(c.secondLines, false), c.secondTop);
+    CurrentDrawFrmObserver = nullptr;
+    EXPECT_EQ(moves.seen, c.seen);
+    EXPECT_EQ(static_cast<int>(surface.Pages().size()), c.pages);
+    EXPECT_EQ(engine.CurPage(), c.curPage);
+  }
+}
+
 TEST(FormRegistry, LoadsFreshFormsByName) {
   report::RegisterForm("InsRegistryTest", [] {
     auto form = std::make_unique<report::Form>();

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -300,18 +301,9 @@ struct KnownFault {
   const char* run;    // in the run's description
   const char* fault;  // in the fault's
 };
-const KnownFault kKnownFaults[] = {
-    // The moving-mass pages of cases 22 and 23 end lower than the weight
-    // sum or snow page drawn below them.
-    {" case 22 ", " draws over InsKusabiTJyuuryoWt"},
-    {" case 23 ", " draws over InsJyoubuJyuuryoTWt"},
-    // The placing page of the limit-state materials, below the stirrups,
-    // runs into the page number.
-    {" design 0 ", " InsS01_3 runs past the body"},
-    // The soil-crete upper-slope collapse with a surcharge puts the anchor
-    // bar's table on the page number.
-    {"method1-soil-crete case 10 ", " InsAncBarKento runs past the body"},
-};
+// None now: the page engine keeps each form clear of the one above it and
+// of the page number.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 // The faults not known, the known ones printed.
 std::vector<std::string> Unknown(const std::vector<std::string>& faults, const std::string& run) {

@@ -44,9 +44,12 @@ const int16_t kRockboltCases[] = {4, 6, 8, 19, 11, 13, 15};
 std::vector<std::string> PrintedTwins(const Report& r) {
   Report joined = r;
   joined.pages.clear();
+  joined.movedOn.clear();
   for (std::size_t i = 0; i < r.pages.size(); ++i)
-    if (!(r.pages[i].ends_with(" InsRockTyou") && i + 1 < r.pages.size() && r.pages[i + 1].ends_with(" InsRockTyou1_2")))
+    if (!(r.pages[i].ends_with(" InsRockTyou") && i + 1 < r.pages.size() && r.pages[i + 1].ends_with(" InsRockTyou1_2"))) {
+      if (std::find(r.movedOn.begin(), r.movedOn.end(), i) != r.movedOn.end()) joined.movedOn.push_back(joined.pages.size());
       joined.pages.push_back(r.pages[i]);
+    }
   return report_test::PrintedRun(joined);
 }
 

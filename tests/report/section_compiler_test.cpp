@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, SeededMistakes,
     testing::Values(
         Mistake{"unterminated quote", "section A\n  line \"abc\nend\n", "unterminated quote", 2, 8},
+        Mistake{"a first row joined", "section A\n  table cols=1000\n    row joined \"x\"\n  end\nend\n",
+                "the first row cannot be joined", 3, 0},
         Mistake{"unknown item", "section A\n  line \"a\" @x\nend\n", "unknown item", 2, 14},
         Mistake{"unknown slot option", "section A\n  line {Lab1 wide}\nend\n", "unknown slot option", 2, 14},
         Mistake{"missing end", "section A\n  line \"a\"\n", "has no \"end\"", 1, 9},
@@ -355,6 +357,34 @@ TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
       << s->word.outline.toStdString();
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row ^ | ^ | \"高さ\" | #L2#"))) << s->word.outline.toStdString();
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row ^ | \"全長\" span=2 | #L3#"))) << s->word.outline.toStdString();
+}
+
+// A joined row goes on from the row above without a rule between them; a
+// wrapping slot takes its cell's room to the cell's right side. Word keeps
+// its rows and slots as written.
+TEST(SectionCompiler, AJoinedRowAndAWrappingSlotKeepToTheirCells) {
+  const sections::Compilation c = CompileOne(
+      "section InsJ\n"
+      "  table cols=1000,2000 row=300\n"
+      "    row \"一行目\" | {Lab1 w=6}\n"
+      "    row joined \"二行目\" | \"\"\n"
+      "    row \"現場\" | {Lab2 w=6 wrap}\n"
+      "  end\n"
+      "end\n");
+  const sections::CompiledSection* s = c.Find(QStringLiteral("InsJ"));
+  ASSERT_NE(s, nullptr);
+  std::vector<int> across;  // the heights of the rules across the table
+  for (const sections::ModelControl& m : s->print.controls)
+    if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.width > 2000) across.push_back(m.top);
+  EXPECT_EQ(across, (std::vector<int>{0, 600, 900}));
+  const auto wrap = std::find_if(s->print.controls.begin(), s->print.controls.end(),
+                                 [](const sections::ModelControl& m) { return m.FullName() == QLatin1String("Lab2"); });
+  ASSERT_NE(wrap, s->print.controls.end());
+  EXPECT_EQ(wrap->tag, QStringLiteral("w"));
+  EXPECT_EQ(wrap->top, 600);
+  EXPECT_EQ(wrap->height, 300);
+  EXPECT_EQ(wrap->left + wrap->width, 3000 - 90);
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row \"二行目\" | \n"))) << s->word.outline.toStdString();
 }
 
 TEST(SectionCompiler, TheSixSectionsHaveThePlaceholdersTheirWordWritersSet) {

@@ -32,6 +32,9 @@ struct WholeReport {
   // "page P FORM" and the y of each printed form.
   std::vector<std::string> pages;
   std::vector<int> ys;
+  // The forms of pages (their index) that went on to a new sheet past the
+  // body: Word flows on there and breaks not.
+  std::vector<std::size_t> movedOn;
   // The Word templates and breaks: "WrdX.doc", "page break".
   std::vector<std::string> steps;
 };
@@ -51,8 +54,12 @@ inline WholeReport RenderWhole(const QTemporaryDir& dir, const std::string& docu
     q.programFolder = TARVO_PROGRAM_DIR;
     (rendering == harness::Rendering::Word ? r.word : r.printed) = harness::Render(q);
   }
+  bool pastTheBody = false;
   for (const std::string& l : r.printed.plan) {
+    if (l.rfind("moved ", 0) == 0 && l.find(" past the body ") != std::string::npos) pastTheBody = true;
     if (l.rfind("page ", 0) != 0) continue;
+    if (pastTheBody) r.movedOn.push_back(r.pages.size());
+    pastTheBody = false;
     r.pages.push_back(l.substr(0, l.find(" at ")));
     r.ys.push_back(std::stoi(l.substr(l.rfind(", ") + 2)));
   }
@@ -95,13 +102,16 @@ inline std::string WordTwin(std::string form) {
   return "Wrd" + form.substr(3) + ".doc";
 }
 
-// The printed twins with a break at every page start.
+// The printed twins with a break at every page start but where a form went
+// on past the body.
 inline std::vector<std::string> PrintedRun(const WholeReport& r) {
   std::vector<std::string> run;
   std::string page;
-  for (const std::string& p : r.pages) {
+  for (std::size_t i = 0; i < r.pages.size(); ++i) {
+    const std::string& p = r.pages[i];
     const std::string number = p.substr(0, p.rfind(' '));
-    if (!page.empty() && number != page) run.push_back("page break");
+    const bool moved = std::find(r.movedOn.begin(), r.movedOn.end(), i) != r.movedOn.end();
+    if (!page.empty() && number != page && !moved) run.push_back("page break");
     page = number;
     run.push_back(WordTwin(p));
   }

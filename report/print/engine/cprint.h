@@ -11,14 +11,29 @@
 // engine and forwards every member to it except DrawReport, Left and Top,
 // which it keeps itself. The plain engine stores no origin: setting Left or
 // Top does nothing and reading them gives no value.
+//
+// A form drawn at a fixed offset keeps clear of what the page holds: one
+// that would draw over a form above it moves down below it, and one that
+// would pass the body (kBodyFootMargin above the paper's bottom edge, where
+// the page number stands) goes on to the next page at the body's top. The
+// observer hears of every such move.
 #pragma once
+
+#include <QRectF>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/common/no_value.h"
 #include "platform/print/page_surface.h"
 #include "report/print/engine/form.h"
+
+// The body ends this far above the paper's bottom edge: the page number
+// stands below it.
+inline constexpr double kBodyFootMargin = 500;
 
 class CPrint {
  public:
@@ -55,15 +70,33 @@ class CPrint {
   virtual void SetTop(double value) { (void)value; }
 
  private:
+  // What a form drawn on the current page covers, in page twips.
+  struct Covered {
+    QString form;
+    std::vector<QRectF> boxes;
+  };
+
   void CorrectScale(print::PageSurface& ctlVs);
   void DrawFormControls(print::PageSurface& ctlVs, report::Form*& frm, int16_t left, int16_t top);
-  void DrawControl(print::PageSurface& ctlVs, const report::FormControl& control, int16_t left, int16_t top);
+  // Draws the control, or with boxes only adds what it would cover.
+  void DrawControl(print::PageSurface& ctlVs, const report::FormControl& control, int16_t left, int16_t top,
+                   std::vector<QRectF>* boxes = nullptr);
+  std::vector<QRectF> Measure(print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top);
+  // The top the form is drawn at, clear of the forms above it and within
+  // the body; a new page started when it goes on to one.
+  int16_t ClearTop(print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top,
+                   std::vector<QRectF>& boxes);
 
   double charRatio_ = kNoValue;
   double widthRatio_ = kNoValue;
   double heightRatio_ = kNoValue;
   int16_t curPage_ = kNoValueInt16;
   int16_t printPage_ = kNoValueInt16;
+  double bodyTop_ = kNoValue;  // page twips, as DrawCorrect sets Top
+  // The page covered_ is on: the page counted and the sheet, which a
+  // script may start without counting one.
+  std::pair<int16_t, int> coveredPage_{kNoValueInt16, -1};
+  std::vector<Covered> covered_;
 };
 
 // The report script being drawn (set by the report drivers before
@@ -76,6 +109,12 @@ class DrawFrmObserver {
  public:
   virtual ~DrawFrmObserver() = default;
   virtual void FormDrawn(const print::PageSurface& ctlVs, const report::Form& frm, int16_t left, int16_t top) = 0;
+  // The form was to stand at `from` and stands at `to`: below the form
+  // `below`, or, with below empty, at the top of a new page.
+  virtual void FormMoved(const print::PageSurface& ctlVs, const report::Form& frm, int16_t from, int16_t to,
+                         const QString& below) {
+    (void)ctlVs, (void)frm, (void)from, (void)to, (void)below;
+  }
 };
 // Not owned; nullptr for none.
 inline DrawFrmObserver* CurrentDrawFrmObserver = nullptr;

@@ -195,7 +195,10 @@ class Layouter {
         c.name = item.name;
         c.index = item.index;
         c.designed = true;
-        c.tag = item.align == Align::Center ? QStringLiteral("c") : item.align == Align::Right ? QStringLiteral("r") : QString();
+        c.tag = item.align == Align::Center  ? QStringLiteral("c")
+                : item.align == Align::Right ? QStringLiteral("r")
+                : item.align == Align::Wrap  ? QStringLiteral("w")
+                                             : QString();
         Add(c, item.pos);
         break;
       }
@@ -332,7 +335,7 @@ class Layouter {
       // A group's column has no rule between its rows.
       size_t continuing = 0;
       while (continuing < groups.size() && r + 1 < groups[continuing]->last) ++continuing;
-      Rule(edges[continuing], rowBottom, edges.back(), rowBottom, t.rows[r].pos);
+      if (r + 1 == rows || !t.rows[r + 1].joined) Rule(edges[continuing], rowBottom, edges.back(), rowBottom, t.rows[r].pos);
       const int first = static_cast<int>(groups.size());
       int column = first;
       Rule(edges.front(), rowTop, edges.front(), rowBottom, t.rows[r].pos);
@@ -345,7 +348,16 @@ class Layouter {
         const int x = firstColumn && onlyText ? left + kCellPadding : left + std::max(0, (right - left - w) / 2);
         if (x + w > right)
           throw CompileError(cell.pos, QStringLiteral("the cell's %1 twips do not fit its %2").arg(w).arg(right - left));
+        const std::size_t placed = model_.controls.size();
         Place(cell.items, x, rowTop + (rowHeight - TextHeight(styles_.size)) / 2);
+        // A wrapping slot has the cell's room, to the cell's right side.
+        for (std::size_t k = placed; k < model_.controls.size(); ++k) {
+          ModelControl& c = model_.controls[k];
+          if (c.tag != QLatin1String("w")) continue;
+          c.top = rowTop;
+          c.height = rowHeight;
+          c.width = right - kCellPadding - c.left;
+        }
         Rule(right, rowTop, right, rowBottom, cell.pos);
         column += cell.span;
       }

@@ -288,6 +288,8 @@ Item ParseSlot(LineReader& r, Script script) {
       item.align = Align::Center;
     } else if (word == QLatin1String("r")) {
       item.align = Align::Right;
+    } else if (word == QLatin1String("wrap")) {
+      item.align = Align::Wrap;
     } else if (word == QLatin1String("h1") || word == QLatin1String("h2") || word == QLatin1String("h3")) {
       item.heading = word.mid(1).toInt();
     } else if (word == QLatin1String("word=none")) {
@@ -539,6 +541,11 @@ class BodyReader {
   void ReadRow(LineReader& r, Table& table) {
     Row row;
     row.pos = r.Line().pos;
+    r.SkipBlanks();
+    if (r.Take(u"joined ")) {
+      if (table.rows.empty()) throw CompileError(row.pos, QStringLiteral("the first row cannot be joined"));
+      row.joined = true;
+    }
     for (;;) {
       Cell cell;
       cell.pos = r.Pos();

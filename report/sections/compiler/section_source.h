@@ -48,7 +48,9 @@ class CompileError : public std::runtime_error {
 };
 
 enum class Script { Normal, Lowered, Raised };
-enum class Align { Left, Center, Right };
+// Wrap: a user's text that may be longer than its slot, broken into lines
+// inside the slot's cell (printed; the tag "w").
+enum class Align { Left, Center, Right, Wrap };
 enum class Rendering { Both, Print, Word };
 enum class Unit { NperMM2, MM2, kNperM3, M3 };
 
@@ -103,6 +105,9 @@ struct Cell {
 struct Row {
   std::vector<Cell> cells;
   SourcePos pos;
+  // Printed: the row goes on from the one above it, no rule between them
+  // (an item written on two lines).
+  bool joined = false;
 };
 
 struct VGroup {
