@@ -7,6 +7,8 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/text/utf8.h"
+
 namespace chain {
 
 namespace {
@@ -17,23 +19,7 @@ struct CodePoint {
   int run = -1;
 };
 
-void Append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+void Append(std::string& out, char32_t c) { utf8::Append(out, c); }
 
 void Decode(const Run& run, int index, std::vector<CodePoint>& out) {
   const std::string& s = run.text;
