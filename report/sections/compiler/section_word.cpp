@@ -220,12 +220,16 @@ QString BreakAtWords(const QString& text, int width, int halfPoints) {
   return out + line.trimmed();
 }
 
-// How a vertical group's characters stand: as many a line as keep them
-// within its rows at the full pitch, one a line when they fit so.
+// How a vertical group's characters stand: one a line while they keep a
+// readable pitch within its rows, else as many a line as keep them there
+// at the full pitch.
+constexpr int kRowPitch = 220;       // twips of a one-line row
+constexpr int kReadablePitch = 160;  // a 7 pt letter
 int GroupCharactersPerLine(const VGroup& g) {
   const int characters = static_cast<int>(g.text.size());
   const int rows = g.last - g.first + 1;
-  return std::max(1, (characters + rows - 1) / rows);
+  if (characters == 0 || rows * kRowPitch / characters >= kReadablePitch) return 1;
+  return (characters + rows - 1) / rows;
 }
 
 QString GroupText(const VGroup& g) {
@@ -569,7 +573,6 @@ class WordBuilder {
   // as keep them within its rows, at a pitch that keeps them there, as on
   // paper, where a taller group would stretch its last row.
   static void FitVerticalGroup(word::Table& table, const Table& t, const VGroup& g) {
-    constexpr int kRowPitch = 220;  // twips of a one-line row
     const int characters = static_cast<int>(g.text.size());
     if (characters == 0) return;
     const int perLine = GroupCharactersPerLine(g);
