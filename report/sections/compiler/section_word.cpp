@@ -145,7 +145,7 @@ QStringList Words(const QString& text) {
 
 // What a cell holds, as Word sets it: its one line, the widest piece no
 // break may divide, and the text alone when the cell is nothing but text
-// (which may then be set on more lines at its words).
+// (which alone may be set on more lines at its words).
 struct CellMeasure {
   int line = 0;
   int piece = 0;
@@ -160,6 +160,9 @@ void Measure(const Items& items, int halfPoints, CellMeasure& m) {
         m.text += item.text;
         m.line += TextTwips(item.text, halfPoints);
         for (const QString& w : Words(item.text)) m.piece = std::max(m.piece, TextTwips(w.trimmed(), halfPoints));
+        // A heading spaced out closes up rather than break ("記　　号").
+        if (item.text.contains(QChar(0x3000)))
+          m.piece = std::max(m.piece, TextTwips(QString(item.text).remove(QChar(0x3000)), halfPoints));
         break;
       }
       case Item::Kind::Slot: {
@@ -206,8 +209,12 @@ void Measure(const Items& items, int halfPoints, CellMeasure& m) {
   }
 }
 
-// A text set on lines of at most width twips, broken only between words.
+// A text set on lines of at most width twips: a heading spaced out
+// ("記　　号") closes up, else the text breaks between words.
 QString BreakAtWords(const QString& text, int width, int halfPoints) {
+  QString closed = text;
+  closed.remove(QChar(0x3000));
+  if (closed != text && !closed.isEmpty() && TextTwips(closed, halfPoints) <= width) return closed;
   QString out, line;
   for (const QString& w : Words(text)) {
     if (!line.isEmpty() && TextTwips((line + w).trimmed(), halfPoints) > width) {
@@ -224,7 +231,7 @@ QString BreakAtWords(const QString& text, int width, int halfPoints) {
 // readable pitch within its rows, else as many a line as keep them there
 // at the full pitch.
 constexpr int kRowPitch = 220;       // twips of a one-line row
-constexpr int kReadablePitch = 160;  // a 7 pt letter
+constexpr int kReadablePitch = 200;  // a 9 pt letter
 int GroupCharactersPerLine(const VGroup& g) {
   const int characters = static_cast<int>(g.text.size());
   const int rows = g.last - g.first + 1;
@@ -232,12 +239,14 @@ int GroupCharactersPerLine(const VGroup& g) {
   return (characters + rows - 1) / rows;
 }
 
+// Set across, the vertical long-vowel stroke "|" is the long-vowel mark.
 QString GroupText(const VGroup& g) {
   const int perLine = GroupCharactersPerLine(g);
   QString out;
   for (int i = 0; i < g.text.size(); ++i) {
     if (i > 0 && i % perLine == 0) out += QLatin1Char('\n');
-    out += g.text[i];
+    const QChar c = g.text[i];
+    out += perLine > 1 && (c == QLatin1Char('|') || c == QChar(0xFF5C)) ? QChar(0x30FC) : c;
   }
   return out;
 }
@@ -507,6 +516,7 @@ class WordBuilder {
         if (column >= static_cast<int>(n)) break;
         CellMeasure m;
         Measure(cell.items, HalfPoints(), m);
+        if (!m.textOnly) m.piece = m.line;  // a value with its letters or units stays on its line
         if (cell.span == 1) {
           line[column] = std::max(line[column], m.line);
           piece[column] = std::max(piece[column], m.piece);
