@@ -86,7 +86,6 @@ bool Bracketed(const Items& part, bool denominator) {
   return j.terms || (denominator && j.factors);
 }
 
-
 // Word sets a table in a font whose full-width characters are one em and
 // the rest half an em (the document's Mincho and its substitutes alike), so
 // widths follow from the characters.
@@ -98,8 +97,13 @@ constexpr int kRounding = 20;         // kept over a text's width for the border
 bool FullWidth(QChar c) {
   const ushort u = c.unicode();
   if (u >= 0xFF61 && u <= 0xFFDC) return false;  // half-width katakana and hangul
-  if (u >= 0x0391 && u <= 0x03C9) return true;   // Greek: full-width in the Mincho
-  return u >= 0x2010;
+  if (u >= 0x0391 && u <= 0x0451) return true;   // Greek and Cyrillic: full-width in the Mincho
+  switch (u) {
+    case 0x00A7: case 0x00A8: case 0x00B0: case 0x00B1: case 0x00B4: case 0x00B6: case 0x00D7: case 0x00F7:
+      return true;  // § ¨ ° ± ´ ¶ × ÷, the Mincho's own full-width signs
+    default:
+      return u >= 0x2010;
+  }
 }
 
 int TextTwips(const QString& text, int halfPoints) {
@@ -537,8 +541,9 @@ class WordBuilder {
       for (const Span& s : spans) {
         int have = 0;
         for (int k = 0; k < s.count; ++k) have += widths[s.first + k];
+        // What a spanned cell needs more goes to the widest column it spans.
         const int want = (lines ? s.line : s.piece) + margins;
-        for (int k = 0; have < want; k = (k + 1) % s.count, ++have) ++widths[s.first + k];
+        if (have < want) *std::max_element(widths.begin() + s.first, widths.begin() + s.first + s.count) += want - have;
       }
       return widths;
     };
@@ -550,6 +555,10 @@ class WordBuilder {
       pieces = atLeast(std::vector<int>(n, 0), piece, false, margins());
     }
     const std::vector<int> lines = atLeast(pieces, line, true, margins());
+    // The columns' own lines: a spanned cell's text breaks first.
+    std::vector<int> ownLines = pieces;
+    for (size_t c = 0; c < n; ++c)
+      if (line[c] > 0) ownLines[c] = std::max(ownLines[c], line[c] + margins());
     std::vector<int>& cols = fit.cols;
     cols = atLeast(given, lines, true, 0);
     // Narrows the columns wider than floor in proportion to what they have over it.
@@ -570,6 +579,7 @@ class WordBuilder {
         if (cols[c] > floor[c]) --cols[c], ++taken;
     };
     narrow(lines);
+    narrow(ownLines);
     narrow(pieces);
     std::vector<int> floor = given;
     for (size_t c = 0; c < n; ++c) floor[c] = std::min(given[c], pieces[c]);
