@@ -44,6 +44,7 @@ void DrawSankouWordReport(docout::WordPrintOut& WordPrnOut) {
   SetKentouKekkaFields(WordPrnOut, k);
   WordWriter::Picture(WordPrnOut, "#ImgKeijyou#", arc ? "NoriArc.wmf" : "NoriWedge.wmf");
   WordPrnOut.PageSet(20, 20, 25, 25, 10, 10, 210, 297);
+  WordPrnOut.SetPageNo(1, 0);  // at the head of each page, as the design report has it
 }
 
 void SetKentouJyoukenFields(docout::WordPrintOut& WordPrnOut, const CDataKentou& DataKentou) {

@@ -6,7 +6,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -51,7 +53,29 @@ inline QString PdfOf(const QString& document, const QString& outDir) {
 // under outDir. Empty on success, else what went wrong, naming each
 // document left without its PDF; a run still busy after timeoutMs is
 // stopped and named with its documents.
+// The fonts the office sets a document in: the reports' ＭＳ 明朝 as the
+// Mincho here in every script, its Latin letters too, as Word sets them in
+// its own Mincho (else the office takes a proportional serif for them, whose
+// wider figures no Word shows).
+inline QProcessEnvironment OfficeEnvironment(const QString& outDir) {
+  const QString conf = QDir(outDir).filePath(QStringLiteral("fonts.conf"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QFile f(conf);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return env;
+  f.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <alias binding=\"same\"><family>\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d</family>"
+        "<prefer><family>IPAMincho</family></prefer></alias>\n"
+        "  <alias binding=\"same\"><family>MS Mincho</family><prefer><family>IPAMincho</family></prefer></alias>\n"
+        "</fontconfig>\n");
+  f.close();
+  env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
+  return env;
+}
+
 inline QString ConvertToPdf(const QStringList& documents, const QString& outDir, int timeoutMs = 300000) {
+  const QProcessEnvironment environment = OfficeEnvironment(outDir);
   constexpr qsizetype kMost = 50;
   const qsizetype cores = std::max(1, QThread::idealThreadCount());
   const qsizetype count =
@@ -72,6 +96,7 @@ inline QString ConvertToPdf(const QStringList& documents, const QString& outDir,
       const QString profile =
           QUrl::fromLocalFile(QDir(outDir).filePath(QStringLiteral("profile-%1").arg(next))).toString();
       Run run{std::make_unique<QProcess>(), QDeadlineTimer(timeoutMs), &parts[next++]};
+      run.office->setProcessEnvironment(environment);
       run.office->start(
           QStringLiteral("soffice"),
           QStringList{"-env:UserInstallation=" + profile, QStringLiteral("--headless"), QStringLiteral("--norestore"),

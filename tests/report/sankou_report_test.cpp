@@ -18,6 +18,7 @@
 #include "devtools/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "platform/word/document.h"
 #include "platform/ui/forms.h"
 #include "report/harness/render.h"
 #include "report/print/engine/cprint.h"
@@ -257,6 +258,10 @@ TEST(SankouReport, TheSamplesPageIsOnePageOfThreeFormsWithTheValuesWordWrites) {
       EXPECT_TRUE(word.figuresMissing.empty());
       ASSERT_FALSE(word.plan.empty());
       EXPECT_EQ(word.plan[0], kind != 0 ? "template WrdKentouEnko.doc" : "template WrdKentouNorikata.doc");
+      // The page carries its number at its head, as the design report's do.
+      const std::unique_ptr<word::Document> written = word::Document::Open(QDir(dir.path()).filePath("s.docx").toStdString());
+      ASSERT_TRUE(written && written->HasPart("word/header1.xml"));
+      EXPECT_NE(written->RawPart("word/header1.xml").find(" PAGE "), std::string::npos);
       for (const std::string& line : word.fields) EXPECT_EQ(line.find(" unset"), std::string::npos) << line;
 
       std::map<std::string, std::string> p = Values(printed.fields);

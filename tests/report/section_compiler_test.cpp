@@ -350,8 +350,9 @@ TEST(SectionCompiler, NestedGroupsTakeTheNextColumnAndATableItsRowHeight) {
     if (m.kind == sections::ModelControl::Kind::Line && m.top == m.height && m.top == 3 * 250) {
       EXPECT_EQ(m.left, 300);
     }
-  // Word: its own widths; each group its cell, merged down its rows.
-  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("table cols=400,400,1200,900"))) << s->word.outline.toStdString();
+  // Word: its own widths, a group's column one character and its margins
+  // wide at least; each group its cell, merged down its rows.
+  EXPECT_TRUE(s->word.outline.contains(QStringLiteral("table cols=418,418,1200,900"))) << s->word.outline.toStdString();
   EXPECT_LE(s->print.right, 300 + 400 + 1000 + 800) << "paper keeps cols";
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row vgroup \"外形\" | vgroup \"縦\" | \"長さ\" | #L1#")))
       << s->word.outline.toStdString();
@@ -385,6 +386,55 @@ TEST(SectionCompiler, AJoinedRowAndAWrappingSlotKeepToTheirCells) {
   EXPECT_EQ(wrap->height, 300);
   EXPECT_EQ(wrap->left + wrap->width, 3000 - 90);
   EXPECT_TRUE(s->word.outline.contains(QStringLiteral("row \"二行目\" | \n"))) << s->word.outline.toStdString();
+}
+
+// Word's columns hold their texts and values in the document's 10 pt:
+// full-width characters of 200 twips, the rest of 100, and 99 twips of
+// margin a side. A crowded table breaks its headings between words and
+// narrows its margins before a value would have to wrap.
+TEST(SectionCompiler, WordColumnsHoldTheirTextsAndValues) {
+  struct Case {
+    const char* what;
+    const char* table;
+    const char* outline;  // parts of the Word outline
+  };
+  const Case cases[] = {
+      {"a narrow column widens to its heading and its value",
+       "  table cols=1000,1000,1000 word-cols=300,300,3000\n"
+       "    row \"(片側)\" | {Lab1 w=4} | \"x\"\n",
+       "table cols=818,618,3000\n"},
+      {"a group holding more characters than rows sets them two a line",
+       "  table cols=300,1000\n"
+       "    vgroup \"単位体積重量\" rows=1-3\n"
+       "    row \"a\"\n    row \"b\"\n    row \"c\"\n",
+       "table cols=618,1000\nrow vgroup \"単位体積重量\""},
+      {"eight headings too wide for the page break at their words, the margins narrow for the values",
+       "  word: table cols=1000,1000,1000,1000,1000,1000,1000,1000\n"
+       "    row \"曲げモーメント\" | \"曲げモーメント\" | \"曲げモーメント\" | \"曲げモーメント\" | \"曲げモーメント\" | "
+       "\"曲げモーメント\" | \"曲げモーメント\" | \"曲げモーメント\"\n"
+       "    row {Lab1 w=6} | {Lab2 w=6} | {Lab3 w=6} | {Lab4 w=6} | {Lab5 w=6} | {Lab6 w=6} | {Lab7 w=6} | {Lab8 w=6}\n",
+       " margins=56\nrow \"曲げ\\nモーメント\" | \"曲げ\\nモーメント\""},
+  };
+  for (const Case& k : cases) {
+    const sections::Compilation c =
+        CompileOne(QByteArray("section InsW\n") + k.table + "  end\nend\n");
+    const sections::CompiledSection* s = c.Find(QStringLiteral("InsW"));
+    ASSERT_NE(s, nullptr) << k.what;
+    EXPECT_TRUE(s->word.outline.contains(QString::fromUtf8(k.outline))) << k.what << "\n" << s->word.outline.toStdString();
+  }
+  // Neither the values nor the given widths fit the page: the build says so.
+  try {
+    CompileOne(
+        "section InsW\n"
+        "  word: table cols=5000,5000\n"
+        "    row {Lab1 w=50} | {Lab2 w=50}\n"
+        "  end\n"
+        "end\n");
+    FAIL() << "compiled";
+  } catch (const sections::CompileError& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("the Word table needs"))) << e.what();
+    EXPECT_EQ(e.Pos().line, 2);
+  }
 }
 
 TEST(SectionCompiler, TheSixSectionsHaveThePlaceholdersTheirWordWritersSet) {

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "platform/word/ooxml.h"
 
@@ -83,6 +84,175 @@ Joins TopLevelJoins(const Items& items) {
 bool Bracketed(const Items& part, bool denominator) {
   const Joins j = TopLevelJoins(part);
   return j.terms || (denominator && j.factors);
+}
+
+// Word sets a table in a font whose full-width characters are one em and
+// the rest half an em (the document's Mincho and its substitutes alike), so
+// widths follow from the characters.
+constexpr int kEm = 200;              // twips of a full-width character at 10 pt
+constexpr int kCellMargin = 99;       // each side of a cell's text, as the base document's tables have it
+constexpr int kNarrowestMargin = 40;  // what a crowded table keeps
+constexpr int kRounding = 20;         // kept over a text's width for the border and rounding
+
+bool FullWidth(QChar c) {
+  const ushort u = c.unicode();
+  if (u >= 0xFF61 && u <= 0xFFDC) return false;  // half-width katakana and hangul
+  if (u >= 0x0391 && u <= 0x0451) return true;   // Greek and Cyrillic: full-width in the Mincho
+  switch (u) {
+    case 0x00A7: case 0x00A8: case 0x00B0: case 0x00B1: case 0x00B4: case 0x00B6: case 0x00D7: case 0x00F7:
+      return true;  // § ¨ ° ± ´ ¶ × ÷, the Mincho's own full-width signs
+    default:
+      return u >= 0x2010;
+  }
+}
+
+int TextTwips(const QString& text, int halfPoints) {
+  int halves = 0;
+  for (const QChar c : text) halves += FullWidth(c) ? 2 : 1;
+  return (halves * kEm / 2) * halfPoints / 20;
+}
+
+// Where a heading's words meet: at a space, before a bracket, between
+// kana and kanji or katakana ("曲げ|モーメント", "ロックボルト|数").
+enum class Kind { Space, Open, Hiragana, Katakana, Kanji, Other };
+Kind KindOf(QChar c) {
+  const ushort u = c.unicode();
+  if (c.isSpace() || u == 0x3000) return Kind::Space;
+  if (u == '(' || u == 0xFF08 || u == 0x300C) return Kind::Open;
+  if (u >= 0x3041 && u <= 0x309F) return Kind::Hiragana;
+  if ((u >= 0x30A0 && u <= 0x30FF && u != 0x30FB) || u == 0x30FC) return Kind::Katakana;
+  if ((u >= 0x4E00 && u <= 0x9FFF) || u == 0x3005) return Kind::Kanji;
+  return Kind::Other;
+}
+
+// The words of a text, each with the spaces after it.
+QStringList Words(const QString& text) {
+  QStringList words;
+  QString word;
+  Kind previous = Kind::Space;
+  for (const QChar c : text) {
+    const Kind k = KindOf(c);
+    const bool breaks = !word.isEmpty() && k != Kind::Space &&
+                        (previous == Kind::Space || k == Kind::Open ||
+                         (previous == Kind::Hiragana && (k == Kind::Katakana || k == Kind::Kanji)) ||
+                         (previous == Kind::Kanji && k == Kind::Katakana) || (previous == Kind::Katakana && k == Kind::Kanji));
+    if (breaks) {
+      words << word;
+      word.clear();
+    }
+    word += c;
+    previous = k;
+  }
+  if (!word.isEmpty()) words << word;
+  return words;
+}
+
+// What a cell holds, as Word sets it: its one line, the widest piece no
+// break may divide, and the text alone when the cell is nothing but text
+// (which alone may be set on more lines at its words).
+struct CellMeasure {
+  int line = 0;
+  int piece = 0;
+  QString text;
+  bool textOnly = true;
+};
+
+void Measure(const Items& items, int halfPoints, CellMeasure& m) {
+  for (const Item& item : items) {
+    switch (item.kind) {
+      case Item::Kind::Text: {
+        m.text += item.text;
+        m.line += TextTwips(item.text, halfPoints);
+        for (const QString& w : Words(item.text)) m.piece = std::max(m.piece, TextTwips(w.trimmed(), halfPoints));
+        // A heading spaced out closes up rather than break ("記　　号").
+        if (item.text.contains(QChar(0x3000)))
+          m.piece = std::max(m.piece, TextTwips(QString(item.text).remove(QChar(0x3000)), halfPoints));
+        break;
+      }
+      case Item::Kind::Slot: {
+        if (item.wordNone) break;
+        const int w = item.width * kEm / 2 * halfPoints / 20;  // a value of its printed width
+        m.line += w;
+        m.piece = std::max(m.piece, w);
+        m.textOnly = false;
+        break;
+      }
+      case Item::Kind::Fraction:
+        Measure(*item.numerator, halfPoints, m);
+        m.line += TextTwips(QStringLiteral(" / () ()"), halfPoints);
+        Measure(*item.denominator, halfPoints, m);
+        m.textOnly = false;
+        break;
+      case Item::Kind::Root:
+        m.line += TextTwips(QStringLiteral("√()"), halfPoints);
+        Measure(*item.radicand, halfPoints, m);
+        m.textOnly = false;
+        break;
+      case Item::Kind::Unit: {
+        const int w = TextTwips(QStringLiteral("(kN/m3)"), halfPoints);
+        m.line += w;
+        m.piece = std::max(m.piece, w);
+        m.textOnly = false;
+        break;
+      }
+      case Item::Kind::Ell:
+        m.line += kEm * halfPoints / 20;
+        m.textOnly = false;
+        break;
+      case Item::Kind::Letter: {
+        const int w = TextTwips(QStringLiteral("MM"), halfPoints);
+        m.line += w;
+        m.piece = std::max(m.piece, w);
+        m.textOnly = false;
+        break;
+      }
+      case Item::Kind::Image:
+        break;
+    }
+    if (item.script != Script::Normal) m.textOnly = false;
+  }
+}
+
+// A text set on lines of at most width twips: a heading spaced out
+// ("記　　号") closes up, else the text breaks between words.
+QString BreakAtWords(const QString& text, int width, int halfPoints) {
+  QString closed = text;
+  closed.remove(QChar(0x3000));
+  if (closed != text && !closed.isEmpty() && TextTwips(closed, halfPoints) <= width) return closed;
+  QString out, line;
+  for (const QString& w : Words(text)) {
+    if (!line.isEmpty() && TextTwips((line + w).trimmed(), halfPoints) > width) {
+      out += line.trimmed() + QLatin1Char('\n');
+      line = w;
+    } else {
+      line += w;
+    }
+  }
+  return out + line.trimmed();
+}
+
+// How a vertical group's characters stand: one a line while they keep a
+// readable pitch within its rows, else as many a line as keep them there
+// at the full pitch.
+constexpr int kRowPitch = 220;       // twips of a one-line row
+constexpr int kReadablePitch = 200;  // a 9 pt letter
+int GroupCharactersPerLine(const VGroup& g) {
+  const int characters = static_cast<int>(g.text.size());
+  const int rows = g.last - g.first + 1;
+  if (characters == 0 || rows * kRowPitch / characters >= kReadablePitch) return 1;
+  return (characters + rows - 1) / rows;
+}
+
+// Set across, the vertical long-vowel stroke "|" is the long-vowel mark.
+QString GroupText(const VGroup& g) {
+  const int perLine = GroupCharactersPerLine(g);
+  QString out;
+  for (int i = 0; i < g.text.size(); ++i) {
+    if (i > 0 && i % perLine == 0) out += QLatin1Char('\n');
+    const QChar c = g.text[i];
+    out += perLine > 1 && (c == QLatin1Char('|') || c == QChar(0xFF5C)) ? QChar(0x30FC) : c;
+  }
+  return out;
 }
 
 class WordBuilder {
@@ -239,11 +409,16 @@ class WordBuilder {
       t_.document->AddParagraph({Text(t.title, Script::Normal)});
       t_.outline += QStringLiteral("p \"%1\"%2\n").arg(t.title, t.titleBox ? QStringLiteral(" box") : QString());
     }
-    const std::vector<int>& cols = t.wordCols.empty() ? t.cols : t.wordCols;
+    const Fit fit = FitColumns(block);
+    const std::vector<int>& cols = fit.cols;
+    const int cellMargins = 2 * fit.margin + kRounding;
     word::Table table = t_.document->AddTable(std::vector<int32_t>(cols.begin(), cols.end()));
+    if (fit.margin != kCellMargin) SetCellMargins(table, fit.margin);
     QStringList widths;
     for (int w : cols) widths << QString::number(w);
-    t_.outline += QStringLiteral("table cols=%1\n").arg(widths.join(QLatin1Char(',')));
+    t_.outline += QStringLiteral("table cols=%1%2\n")
+                      .arg(widths.join(QLatin1Char(',')),
+                           fit.margin != kCellMargin ? QStringLiteral(" margins=%1").arg(fit.margin) : QString());
     for (size_t r = 0; r < t.rows.size(); ++r) {
       std::vector<word::Cell> cells;
       QStringList outlineCells;
@@ -256,10 +431,8 @@ class WordBuilder {
       for (const VGroup* gp : groups) {
         const VGroup& g = *gp;
         if (row == g.first) {
-          // One character to a line.
-          QString vertical;
-          for (const QChar c : g.text) vertical += (vertical.isEmpty() ? QString() : QStringLiteral("\n")) + c;
-          cells.emplace_back(std::vector<word::Run>{Text(vertical, Script::Normal)}, 1, word::Merge::Restart, word::Align::Center);
+          cells.emplace_back(std::vector<word::Run>{Text(GroupText(g), Script::Normal)}, 1, word::Merge::Restart,
+                             word::Align::Center);
           outlineCells << QStringLiteral("vgroup \"%1\"").arg(g.text);
         } else {
           cells.emplace_back(std::vector<word::Run>{}, 1, word::Merge::Continue);
@@ -276,6 +449,16 @@ class WordBuilder {
         Runs(cell.items, runs, outline, images);
         if (!images.empty()) throw CompileError(cell.pos, QStringLiteral("a table cell holds no figure"));
         const bool first = column == firstColumn;
+        // A text wider than its cell goes on more lines between its words.
+        CellMeasure m;
+        Measure(cell.items, HalfPoints(), m);
+        int width = 0;
+        for (int k = column; k < column + cell.span && k < static_cast<int>(cols.size()); ++k) width += cols[k];
+        if (m.textOnly && !runs.empty() && m.line > width - cellMargins) {
+          const QString lines = BreakAtWords(m.text, width - cellMargins, HalfPoints());
+          runs = {Text(lines, Script::Normal)};
+          outline = QLatin1Char('"') + QString(lines).replace(QLatin1Char('\n'), QStringLiteral("\\n")) + QLatin1Char('"');
+        }
         column += cell.span;
         cells.emplace_back(runs, cell.span, word::Merge::None, first ? word::Align::Left : word::Align::Center);
         outlineCells << outline.trimmed() + (cell.span > 1 ? QStringLiteral(" span=%1").arg(cell.span) : QString());
@@ -286,15 +469,136 @@ class WordBuilder {
     for (const VGroup& g : t.vgroups) FitVerticalGroup(table, t, g);
   }
 
-  // A vertical group sets its characters one to a line at a pitch that keeps
-  // them within its rows, as on paper, where a taller group would stretch
-  // its last row; a smaller pitch takes a smaller letter.
+  static void SetCellMargins(word::Table& table, int twips) {
+    static const std::initializer_list<const char*> kTblPrOrder = {
+        "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize", "w:tblStyleColBandSize",
+        "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders", "w:shd", "w:tblLayout", "w:tblCellMar",
+        "w:tblLook"};
+    pugi::xml_node mar = word::ooxml::Child(table.Node().child("w:tblPr"), "w:tblCellMar", kTblPrOrder);
+    for (const char* side : {"w:left", "w:right"}) {
+      pugi::xml_node m = word::ooxml::Child(mar, side, {"w:top", "w:left", "w:start", "w:bottom", "w:right", "w:end"});
+      word::ooxml::Set(m, "w:w", std::to_string(twips));
+      word::ooxml::Set(m, "w:type", "dxa");
+    }
+  }
+
+  int HalfPoints() const { return static_cast<int>(styles_.wordSize * 2); }
+
+  // Word's widths: the given ones, widened until each column holds its
+  // texts on one line and its values at their printed widths, then, where
+  // the page's text width runs short, narrowed first where a column is
+  // wider than its texts, then down to its widest word or value. A table
+  // whose words and values alone are wider than the page takes narrower
+  // cell margins; beyond that, the given widths.
+  struct Fit {
+    std::vector<int> cols;
+    int margin = kCellMargin;  // twips each side of a cell's text
+  };
+  Fit FitColumns(const Block& block) const {
+    const Table& t = block.table;
+    const std::vector<int> given = t.wordCols.empty() ? t.cols : t.wordCols;
+    const size_t n = given.size();
+    // The texts' own widths, margins aside.
+    std::vector<int> line(n, 0), piece(n, 0);
+    struct Span {
+      int first, count, line, piece;
+    };
+    std::vector<Span> spans;
+    const int characterLine = kEm * HalfPoints() / 20;
+    for (const VGroup& g : t.vgroups) {
+      if (g.column < 0 || g.column >= static_cast<int>(n)) continue;
+      const int w = GroupCharactersPerLine(g) * characterLine;
+      line[g.column] = std::max(line[g.column], w);
+      piece[g.column] = std::max(piece[g.column], w);
+    }
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+      const int row = static_cast<int>(r) + 1;
+      int column = 0;
+      for (const VGroup& g : t.vgroups)
+        if (row >= g.first && row <= g.last) ++column;
+      for (const Cell& cell : t.rows[r].cells) {
+        if (column >= static_cast<int>(n)) break;
+        CellMeasure m;
+        Measure(cell.items, HalfPoints(), m);
+        if (!m.textOnly) m.piece = m.line;  // a value with its letters or units stays on its line
+        if (cell.span == 1) {
+          line[column] = std::max(line[column], m.line);
+          piece[column] = std::max(piece[column], m.piece);
+        } else if (m.line > 0) {
+          spans.push_back({column, std::min(cell.span, static_cast<int>(n) - column), m.line, m.piece});
+        }
+        column += cell.span;
+      }
+    }
+    const word::PageSetup page = t_.document->Page();
+    const int limit = page.width - page.left - page.right;
+    const auto sum = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
+    // Each column at least its need, and the spanned cells' own on the
+    // columns they span.
+    const auto atLeast = [&](std::vector<int> widths, const std::vector<int>& need, bool lines, int margins) {
+      for (size_t c = 0; c < n; ++c)
+        if (need[c] > 0) widths[c] = std::max(widths[c], need[c] + margins);
+      for (const Span& s : spans) {
+        int have = 0;
+        for (int k = 0; k < s.count; ++k) have += widths[s.first + k];
+        // What a spanned cell needs more goes to the widest column it spans.
+        const int want = (lines ? s.line : s.piece) + margins;
+        if (have < want) *std::max_element(widths.begin() + s.first, widths.begin() + s.first + s.count) += want - have;
+      }
+      return widths;
+    };
+    Fit fit;
+    const auto margins = [&] { return 2 * fit.margin + kRounding; };
+    std::vector<int> pieces = atLeast(std::vector<int>(n, 0), piece, false, margins());
+    while (sum(pieces) > limit && fit.margin > kNarrowestMargin) {
+      --fit.margin;
+      pieces = atLeast(std::vector<int>(n, 0), piece, false, margins());
+    }
+    const std::vector<int> lines = atLeast(pieces, line, true, margins());
+    // The columns' own lines: a spanned cell's text breaks first.
+    std::vector<int> ownLines = pieces;
+    for (size_t c = 0; c < n; ++c)
+      if (line[c] > 0) ownLines[c] = std::max(ownLines[c], line[c] + margins());
+    std::vector<int>& cols = fit.cols;
+    cols = atLeast(given, lines, true, 0);
+    // Narrows the columns wider than floor in proportion to what they have over it.
+    const auto narrow = [&](const std::vector<int>& floor) {
+      const int over = sum(cols) - limit;
+      if (over <= 0) return;
+      int slack = 0;
+      for (size_t c = 0; c < n; ++c) slack += std::max(0, cols[c] - floor[c]);
+      if (slack <= 0) return;
+      const int take = std::min(over, slack);
+      int taken = 0;
+      for (size_t c = 0; c < n; ++c) {
+        const int part = static_cast<int>(static_cast<long long>(std::max(0, cols[c] - floor[c])) * take / slack);
+        cols[c] -= part;
+        taken += part;
+      }
+      for (size_t c = 0; taken < take && c < n; ++c)
+        if (cols[c] > floor[c]) --cols[c], ++taken;
+    };
+    narrow(lines);
+    narrow(ownLines);
+    narrow(pieces);
+    std::vector<int> floor = given;
+    for (size_t c = 0; c < n; ++c) floor[c] = std::min(given[c], pieces[c]);
+    narrow(floor);
+    if (sum(cols) > limit)
+      throw CompileError(block.pos, QStringLiteral("the Word table needs %1 twips of the page's %2").arg(sum(cols)).arg(limit));
+    return fit;
+  }
+
+  // A vertical group sets its characters one to a line, or as many a line
+  // as keep them within its rows, at a pitch that keeps them there, as on
+  // paper, where a taller group would stretch its last row.
   static void FitVerticalGroup(word::Table& table, const Table& t, const VGroup& g) {
-    constexpr int kRowPitch = 220;  // twips of a one-line row
     const int characters = static_cast<int>(g.text.size());
     if (characters == 0) return;
+    const int perLine = GroupCharactersPerLine(g);
+    const int lines = (characters + perLine - 1) / perLine;
     const int rows = g.last - g.first + 1;
-    const int line = std::min(kRowPitch, rows * kRowPitch / characters);
+    const int line = std::min(kRowPitch, rows * kRowPitch / lines);
     int position = 1;  // of the group's cell in its first row
     for (const VGroup& o : t.vgroups)
       if (o.first <= g.first && o.last >= g.first && o.column < g.column) ++position;
