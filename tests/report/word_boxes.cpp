@@ -23,6 +23,18 @@ Box BoxOf(const QXmlStreamAttributes& a) {
           a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble()};
 }
 
+// A space stands between a and b, the word after it.
+bool Apart(const Word& a, const Word& b) {
+  return b.box.left - a.box.right > kTouch * std::min(a.box.Height(), b.box.Height());
+}
+
+// b goes on where a ends, on its band.
+bool GoesOn(const Word& a, const Word& b) {
+  const double least = std::min(a.box.Height(), b.box.Height());
+  const double over = std::min(a.box.bottom, b.box.bottom) - std::max(a.box.top, b.box.top);
+  return std::abs(b.box.left - a.box.right) < kTouch * least && over >= 0.5 * least;
+}
+
 std::string Number(double v) { return QString::number(v, 'f', 1).toStdString(); }
 
 std::string Quoted(const QString& s) { return "\"" + s.toStdString() + "\""; }
@@ -40,55 +52,82 @@ bool HasLetterOrDigit(const QString& s) {
 }
 
 // The pieces of a text, a number joined to the unit after it: "12.5 kN".
-std::vector<QString> Pieces(const QString& text) {
+// With `parts` the number and the unit count alone as well: a line of the
+// pages runs on through the cells beside, where a number's neighbour may
+// be another cell's.
+std::vector<QString> Pieces(const QString& text, bool parts = false) {
   static const QRegularExpression number(QStringLiteral("^[-－+±≦≧<>＜＞]?\\d+(\\.\\d+)?$"));
   std::vector<QString> pieces;
-  QString piece;
-  bool spaced = false;  // a space since the piece before
-  auto flush = [&] {
-    if (piece.isEmpty()) return;
-    if (HasLetterOrDigit(piece)) {
-      if (spaced && !pieces.empty() && piece.front().isLetter() && number.match(pieces.back()).hasMatch())
-        pieces.back() += QLatin1Char(' ') + piece;
-      else
-        pieces.push_back(piece);
+  QString piece, before;  // before: the number just before, a space between
+  auto flush = [&](bool spaced) {
+    if (!piece.isEmpty() && HasLetterOrDigit(piece)) {
+      if (!before.isEmpty() && piece.front().isLetter()) {
+        if (!parts) pieces.pop_back();
+        pieces.push_back(before + QLatin1Char(' ') + piece);
+      }
+      if (parts || before.isEmpty() || !piece.front().isLetter()) pieces.push_back(piece);
+      before = spaced && number.match(piece).hasMatch() ? piece : QString();
+    } else if (!piece.isEmpty() || !spaced) {
+      before.clear();
     }
     piece.clear();
-    spaced = false;
   };
   for (const QChar c : text) {
-    if (InPiece(c)) {
+    if (InPiece(c))
       piece += c;
-      continue;
-    }
-    // A line break of the cell's own parts a number from its unit.
-    const bool space = c == QLatin1Char(' ');
-    flush();
-    spaced = space;
+    else
+      // A line break of the cell's own parts a number from its unit.
+      flush(c == QLatin1Char(' '));
   }
-  flush();
+  flush(false);
   return pieces;
 }
 
 QString WithoutSpaces(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
 
-// Where a piece shows broken: the end of one line and the start of one
-// under it, each holding part of the other's width.
+// A line's runs of touching words, each with its box.
+std::vector<Word> Glued(const Line& line) {
+  std::vector<Word> runs;
+  for (std::size_t i = 0; i < line.words.size(); ++i) {
+    const Word& w = line.words[i];
+    if (i > 0 && !Apart(line.words[i - 1], w)) {
+      Word& run = runs.back();
+      run.text += w.text;
+      run.box = {std::min(run.box.left, w.box.left), std::min(run.box.top, w.box.top), std::max(run.box.right, w.box.right),
+                 std::max(run.box.bottom, w.box.bottom)};
+    } else {
+      runs.push_back(w);
+    }
+  }
+  return runs;
+}
+
+// Where a piece shows broken: the end of a run of words and the start of
+// one on the line under it, the nearest across (a centred cell's lines
+// need not overlap).
 std::string WhereBroken(const std::vector<Page>& pages, const QString& piece) {
   const QString whole = WithoutSpaces(piece);
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    const std::vector<Line> lines = TextLines(pages[p]);
-    for (const Line& a : lines)
-      for (const Line& b : lines) {
+    std::vector<Word> runs;
+    for (const Line& l : TextLines(pages[p]))
+      for (Word& w : Glued(l)) runs.push_back(std::move(w));
+    double nearest = 0;
+    std::string found;
+    for (const Word& a : runs)
+      for (const Word& b : runs) {
         const double height = a.box.Height();
         if (b.box.top < a.box.top + 0.5 * height || b.box.top > a.box.bottom + height) continue;
-        if (b.box.left >= a.box.right || a.box.left >= b.box.right) continue;
-        const QString first = WithoutSpaces(LineText(a)), second = WithoutSpaces(LineText(b));
+        const double across = std::max({0.0, b.box.left - a.box.right, a.box.left - b.box.right});
+        if (!found.empty() && across >= nearest) continue;
         for (qsizetype k = 1; k < whole.size(); ++k)
-          if (first.endsWith(whole.left(k)) && second.startsWith(whole.mid(k)))
-            return "page " + std::to_string(p + 1) + ": " + Quoted(piece) + " broken as " + Quoted(whole.left(k)) +
-                   " / " + Quoted(whole.mid(k));
+          if (a.text.endsWith(whole.left(k)) && b.text.startsWith(whole.mid(k))) {
+            found = "page " + std::to_string(p + 1) + ": " + Quoted(piece) + " broken as " + Quoted(whole.left(k)) +
+                    " / " + Quoted(whole.mid(k));
+            nearest = across;
+            break;
+          }
       }
+    if (!found.empty()) return found;
   }
   return Quoted(piece) + " on no line whole";
 }
@@ -133,53 +172,36 @@ std::vector<Page> PdfPages(const QString& pdf) {
   return ReadListing(QString::fromUtf8(text.readAllStandardOutput()));
 }
 
-namespace {
-
-// b goes on where a ends, on its band.
-bool GoesOn(const Word& a, const Word& b) {
-  const double least = std::min(a.box.Height(), b.box.Height());
-  const double over = std::min(a.box.bottom, b.box.bottom) - std::max(a.box.top, b.box.top);
-  return std::abs(b.box.left - a.box.right) < kTouch * least && over >= 0.5 * least;
-}
-
-}  // namespace
-
 std::vector<Line> TextLines(const Page& page) {
-  std::vector<const Line*> lines;
+  std::vector<Line> lines;
   for (const Block& b : page.blocks)
     for (const Line& l : b.lines)
-      if (!l.words.empty()) lines.push_back(&l);
-  // Each line's follower: the line that starts where it ends, the one
-  // sharing most of its height.
-  std::vector<int> next(lines.size(), -1);
-  std::vector<bool> follows(lines.size(), false);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Word& end = lines[i]->words.back();
-    double best = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (k == i || follows[k]) continue;
-      const Word& start = lines[k]->words.front();
-      if (!GoesOn(end, start)) continue;
-      const double over = std::min(end.box.bottom, start.box.bottom) - std::max(end.box.top, start.box.top);
-      if (next[i] < 0 || over > best) next[i] = static_cast<int>(k), best = over;
+      if (!l.words.empty()) lines.push_back(l);
+  // A line that starts where a word of another ends, on its band, goes in
+  // after that word, until none is left.
+  std::vector<bool> gone(lines.size(), false);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (gone[i]) continue;
+      for (std::size_t k = 0; k < lines.size() && !gone[i]; ++k) {
+        if (k == i || gone[k]) continue;
+        std::vector<Word>& host = lines[k].words;
+        const auto at = std::find_if(host.begin(), host.end(), [&](const Word& w) { return GoesOn(w, lines[i].words.front()); });
+        if (at == host.end()) continue;
+        host.insert(at + 1, lines[i].words.begin(), lines[i].words.end());
+        const Box& more = lines[i].box;
+        Box& box = lines[k].box;
+        box = {std::min(box.left, more.left), std::min(box.top, more.top), std::max(box.right, more.right),
+               std::max(box.bottom, more.bottom)};
+        gone[i] = true;
+        moved = true;
+      }
     }
-    if (next[i] >= 0) follows[static_cast<std::size_t>(next[i])] = true;
   }
   std::vector<Line> out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (follows[i]) continue;
-    Line line = *lines[i];
-    std::vector<bool> seen(lines.size(), false);
-    seen[i] = true;
-    for (int k = next[i]; k >= 0 && !seen[static_cast<std::size_t>(k)]; k = next[static_cast<std::size_t>(k)]) {
-      seen[static_cast<std::size_t>(k)] = true;
-      const Line& more = *lines[static_cast<std::size_t>(k)];
-      line.words.insert(line.words.end(), more.words.begin(), more.words.end());
-      line.box = {std::min(line.box.left, more.box.left), std::min(line.box.top, more.box.top),
-                  std::max(line.box.right, more.box.right), std::max(line.box.bottom, more.box.bottom)};
-    }
-    out.push_back(std::move(line));
-  }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!gone[i]) out.push_back(std::move(lines[i]));
   return out;
 }
 
@@ -188,9 +210,8 @@ QString LineText(const Line& line) {
   for (std::size_t i = 0; i < line.words.size(); ++i) {
     const Word& w = line.words[i];
     if (i > 0) {
-      const Word& before = line.words[i - 1];
       // A raised or lowered letter touches its base; a space leaves a gap.
-      if (w.box.left - before.box.right > kTouch * std::min(w.box.Height(), before.box.Height())) s += QLatin1Char(' ');
+      if (Apart(line.words[i - 1], w)) s += QLatin1Char(' ');
     }
     s += w.text;
   }
@@ -200,7 +221,7 @@ QString LineText(const Line& line) {
 Body DocumentBody(const std::string& docx) {
   const std::unique_ptr<word::Document> document = word::Document::Open(docx);
   const word::PageSetup p = document->Page();
-  return {p.width, p.height, p.left, p.top, p.right, p.bottom};
+  return {p.width, p.height, p.left, p.top, p.right, p.bottom, p.header, p.footer};
 }
 
 std::vector<std::string> PageFaults(const std::vector<Page>& pages, const Body& body) {
@@ -220,7 +241,10 @@ std::vector<std::string> PageFaults(const std::vector<Page>& pages, const Body& 
     for (const Block& b : pages[p].blocks)
       for (const Line& l : b.lines)
         for (const Word& w : l.words) {
-          const bool margin = w.box.top >= bottom || w.box.bottom <= top;
+          // The header's or footer's paragraph: from the header distance
+          // down, up to the footer distance.
+          const bool margin = (w.box.top >= body.header / 20.0 - kEdge && w.box.bottom <= top) ||
+                              (w.box.top >= bottom && w.box.bottom <= (body.height - body.footer) / 20.0 + kEdge);
           words.push_back({&w, margin && digits.match(w.text).hasMatch()});
           if (words.back().number) continue;
           if (w.box.left < left || w.box.right > right || w.box.top < top || w.box.bottom > bottom)
@@ -244,6 +268,7 @@ std::vector<std::string> PageFaults(const std::vector<Page>& pages, const Body& 
         faults.push_back(page + Quoted(words[i].word->text) + (number ? " over the page number " : " over ") +
                          Quoted(words[k].word->text) + " at " + Number(std::max(a.left, b.left)) + ", " +
                          Number(std::max(a.top, b.top)));
+        break;  // the first word it covers names the place
       }
   }
   return faults;
@@ -272,7 +297,7 @@ std::vector<std::string> BrokenInCells(const std::vector<Page>& pages, const std
     for (const QString& piece : Pieces(c)) ++wanted[piece];
   for (const Page& p : pages)
     for (const Line& l : TextLines(p))
-      for (const QString& piece : Pieces(LineText(l))) ++shown[piece];
+      for (const QString& piece : Pieces(LineText(l), true)) ++shown[piece];
   // A piece the body's text shows as well may hide a broken one: the check
   // never fails a page whose pieces all stand whole.
   std::vector<std::string> faults;

@@ -49,10 +49,12 @@ QString LineText(const Line& line);
 // apart as a line of its own, which here goes on the line it touches.
 std::vector<Line> TextLines(const Page& page);
 
-// The page's text area, in twips as the document sets it up.
+// The page's text area, in twips as the document sets it up, and the
+// header's and footer's distances from the sheet's edge.
 struct Body {
   int width = 0, height = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
+  int header = 0, footer = 0;
 };
 Body DocumentBody(const std::string& docx);
 

@@ -1,6 +1,6 @@
 // The page-box rules of the Word report's PDF, on hand-made listings of
 // pdftotext -bbox-layout: an A4 page with the document's margins (body
-// 70.9 .. 524.4 pt across, 56.7 .. 785.0 pt down).
+// 70.9 .. 524.4 pt across, 56.7 .. 785.0 pt down, the footer up to 813.7).
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -12,7 +12,7 @@ namespace {
 using word_boxes::Body;
 using word_boxes::Page;
 
-const Body kA4{11907, 16840, 1418, 1134, 1418, 1134};
+const Body kA4{11907, 16840, 1418, 1134, 1418, 1134, 567, 567};
 
 // A word as the listing writes it.
 QString W(double left, double top, double right, double bottom, const char* text) {
@@ -73,6 +73,9 @@ TEST(WordBoxes, FindsWordsOverWordsPastTheBodyAndOverThePageNumber) {
        "page 1: \"236.08\" past the body at 500.0, 100.0 .. 530.0, 110.0\n"},
       {"a line past the foot", {W(80, 780, 120, 792, "末行"), number},
        "page 1: \"末行\" past the body at 80.0, 780.0 .. 120.0, 792.0\n"},
+      {"the page number in the header", {W(71, 27.6, 76.3, 41.3, "3")}, ""},
+      {"a number under the footer", {W(80, 815, 100, 826, "250"), number},
+       "page 1: \"250\" past the body at 80.0, 815.0 .. 100.0, 826.0\n"},
       {"text in the footer over the page number", {W(290, 797, 310, 808, "注記"), number},
        "page 1: \"注記\" past the body at 290.0, 797.0 .. 310.0, 808.0\n"
        "page 1: \"注記\" over the page number \"12\" at 294.0, 800.2\n"},
@@ -109,6 +112,12 @@ TEST(WordBoxes, FindsANumberOrUnitOfACellBrokenOverTwoLines) {
        {QStringLiteral("kN/m2")},
        {W(80, 100, 95, 110, "kN/"), W(80, 112, 88, 122, "m"), W(88, 110, 91, 117, "2")},
        "page 1: \"kN/m2\" broken as \"kN/\" / \"m2\"\n"},
+      {"a number beside a cell with letters, a raised figure inside a line",
+       {QStringLiteral("1.35"), QStringLiteral("D10"), QStringLiteral("(mm2)")},
+       {Words({W(80, 100, 100, 110, "1.35"), W(110, 100, 125, 110, "D10"), W(140, 100, 155, 110, "(mm"),
+               W(157.9, 100, 162.9, 110, ")")}),
+        W(155, 100.3, 157.9, 107.8, "2")},
+       ""},
       {"a line break the cell holds itself", {QStringLiteral("12.5\nkN")},
        {W(80, 100, 100, 110, "12.5"), W(80, 112, 100, 122, "kN")}, ""},
   };
