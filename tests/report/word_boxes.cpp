@@ -298,8 +298,9 @@ std::vector<std::string> BrokenInCells(const std::vector<Page>& pages, const std
   for (const Page& p : pages)
     for (const Line& l : TextLines(p))
       for (const QString& piece : Pieces(LineText(l), true)) ++shown[piece];
-  // A piece the body's text shows as well may hide a broken one: the check
-  // never fails a page whose pieces all stand whole.
+  // Counted over the whole document, as the PDF does not say which cell a
+  // line is in: a piece that stands whole elsewhere as often as the cells
+  // hold it hides a break of its own text, and no whole piece ever fails.
   std::vector<std::string> faults;
   for (const auto& [piece, count] : wanted) {
     const auto s = shown.find(piece);
