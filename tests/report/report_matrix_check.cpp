@@ -46,6 +46,7 @@
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
 #include "tests/report/report_runs.h"
+#include "tests/report/word_boxes.h"
 
 namespace {
 
@@ -320,6 +321,41 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
   return unknown;
 }
 
+// The Word pages as the office sets them: no word over another, past the
+// body or over the page number, and no number or unit of a table cell
+// broken over two lines.
+struct KnownWordFault {
+  const char* run;    // in the run's description
+  const char* fault;  // in the fault's
+};
+// None now: the Word tables hold their numbers and units on a line, and
+// nothing stands over another or past the body.
+constexpr std::array<KnownWordFault, 0> kKnownWordFaults{};
+
+std::vector<std::string> WordPageFaults(const QString& docx, const QString& pdf, const std::string& run) {
+  std::vector<std::string> faults;
+  try {
+    const std::vector<word_boxes::Page> pages = word_boxes::PdfPages(pdf);
+    if (pages.empty()) return {"no text boxes read of " + pdf.toStdString()};
+    faults = word_boxes::PageFaults(pages, word_boxes::DocumentBody(docx.toStdString()));
+    for (std::string& f : word_boxes::BrokenInCells(pages, word_boxes::CellTexts(docx.toStdString())))
+      faults.push_back(std::move(f));
+  } catch (const std::exception& e) {
+    return {docx.toStdString() + ": " + e.what()};
+  }
+  std::vector<std::string> unknown;
+  for (const std::string& f : faults) {
+    const bool known = std::any_of(kKnownWordFaults.begin(), kKnownWordFaults.end(), [&](const KnownWordFault& k) {
+      return (" " + run + " ").find(k.run) != std::string::npos && f.find(k.fault) != std::string::npos;
+    });
+    if (known)
+      std::printf("known in Word: %s: %s\n", run.c_str(), f.c_str());
+    else
+      unknown.push_back(f);
+  }
+  return unknown;
+}
+
 // Chains of numbers printed whose results the design rounds up or down
 // (data_kekka, data_plate, data_noriwaku, data_yokusi: Up, CeilDigits,
 // Floor2), by section and result slot: read with that rounding, and
@@ -524,6 +560,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_FALSE(wordText.isEmpty() && !r.word.plan.empty());
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
     EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
+    EXPECT_EQ(Joined(WordPageFaults(r.docx, wordPdf, Described(r.run))), "");
   }
   std::printf("steps of chains of numbers checked: %d printed, %d in Word\n", chainSteps, wordChainSteps);
   // No snapshot left of a run that is gone.
