@@ -103,7 +103,7 @@ report::SectionTexts GenkaiS01_1Texts(Rendering rendering, int32_t side) {
   if (kind == 1 || kind == 2) s.Add(QStringLiteral("D1Label"), Count(n.Hakonuki, w));
   if (rt) {
     s.Add(QStringLiteral("KikakumeiLabel"),
-          n.GetRTFrameName() + " (" + vb::CStr(n.RTFrameb1()) + " － " + vb::CStr(n.RTFrameb2()) + ")")
+          n.GetRTFrameName() + " (" + WordWriter::Str(n.RTFrameb1()) + " － " + WordWriter::Str(n.RTFrameb2()) + ")")
         .Add(QStringLiteral("cLabel"), Count(n.MinKaburi, w));
   }
   if (word) {
@@ -235,7 +235,7 @@ report::SectionTexts GenkaiS04Texts(Rendering rendering, int32_t side) {
   if (ecuCut || !word) {
     s.Add(QStringLiteral("ELabel"), ecuCut ? "∴ε'" : "")
         .Add(QStringLiteral("SoejiLabel"), ecuCut ? "cu" : "")
-        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + vb::Format(line.Ecu, "0.0000") : "");
+        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + WordWriter::Fmt(line.Ecu, "0.0000") : "");
   }
   s.Add(QStringLiteral("ecuLabel"), Num(line.Ecu, 0, 4))
       .Add(QStringLiteral("fykLabel"), Num(k.fyk, 0, 0))
