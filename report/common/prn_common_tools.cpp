@@ -37,7 +37,11 @@ std::string CPrnCommonTools::FieldFormatText(int16_t value, int16_t spacesIntDig
 }
 
 std::string CPrnCommonTools::HanteiToString(int32_t Hantei) {
-  return Hantei == 1 ? "OK" : Hantei == 0 ? "OUT" : "";
+  return Hantei == 1 ? "OK" : Hantei == 0 ? "OUT" : kNotJudged;
+}
+
+std::string CPrnCommonTools::FugouText(std::string_view fugou, int32_t Hantei) {
+  return Hantei == 1 || Hantei == 0 ? std::string(fugou) : kNotJudgedSign;
 }
 
 int16_t CPrnCommonTools::ToIndex(int32_t aWakuSideType) {

@@ -128,7 +128,9 @@ TEST(NumberTexts, CutDigitsCutsOnTheDecimalText) {
 TEST(JudgementTexts, CodesAndFrameSides) {
   EXPECT_EQ(CPrnCommonTools::HanteiToString(1), "OK");
   EXPECT_EQ(CPrnCommonTools::HanteiToString(0), "OUT");
-  EXPECT_EQ(CPrnCommonTools::HanteiToString(-1), "");
+  EXPECT_EQ(CPrnCommonTools::HanteiToString(-1), "－（値なし）");
+  EXPECT_EQ(CPrnCommonTools::FugouText("≦", 1), "≦");
+  EXPECT_EQ(CPrnCommonTools::FugouText("", -1), "－");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(1, "≦", "＞", "－ "), "≦");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(0, "≦", "＞", "－ "), "＞");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(-32768, "≦", "＞", "－ "), "－ ");
