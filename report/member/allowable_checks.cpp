@@ -45,7 +45,7 @@ double Number(const std::string& text) { return vb::ParseNumber(vb::Trim(text)).
 bool BothSpacings(const CDataKekkaLine& l) { return l.KankakuPure != kNoValue && l.Kankaku != kNoValue; }
 
 // The sign, the verdict and the stress of a check, the verdict and the
-// stress red when it fails; nothing judged without a verdict.
+// stress red when it fails; the texts of a check not made without a verdict.
 void AddJudged(report::SectionTexts& t, Verdict v, const char* stressSlot, const std::string& stress, const char* signSlot,
                const char* verdictSlot, uint32_t failColour = kRed) {
   const uint32_t colour = v == Verdict::Fail ? failColour : 0;

@@ -78,7 +78,7 @@ TEST(MemberChoices, TheGroundBearingPageFollowsTheCheckAndTheSpan) {
   for (const int16_t s : {int16_t{2}, int16_t{-1}, kNoValueInt16}) EXPECT_EQ(member::GroundBearingFigure(s), "") << s;
 }
 
-// A judgement needs both sides: one missing gives no sign and no verdict.
+// A judgement needs both sides: one missing gives the texts of a check not made.
 TEST(BearingJudgement, NeedsBothSidesAndPassesOnEqual) {
   struct Case {
     double value, limit;
