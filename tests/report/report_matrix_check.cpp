@@ -433,9 +433,9 @@ std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std
   return faults;
 }
 
-// Blank value slots. A number without value is written as its blanks and
-// a text the case does not have as an empty text: both leave a hole on the
-// page. A subscript slot left empty is a letter without its subscript (Wc
+// Blank value slots. A number without value is written as its blanks, a
+// text the case does not have as an empty text, and a Word placeholder
+// may be left unset: each leaves a hole on the page. A subscript slot left empty is a letter without its subscript (Wc
 // of the one-stage slope), never a hole, and is not read. Every other
 // blank slot is a fault unless it is one a page leaves blank by design,
 // below by section and slots (its Word placeholders) with the runs it
@@ -566,9 +566,11 @@ std::vector<std::string> BlankSlots(const std::vector<std::string>& fields, cons
   std::vector<std::string> faults;
   std::set<std::string> seen;
   for (const std::string& f : fields) {
+    // Word removes a placeholder left unset at the report's end.
     const std::size_t eq = f.find(" = ");
-    if (eq == std::string::npos || f.find_first_not_of(' ', eq + 3) != std::string::npos) continue;
-    const std::string key = f.substr(0, eq);
+    const bool unset = eq == std::string::npos && f.ends_with(" unset");
+    if (!unset && (eq == std::string::npos || f.find_first_not_of(' ', eq + 3) != std::string::npos)) continue;
+    const std::string key = unset ? f.substr(0, f.size() - 6) : f.substr(0, eq);
     if (SubscriptSlots().count(key) || KnownBlankSlot(key, run) || !seen.insert(key).second) continue;
     const std::string fault = std::string(rendering) + ": " + key;
     if (std::any_of(std::begin(kOpenBlanks), std::end(kOpenBlanks), [&](const OpenBlanks& o) { return Matches(run, o.runs); }))
