@@ -495,10 +495,8 @@ struct OpenBlanks {
   const char* runs;  // a pattern on the run's description
 };
 const OpenBlanks kOpenBlanks[] = {
-    // The computed current factor without the cohesion C it needs (the
-    // sample back-calculates it): no C, Pr, nor the loads after them.
-    {"\\([a-z]+[0-9]+-fs-computed:"},
-    // The limit-state design of stirrups that cannot be placed.
+    // The limit-state design of stirrups that cannot be placed: no
+    // governing member line, so none of its values.
     {"\\(frame3-stirrups-without-spacing-limit:"},
 };
 
