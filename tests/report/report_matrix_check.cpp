@@ -488,15 +488,15 @@ const KnownBlank kKnownBlanks[] = {
     {"TugiteSeinou1_3", "f fbodAns", ""},
 };
 
-// Crafted runs whose inputs leave the calculation without its results,
-// so that their pages print the blanks of values the case does not have:
-// printed, not failed, until their pages say why (then the row goes).
-struct OpenBlanks {
+// Runs the program itself does not print: its result page refuses them
+// (kNotChosen, tests/app/program_reports_test.cpp) for want of a member
+// line, while the tools compose them with the member values blank. Their
+// blanks are counted, not failed.
+struct UnprintedRun {
   const char* runs;  // a pattern on the run's description
 };
-const OpenBlanks kOpenBlanks[] = {
-    // The limit-state design of stirrups that cannot be placed: no
-    // governing member line, so none of its values.
+const UnprintedRun kUnprintedRuns[] = {
+    // Stirrups that no member line of the limit-state design can hold.
     {"\\(frame3-stirrups-without-spacing-limit:"},
 };
 
@@ -570,11 +570,14 @@ std::vector<std::string> BlankSlots(const std::vector<std::string>& fields, cons
     if (!unset && (eq == std::string::npos || f.find_first_not_of(' ', eq + 3) != std::string::npos)) continue;
     const std::string key = unset ? f.substr(0, f.size() - 6) : f.substr(0, eq);
     if (SubscriptSlots().count(key) || KnownBlankSlot(key, run) || !seen.insert(key).second) continue;
-    const std::string fault = std::string(rendering) + ": " + key;
-    if (std::any_of(std::begin(kOpenBlanks), std::end(kOpenBlanks), [&](const OpenBlanks& o) { return Matches(run, o.runs); }))
-      std::printf("open blank: %s: %s\n", run.c_str(), fault.c_str());
-    else
-      faults.push_back(fault);
+    faults.push_back(std::string(rendering) + ": " + key);
+  }
+  const bool unprinted = std::any_of(std::begin(kUnprintedRuns), std::end(kUnprintedRuns),
+                                     [&](const UnprintedRun& u) { return Matches(run, u.runs); });
+  if (unprinted && !faults.empty()) {
+    std::printf("known: %s: %zu blank slot(s) %s, a report the program does not print\n", run.c_str(), faults.size(),
+                rendering);
+    faults.clear();
   }
   return faults;
 }
