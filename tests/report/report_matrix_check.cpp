@@ -435,12 +435,13 @@ std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std
 
 // Blank value slots. A number without value is written as its blanks, a
 // text the case does not have as an empty text, and a Word placeholder
-// may be left unset: each leaves a hole on the page. A subscript slot left empty is a letter without its subscript (Wc
-// of the one-stage slope), never a hole, and is not read. Every other
-// blank slot is a fault unless it is one a page leaves blank by design,
-// below by section and slots (its Word placeholders) with the runs it
-// holds for and why; a blank that is not by design is mended where it is
-// filled, or the page says in a line why the case has no value.
+// may be left unset: each leaves a hole on the page. A subscript slot left
+// empty is a letter without its subscript (Wc of the one-stage slope),
+// never a hole, and is not read. Every other blank slot is a fault unless
+// a page leaves it blank by design, below by section and slots (their Word
+// placeholders) with the runs it holds for and why; a blank that is not by
+// design is mended where it is filled, or the page says in a line why the
+// case has no value.
 struct KnownBlank {
   const char* sections;  // as the fields name them: "AnchorBWakuJyuuryouTotal"
   const char* names;     // their slots' placeholders: "L30_2 L40_2"
@@ -480,8 +481,8 @@ const KnownBlank kKnownBlanks[] = {
     // The stirrups cannot be placed: the spacing has none, and the table
     // says "配置不可" beside it.
     {"KekkaHyouDokei", "L10", "\\(frame3-stirrups-without-spacing:"},
-    // A capped value's line ("β_d ＝ 1.50"), emptied where the value stays
-    // under its cap; Word has no placeholder for the printed-only ones.
+    // A capped value's line ("β_d ＝ 1.50"), emptied on paper and left
+    // unset in Word where the value stays under its cap.
     {"S06", "Bd BetadAns Bp BetapAns f fvcdAns", ""},
     {"S08_1True", "f fwcdAns", ""},
     {"S11", "f fvcdAns", ""},
