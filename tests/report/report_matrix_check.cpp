@@ -451,7 +451,7 @@ std::vector<std::string> ChainFaults(const harness::RenderResult& printed, const
 // rounding. Word's one-line fractions are read with the usual precedence:
 // a denominator of factors has its brackets.
 std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std::string, chain::Rounding>& known,
-                                         const std::string& run, int& steps) {
+                                         int& steps) {
   std::vector<std::string> faults;
   try {
     for (const chain::Chain& c : harness::WordChains(docx.toStdString()))
@@ -694,7 +694,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     int steps = 0, wordSteps = 0;
     std::map<std::string, chain::Rounding> known;
     EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps, known)), "");
-    EXPECT_EQ(Joined(WordChainFaults(r.docx, known, Described(r.run), wordSteps)), "");
+    EXPECT_EQ(Joined(WordChainFaults(r.docx, known, wordSteps)), "");
     chainSteps += steps;
     wordChainSteps += wordSteps;
     // One Word template for each printed form, in the same order.
