@@ -308,31 +308,33 @@ struct KnownFault {
 // of the page number.
 constexpr std::array<KnownFault, 0> kKnownFaults{};
 
-// The faults not known, the known ones printed.
-std::vector<std::string> Unknown(const std::vector<std::string>& faults, const std::string& run) {
+// The faults no row of `known` names, the known ones printed after `what`.
+template <typename Known>
+std::vector<std::string> NotKnown(const std::vector<std::string>& faults, const std::string& run, const Known& known,
+                                  const char* what) {
   std::vector<std::string> unknown;
   for (const std::string& f : faults) {
-    const bool known = std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
+    const bool isKnown = std::any_of(std::begin(known), std::end(known), [&](const auto& k) {
       return (" " + run + " ").find(k.run) != std::string::npos && f.find(k.fault) != std::string::npos;
     });
-    if (known)
-      std::printf("known: %s: %s\n", run.c_str(), f.c_str());
+    if (isKnown)
+      std::printf("%s: %s: %s\n", what, run.c_str(), f.c_str());
     else
       unknown.push_back(f);
   }
   return unknown;
 }
 
+std::vector<std::string> Unknown(const std::vector<std::string>& faults, const std::string& run) {
+  return NotKnown(faults, run, kKnownFaults, "known");
+}
+
 // The Word pages as the office sets them: no word over another, past the
 // body or over the page number, and no number or unit of a table cell
-// broken over two lines.
-struct KnownWordFault {
-  const char* run;    // in the run's description
-  const char* fault;  // in the fault's
-};
+// broken over two lines. Known faults as the printed pages' rows.
 // None now: the Word tables hold their numbers and units on a line, and
 // nothing stands over another or past the body.
-constexpr std::array<KnownWordFault, 0> kKnownWordFaults{};
+constexpr std::array<KnownFault, 0> kKnownWordFaults{};
 
 std::vector<std::string> WordPageFaults(const QString& docx, const QString& pdf, const std::string& run) {
   std::vector<std::string> faults;
@@ -345,17 +347,7 @@ std::vector<std::string> WordPageFaults(const QString& docx, const QString& pdf,
   } catch (const std::exception& e) {
     return {docx.toStdString() + ": " + e.what()};
   }
-  std::vector<std::string> unknown;
-  for (const std::string& f : faults) {
-    const bool known = std::any_of(kKnownWordFaults.begin(), kKnownWordFaults.end(), [&](const KnownWordFault& k) {
-      return (" " + run + " ").find(k.run) != std::string::npos && f.find(k.fault) != std::string::npos;
-    });
-    if (known)
-      std::printf("known in Word: %s: %s\n", run.c_str(), f.c_str());
-    else
-      unknown.push_back(f);
-  }
-  return unknown;
+  return NotKnown(faults, run, kKnownWordFaults, "known in Word");
 }
 
 // Chains of numbers printed whose results the design rounds up or down
