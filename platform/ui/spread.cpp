@@ -32,6 +32,9 @@ namespace {
 
 // The rows a grid shows at least when its layout is short of room.
 constexpr int kLeastRows = 6;
+// The most a grid asks for; a larger one scrolls.
+constexpr int kMostWidth = 1200;
+constexpr int kMostHeight = 800;
 
 constexpr int kComboButtonWidth = 16;
 constexpr int kCheckSize = 13;
@@ -1138,12 +1141,20 @@ QSize Spread::sizeHint() const {
   int width = frame + (rowHeadersShow_ ? TotalHeaderWidth() : 0);
   for (int c = 0; c < maxCols_; ++c)
     if (!colHidden_[c]) width += view_->columnWidth(c);
-  if (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && view_->verticalScrollBar()->maximum() > 0)
-    width += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_->verticalScrollBar());
   int height = frame + (colHeadersShow_ ? TotalHeaderHeight() : 0);
   for (int r = 0; r < maxRows_; ++r)
     if (!rowHidden_[r]) height += view_->rowHeight(r);
-  return {std::min(width + 2, 1200), std::min(height + 2, 800)};
+  height += 2;
+  // At its hinted height every row shows, so the vertical bar takes room
+  // only where the hint is cut to the most a grid gets, or a layout holds
+  // the grid lower than its rows. A grid fixed at its size never scrolls,
+  // and before it is first sized its view has no height to judge by.
+  const QScrollBar* bar = view_->verticalScrollBar();
+  const bool held = testAttribute(Qt::WA_Resized) && minimumHeight() != maximumHeight() && this->height() < height;
+  if (view_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+      (view_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && (height > kMostHeight || (held && bar->maximum() > 0))))
+    width += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+  return {std::min(width + 2, kMostWidth), std::min(height, kMostHeight)};
 }
 
 QSize Spread::minimumSizeHint() const {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QApplication>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <functional>
 #include <string>
 #include <vector>
@@ -547,6 +548,50 @@ TEST(Spread, HiddenRowsKeepNoSpanAndScrollingRowsTakeTheBarsWidth) {
   QApplication::processEvents();
   ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
   EXPECT_GT(grid.sizeHint().width(), columns);
+}
+
+// A grid fixed at its hinted size before it is shown, as the result pages
+// fix theirs, shows every row and leaves no empty strip where a scroll bar
+// would stand; a grid given more rows than it can show still takes one.
+TEST(Spread, AGridFixedAtItsSizeEndsAtItsLastColumn) {
+  for (const int rows : {6, 40}) {
+    SCOPED_TRACE(rows);
+    ui::Spread grid;
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(rows);
+    grid.SetColWidth(1, 120);
+    grid.SetColWidth(2, 80);
+    grid.setFixedSize(grid.sizeHint());
+    grid.show();
+    QApplication::processEvents();
+    QTableView& view = *grid.View();
+    // The hint keeps two pixels beside the last column's line.
+    const int columnsEnd = view.columnViewportPosition(1) + view.columnWidth(1);
+    EXPECT_EQ(view.verticalScrollBar()->maximum() > 0, rows == 40);
+    EXPECT_EQ(view.verticalScrollBar()->isVisible(), rows == 40);
+    EXPECT_EQ(view.viewport()->width(), columnsEnd + 2);
+  }
+}
+
+// A grid that a page's layout holds lower than its rows, as the GT
+// candidate list, is laid out before it is shown: it still gets its
+// columns beside the bar, with no horizontal bar.
+TEST(Spread, AGridALayoutHoldsLowTakesTheBarBesideItsColumns) {
+  QWidget page;
+  auto* layout = new QVBoxLayout(&page);
+  auto* grid = new ui::Spread(&page);
+  grid->SetMaxCols(2);
+  grid->SetMaxRows(25);
+  grid->SetColWidth(1, 120);
+  grid->SetColWidth(2, 80);
+  layout->addWidget(grid, 1, Qt::AlignLeft);
+  page.resize(600, 200);
+  page.show();
+  QApplication::processEvents();
+  QTableView& view = *grid->View();
+  ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+  EXPECT_GE(view.viewport()->width(), view.columnViewportPosition(1) + view.columnWidth(1));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -258,6 +261,23 @@ TEST_F(GTFramePageTest, FillingTheCandidatesLeavesTheUsersPlace) {
   p.SpdKekkaList->SetText(4, 2, "5");
   p.SpdKekkaList_Change(4, 2);
   EXPECT_EQ(place(), std::make_pair(4, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// Held lower than its candidates by a short page, the list scrolls them
+// and keeps every column in view beside its scroll bar.
+TEST_F(GTFramePageTest, AShortPageScrollsTheCandidatesWithEveryColumnInView) {
+  CDataGTFrame& gt = Case(true);
+  frmGTFrameKekka& p = Open(gt);
+  p.resize(1000, 330);
+  p.show();
+  QApplication::processEvents();
+  QTableView& view = *p.SpdKekkaList->View();
+  ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
 }
 
 }  // namespace
