@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "platform/word/ooxml.h"
 
@@ -21,13 +20,20 @@ std::unique_ptr<pugi::xml_document> Parse(const std::string& data, const std::st
   return doc;
 }
 
+// Written straight into the string: the main part of a long report is
+// a megabyte and more.
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
 std::string Serialize(const pugi::xml_document& doc) {
-  std::ostringstream out;
+  StringWriter out;
   // Our own parts get the usual declaration; parsed ones keep theirs.
   if (doc.first_child().type() != pugi::node_declaration)
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    out.text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
   doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  return std::move(out.text);
 }
 
 std::string Extension(const std::string& part) {
@@ -218,6 +224,7 @@ std::unique_ptr<Document> Document::NewFromBase() {
 bool Document::HasPart(const std::string& part) const { return raw_.count(part) || xml_.count(part); }
 
 pugi::xml_document& Document::Xml(const std::string& part) {
+  ForgetSearchIndex();
   auto found = xml_.find(part);
   if (found != xml_.end()) return *found->second;
   auto raw = raw_.find(part);
@@ -336,6 +343,8 @@ int Document::NextBookmarkId() {
   }
   return nextBookmarkId_;
 }
+
+void Document::ForgetSearchIndex() const { index_.reset(); }
 
 void Document::ForgetCounters() {
   nextDrawingId_ = -1;

@@ -79,7 +79,7 @@ class Table {
   Table() = default;
   Table(Document* document, pugi::xml_node table) : document_(document), table_(table) {}
   explicit operator bool() const { return document_ && table_; }
-  pugi::xml_node Node() const { return table_; }
+  pugi::xml_node Node() const;
 
   int Rows() const;
   int Columns() const;  // grid columns
@@ -138,6 +138,11 @@ class Document {
   // Every match of `pattern` (letters without regard to case; with
   // `wildcards` "?" one character, "*" the shortest run of any) in the
   // body, in cells and text boxes. The number of replacements.
+  // A section is searched once for each of its placeholders: its
+  // paragraphs and their texts are read at the first search and kept while
+  // only these searches change it. Every member that hands out or changes
+  // the document's nodes forgets them; a node kept from before a search
+  // and changed after it must be followed by ForgetSearchIndex().
   int ReplaceAll(const std::string& pattern, bool wildcards, const Replacement& with);
   // Placeholders "#name#" whose name is letters, digits, "_" and "-".
   int RemovePlaceholders();
@@ -207,6 +212,7 @@ class Document {
                               bool external = false);
   void EnsureNamespace(const char* prefix, const char* uri);
   int NextDrawingId();
+  void ForgetSearchIndex() const;
 
  private:
   friend class Table;
@@ -238,6 +244,14 @@ class Document {
   // kept as content goes in; -1 until first asked for.
   int nextDrawingId_ = -1;
   int nextBookmarkId_ = -1;
+  // The body's paragraphs in document order and the bytes of each one's
+  // texts; null until a search asks for them.
+  struct SearchIndex {
+    std::vector<pugi::xml_node> paragraphs;
+    std::vector<std::string> texts;
+  };
+  mutable std::unique_ptr<SearchIndex> index_;
+  SearchIndex& Index();
 
  public:
   // Removes the base's empty paragraph before the first content goes in.
