@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/vb_color.h"
@@ -28,14 +29,33 @@ QColor TextColor(uint32_t value) {
   return color.isValid() ? color : QColor(Qt::black);
 }
 
+// A page sets the same few fonts again and again: each is made and
+// measured once a page.
+struct PageFont {
+  QString face;
+  double points;
+  bool bold, italic;
+  QFont font;
+  double ascent;
+};
+
 struct Painter {
   QPainter& painter;
+  std::vector<PageFont>& fonts;
+
+  const PageFont& FontOf(const TextOp& op) const {
+    for (const PageFont& f : fonts)
+      if (f.points == op.points && f.bold == op.bold && f.italic == op.italic && f.face == op.face) return f;
+    QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
+    const double ascent = QFontMetricsF(font).ascent();
+    return fonts.emplace_back(PageFont{op.face, op.points, op.bold, op.italic, std::move(font), ascent});
+  }
 
   void operator()(const TextOp& op) const {
-    const QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
-    painter.setFont(font);
+    const PageFont& f = FontOf(op);
+    painter.setFont(f.font);
     painter.setPen(TextColor(op.color));
-    painter.drawText(QPointF(op.x, op.y + QFontMetricsF(font).ascent()), op.text);
+    painter.drawText(QPointF(op.x, op.y + f.ascent), op.text);
   }
   void operator()(const LineOp& op) const {
     QPen pen(QtPenStyle(op.penStyle));
@@ -67,7 +87,8 @@ QFont TwipsFont(const QString& face, double points, bool bold, bool italic) {
 
 void ReplayPage(const RecordedPage& page, QPainter& painter) {
   painter.save();
-  const Painter draw{painter};
+  std::vector<PageFont> fonts;
+  const Painter draw{painter, fonts};
   for (const PageOp& op : page.ops) std::visit(draw, op);
   painter.restore();
 }
