@@ -88,7 +88,8 @@ struct WordPrintOut::FileCache {
     if (auto found = pictures.find(path); found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes)
       return found->second.value;
     pictures.erase(path);
-    std::optional<word::Picture> picture = word::LoadPicture(path);
+    // Rendered while the report goes on; the document waits for it.
+    std::optional<word::Picture> picture = word::LoadPictureSoon(path);
     if (picture) {
       if (pictures.size() >= kMostFiles) pictures.clear();
       pictures.insert_or_assign(path, Entry<word::Picture>{bytes, *picture});

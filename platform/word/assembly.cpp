@@ -235,7 +235,11 @@ void Document::AppendBody(Document& other, bool resetIndents) {
           std::string stem = part.substr(0, dot != std::string::npos && dot > slash ? dot : part.size());
           while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
           const std::string name = UniquePartName(stem, ext);
-          AddPart(name, other.RawPart(part), ContentTypeOf(other, part));
+          // A figure still being rendered comes over as it is.
+          if (auto later = other.later_.find(part); later != other.later_.end())
+            AddPartLater(name, later->second, ContentTypeOf(other, part));
+          else
+            AddPart(name, other.RawPart(part), ContentTypeOf(other, part));
           id = AddRelationship(mainPart_, type, RelativeTarget(mainPart_, name));
         }
         relIds[old] = id;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,17 +28,23 @@ enum class Align { Left, Center, Right };
 enum class Script { Normal, Superscript, Subscript };
 enum class Merge { None, Restart, Continue };  // vertical merge of table cells
 
-// A picture ready to be placed: PNG bytes and its size in EMU.
+// A picture ready to be placed: PNG bytes and its size in EMU. A figure
+// still being rendered has its bytes to come in `later` (png empty); a
+// document waits for them when it needs them, at the latest when written.
 struct Picture {
   std::string png;
   int64_t cx = 0;
   int64_t cy = 0;
+  std::shared_future<std::string> later = {};
 };
 
 // A PNG or JPEG file as it is (its size from its resolution, 96 dpi when it
 // names none), or an SVG rendered at 300 dpi and sized by its own lengths.
 // No value when the file is missing or unreadable.
 std::optional<Picture> LoadPicture(const std::string& path);
+// The same, an SVG rendered on another thread: read, checked and sized
+// now, its bytes in `later` (empty should the rendering fail).
+std::optional<Picture> LoadPictureSoon(const std::string& path);
 
 struct Run {
   Run() = default;
@@ -204,6 +211,8 @@ class Document {
   bool HasPart(const std::string& part) const;
   const std::string& RawPart(const std::string& part);
   void AddPart(const std::string& part, std::string data, const std::string& contentType);
+  // A part whose bytes are still being made (a figure rendered).
+  void AddPartLater(const std::string& part, std::shared_future<std::string> data, const std::string& contentType);
   std::string UniquePartName(const std::string& stem, const std::string& extension);
   // Relationships of a part: the target part of an id ("" for an external
   // or unknown one), and a new relationship.
@@ -235,6 +244,9 @@ class Document {
 
   std::vector<std::string> order_;               // parts in package order
   std::map<std::string, std::string> raw_;       // unparsed parts
+  std::map<std::string, std::shared_future<std::string>> later_;  // unparsed parts still being made
+  // A part still being made is waited for and becomes an unparsed one.
+  void Settle(const std::string& part);
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml_;
   std::string mainPart_;
   // The base's one empty paragraph, until the first content takes its place.

@@ -200,7 +200,10 @@ std::string Document::DrawingXml(const Picture& picture, int id) {
   EnsureNamespace("r", kNsR);
   EnsureNamespace("wp", kNsWp);
   const std::string part = UniquePartName("word/media/image", "png");
-  AddPart(part, picture.png, "image/png");
+  if (picture.png.empty() && picture.later.valid())
+    AddPartLater(part, picture.later, "image/png");
+  else
+    AddPart(part, picture.png, "image/png");
   const std::string rid = AddRelationship(mainPart_, RelType("image"), RelativeTarget(mainPart_, part));
   const std::string cx = std::to_string(picture.cx), cy = std::to_string(picture.cy);
   const std::string name = part.substr(part.rfind('/') + 1);
