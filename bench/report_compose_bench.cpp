@@ -7,7 +7,8 @@
 // The writing of the Word report and of the PDF is set against a floor
 // measured in the same process: deflating the report's own document.xml
 // with the zlib that zips the package. Their "floors" counter is the time
-// of one report in floors (the aim: within 10).
+// of one report in floors (the aim: within 10); "first_floors" that of the
+// run's first Word report, before any template or figure was read.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -126,12 +127,22 @@ double DeflateSeconds(const std::string& text, int rounds) {
   return best;
 }
 
+// Seconds of the first Word report of the run: no template or figure
+// read yet.
+double& FirstReportSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+
 // The report's own document.xml, written once for the process.
 const std::string& DocumentXml() {
   static const std::string xml = [] {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("floor.docx")).toStdString();
-    if (!WriteWordReport(path)) return std::string();
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = WriteWordReport(path);
+    FirstReportSeconds() = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!written) return std::string();
     for (word::PackageEntry& e : word::ReadPackage(path))
       if (e.name == "word/document.xml") return std::move(e.data);
     return std::string();
@@ -180,7 +191,10 @@ void BM_WriteWordReport(benchmark::State& state) {
   BenchWordHost host;
   QTemporaryDir dir;
   const std::string file = dir.filePath(QStringLiteral("report.docx")).toStdString();
-  TimedAgainstFloor(state, DocumentXml(), [&] { benchmark::DoNotOptimize(WriteWordReport(file)); });
+  const std::string& xml = DocumentXml();
+  TimedAgainstFloor(state, xml, [&] { benchmark::DoNotOptimize(WriteWordReport(file)); });
+  if (state.counters.count("floor_ms"))
+    state.counters["first_floors"] = FirstReportSeconds() * 1e3 / state.counters["floor_ms"];
   devtools::EndProgram();
 }
 BENCHMARK(BM_WriteWordReport)->Unit(benchmark::kMillisecond);
