@@ -42,18 +42,29 @@ struct PageFont {
 struct Painter {
   QPainter& painter;
   std::vector<PageFont>& fonts;
+  // The font last set on the painter: setting a font resolves it anew and
+  // drops the font engines it had found, so the same one is not set again.
+  mutable std::size_t current = kNone;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  const PageFont& FontOf(const TextOp& op) const {
-    for (const PageFont& f : fonts)
-      if (f.points == op.points && f.bold == op.bold && f.italic == op.italic && f.face == op.face) return f;
+  std::size_t FontOf(const TextOp& op) const {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      const PageFont& f = fonts[i];
+      if (f.points == op.points && f.bold == op.bold && f.italic == op.italic && f.face == op.face) return i;
+    }
     QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
     const double ascent = QFontMetricsF(font).ascent();
-    return fonts.emplace_back(PageFont{op.face, op.points, op.bold, op.italic, std::move(font), ascent});
+    fonts.push_back(PageFont{op.face, op.points, op.bold, op.italic, std::move(font), ascent});
+    return fonts.size() - 1;
   }
 
   void operator()(const TextOp& op) const {
-    const PageFont& f = FontOf(op);
-    painter.setFont(f.font);
+    const std::size_t i = FontOf(op);
+    const PageFont& f = fonts[i];
+    if (current != i) {
+      painter.setFont(f.font);
+      current = i;
+    }
     painter.setPen(TextColor(op.color));
     painter.drawText(QPointF(op.x, op.y + f.ascent), op.text);
   }
@@ -71,6 +82,7 @@ struct Painter {
   }
   void operator()(const PictureOp& op) const {
     if (op.picture) op.picture->Draw(painter, QRectF(op.x, op.y, op.width, op.height));
+    current = kNone;  // a drawing may set fonts of its own
   }
 };
 
