@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -82,10 +83,17 @@ struct WordPrintOut::FileCache {
     return found->second.value->Clone();
   }
 
+  // A figure whose rendering gave no image is not served again.
+  static bool CameToNothing(const word::Picture& picture) {
+    return picture.png.empty() && picture.later.valid() &&
+           picture.later.wait_for(std::chrono::seconds(0)) == std::future_status::ready && picture.later.get().empty();
+  }
+
   std::optional<word::Picture> Picture(const std::string& path) {
     const QByteArray bytes = BytesOf(path);
     const std::lock_guard<std::mutex> lock(mutex);
-    if (auto found = pictures.find(path); found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes)
+    if (auto found = pictures.find(path);
+        found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes && !CameToNothing(found->second.value))
       return found->second.value;
     pictures.erase(path);
     // Rendered while the report goes on; the document waits for it.

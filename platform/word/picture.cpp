@@ -88,7 +88,12 @@ std::optional<Picture> FromSvg(const QByteArray& bytes, bool soon) {
   auto promise = std::make_shared<std::promise<std::string>>();
   picture.later = promise->get_future().share();
   QThreadPool::globalInstance()->start([promise, bytes, image = std::move(image)]() mutable {
-    promise->set_value(RenderSvg(bytes, std::move(image)));
+    std::string png;
+    try {
+      png = RenderSvg(bytes, std::move(image));
+    } catch (...) {  // out of memory: no image, as a failed save gives
+    }
+    promise->set_value(std::move(png));
   });
   return picture;
 }
