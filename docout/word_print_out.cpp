@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "docout/err_msg_form.h"
@@ -44,16 +46,25 @@ std::string ColorText(int32_t color) {
 WordValue::WordValue(double value) : text_(vb::CStr(value)) {}
 WordValue::WordValue(int32_t value) : text_(vb::CStr(value)) {}
 
-// A report opens the same few templates and figures again and again: each
-// is read once and copied for each use. The file's bytes are compared at
-// each use, so one changed on disk is read again; one that cannot be read
-// is not remembered.
+// Reports open the same few templates and figures again and again, and a
+// figure is rendered at print resolution: each file is read once for the
+// run of the program and copied for each use. The file's bytes are
+// compared at each use, so one changed on disk is read again; one that
+// cannot be read is not remembered.
 struct WordPrintOut::FileCache {
   template <typename T>
   struct Entry {
     QByteArray bytes;
     T value;
   };
+  // Past this many files (figures made per case under new names) the
+  // cache starts again.
+  static constexpr std::size_t kMostFiles = 1000;
+
+  static FileCache& Shared() {
+    static FileCache cache;
+    return cache;
+  }
 
   static QByteArray BytesOf(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -62,28 +73,44 @@ struct WordPrintOut::FileCache {
 
   std::unique_ptr<word::Document> Template(const std::string& path) {
     const QByteArray bytes = BytesOf(path);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto found = templates.find(path);
     if (found == templates.end() || bytes.isEmpty() || found->second.bytes != bytes) {
       std::unique_ptr<word::Document> opened = word::Document::Open(path);  // throws for no document
+      if (templates.size() >= kMostFiles) templates.clear();
       found = templates.insert_or_assign(path, Entry<std::unique_ptr<word::Document>>{bytes, std::move(opened)}).first;
     }
     return found->second.value->Clone();
   }
 
+  // A figure whose rendering gave no image is not served again.
+  static bool CameToNothing(const word::Picture& picture) {
+    return picture.png.empty() && picture.later.valid() &&
+           picture.later.wait_for(std::chrono::seconds(0)) == std::future_status::ready && picture.later.get().empty();
+  }
+
   std::optional<word::Picture> Picture(const std::string& path) {
     const QByteArray bytes = BytesOf(path);
-    if (auto found = pictures.find(path); found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes)
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (auto found = pictures.find(path);
+        found != pictures.end() && !bytes.isEmpty() && found->second.bytes == bytes && !CameToNothing(found->second.value))
       return found->second.value;
-    std::optional<word::Picture> picture = word::LoadPicture(path);
-    if (picture) pictures.insert_or_assign(path, Entry<word::Picture>{bytes, *picture});
+    pictures.erase(path);
+    // Rendered while the report goes on; the document waits for it.
+    std::optional<word::Picture> picture = word::LoadPictureSoon(path);
+    if (picture) {
+      if (pictures.size() >= kMostFiles) pictures.clear();
+      pictures.insert_or_assign(path, Entry<word::Picture>{bytes, *picture});
+    }
     return picture;
   }
 
+  std::mutex mutex;
   std::map<std::string, Entry<std::unique_ptr<word::Document>>> templates;
   std::map<std::string, Entry<word::Picture>> pictures;
 };
 
-WordPrintOut::WordPrintOut() : files_(std::make_unique<FileCache>()) {}
+WordPrintOut::WordPrintOut() : files_(&FileCache::Shared()) {}
 WordPrintOut::~WordPrintOut() = default;
 
 word::Document* WordPrintOut::ActiveDocument() const {
@@ -287,7 +314,6 @@ void WordPrintOut::NewPage_SectionNextPage() { fields_.SectionBreakPending = -1;
 
 void WordPrintOut::WordStart() {
   CurrentWordOutHost().PumpEvents();
-  *files_ = FileCache();
   auto app = std::make_shared<WordApplication>();
   app->Version = Settings.engineVersion;
   fields_.objWord = app;
@@ -325,7 +351,6 @@ std::string WordPrintOut::OutputPath() const {
 void WordPrintOut::WordEnd() {
   CurrentWordOutHost().PumpEvents();
   written_.clear();
-  *files_ = FileCache();
   fields_.PageBreakPending = 0;
   try {
     FlushBuffer();

@@ -158,9 +158,10 @@ class WordPrintOut {
   Fields fields_;
   bool sectionPageSet_ = false;  // PageSet on the open section, carried over at its flush
   std::string written_;
-  // Templates and pictures read during one report, each file once.
+  // Templates and pictures, each file read once while it stays the same
+  // (shared by every report of the run).
   struct FileCache;
-  std::unique_ptr<FileCache> files_;
+  FileCache* files_;
 };
 
 }  // namespace docout

@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/vb_color.h"
@@ -28,14 +29,44 @@ QColor TextColor(uint32_t value) {
   return color.isValid() ? color : QColor(Qt::black);
 }
 
+// A page sets the same few fonts again and again: each is made and
+// measured once a page.
+struct PageFont {
+  QString face;
+  double points;
+  bool bold, italic;
+  QFont font;
+  double ascent;
+};
+
 struct Painter {
   QPainter& painter;
+  std::vector<PageFont>& fonts;
+  // The font last set on the painter: setting a font resolves it anew and
+  // drops the font engines it had found, so the same one is not set again.
+  mutable std::size_t current = kNone;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  std::size_t FontOf(const TextOp& op) const {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+      const PageFont& f = fonts[i];
+      if (f.points == op.points && f.bold == op.bold && f.italic == op.italic && f.face == op.face) return i;
+    }
+    QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
+    const double ascent = QFontMetricsF(font).ascent();
+    fonts.push_back(PageFont{op.face, op.points, op.bold, op.italic, std::move(font), ascent});
+    return fonts.size() - 1;
+  }
 
   void operator()(const TextOp& op) const {
-    const QFont font = TwipsFont(op.face, op.points, op.bold, op.italic);
-    painter.setFont(font);
+    const std::size_t i = FontOf(op);
+    const PageFont& f = fonts[i];
+    if (current != i) {
+      painter.setFont(f.font);
+      current = i;
+    }
     painter.setPen(TextColor(op.color));
-    painter.drawText(QPointF(op.x, op.y + QFontMetricsF(font).ascent()), op.text);
+    painter.drawText(QPointF(op.x, op.y + f.ascent), op.text);
   }
   void operator()(const LineOp& op) const {
     QPen pen(QtPenStyle(op.penStyle));
@@ -51,6 +82,7 @@ struct Painter {
   }
   void operator()(const PictureOp& op) const {
     if (op.picture) op.picture->Draw(painter, QRectF(op.x, op.y, op.width, op.height));
+    current = kNone;  // a drawing may set fonts of its own
   }
 };
 
@@ -67,7 +99,8 @@ QFont TwipsFont(const QString& face, double points, bool bold, bool italic) {
 
 void ReplayPage(const RecordedPage& page, QPainter& painter) {
   painter.save();
-  const Painter draw{painter};
+  std::vector<PageFont> fonts;
+  const Painter draw{painter, fonts};
   for (const PageOp& op : page.ops) std::visit(draw, op);
   painter.restore();
 }

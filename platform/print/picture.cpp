@@ -54,10 +54,10 @@ std::shared_ptr<const Picture> Picture::Load(const QString& file) {
   std::shared_ptr<Picture> picture(new Picture);
   picture->file_ = file;
   if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-    const QSvgRenderer renderer(data);
-    if (!renderer.isValid()) Fail(file, "is no drawing");
-    picture->svg_ = data;
-    picture->sizeTwips_ = SvgSizeTwips(data, renderer);
+    auto renderer = std::make_shared<QSvgRenderer>(data);
+    if (!renderer->isValid()) Fail(file, "is no drawing");
+    picture->sizeTwips_ = SvgSizeTwips(data, *renderer);
+    picture->renderer_ = std::move(renderer);
   } else {
     if (!picture->image_.loadFromData(data)) Fail(file, "is no image");
     const QImage& image = picture->image_;
@@ -69,9 +69,8 @@ std::shared_ptr<const Picture> Picture::Load(const QString& file) {
 }
 
 void Picture::Draw(QPainter& painter, const QRectF& target) const {
-  if (!svg_.isEmpty()) {
-    QSvgRenderer renderer(svg_);
-    renderer.render(&painter, target);
+  if (renderer_) {
+    renderer_->render(&painter, target);
   } else {
     painter.drawImage(target, image_);
   }

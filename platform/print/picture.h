@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+class QSvgRenderer;
+
 namespace print {
 
 class Picture {
@@ -30,7 +32,9 @@ class Picture {
   Picture() = default;
 
   QString file_;
-  QByteArray svg_;  // empty for a raster image
+  // An SVG drawing read once, every page that shows it drawn from it; null
+  // for a raster image.
+  std::shared_ptr<QSvgRenderer> renderer_;
   QImage image_;
   QSizeF sizeTwips_;
 };

@@ -80,10 +80,24 @@ std::string ContentTypeOf(Document& doc, const std::string& part) {
   return "application/octet-stream";
 }
 
-void ForEachElement(pugi::xml_node n, const std::function<void(pugi::xml_node)>& f) {
+// The element and every element below it in document order, each before
+// its children (which `f` may change).
+template <typename F>
+void ForEachElement(pugi::xml_node n, F&& f) {
   f(n);
-  for (pugi::xml_node c : n.children())
-    if (c.type() == pugi::node_element) ForEachElement(c, f);
+  pugi::xml_node c = n.first_child();
+  while (c) {
+    if (c.type() == pugi::node_element) {
+      f(c);
+      if (pugi::xml_node child = c.first_child()) {
+        c = child;
+        continue;
+      }
+    }
+    while (c != n && !c.next_sibling()) c = c.parent();
+    if (c == n) break;
+    c = c.next_sibling();
+  }
 }
 
 }  // namespace
@@ -136,12 +150,13 @@ void Document::AppendBody(Document& other, bool resetIndents) {
       }
     }
   }
-  auto renumber = [&numIds](pugi::xml_node scope) {
-    ForEachElement(scope, [&](pugi::xml_node n) {
-      if (Is(n, "w:numId") && Is(n.parent(), "w:numPr"))
-        if (auto f = numIds.find(n.attribute("w:val").value()); f != numIds.end())
-          n.attribute("w:val").set_value(f->second.c_str());
-    });
+  auto renumberOne = [&numIds](pugi::xml_node n) {
+    if (Is(n, "w:numId") && Is(n.parent(), "w:numPr"))
+      if (auto f = numIds.find(n.attribute("w:val").value()); f != numIds.end())
+        n.attribute("w:val").set_value(f->second.c_str());
+  };
+  auto renumber = [&](pugi::xml_node scope) {
+    if (!numIds.empty()) ForEachElement(scope, renumberOne);
   };
 
   // Styles this document lacks; its own win.
@@ -177,9 +192,10 @@ void Document::AppendBody(Document& other, bool resetIndents) {
   // Bookmark ids must stay unique too; paragraph ids are the word
   // processor's own and are made again.
   std::map<std::string, int> bookmarkIds;
+  // One walk: the numbering ids touch nothing the rest looks at.
   for (pugi::xml_node b : added) {
-    renumber(b);
     ForEachElement(b, [&](pugi::xml_node n) {
+      if (!numIds.empty()) renumberOne(n);
       n.remove_attribute("w14:paraId");
       n.remove_attribute("w14:textId");
       if (Is(n, "wp:docPr")) {
@@ -219,7 +235,11 @@ void Document::AppendBody(Document& other, bool resetIndents) {
           std::string stem = part.substr(0, dot != std::string::npos && dot > slash ? dot : part.size());
           while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back()))) stem.pop_back();
           const std::string name = UniquePartName(stem, ext);
-          AddPart(name, other.RawPart(part), ContentTypeOf(other, part));
+          // A figure still being rendered comes over as it is.
+          if (auto later = other.later_.find(part); later != other.later_.end())
+            AddPartLater(name, later->second, ContentTypeOf(other, part));
+          else
+            AddPart(name, other.RawPart(part), ContentTypeOf(other, part));
           id = AddRelationship(mainPart_, type, RelativeTarget(mainPart_, name));
         }
         relIds[old] = id;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "platform/word/ooxml.h"
 
@@ -21,13 +20,20 @@ std::unique_ptr<pugi::xml_document> Parse(const std::string& data, const std::st
   return doc;
 }
 
+// Written straight into the string: the main part of a long report is
+// a megabyte and more.
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
 std::string Serialize(const pugi::xml_document& doc) {
-  std::ostringstream out;
+  StringWriter out;
   // Our own parts get the usual declaration; parsed ones keep theirs.
   if (doc.first_child().type() != pugi::node_declaration)
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+    out.text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
   doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  return std::move(out.text);
 }
 
 std::string Extension(const std::string& part) {
@@ -188,6 +194,7 @@ std::unique_ptr<Document> Document::Clone() const {
   std::unique_ptr<Document> doc(new Document);
   doc->order_ = order_;
   doc->raw_ = raw_;
+  doc->later_ = later_;
   for (const auto& [name, xml] : xml_) {
     auto copy = std::make_unique<pugi::xml_document>();
     copy->reset(*xml);
@@ -215,9 +222,20 @@ std::unique_ptr<Document> Document::NewFromBase() {
   return doc;
 }
 
-bool Document::HasPart(const std::string& part) const { return raw_.count(part) || xml_.count(part); }
+bool Document::HasPart(const std::string& part) const {
+  return raw_.count(part) || xml_.count(part) || later_.count(part);
+}
+
+void Document::Settle(const std::string& part) {
+  auto found = later_.find(part);
+  if (found == later_.end()) return;
+  raw_[part] = found->second.get();
+  later_.erase(found);
+}
 
 pugi::xml_document& Document::Xml(const std::string& part) {
+  ForgetSearchIndex();
+  Settle(part);
   auto found = xml_.find(part);
   if (found != xml_.end()) return *found->second;
   auto raw = raw_.find(part);
@@ -240,6 +258,7 @@ const std::string& Document::RawPart(const std::string& part) {
     text = Serialize(*found->second);
     return text;
   }
+  Settle(part);
   auto raw = raw_.find(part);
   if (raw == raw_.end()) throw Error("no part " + part);
   return raw->second;
@@ -257,6 +276,7 @@ void Document::AddPart(const std::string& part, std::string data, const std::str
   if (part == mainPart_) ForgetCounters();
   if (!HasPart(part)) order_.push_back(part);
   xml_.erase(part);
+  later_.erase(part);
   raw_[part] = std::move(data);
   pugi::xml_node types = ContentTypes().document_element();
   const std::string ext = Extension(part);
@@ -276,6 +296,13 @@ void Document::AddPart(const std::string& part, std::string data, const std::str
   pugi::xml_node o = types.append_child("Override");
   o.append_attribute("PartName") = ("/" + part).c_str();
   o.append_attribute("ContentType") = contentType.c_str();
+}
+
+void Document::AddPartLater(const std::string& part, std::shared_future<std::string> data,
+                            const std::string& contentType) {
+  AddPart(part, std::string(), contentType);
+  raw_.erase(part);
+  later_[part] = std::move(data);
 }
 
 std::string Document::UniquePartName(const std::string& stem, const std::string& extension) {
@@ -337,6 +364,8 @@ int Document::NextBookmarkId() {
   return nextBookmarkId_;
 }
 
+void Document::ForgetSearchIndex() const { index_.reset(); }
+
 void Document::ForgetCounters() {
   nextDrawingId_ = -1;
   nextBookmarkId_ = -1;
@@ -389,6 +418,7 @@ void Document::TidyForSave() {
 
 std::vector<PackageEntry> Document::Entries() {
   TidyForSave();
+  while (!later_.empty()) Settle(later_.begin()->first);
   std::vector<PackageEntry> entries;
   // The content types first, as packages usually have them.
   std::vector<std::string> names = order_;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,17 +28,23 @@ enum class Align { Left, Center, Right };
 enum class Script { Normal, Superscript, Subscript };
 enum class Merge { None, Restart, Continue };  // vertical merge of table cells
 
-// A picture ready to be placed: PNG bytes and its size in EMU.
+// A picture ready to be placed: PNG bytes and its size in EMU. A figure
+// still being rendered has its bytes to come in `later` (png empty); a
+// document waits for them when it needs them, at the latest when written.
 struct Picture {
   std::string png;
   int64_t cx = 0;
   int64_t cy = 0;
+  std::shared_future<std::string> later = {};
 };
 
 // A PNG or JPEG file as it is (its size from its resolution, 96 dpi when it
 // names none), or an SVG rendered at 300 dpi and sized by its own lengths.
 // No value when the file is missing or unreadable.
 std::optional<Picture> LoadPicture(const std::string& path);
+// The same, an SVG rendered on another thread: read, checked and sized
+// now, its bytes in `later` (empty should the rendering fail).
+std::optional<Picture> LoadPictureSoon(const std::string& path);
 
 struct Run {
   Run() = default;
@@ -79,7 +86,7 @@ class Table {
   Table() = default;
   Table(Document* document, pugi::xml_node table) : document_(document), table_(table) {}
   explicit operator bool() const { return document_ && table_; }
-  pugi::xml_node Node() const { return table_; }
+  pugi::xml_node Node() const;
 
   int Rows() const;
   int Columns() const;  // grid columns
@@ -138,6 +145,11 @@ class Document {
   // Every match of `pattern` (letters without regard to case; with
   // `wildcards` "?" one character, "*" the shortest run of any) in the
   // body, in cells and text boxes. The number of replacements.
+  // A section is searched once for each of its placeholders: its
+  // paragraphs and their texts are read at the first search and kept while
+  // only these searches change it. Every member that hands out or changes
+  // the document's nodes forgets them; a node kept from before a search
+  // and changed after it must be followed by ForgetSearchIndex().
   int ReplaceAll(const std::string& pattern, bool wildcards, const Replacement& with);
   // Placeholders "#name#" whose name is letters, digits, "_" and "-".
   int RemovePlaceholders();
@@ -199,6 +211,8 @@ class Document {
   bool HasPart(const std::string& part) const;
   const std::string& RawPart(const std::string& part);
   void AddPart(const std::string& part, std::string data, const std::string& contentType);
+  // A part whose bytes are still being made (a figure rendered).
+  void AddPartLater(const std::string& part, std::shared_future<std::string> data, const std::string& contentType);
   std::string UniquePartName(const std::string& stem, const std::string& extension);
   // Relationships of a part: the target part of an id ("" for an external
   // or unknown one), and a new relationship.
@@ -207,6 +221,7 @@ class Document {
                               bool external = false);
   void EnsureNamespace(const char* prefix, const char* uri);
   int NextDrawingId();
+  void ForgetSearchIndex() const;
 
  private:
   friend class Table;
@@ -229,6 +244,9 @@ class Document {
 
   std::vector<std::string> order_;               // parts in package order
   std::map<std::string, std::string> raw_;       // unparsed parts
+  std::map<std::string, std::shared_future<std::string>> later_;  // unparsed parts still being made
+  // A part still being made is waited for and becomes an unparsed one.
+  void Settle(const std::string& part);
   std::map<std::string, std::unique_ptr<pugi::xml_document>> xml_;
   std::string mainPart_;
   // The base's one empty paragraph, until the first content takes its place.
@@ -238,6 +256,14 @@ class Document {
   // kept as content goes in; -1 until first asked for.
   int nextDrawingId_ = -1;
   int nextBookmarkId_ = -1;
+  // The body's paragraphs in document order and the bytes of each one's
+  // texts; null until a search asks for them.
+  struct SearchIndex {
+    std::vector<pugi::xml_node> paragraphs;
+    std::vector<std::string> texts;
+  };
+  mutable std::unique_ptr<SearchIndex> index_;
+  SearchIndex& Index();
 
  public:
   // Removes the base's empty paragraph before the first content goes in.

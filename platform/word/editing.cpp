@@ -42,17 +42,24 @@ std::string KeyBytes(const std::string& pattern, bool wildcards) {
   return keys;
 }
 
-// Whether the texts of the paragraph's runs hold every one of the bytes;
-// a paragraph that does not cannot hold a match and is passed over unread.
-bool HoldsBytes(pugi::xml_node paragraph, const std::string& bytes) {
-  if (bytes.empty()) return true;
-  std::vector<const char*> texts;
+// The texts of the paragraph's runs, one after the other.
+std::string TextBytes(pugi::xml_node paragraph) {
+  std::string bytes;
   for (pugi::xml_node run : text::Runs(paragraph))
-    for (pugi::xml_node t : run.children("w:t")) texts.push_back(t.text().get());
+    for (pugi::xml_node t : run.children("w:t")) bytes += t.text().get();
+  return bytes;
+}
+
+// Whether the texts hold every one of the bytes; a paragraph that does
+// not cannot hold a match and is passed over unread.
+bool HoldsBytes(const std::string& texts, const std::string& bytes) {
   for (const char b : bytes)
-    if (std::none_of(texts.begin(), texts.end(), [b](const char* t) { return std::strchr(t, b) != nullptr; }))
-      return false;
+    if (texts.find(b) == std::string::npos) return false;
   return true;
+}
+
+bool HoldsBytes(pugi::xml_node paragraph, const std::string& bytes) {
+  return bytes.empty() || HoldsBytes(TextBytes(paragraph), bytes);
 }
 
 }  // namespace
@@ -61,10 +68,28 @@ int Document::ReplaceAll(const std::string& pattern, bool wildcards, const Repla
   const text::Finder finder = text::PatternFinder(pattern, wildcards);
   text::Insert insert{text::Decode(with.text), with.color, {}};
   const std::string keys = KeyBytes(pattern, wildcards);
+  // A replacement changes its own paragraph's text and no paragraph else.
+  SearchIndex& index = Index();
   int count = 0;
-  for (pugi::xml_node p : text::Paragraphs(Body()))
-    if (HoldsBytes(p, keys)) count += text::ReplaceInParagraph(p, finder, insert);
+  for (size_t i = 0; i < index.paragraphs.size(); ++i) {
+    if (!HoldsBytes(index.texts[i], keys)) continue;
+    const int replaced = text::ReplaceInParagraph(index.paragraphs[i], finder, insert);
+    if (replaced > 0) index.texts[i] = TextBytes(index.paragraphs[i]);
+    count += replaced;
+  }
   return count;
+}
+
+Document::SearchIndex& Document::Index() {
+  if (!index_) {
+    const pugi::xml_node body = Body();
+    auto index = std::make_unique<SearchIndex>();
+    index->paragraphs = text::Paragraphs(body);
+    index->texts.reserve(index->paragraphs.size());
+    for (pugi::xml_node p : index->paragraphs) index->texts.push_back(TextBytes(p));
+    index_ = std::move(index);
+  }
+  return *index_;
 }
 
 int Document::RemovePlaceholders() {
@@ -143,6 +168,7 @@ pugi::xml_node Document::AddParagraph(const std::vector<Run>& runs, const std::s
 }
 
 void Document::AddRun(pugi::xml_node paragraph, const Run& run) {
+  ForgetSearchIndex();
   pugi::xml_node r = paragraph.append_child("w:r");
   if (!run.font.empty() || run.bold || run.halfPoints > 0 || run.script != Script::Normal || !run.color.empty()) {
     pugi::xml_node rpr = Props(r, "w:rPr");
@@ -174,7 +200,10 @@ std::string Document::DrawingXml(const Picture& picture, int id) {
   EnsureNamespace("r", kNsR);
   EnsureNamespace("wp", kNsWp);
   const std::string part = UniquePartName("word/media/image", "png");
-  AddPart(part, picture.png, "image/png");
+  if (picture.png.empty() && picture.later.valid())
+    AddPartLater(part, picture.later, "image/png");
+  else
+    AddPart(part, picture.png, "image/png");
   const std::string rid = AddRelationship(mainPart_, RelType("image"), RelativeTarget(mainPart_, part));
   const std::string cx = std::to_string(picture.cx), cy = std::to_string(picture.cy);
   const std::string name = part.substr(part.rfind('/') + 1);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cctype>
 #include <memory>
 
 namespace word {
@@ -14,6 +15,15 @@ namespace {
 struct ZipCloser {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
+
+// Pictures are compressed already: deflating them again gains nothing.
+bool Compressed(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string ext = name.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "png" || ext == "jpeg" || ext == "jpg" || ext == "gif";
+}
 
 }  // namespace
 
@@ -76,7 +86,10 @@ void WritePackage(const std::string& path, const std::vector<PackageEntry>& entr
       zip_source_free(buffer);
       throw Error("cannot build package");
     }
-    zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 6);
+    if (Compressed(e.name))
+      zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    else
+      zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 6);
   }
   if (zip_close(archive) != 0) {
     zip_discard(archive);

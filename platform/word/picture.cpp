@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <future>
+#include <memory>
 
 #include "platform/word/document.h"
 
@@ -35,7 +38,25 @@ double LengthMm(const QString& text) {
   return v * 25.4 / 96;  // user units and px
 }
 
-std::optional<Picture> FromSvg(const QByteArray& bytes) {
+// The SVG drawn onto its white page at 300 dpi, as PNG; empty when it
+// cannot be written.
+std::string RenderSvg(const QByteArray& bytes, QImage image) {
+  QSvgRenderer renderer(bytes);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    renderer.render(&painter);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return png.toStdString();
+}
+
+// Rendered at once, or on a thread of the pool with `soon`.
+std::optional<Picture> FromSvg(const QByteArray& bytes, bool soon) {
   QSvgRenderer renderer(bytes);
   if (!renderer.isValid()) return std::nullopt;
   double wMm = 0, hMm = 0;
@@ -58,17 +79,23 @@ std::optional<Picture> FromSvg(const QByteArray& bytes) {
   image.fill(Qt::white);
   image.setDotsPerMeterX(static_cast<int>(std::lround(kSvgDpi / 0.0254)));
   image.setDotsPerMeterY(image.dotsPerMeterX());
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter);
+  Picture picture{{}, std::llround(wMm * kEmuPerMm), std::llround(hMm * kEmuPerMm), {}};
+  if (!soon) {
+    picture.png = RenderSvg(bytes, std::move(image));
+    if (picture.png.empty()) return std::nullopt;
+    return picture;
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return std::nullopt;
-  return Picture{png.toStdString(), std::llround(wMm * kEmuPerMm), std::llround(hMm * kEmuPerMm)};
+  auto promise = std::make_shared<std::promise<std::string>>();
+  picture.later = promise->get_future().share();
+  QThreadPool::globalInstance()->start([promise, bytes, image = std::move(image)]() mutable {
+    std::string png;
+    try {
+      png = RenderSvg(bytes, std::move(image));
+    } catch (...) {  // out of memory: no image, as a failed save gives
+    }
+    promise->set_value(std::move(png));
+  });
+  return picture;
 }
 
 std::optional<Picture> FromRaster(const QByteArray& bytes) {
@@ -96,14 +123,22 @@ std::optional<Picture> FromRaster(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<Picture> LoadPicture(const std::string& path) {
+namespace {
+
+std::optional<Picture> Load(const std::string& path, bool soon) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) return std::nullopt;
   if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive) || bytes.left(512).contains("<svg"))
-    return FromSvg(bytes);
+    return FromSvg(bytes, soon);
   return FromRaster(bytes);
 }
+
+}  // namespace
+
+std::optional<Picture> LoadPicture(const std::string& path) { return Load(path, false); }
+
+std::optional<Picture> LoadPictureSoon(const std::string& path) { return Load(path, true); }
 
 }  // namespace word

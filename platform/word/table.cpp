@@ -39,6 +39,13 @@ bool Shows(pugi::xml_node border) {
 
 }  // namespace
 
+// Handing out or changing the table's nodes leaves the document's search
+// index behind.
+pugi::xml_node Table::Node() const {
+  if (document_) document_->ForgetSearchIndex();
+  return table_;
+}
+
 int Table::Rows() const { return static_cast<int>(Elements(table_, "w:tr").size()); }
 
 int Table::Columns() const {
@@ -51,6 +58,7 @@ int Table::Columns() const {
 }
 
 pugi::xml_node Table::Row(int row) const {
+  if (document_) document_->ForgetSearchIndex();
   const std::vector<pugi::xml_node> rows = Elements(table_, "w:tr");
   if (row < 1 || row > static_cast<int>(rows.size())) throw Error("no row " + std::to_string(row));
   return rows[row - 1];
@@ -70,6 +78,7 @@ std::string Table::CellText(int row, int cell) const {
 }
 
 void Table::DeleteRow(int row) {
+  if (document_) document_->ForgetSearchIndex();
   if (Rows() <= 1) {  // Word takes the table away with its last row
     Row(row);
     document_->ForgetCounters();
@@ -83,6 +92,7 @@ void Table::DeleteRow(int row) {
 }
 
 void Table::InsertRows(int row, int count) {
+  if (document_) document_->ForgetSearchIndex();
   pugi::xml_node at = Row(row);
   for (int i = 0; i < count; ++i) {
     pugi::xml_node copy = table_.insert_copy_before(at, at);
@@ -103,6 +113,7 @@ void Table::InsertRows(int row, int count) {
 }
 
 void Table::AppendText(int row, int cell, const std::string& text, Script script) {
+  if (document_) document_->ForgetSearchIndex();
   pugi::xml_node tc = CellAt(row, cell);
   pugi::xml_node p = tc.last_child();
   while (p && (p.type() != pugi::node_element || std::strcmp(p.name(), "w:p") != 0)) p = p.previous_sibling();
@@ -118,6 +129,7 @@ void Table::AppendText(int row, int cell, const std::string& text, Script script
 }
 
 void Table::SetRowBorderWidth(int row, int borderType, int width) {
+  if (document_) document_->ForgetSearchIndex();
   const char* name = BorderName(borderType);
   if (!name) throw Error("no border type " + std::to_string(borderType));
   const int rows = Rows();
@@ -145,6 +157,7 @@ void Table::SetRowBorderWidth(int row, int borderType, int width) {
 }
 
 void Table::SetBorder(int borderType, int width) {
+  if (document_) document_->ForgetSearchIndex();
   const char* name = BorderName(borderType);
   if (!name) throw Error("no border type " + std::to_string(borderType));
   pugi::xml_node tblPr = table_.child("w:tblPr");

@@ -2,15 +2,18 @@
 // tables, pages; every package it writes is sound.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <memory>
 
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "platform/word/package.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/word/word_fixture.h"
 
@@ -319,6 +322,38 @@ TEST_F(Sections, AMissingOrBadTemplateKeepsTheFilledSection) {
   EXPECT_EQ(out_.objNewWord()->PlainText(), "filled\n");
 }
 
+// Templates are kept for the run of the program: the next report still
+// sees a template broken since, and one repaired after.
+TEST_F(Sections, TheNextReportSeesATemplateBrokenOrRepairedSince) {
+  WriteForm("WrdR.doc", {"#L1#"});
+  out_.FormName(Form("WrdR.doc"));
+  out_.WordEnd();
+  auto next = [&] {
+    auto report = std::make_unique<WordPrintOut>();
+    report->Settings.outputPath = Path("next.docx");
+    report->WordStart();
+    return report;
+  };
+  auto broken = next();
+  QFile text(QString::fromStdString(Path("WORDFORM/WrdR.doc")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("#L1# not a package");
+  text.close();
+  EXPECT_THROW(broken->FormName(Form("WrdR.doc")), WordOutError);
+  EXPECT_EQ(broken->WordOutErr(), docout::OpenErr);
+  QFile::remove(QString::fromStdString(Path("WORDFORM/WrdR.doc")));
+  broken->WordOutErr(0);
+  EXPECT_THROW(broken->FormName(Form("WrdR.doc")), WordOutError);  // missing
+  broken->WordEnd();
+
+  WriteForm("WrdR.doc", {"#L2#"});
+  auto repaired = next();
+  repaired->FormName(Form("WrdR.doc"));
+  EXPECT_EQ(repaired->WordOutErr(), 0);
+  EXPECT_EQ(repaired->CurrentSection()->PlainText(), "#L2#\n");
+  repaired->WordEnd();
+}
+
 TEST_F(Sections, TheFolderIsFoundWhateverItsCase) {
   for (const std::string folder : {"\\WORDFORM\\", "\\WordForm\\", "/wordform/"}) {
     out_.FormName(dir_.path().toStdString() + folder + "WrdA.doc");
@@ -520,6 +555,83 @@ TEST_F(Pictures, MissingPictureOrPlaceholderInsertsNothing) {
   EXPECT_EQ(Section(), "text #ImgA# more\n#L1#\n");
   EXPECT_FALSE(Extent());
   EXPECT_EQ(out_.SetFieldText("#L1#", "x", false), 0);
+}
+
+// Figures are kept for the run of the program, an SVG rendered on another
+// thread: one broken or gone since its last use is said again (nothing
+// put in), in this report and the next, and one repaired is taken.
+TEST_F(Pictures, AFigureBrokenOrGoneIsSaidAgainAndARepairedOneTaken) {
+  auto svg = [](int widthMm) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(widthMm) +
+           "mm\" height=\"30mm\" viewBox=\"0 0 40 30\"><rect x=\"5\" y=\"5\" width=\"30\" height=\"20\"/></svg>";
+  };
+  auto png = [](int width) {
+    QImage image(width, 48, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+  };
+  struct Case {
+    const char* file;
+    std::string good, broken, repaired;
+    long long goodCx, repairedCx;  // EMU (the PNG's 3780 dots a metre are near 96 an inch)
+  };
+  const Case cases[] = {
+      {"Report/Fig.svg", svg(40), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40mm\"", svg(80),
+       40 * 36000, 80 * 36000},
+      {"Report/Fig.png", png(96), "\x89PNG\r\n\x1a\n not an image", png(192), 914400, 2 * 914400},
+  };
+  auto put = [&](const std::string& bytes, const std::string& file) {
+    QFile f(QString::fromStdString(Path(file)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Path(c.file);
+    Open({"#Img#", "#Img#", "#Img#", "#Img#"});
+    put(c.good, c.file);
+    EXPECT_EQ(out_.SetFieldImage("#Img#", path), 0);
+    EXPECT_NEAR(Extent().attribute("cx").as_llong(), c.goodCx, c.goodCx / 1000);
+    put(c.broken, c.file);
+    EXPECT_EQ(out_.SetFieldImage("#Img#", path), -1);
+    QFile::remove(QString::fromStdString(path));
+    EXPECT_EQ(out_.SetFieldImage("#Img#", path), -1);
+    put(c.repaired, c.file);
+    EXPECT_EQ(out_.SetFieldImage("#Img#", path), 0);
+    EXPECT_EQ(Section(), "\n\n#Img#\n#Img#\n");  // the first and the second
+
+    WordPrintOut next;  // the next report of the run
+    next.Settings.outputPath = Path("next.docx");
+    next.WordStart();
+    WriteForm("WrdN.doc", {"#Img#", "#Img#"});
+    next.FormName(Form("WrdN.doc"));
+    EXPECT_EQ(next.SetFieldImage("#Img#", path), 0);  // the repaired one, from the cache
+    put(c.broken, c.file);
+    EXPECT_EQ(next.SetFieldImage("#Img#", path), -1);
+    next.WordEnd();
+    std::vector<long long> widths;
+    auto written = word::Document::Open(Path("next.docx"));
+    written->Body().find_node([&](pugi::xml_node n) {
+      if (std::string(n.name()) == "wp:extent") widths.push_back(n.attribute("cx").as_llong());
+      return false;
+    });
+    ASSERT_EQ(widths.size(), 1u);
+    EXPECT_NEAR(widths[0], c.repairedCx, c.repairedCx / 1000);
+    int pictures = 0;
+    for (const word::PackageEntry& e : word::ReadPackage(Path("next.docx")))
+      if (e.name.rfind("word/media/", 0) == 0) {
+        ++pictures;
+        EXPECT_EQ(e.data.substr(0, 4), "\x89PNG") << e.name;
+        EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(e.data)).isNull()) << e.name;
+      }
+    EXPECT_EQ(pictures, 1);
+  }
 }
 
 // --- tables

@@ -99,6 +99,32 @@ TEST_F(Pictures, OwnSizes) {
   RoundTrip(*doc);
 }
 
+// A figure rendered on another thread: sized at once, the same bytes as
+// rendered at once, and they go with the section into the written report.
+TEST_F(Pictures, RenderedSoonAsAtOnce) {
+  QFile svg(QString::fromStdString(PathOf("b.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50mm\" height=\"20mm\" viewBox=\"0 0 50 20\">"
+            "<rect x=\"1\" y=\"1\" width=\"48\" height=\"18\" fill=\"none\" stroke=\"black\"/>"
+            "<text x=\"5\" y=\"12\" font-size=\"6\">N = 12.5 kN</text></svg>");
+  svg.close();
+  const auto now = word::LoadPicture(PathOf("b.svg"));
+  const auto soon = word::LoadPictureSoon(PathOf("b.svg"));
+  ASSERT_TRUE(now && soon);
+  EXPECT_EQ(soon->cx, now->cx);
+  EXPECT_EQ(soon->cy, now->cy);
+  EXPECT_TRUE(soon->png.empty());
+  for (const char* bad : {"missing.svg", "b.svg.txt"}) EXPECT_FALSE(word::LoadPictureSoon(PathOf(bad))) << bad;
+
+  auto section = WithBody(P("#Img#"));
+  ASSERT_TRUE(section->ReplaceWithPicture("#Img#", *soon));
+  auto main = word::Document::NewFromBase();
+  main->AppendBody(*section, false);
+  auto out = RoundTrip(*main);
+  ASSERT_TRUE(out->HasPart("word/media/image1.png"));
+  EXPECT_EQ(out->RawPart("word/media/image1.png"), now->png);
+}
+
 class Page : public Files {};
 
 TEST_F(Page, NumbersInHeaderOrFooterOfEverySection) {

@@ -1,6 +1,8 @@
 // Finding and replacing text across runs, cells and text boxes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/word/document.h"
 #include "platform/word/text.h"
 #include "tests/word/word_fixture.h"
@@ -44,6 +46,40 @@ TEST(Replacing, PatternsTable) {
     auto doc = WithBody(P(c.body));
     EXPECT_EQ(doc->ReplaceAll(c.pattern, c.wildcards, {c.with, ""}), c.replaced) << c.body << " / " << c.pattern;
     EXPECT_EQ(doc->PlainText(), std::string(c.text) + "\n") << c.body << " / " << c.pattern;
+  }
+}
+
+// A section keeps what its first search read; every other change to it
+// is seen by the next search (the digit passes over paragraphs read
+// without it).
+TEST(Replacing, TheNextSearchSeesEveryChange) {
+  struct Case {
+    const char* what;
+    std::function<void(word::Document&, pugi::xml_node paragraph, word::Table&)> change;
+    const char* pattern;
+    int found;
+  };
+  const Case cases[] = {
+      {"a replacement's own text", [](word::Document& d, pugi::xml_node, word::Table&) {
+         d.ReplaceAll("#A#", false, {"#N1#", ""});
+       }, "#N1#", 1},
+      {"a cell's text", [](word::Document&, pugi::xml_node, word::Table& t) { t.AppendText(1, 1, "#N1#"); }, "#N1#", 1},
+      {"a deleted row", [](word::Document&, pugi::xml_node, word::Table& t) { t.DeleteRow(1); }, "#C#", 0},
+      {"a new paragraph", [](word::Document& d, pugi::xml_node, word::Table&) { d.AddParagraph({word::Run("#N1#")}); },
+       "#N1#", 1},
+      {"a run added to a kept paragraph",
+       [](word::Document& d, pugi::xml_node p, word::Table&) { d.AddRun(p, word::Run("#N1#")); }, "#N1#", 1},
+      {"a text box set", [](word::Document& d, pugi::xml_node, word::Table&) { d.SetTextBoxText("#A#", "#N1#"); },
+       "#N1#", 0},
+  };
+  for (const Case& c : cases) {
+    auto doc = word::Document::NewFromBase();
+    pugi::xml_node p = doc->AddParagraph({word::Run("#A# #B#")});
+    word::Table table = doc->AddTable({1000});
+    doc->AddRow(table, {word::Cell({word::Run("#C#")})});
+    EXPECT_EQ(doc->ReplaceAll("#B#", false, {"b", ""}), 1) << c.what;  // the sections' paragraphs read
+    c.change(*doc, p, table);
+    EXPECT_EQ(doc->ReplaceAll(c.pattern, false, {"x", ""}), c.found) << c.what;
   }
 }
 
