@@ -566,8 +566,6 @@ void Fill(report::Form& form, std::string_view name) {
 
 }  // namespace
 
-void FillFormTexts(std::string_view form) { Fill(*report::Load(QString::fromUtf8(form.data(), static_cast<int>(form.size()))), form); }
-
 void WriteFormTexts(docout::WordPrintOut& out, std::string_view form) {
   if (!WordWriter::OpenThroughForm(out, report::WordTemplateOf(form))) return;
   report::Write(out, form, FormTexts(form));

@@ -273,12 +273,6 @@ void DrawRptEasyShelf(SeqArgs& a) {
 
 namespace PrintWordModule5 {
 
-void WrdSoilOuryoku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilOuryoku1"); }
-void WrdSoilOuryoku2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilOuryoku2"); }
-void WrdSoilGenki1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai1"); }
-void WrdSoilGenki_Kikaku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai_Kikaku1"); }
-void WrdSoilGenki_Kikaku2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai_Kikaku2"); }
-void WrdSoilGenki2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai2"); }
 void WrdEasyShelfOuryoku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_EasyShelfOuryoku1"); }
 
 void DrawWordRptSoil(docout::WordPrintOut& out) {

@@ -281,21 +281,6 @@ void DrawHyouSoilKekka(SeqArgs& a, int16_t top) {
 
 namespace PrintWordModule5 {
 
-void WrdHyouSoilWaku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWaku"); }
-void WrdHyouSoilRock1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRock1"); }
-void WrdHyouSoilRock2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRock2"); }
-void WrdHyouSoilJyouken1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyouken1"); }
-void WrdHyouSoilJyouken2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyouken2"); }
-void WrdHyouSoilJyoukenOuryoku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenOuryoku"); }
-void WrdHyouSoilJyoukenGenkai(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenGenkai"); }
-void WrdHyouSoilJyoukenDeltaFs(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenDeltaFs"); }
-void WrdHyouEasyJyoukenOuryoku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouEasyJyoukenOuryoku"); }
-void WrdHyouEasyKekka(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouEasyKekka"); }
-void WrdHyouSoilWakuKekka1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWakuKekka1"); }
-void WrdHyouSoilWakuKekka2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWakuKekka2"); }
-void WrdHyouSoilRockKekka1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRockKekka1"); }
-void WrdHyouSoilRockKekka2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRockKekka2"); }
-
 void DrawWordHyouSoil(docout::WordPrintOut& out, int16_t continueFlag) {
   if (continueFlag == 0) out.NewPage();
   const member::CatalogueStack stack = member::CatalogueSummaryTables(member::CurCatalogueCase());

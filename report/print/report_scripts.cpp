@@ -9,7 +9,7 @@ namespace {
 
 // Until a case's own script is written, a stand-in keeps its place.
 #define TARVO_STAND_IN(Name) \
-  std::unique_ptr<CPrint> New##Name() { return std::make_unique<CPrnStandIn>(#Name); }
+  std::unique_ptr<CPrint> New##Name() { return std::make_unique<CPrnStandIn>(); }
 TARVO_STAND_IN(CPrnFrameSide)
 TARVO_STAND_IN(CPrnArc)
 TARVO_STAND_IN(CPrnKusabi)

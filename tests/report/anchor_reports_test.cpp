@@ -85,7 +85,7 @@ TEST_F(AnchorReports, TheAnchorReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnWrdAnchor2A>(CreateWordReport(12)));
   EXPECT_TRUE(Is<CPrnWrdAnchor2B>(CreateWordReport(14)));
   EXPECT_TRUE(Is<CPrnWrdAnchor>(CreateWordReport(16)));
-  OverrideReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>("test")); });
+  OverrideReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
   EXPECT_TRUE(StandIn(CreateReportScript(16).get()));
   OverrideReportScript(16, nullptr);
   EXPECT_TRUE(Is<CPrnAnchor>(CreateReportScript(16)));

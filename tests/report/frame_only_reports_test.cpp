@@ -70,7 +70,7 @@ std::vector<std::string> Templates(const Report& r) {
 
 bool StandIn(const CPrint* script) { return dynamic_cast<const CPrnStandIn*>(script) != nullptr; }
 
-std::unique_ptr<CPrint> NewStandIn() { return std::make_unique<CPrnStandIn>("test"); }
+std::unique_ptr<CPrint> NewStandIn() { return std::make_unique<CPrnStandIn>(); }
 
 // The written scripts and classes take their cases' rows, pairs sharing
 // one; the others keep their stand-ins; a test's override still wins.

@@ -147,7 +147,7 @@ TEST_F(Driver, RunShowsTheWaitCursorOnTheMainWindowAndNumbersFromOne) {
   EXPECT_EQ(CurrentPrint, nullptr);
 }
 
-std::unique_ptr<CPrint> ThreePages() { return std::make_unique<CPrnStandIn>("CPrnArc", 3); }
+std::unique_ptr<CPrint> ThreePages() { return std::make_unique<CPrnStandIn>(3); }
 
 TEST_F(Driver, ASecondReportOpensAFreshWindowOnPageOneWholePage) {
   OverrideReportScript(1, ThreePages);
@@ -187,7 +187,7 @@ class FailingScript : public CPrnScript {
 };
 
 TEST_F(Driver, AFailingReportRestoresTheCursorAndTheScriptAndReachesTheCaller) {
-  CPrnStandIn registersTheForm("CPrnArc");
+  CPrnStandIn registersTheForm;
   OverrideReportScript(1, [] { return std::unique_ptr<CPrint>(std::make_unique<FailingScript>()); });
   CurNoriNo = 1;
   EXPECT_THROW(PrintModule::ShowPrintPreview(1), std::runtime_error);

@@ -146,7 +146,7 @@ TEST_F(RockboltReports, TheRockboltReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnWrdRockbolt2A>(CreateWordReport(11)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt2B>(CreateWordReport(13)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt>(CreateWordReport(15)));
-  OverrideReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>("test")); });
+  OverrideReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
   EXPECT_NE(dynamic_cast<const CPrnStandIn*>(CreateReportScript(15).get()), nullptr);
 }
 
