@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "devtools/case_run.h"
+#include "report/sections/rendering.h"
 
 namespace harness {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 enum class Target { Report, Chapter, Section };
 
 struct RenderRequest {
