@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "platform/print/print_control.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
@@ -32,11 +32,11 @@ constexpr int16_t kDesign = 0;  // limit state
 bool Prepare(benchmark::State& state) {
   report::RegisterReports();
   report::RegisterCompiledForms();
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-  if (devtools::PrepareCase("bench", kSample, kCase, {}, 2, 2) != 0) {
+  if (harness::PrepareCase("bench", kSample, kCase, {}, 2, 2) != 0) {
     state.SkipWithError("the sample case cannot be prepared");
-    devtools::EndProgram();
+    harness::EndProgram();
     return false;
   }
   ReportSyousaType = kDesign;
@@ -57,7 +57,7 @@ void BM_ComposePrintedReport(benchmark::State& state) {
     pages = control.Surface().Pages().size();
   }
   state.counters["pages"] = static_cast<double>(pages);
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_ComposePrintedReport)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_WritePrintedReportPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("report.pdf"));
   for (auto _ : state) benchmark::DoNotOptimize(control.SavePdf(file));
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_WritePrintedReportPdf)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +83,7 @@ void BM_PaintPreview(benchmark::State& state) {
   control.show();
   QApplication::processEvents();
   for (auto _ : state) benchmark::DoNotOptimize(control.grab());
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_PaintPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

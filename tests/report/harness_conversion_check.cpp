@@ -21,7 +21,7 @@
 #include "cases/step_table.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/report_registration.h"
 #include "report/stability/rockbolt_choices.h"
 #include "report/stability/shapes_choices.h"
@@ -146,13 +146,13 @@ const Converted& All() {
       int16_t caseNo;
       const char* section;
       std::vector<QString> values;
-      devtools::Crafting crafting = {};
+      harness::Crafting crafting = {};
       std::optional<int32_t> argument = {};
     };
-    const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
+    const harness::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
                                    {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
-    devtools::Crafting steep = snow;
-    const devtools::Crafting snowStability{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+    harness::Crafting steep = snow;
+    const harness::Crafting snowStability{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
                                             {"CDataTikei/koubaiHi", "0.8"}}, {}, -1};
     steep.before.back().second = "0.5";
     const MemberRender members[] = {
@@ -196,7 +196,7 @@ const Converted& All() {
     };
     // The member forces: the uniform-load chapter, the span, overhang and
     // collapse pages, the tables, the maxima and the moment-only pages.
-    const devtools::Crafting pitch{{{"CDataKajyu/senTateNaga", "1"}, {"CDataKajyu/senToubunpu", "2"}}, {}, -1};
+    const harness::Crafting pitch{{{"CDataKajyu/senTateNaga", "1"}, {"CDataKajyu/senToubunpu", "2"}}, {}, -1};
     const MemberRender forces[] = {
         {"method0-sprayed-frame", 4, "InsToubunpuPt", {"ロックボルトの設計荷重", "34.3"}},
         {"method0-sprayed-frame", 4, "InsToubunpuZennaga", {"1.833", "11.000", "全設計荷重をのり枠長で均等配分する。"}, {}, 0},
@@ -242,10 +242,10 @@ const Converted& All() {
       harness::Target target;
       const char* name;
       std::vector<QString> values;
-      devtools::Crafting crafting = {};
+      harness::Crafting crafting = {};
     };
-    const devtools::Crafting bothChecks{{{"CDataPlate/IsSiatuOuryoku", "-1"}, {"CDataPlate/IsPlateKentou", "-1"}}, {}, -1};
-    const devtools::Crafting ground{{{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "120"}}, {}, -1};
+    const harness::Crafting bothChecks{{{"CDataPlate/IsSiatuOuryoku", "-1"}, {"CDataPlate/IsPlateKentou", "-1"}}, {}, -1};
+    const harness::Crafting ground{{{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "120"}}, {}, -1};
     const BearingRender bearings[] = {
         {5, harness::Target::Section, "InsSiatu2", {"0.88", "≦", "9.00", "OK", "14646", "10.03"}},
         {3, harness::Target::Section, "InsSyuAncBar", {"主アンカーの検討", "D16", "198.6", "84.2", "＞", "80", "OUT"}},
@@ -316,14 +316,14 @@ const Converted& All() {
         harness::Target target;
         const char* name;
         std::vector<QString> values;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
         std::optional<int32_t> argument = {};
       };
-      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+      const harness::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
                                          {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
                                          {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
                                          {"CDataKyodo/Sendan", "0.05"}}, {}, -1};
-      devtools::Crafting noSpacing = stirrups;
+      harness::Crafting noSpacing = stirrups;
       noSpacing.before[1].second = "2";
       const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
       const AllowableRender allowable[] = {
@@ -377,15 +377,15 @@ const Converted& All() {
         harness::Target target;
         const char* name;
         std::vector<QString> values;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
       };
       const std::string line = "CDataKekka/TateInsKekkaLineSeinou/";
-      const devtools::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
+      const harness::Crafting stirrups{{{"CDataStarrap/IsStarrap", "-1"}, {"CDataStarrap/StarrapNo", "0"},
                                          {"CDataStarrap/Honsuu", "2"}, {"CDataStarrap/KankakuMin", "100"},
                                          {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
                                          {line + "Starrap/TekkinNo", "0"}, {line + "Starrap/Honsuu", "2"}}, {}};
-      const devtools::Crafting capped{{{"CDataSeinouKeisuu/fck", "54"}, {"CDataSeinouKeisuu/GanmaC(1)", "1.25"}}, {}};
-      const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+      const harness::Crafting capped{{{"CDataSeinouKeisuu/fck", "54"}, {"CDataSeinouKeisuu/GanmaC(1)", "1.25"}}, {}};
+      const harness::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
       const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
       const TugiteRender tugite[] = {
           {"method0-sprayed-frame", 3, 1, chapter, "DrawWordTugiteChapter", {"鉄筋の重ね継手長", "180", "1.2", "488"}},
@@ -462,9 +462,9 @@ const Converted& All() {
       struct StabilityCase {
         const char* sample;
         int16_t caseNo;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
       };
-      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return harness::Crafting{before, {}, -1}; };
       std::vector<StabilityCase> cases;
       for (int16_t n : {4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 18, 19}) cases.push_back({"method0-sprayed-frame", n});
       for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
@@ -482,9 +482,9 @@ const Converted& All() {
         const std::string document = kSamples + sc.sample + ".tv5";
         // The pages the case shows and the values they print, from the case
         // after its result stages.
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
+          harness::EndProgram();
           c.stability.push_back({document + " case " + std::to_string(sc.caseNo), {}, {}, "the case did not open", {}});
           continue;
         }
@@ -506,7 +506,7 @@ const Converted& All() {
           sections.push_back({page, {fixed(page == "InsAnchorBFs" ? y.fs : y.PFs, 2)}});
         if (const std::string planned = stability::PlannedSlopePage(sc.caseNo, y.senFs); !planned.empty())
           sections.push_back({planned, {sums[0], sums[2], fixed(y.fs, 2), fixed(y.C, 1)}});
-        devtools::EndProgram();
+        harness::EndProgram();
         for (const auto& [section, values] : sections) {
           harness::RenderRequest r;
           r.document = document;
@@ -526,9 +526,9 @@ const Converted& All() {
         struct LoadCase {
           const char* sample;
           int16_t caseNo;
-          devtools::Crafting crafting = {};
+          harness::Crafting crafting = {};
         };
-        auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+        auto set = [](std::vector<std::pair<std::string, std::string>> before) { return harness::Crafting{before, {}, -1}; };
         std::vector<LoadCase> loads = {{"method0-sprayed-frame", 5}, {"method0-sprayed-frame", 16}, {"method0-sprayed-frame", 15},
                                        {"method1-soil-crete", 15}, {"method0-sprayed-frame", 15, set({{"CDataYokusi/Fai", "45"}})}};
         for (const char* yokusi : {"0", "1"})
@@ -540,9 +540,9 @@ const Converted& All() {
           }
         for (const LoadCase& lc : loads) {
           const std::string document = kSamples + lc.sample + ".tv5";
-          devtools::StartAsProgram();
-          if (devtools::PrepareCase("test", document, lc.caseNo, lc.crafting, 2, 2) != 0) {
-            devtools::EndProgram();
+          harness::StartAsProgram();
+          if (harness::PrepareCase("test", document, lc.caseNo, lc.crafting, 2, 2) != 0) {
+            harness::EndProgram();
             c.stability.push_back({document + " case " + std::to_string(lc.caseNo), {}, {}, "the case did not open", {}});
             continue;
           }
@@ -572,7 +572,7 @@ const Converted& All() {
             forces.insert(forces.end(), {fixed(y.Suihei, 3), fixed(k.Pt, 1)});
             sections.push_back({design_loads::AnchorLoadPage(free, y.senYokusi, y.senFai, y.senAnzen), forces});
           }
-          devtools::EndProgram();
+          harness::EndProgram();
           for (const auto& [section, values] : sections) {
             harness::RenderRequest r;
             r.document = document;
@@ -594,12 +594,12 @@ const Converted& All() {
           int16_t caseNo;
           const char* section;
           std::vector<QString> values;
-          devtools::Crafting crafting = {};
+          harness::Crafting crafting = {};
         };
         const char* const sprayed = "method0-sprayed-frame";
-        const devtools::Crafting weakTendon = set({{"CDataAnchor/Tys", "15"}});
-        const devtools::Crafting typed = set({{"CDataYokusi/KentouType", "1"}});
-        const devtools::Crafting bearing = set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
+        const harness::Crafting weakTendon = set({{"CDataAnchor/Tys", "15"}});
+        const harness::Crafting typed = set({{"CDataYokusi/KentouType", "1"}});
+        const harness::Crafting bearing = set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
         std::vector<CheckRender> checks;
         for (int16_t n : {5, 7, 9, 12, 14, 18}) {
           checks.push_back({sprayed, n, "InsAnchorBKento2", {QStringLiteral("鋼より線"), QStringLiteral("183")}});
@@ -622,7 +622,7 @@ const Converted& All() {
         checks.push_back({sprayed, 5, "InsAnchorBKento2", {QStringLiteral("150")}, bearing});
         checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("109.80"), QStringLiteral("0.23"), QStringLiteral("10.50")}});
         checks.push_back({sprayed, 5, "InsAnchorKekka2", {QStringLiteral("2.80"), QStringLiteral("3.99")},
-                          devtools::Crafting{{}, {{"CDataTeityaku/LLa", "2.8"}, {"CDataTeityaku/LLf", "3.99"}}, -1}});
+                          harness::Crafting{{}, {{"CDataTeityaku/LLa", "2.8"}, {"CDataTeityaku/LLf", "3.99"}}, -1}});
         for (int16_t n : {4, 6, 8, 11, 13, 19}) {
           for (const char* section : {"InsHyouRockKentoTitle", "InsHyouRockKentoHaiti", "InsHyouRockKentoKouzai1", "InsHyouRockKentoTeityaku2",
                                       "InsHyouRockKentoTeigen2", "InsHyouRockKentoHakonuki", "InsHyouRockKentoJiban",
@@ -666,9 +666,9 @@ const Converted& All() {
       struct RockCase {
         const char* sample;
         int16_t caseNo;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
       };
-      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return devtools::Crafting{before, {}, -1}; };
+      auto set = [](std::vector<std::pair<std::string, std::string>> before) { return harness::Crafting{before, {}, -1}; };
       std::vector<RockCase> cases;
       for (int16_t n : {4, 6, 8, 11, 13, 15, 19}) cases.push_back({"method0-sprayed-frame", n});
       for (int16_t n : {4, 6, 8, 11, 13, 19}) cases.push_back({"method1-soil-crete", n});
@@ -682,9 +682,9 @@ const Converted& All() {
       int n = 0;
       for (const RockCase& rc : cases) {
         const std::string document = kSamples + rc.sample + ".tv5";
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, rc.caseNo, rc.crafting, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, rc.caseNo, rc.crafting, 2, 2) != 0) {
+          harness::EndProgram();
           rock.push_back({document + " case " + std::to_string(rc.caseNo), {}, {}, "the case did not open", {}});
           continue;
         }
@@ -716,7 +716,7 @@ const Converted& All() {
         // The tensile stress and its verdict, where both values are there.
         std::vector<QString> stress;
         if (b.Hippari != kNoValue && b.KyoyouHippari != kNoValue) stress = {fixed(b.Hippari, 1), verdict(b.Hippari <= b.KyoyouHippari)};
-        devtools::EndProgram();
+        harness::EndProgram();
         std::vector<std::string> sections = rockbolt::ChapterSections(facts, false);
         for (const std::string& w : rockbolt::ChapterSections(facts, true))
           if (std::find(sections.begin(), sections.end(), w) == sections.end()) sections.push_back(w);
@@ -754,9 +754,9 @@ const Converted& All() {
       int n = 0;
       for (const auto& [sample, caseNo] : cases) {
         const std::string document = kSamples + sample + ".tv5";
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          harness::EndProgram();
           chapters.push_back({document + " case " + std::to_string(caseNo), {}, {}, "the case did not open", {}});
           continue;
         }
@@ -780,7 +780,7 @@ const Converted& All() {
         }
         if (caseNo == 15) list.push_back({"DrawSekkeiRock", shown({fixed(y.PFs, 2), fixed(k.Pt, 1)})});
         else if (y.KentouType != 0) list.push_back({"DrawSekkeiRockKentou", {}});
-        devtools::EndProgram();
+        harness::EndProgram();
         for (const Chapter& ch : list) {
           harness::RenderRequest r;
           r.document = document;
@@ -814,9 +814,9 @@ const Converted& All() {
       std::vector<Converted::Stability> anchors;
       int n = 0;
       for (const int16_t caseNo : {5, 7, 9, 12, 14, 16, 18}) {
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          harness::EndProgram();
           anchors.push_back({document + " case " + std::to_string(caseNo), {}, {}, "the case did not open", {}});
           continue;
         }
@@ -855,7 +855,7 @@ const Converted& All() {
           chapters.push_back({"BranchAncModule.DrawWakuKeikaku", {}, {fixed(y.Pr, 1), fixed(y.Fs_Dash, 2)}});
         }
         const std::vector<QString> front = {fixed(y.PFs, 2), fixed(y.Pr, 1), fixed(y.TotalT, 2)};
-        devtools::EndProgram();
+        harness::EndProgram();
         for (auto& [chapter, argument, values] : chapters) {
           std::vector<QString> expected;
           for (const QString& v : values)
@@ -898,9 +898,9 @@ const Converted& All() {
         int16_t caseNo;
         const char* section;
         std::vector<QString> values;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
       };
-      const devtools::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
+      const harness::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
                                           {"CDataGTFrame/CDataGTFTikei/NorikataHoukai/JyousaiKajyuu", "10"}},
                                          {},
                                          -1};
@@ -983,12 +983,12 @@ const Converted& All() {
       struct GTCrafted {
         int16_t caseNo;
         const char* section;
-        devtools::Crafting crafting;
+        harness::Crafting crafting;
         std::vector<QString> values;
       };
-      const devtools::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
-      const devtools::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}, {"CDataGTFrame/Le/mm", "15480"}}, -1};
-      const devtools::Crafting lwAbove{{}, {{"CDataGTFrame/lw/mm", "3200"}, {"CDataGTFrame/Le/mm", "2500"}, {"CDataGTFrame/Lw_Hantei", "0"}}, -1};
+      const harness::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
+      const harness::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}, {"CDataGTFrame/Le/mm", "15480"}}, -1};
+      const harness::Crafting lwAbove{{}, {{"CDataGTFrame/lw/mm", "3200"}, {"CDataGTFrame/Le/mm", "2500"}, {"CDataGTFrame/Lw_Hantei", "0"}}, -1};
       const std::vector<GTCrafted> crafted = {
           {20, "Rpt_GTHippari2", tateOk, q({"1.243", "＞", "OUT"})},
           {20, "Rpt_GTHippari2Enko", tateOk, q({"0.800", "≦", "OK"})},
@@ -1033,9 +1033,9 @@ const Converted& All() {
       const std::string document = kSamples + "method0-sprayed-frame.tv5";
       std::vector<Converted::Stability> reports;
       for (const int16_t caseNo : {5, 7, 9, 18, 12, 14, 16}) {
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+          harness::EndProgram();
           reports.push_back({document + " case " + std::to_string(caseNo) + " short report", {}, {}, "the case did not open", {}});
           continue;
         }
@@ -1045,7 +1045,7 @@ const Converted& All() {
         if (caseNo != 16)
           for (const QString& v : {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}) values.push_back(v);
         values.erase(std::remove(values.begin(), values.end(), QString()), values.end());
-        devtools::EndProgram();
+        harness::EndProgram();
         for (const int16_t design : {0, 1}) {
           harness::RenderRequest r;
           r.document = document;
@@ -1071,9 +1071,9 @@ const Converted& All() {
       for (const auto& [sample, method] : samples)
         for (const int16_t caseNo : {4, 6, 8, 19, 11, 13, 15}) {
           const std::string document = kSamples + sample + ".tv5";
-          devtools::StartAsProgram();
-          if (devtools::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
-            devtools::EndProgram();
+          harness::StartAsProgram();
+          if (harness::PrepareCase("test", document, caseNo, {}, 2, 2) != 0) {
+            harness::EndProgram();
             reports.push_back({document + " case " + std::to_string(caseNo) + " report", {}, {}, "the case did not open", {}});
             continue;
           }
@@ -1083,7 +1083,7 @@ const Converted& All() {
           if (caseNo != 15)
             for (const QString& v : {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}) values.push_back(v);
           values.erase(std::remove(values.begin(), values.end(), QString()), values.end());
-          devtools::EndProgram();
+          harness::EndProgram();
           for (const int16_t design : {0, 1})
             for (const int32_t flag : {0, 1}) {
               if (!DesignOffered(method, design, caseNo)) continue;
@@ -1109,7 +1109,7 @@ const Converted& All() {
     {
       const std::string line = "CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSeinou/";
       const std::vector<std::pair<std::string, std::string>> noStirrups = {{"CDataStarrap/IsStarrap", "0"}};
-      devtools::Crafting anchor;
+      harness::Crafting anchor;
       for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
                {"Vcd(1)", "25.97"}, {"Vsd", "52.3"}, {"Vyd", "78.27"}, {"fwyd", "345"}, {"Z", "191.3"},
                {"fwcdCalc", "9.81"}, {"fwcd", "9.8"}, {"Vwcd", "497.54"}, {"VwcdFugou", "≦"}, {"VwcdHantei", "1"},
@@ -1118,12 +1118,12 @@ const Converted& All() {
                {"Starrap/TekkinNo", "0"}, {"Starrap/Honsuu", "2"}, {"Starrap/Kankaku", "150"}})
         anchor.after.emplace_back(line + field, value);
       anchor.after.emplace_back("CDataSeinouKeisuu/TateVpd(2)", "25.1");
-      const devtools::Crafting own{noStirrups, {}, -1};
-      devtools::Crafting outOfReach = own;
+      const harness::Crafting own{noStirrups, {}, -1};
+      harness::Crafting outOfReach = own;
       outOfReach.after = {{line + "IsNeedHibiwareKentou", "-1"}};
-      devtools::Crafting given = own;
+      harness::Crafting given = own;
       given.before.emplace_back("CDataSeinouKeisuu/k4Type", "3");
-      devtools::Crafting cut = own;
+      harness::Crafting cut = own;
       cut.after = {{line + "FvcdCalc(1)", "0.73"}, {line + "BetadCalc", "1.51"}};
       struct GenkaiRender {
         const char* sample;
@@ -1131,7 +1131,7 @@ const Converted& All() {
         harness::Target target;
         const char* name;
         std::vector<QString> values;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
         std::optional<int32_t> argument = {};
       };
       const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
@@ -1238,11 +1238,11 @@ const Converted& All() {
         harness::Target target;
         const char* name;
         std::vector<QString> values;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
         std::optional<int32_t> argument = {};
       };
-      const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
-      const devtools::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
+      const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+      const harness::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
       const harness::Target chapter = harness::Target::Chapter, section = harness::Target::Section;
       const CatalogueRender catalogue[] = {
           {"method1-soil-crete", 3, chapter, "DrawWordHyouSoil", {"ソイルクリート", "タイプ", "176", "0.20", "48.41", "1.06", "OUT"}, {}, 0},
@@ -1285,10 +1285,10 @@ const Converted& All() {
         const char* sample;
         int16_t method;
         int16_t caseNo;
-        devtools::Crafting crafting = {};
+        harness::Crafting crafting = {};
         std::vector<QString> extra = {};
       };
-      const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+      const harness::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
       std::vector<ShapeCase> cases;
       const std::pair<const char*, int16_t> samples[] = {
           {"method0-sprayed-frame", 0}, {"method1-soil-crete", 1}, {"method4-trapezoid-frame", 4}, {"method5-rt-frame", 5}};
@@ -1308,9 +1308,9 @@ const Converted& All() {
       int n = 0;
       for (const ShapeCase& sc : cases) {
         const std::string document = kSamples + sc.sample + ".tv5";
-        devtools::StartAsProgram();
-        if (devtools::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
-          devtools::EndProgram();
+        harness::StartAsProgram();
+        if (harness::PrepareCase("test", document, sc.caseNo, sc.crafting, 2, 2) != 0) {
+          harness::EndProgram();
           shapes.push_back({document + " case " + std::to_string(sc.caseNo), {}, {}, "the case did not open", {}});
           continue;
         }
@@ -1326,7 +1326,7 @@ const Converted& All() {
             {stability::ShapePageOfCase(sc.caseNo, t.JyousaiOption), values}};
         if (stability::HasStabilitySummary(sc.caseNo))
           sections.push_back({"InsAnchorBSSA", {fixed(y.PFs, 2), fixed(y.fs, 2), fixed(y.Pr, 1)}});
-        devtools::EndProgram();
+        harness::EndProgram();
         for (const auto& [section, expect] : sections) {
           harness::RenderRequest r;
           r.document = document;
@@ -1350,7 +1350,7 @@ const Converted& All() {
       std::vector<Converted::Stability> studies;
       for (const int16_t kind : {0, 1}) {
         for (const int16_t filling : {0, 1}) {
-          devtools::Crafting crafting;
+          harness::Crafting crafting;
           // A shallow first depth: a collapse of any size is restrained there.
           crafting.before = {{"CDataKentou/senHoukai", std::to_string(kind)},
                              {"CDataKentou/senTume", std::to_string(filling)},
@@ -1358,9 +1358,9 @@ const Converted& All() {
           const std::string what = "case 17 senHoukai " + std::to_string(kind) + " senTume " + std::to_string(filling);
           std::vector<QString> values = {kind != 0 ? QStringLiteral("のり中間からの崩壊") : QStringLiteral("のり肩からの崩壊"),
                                          QStringLiteral("崩壊形状図")};
-          devtools::StartAsProgram();
-          if (devtools::PrepareCase("test", document, 17, crafting, 2, 2) != 0) {
-            devtools::EndProgram();
+          harness::StartAsProgram();
+          if (harness::PrepareCase("test", document, 17, crafting, 2, 2) != 0) {
+            harness::EndProgram();
             studies.push_back({what, {}, {}, "the case did not open", {}});
             continue;
           }
@@ -1372,7 +1372,7 @@ const Converted& All() {
           for (const CDataKentouKekka& f : k.KentouKekka)
             for (const double length : f.L1)
               if (length != kNoValue) values.push_back(length == 10000 ? QStringLiteral("*****") : fixed(length, 2));
-          devtools::EndProgram();
+          harness::EndProgram();
           harness::RenderRequest r;
           r.document = document;
           r.caseNo = 17;
