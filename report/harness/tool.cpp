@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "report/common/case_table.h"
 #include "report/harness/registry.h"
 #include "report/report_registration.h"
-#include "report/print/report_scripts.h"
 
 namespace harness {
 
@@ -107,7 +107,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   if (request.caseNo < 0 || request.caseNo >= kCaseCount) return Bad(t, "CASE must be 0 to 23");
   // Case 17, the reference study, has its one-page report of its own and
   // no chapters or sections to draw alone.
-  if (!FindReportScript(request.caseNo) && request.target != Target::Report)
+  if (!report::HasCaseReport(request.caseNo) && request.target != Target::Report)
     return Bad(t, "case 17 (the reference study) has its report only, no --chapter or --section");
   if (positional.size() >= 4) {
     int16_t flag = 0;

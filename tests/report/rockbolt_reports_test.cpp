@@ -14,6 +14,7 @@
 
 #include "cases/step_table.h"
 #include "core/shared_state.h"
+#include "report/case_reports.h"
 #include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
@@ -95,8 +96,7 @@ class RockboltReports : public testing::Test {
   static void SetUpTestSuite() { report::RegisterReports(); }
   // Their rows, whatever another suite of this run cleared.
   void SetUp() override {
-    scripts::InstallRockboltScripts();
-    classes::InstallRockboltClasses();
+    report::InstallCaseReports();
   }
   void TearDown() override {
     for (const int16_t c : kRockboltCases) {

@@ -10,7 +10,6 @@
 #include "report/member/genkai.h"
 #include "report/member/tugite.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/report_scripts.h"
 #include "report/print/scripts/free_shape_pages.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
@@ -142,17 +141,3 @@ void CPrnAnchor::Compose(SeqArgs& a, bool full) {
   BranchAncModule::DrawMmtSdrHyou(a);
   DrawClosingChapters(a);
 }
-
-namespace scripts {
-
-void InstallAnchorScripts() {
-  SetCaseReportScript(5, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorS>()); });
-  SetCaseReportScript(7, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorA>()); });
-  SetCaseReportScript(9, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorB>()); });
-  SetCaseReportScript(18, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorJyobu>()); });
-  SetCaseReportScript(12, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor2A>()); });
-  SetCaseReportScript(14, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor2B>()); });
-  SetCaseReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor>()); });
-}
-
-}  // namespace scripts

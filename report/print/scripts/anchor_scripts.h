@@ -63,8 +63,3 @@ class CPrnAnchor final : public CPrnAnchorBase {
   // The design loads, on the page already started.
   static void DrawDesignLoads(SeqArgs& a);
 };
-
-namespace scripts {
-// Puts the ground-anchor scripts in their cases' rows.
-void InstallAnchorScripts();
-}  // namespace scripts

@@ -8,7 +8,6 @@
 #include "report/gtframe/gtframe_choices.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/report_scripts.h"
 #include "report/print/sequencer.h"
 
 namespace {
@@ -157,12 +156,3 @@ void CPrnGTFrameKusabi::DrawWeights(SeqArgs& a) {
   Place(a, gtframe::KusabiWeightForm(IsJyousai()), 0, height);
   Place(a, "Rpt_Jyuuryou", height, height);
 }
-
-namespace scripts {
-
-void InstallGTFrameScripts() {
-  SetCaseReportScript(20, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnGTFrameEnko>()); });
-  SetCaseReportScript(21, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnGTFrameKusabi>()); });
-}
-
-}  // namespace scripts

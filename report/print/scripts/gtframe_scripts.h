@@ -54,8 +54,3 @@ class CPrnGTFrameKusabi final : public CPrnGTFrameBase {
   const char* Shape() const override { return "Kusabi"; }
   bool ChecksVerticalMembers() const override { return false; }
 };
-
-namespace scripts {
-// Puts the GT-frame scripts in the rows of cases 20 and 21.
-void InstallGTFrameScripts();
-}  // namespace scripts

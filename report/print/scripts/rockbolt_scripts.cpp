@@ -12,7 +12,6 @@
 #include "report/member/genkai.h"
 #include "report/member/tugite.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/report_scripts.h"
 #include "report/print/scripts/free_shape_pages.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
@@ -177,17 +176,3 @@ void CPrnRockbolt::Compose(SeqArgs& a, bool full) {
   BranchAncModule::DrawMmtSdrHyou(a);
   DrawClosingChapters(a, method);
 }
-
-namespace scripts {
-
-void InstallRockboltScripts() {
-  SetCaseReportScript(4, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltS>()); });
-  SetCaseReportScript(6, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltA>()); });
-  SetCaseReportScript(8, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltB>()); });
-  SetCaseReportScript(19, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltJyobu>()); });
-  SetCaseReportScript(11, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt2A>()); });
-  SetCaseReportScript(13, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt2B>()); });
-  SetCaseReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt>()); });
-}
-
-}  // namespace scripts

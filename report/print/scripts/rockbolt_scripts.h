@@ -65,8 +65,3 @@ class CPrnRockbolt final : public CPrnRockboltBase {
   // From the weights to the uniform loads, with the load from the weights.
   static void DrawLoadsFromWeights(SeqArgs& a, int16_t method);
 };
-
-namespace scripts {
-// Puts the rock-bolt scripts in their cases' rows.
-void InstallRockboltScripts();
-}  // namespace scripts

@@ -27,7 +27,6 @@
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
 #include "report/word/classes/free_shape_writers.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
@@ -199,17 +198,3 @@ void CPrnWrdAnchor::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
   BranchAncWrdModule::DrawMmaxSmax(out);
   WriteClosingChapters(out);
 }
-
-namespace classes {
-
-void InstallAnchorClasses() {
-  SetCaseWordReport(5, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorS>()); });
-  SetCaseWordReport(7, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorA>()); });
-  SetCaseWordReport(9, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorB>()); });
-  SetCaseWordReport(18, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorJyobu>()); });
-  SetCaseWordReport(12, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor2A>()); });
-  SetCaseWordReport(14, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor2B>()); });
-  SetCaseWordReport(16, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor>()); });
-}
-
-}  // namespace classes

@@ -63,8 +63,3 @@ class CPrnWrdAnchor final : public CPrnWrdAnchorBase {
   // The design loads D.
   static void WriteDesignLoads(docout::WordPrintOut& out);
 };
-
-namespace classes {
-// Puts the ground-anchor classes in their cases' rows.
-void InstallAnchorClasses();
-}  // namespace classes

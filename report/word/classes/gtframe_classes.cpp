@@ -8,7 +8,6 @@
 #include "report/gtframe/gtframe_choices.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/summary/frame_outline_tables.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
@@ -106,12 +105,3 @@ void CPrnWrdGTFrameKusabi::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
   W6::WrdWakuSayouKajyuuKusabi(out);
   WriteChecks(out, false);
 }
-
-namespace classes {
-
-void InstallGTFrameClasses() {
-  SetCaseWordReport(20, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdGTFrameEnko>()); });
-  SetCaseWordReport(21, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdGTFrameKusabi>()); });
-}
-
-}  // namespace classes

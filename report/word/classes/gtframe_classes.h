@@ -21,8 +21,3 @@ class CPrnWrdGTFrameKusabi final : public CPrnWrdBase {
  public:
   void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override;
 };
-
-namespace classes {
-// Puts the GT-frame classes in the rows of cases 20 and 21.
-void InstallGTFrameClasses();
-}  // namespace classes

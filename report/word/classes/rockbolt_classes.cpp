@@ -22,7 +22,6 @@
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
 #include "report/word/sequencers/rockbolt_sequencers.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
@@ -234,17 +233,3 @@ void CPrnWrdRockbolt::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
   BranchAncWrdModule::DrawMmaxSmax(out);
   WriteClosingChapters(out, method);
 }
-
-namespace classes {
-
-void InstallRockboltClasses() {
-  SetCaseWordReport(4, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltS>()); });
-  SetCaseWordReport(6, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltA>()); });
-  SetCaseWordReport(8, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltB>()); });
-  SetCaseWordReport(19, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltJyobu>()); });
-  SetCaseWordReport(11, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt2A>()); });
-  SetCaseWordReport(13, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt2B>()); });
-  SetCaseWordReport(15, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt>()); });
-}
-
-}  // namespace classes

@@ -71,8 +71,3 @@ class CPrnWrdRockbolt final : public CPrnWrdRockboltBase {
   // From the weights to the uniform loads, with the load from the weights.
   static void WriteLoadsFromWeights(docout::WordPrintOut& out, int16_t method);
 };
-
-namespace classes {
-// Puts the rock-bolt classes in their cases' rows.
-void InstallRockboltClasses();
-}  // namespace classes
