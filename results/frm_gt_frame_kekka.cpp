@@ -1,5 +1,7 @@
 #include "results/frm_gt_frame_kekka.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -245,7 +247,16 @@ void frmGTFrameKekka::SetSpreadJyouken() {
   j.SetText(1, 6, h && Has(h->SuberiAlpha()) ? Num(h->SuberiAlpha(), ProjectFormat::angle()) + " (°)" : QString());
 }
 
+// Colouring a cell makes it the grid's current one: the user's place is
+// put back after the fill, not left on the last cell coloured.
 void frmGTFrameKekka::SetSpreadKekkaList() {
+  ui::Spread& g = *SpdKekkaList;
+  const int col = g.ActiveCol(), row = g.ActiveRow();
+  FillKekkaList();
+  g.SetActiveCell(col, std::min(row, g.MaxRows()));
+}
+
+void frmGTFrameKekka::FillKekkaList() {
   ui::Spread& g = *SpdKekkaList;
   CDataGTFKekkaList& list = gt_.DataKekkaList();
   const int16_t count = list.Count();
@@ -359,6 +370,8 @@ void frmGTFrameKekka::SpdKekkaList_Change(int col, int row) {
   ModifyFlag = -1;
   SetSpreadJyouken();
   SetSpreadKekkaList();
+  // Reading the counts addressed their cells: the edited one stays current.
+  SpdKekkaList->SetActiveCell(col, row);
 }
 
 void frmGTFrameKekka::PrintKekkaButtonEnabled(bool enabled) {

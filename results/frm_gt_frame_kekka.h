@@ -62,6 +62,7 @@ class frmGTFrameKekka : public QWidget, public shell::IfrmGTFrameKekka {
   void Load();
   void SetSpreadJyouken();
   void SetSpreadKekkaList();
+  void FillKekkaList();
   void SetSpreadHantei();
   void SetSelection();
   // The report buttons: the case takes the page's copy; false with a message

@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "report/common/print_sankou_module.h"
 #include "shell/app_paths.h"
 
 namespace PrintWordModule6 {
@@ -24,7 +25,7 @@ std::string MakeYokoSpanText() {
   for (int i = 1; i <= std::min(n, 5); ++i) {
     const MLength& span = spans.Item(static_cast<int16_t>(i));
     if (i > 1) text += " , ";
-    text += std::to_string(i) + "段:" + (span.IsNull() ? std::string() : vb::Format(span.M(), picture));
+    text += std::to_string(i) + "段:" + (span.IsNull() ? std::string() : PrintSankouModule::PictureText(span.M(), picture));
   }
   if (n >= 6) text += " 　・・・";
   return text;

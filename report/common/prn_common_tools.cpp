@@ -1,14 +1,25 @@
 #include "report/common/prn_common_tools.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
+#include "report/common/print_sankou_module.h"
 
 std::string CPrnCommonTools::MakeDigitsAppearance(double value, int16_t spacesIntDigits, int16_t decimalDigits,
                                                   int16_t leftSpaces) {
-  const std::string s =
-      decimalDigits < 1 ? vb::CStr(value) : vb::Format(value, "0." + std::string(static_cast<std::size_t>(decimalDigits), '0'));
+  if (!std::isfinite(value)) return "";
   const int columns = spacesIntDigits + leftSpaces;
+  if (!PrintSankouModule::Shows(value)) {
+    // The stars take the places of the integer part, the point and the
+    // decimals, so that the column keeps its right edge.
+    const int width = std::max<int>(spacesIntDigits, 1) + (decimalDigits < 1 ? 0 : decimalDigits + 1);
+    return std::string(static_cast<std::size_t>(std::max<int>(leftSpaces, 0)), ' ') + PrintSankouModule::Overflow(width);
+  }
+  const std::string s = decimalDigits < 1 ? PrintSankouModule::NumberText(value)
+                                          : vb::Format(value, "0." + std::string(static_cast<std::size_t>(decimalDigits), '0'));
   const auto point = s.find('.');
   const int blanks = point != std::string::npos ? columns + 1 - (static_cast<int>(point) + 1)
                                                 : columns - static_cast<int>(s.size());
@@ -26,7 +37,11 @@ std::string CPrnCommonTools::FieldFormatText(int16_t value, int16_t spacesIntDig
 }
 
 std::string CPrnCommonTools::HanteiToString(int32_t Hantei) {
-  return Hantei == 1 ? "OK" : Hantei == 0 ? "OUT" : "";
+  return Hantei == 1 ? "OK" : Hantei == 0 ? "OUT" : kNotJudged;
+}
+
+std::string CPrnCommonTools::FugouText(std::string_view fugou, int32_t Hantei) {
+  return Hantei == 1 || Hantei == 0 ? std::string(fugou) : kNotJudgedSign;
 }
 
 int16_t CPrnCommonTools::ToIndex(int32_t aWakuSideType) {

@@ -23,8 +23,16 @@ class CPrnCommonTools {
                                      int16_t leftSpaces = 0);
   static std::string FieldFormatText(int16_t value, int16_t spacesIntDigits, int16_t decimalDigits,
                                      int16_t leftSpaces = 0);
-  // Judgement codes: 1 satisfied, 0 not satisfied, anything else no judgement.
+  // A judgement that cannot be made, because an operand zero, negative or
+  // without value left the check without its result: the same texts in
+  // both renderings, the dash in the sign's place and, in the verdict's,
+  // the dash with why.
+  static constexpr const char* kNotJudgedSign = "－";
+  static constexpr const char* kNotJudged = "－（値なし）";
+  // Judgement codes: 1 "OK", 0 "OUT", anything else no judgement (kNotJudged).
   static std::string HanteiToString(int32_t Hantei);
+  // The stored sign of a judgement code, kNotJudgedSign when not judged.
+  static std::string FugouText(std::string_view fugou, int32_t Hantei);
   // Frame sides: 0 vertical, 1 horizontal, 2 both.
   static int16_t ToIndex(int32_t aWakuSideType);
   static std::string WakuSideTypeToSymbol(int32_t aWakuSideType);

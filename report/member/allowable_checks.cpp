@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "report/common/prn_common_tools.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
@@ -44,13 +45,14 @@ double Number(const std::string& text) { return vb::ParseNumber(vb::Trim(text)).
 bool BothSpacings(const CDataKekkaLine& l) { return l.KankakuPure != kNoValue && l.Kankaku != kNoValue; }
 
 // The sign, the verdict and the stress of a check, the verdict and the
-// stress red when it fails; nothing judged without a verdict.
+// stress red when it fails; the texts of a check not made without a verdict.
 void AddJudged(report::SectionTexts& t, Verdict v, const char* stressSlot, const std::string& stress, const char* signSlot,
                const char* verdictSlot, uint32_t failColour = kRed) {
   const uint32_t colour = v == Verdict::Fail ? failColour : 0;
   t.Add(QString::fromLatin1(stressSlot), stress, colour)
-      .Add(QString::fromLatin1(signSlot), v == Verdict::None ? "" : v == Verdict::Pass ? "≦" : "＞")
-      .Add(QString::fromLatin1(verdictSlot), v == Verdict::None ? "" : v == Verdict::Pass ? "OK" : "OUT", colour);
+      .Add(QString::fromLatin1(signSlot), v == Verdict::None ? CPrnCommonTools::kNotJudgedSign : v == Verdict::Pass ? "≦" : "＞")
+      .Add(QString::fromLatin1(verdictSlot), v == Verdict::None ? CPrnCommonTools::kNotJudged : v == Verdict::Pass ? "OK" : "OUT",
+           colour);
 }
 
 struct ShearTexts {
@@ -270,8 +272,8 @@ report::SectionTexts OrkStarLapTekkinRyoTexts(Rendering, int16_t side) {
   else if (!Blank(required) && !Blank(provided)) v = Number(required) <= Number(provided) ? Verdict::Pass : Verdict::Fail;
   const uint32_t colour = v == Verdict::Fail ? kRed : 0;
   t.Add(QStringLiteral("Label45"), provided, colour)
-      .Add(QStringLiteral("Label46"), v == Verdict::None ? "" : v == Verdict::Pass ? "≧" : "＜")
-      .Add(QStringLiteral("Label50"), v == Verdict::None ? "" : v == Verdict::Pass ? "OK" : "OUT", colour);
+      .Add(QStringLiteral("Label46"), v == Verdict::None ? CPrnCommonTools::kNotJudgedSign : v == Verdict::Pass ? "≧" : "＜")
+      .Add(QStringLiteral("Label50"), v == Verdict::None ? CPrnCommonTools::kNotJudged : v == Verdict::Pass ? "OK" : "OUT", colour);
   return t;
 }
 

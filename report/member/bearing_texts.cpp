@@ -7,6 +7,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/prn_common_tools.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
 #include "report/word/word_writer.h"
@@ -19,7 +20,7 @@ DesignStrength StrengthOfReport() {
 }
 
 Judgement Judge(double value, double limit) {
-  if (value == kNoValue || limit == kNoValue) return {};
+  if (value == kNoValue || limit == kNoValue) return {CPrnCommonTools::kNotJudgedSign, CPrnCommonTools::kNotJudged, false};
   if (value > limit) return {"＞", "OUT", true};
   return {"≦", "OK", false};
 }

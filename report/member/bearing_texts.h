@@ -20,8 +20,8 @@ struct DesignStrength {
 DesignStrength StrengthOfReport();
 
 // A value against its limit: "≦" "OK", or "＞" "OUT" when the value is
-// larger. Both texts empty, and no failure, when either side has no value:
-// a check without its result proves nothing.
+// larger. When either side has no value the check is not made: the texts
+// of CPrnCommonTools::kNotJudged, and no failure.
 struct Judgement {
   std::string sign;
   std::string verdict;

@@ -103,7 +103,7 @@ report::SectionTexts GenkaiS01_1Texts(Rendering rendering, int32_t side) {
   if (kind == 1 || kind == 2) s.Add(QStringLiteral("D1Label"), Count(n.Hakonuki, w));
   if (rt) {
     s.Add(QStringLiteral("KikakumeiLabel"),
-          n.GetRTFrameName() + " (" + vb::CStr(n.RTFrameb1()) + " － " + vb::CStr(n.RTFrameb2()) + ")")
+          n.GetRTFrameName() + " (" + WordWriter::Str(n.RTFrameb1()) + " － " + WordWriter::Str(n.RTFrameb2()) + ")")
         .Add(QStringLiteral("cLabel"), Count(n.MinKaburi, w));
   }
   if (word) {
@@ -235,7 +235,7 @@ report::SectionTexts GenkaiS04Texts(Rendering rendering, int32_t side) {
   if (ecuCut || !word) {
     s.Add(QStringLiteral("ELabel"), ecuCut ? "∴ε'" : "")
         .Add(QStringLiteral("SoejiLabel"), ecuCut ? "cu" : "")
-        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + vb::Format(line.Ecu, "0.0000") : "");
+        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + WordWriter::Fmt(line.Ecu, "0.0000") : "");
   }
   s.Add(QStringLiteral("ecuLabel"), Num(line.Ecu, 0, 4))
       .Add(QStringLiteral("fykLabel"), Num(k.fyk, 0, 0))
@@ -250,11 +250,12 @@ report::SectionTexts GenkaiS04Texts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("pbLabel"), Num(line.pb, 0, 5))
       .Add(QStringLiteral("pb2Label"), Num(line.pb75, 0, 5))
       .Add(QStringLiteral("pLabel"), Num(line.p, 0, 5))
-      .Add(QStringLiteral("FugouLabel"), line.pb75Fugou);
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.pb75Fugou, line.pb75Hantei));
   const char* failed = "枠材の圧縮破壊が先行し、ぜい性的な破壊となる。　・・・ ";
   std::string verdict;
   if (line.pb75Hantei == 1) verdict = "引張鉄筋が先に降伏することになる。　・・・ OK";
   else if (line.pb75Hantei == 0) verdict = word ? std::string(failed) + "OUT" : failed;
+  else verdict = Tools::kNotJudged;
   s.Add(QStringLiteral("HanteiLabel"), verdict);
   if (!word && line.pb75Hantei != 0) s.Add(QStringLiteral("OUTLabel"), "");
   return s;
@@ -302,7 +303,7 @@ report::SectionTexts GenkaiS05OkTexts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("mdLabel"), Num(r.Md(side, 1), 0, 2))
       .Add(QStringLiteral("mudLabel"), Num(line.Mud, 0, 2))
       .Add(QStringLiteral("SyousaMLabel"), Num(line.GanmaiM, 0, 2), color)
-      .Add(QStringLiteral("FugouLabel"), line.GanmaiMFugou)
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.GanmaiMFugou, line.GanmaiMHantei))
       .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiMHantei), color);
   return s;
 }
@@ -398,12 +399,13 @@ report::SectionTexts GenkaiS08_1Texts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("gammabLabel"), Num(r.GammaB3(), 0, 2))
       .Add(QStringLiteral("vydLabel"), Num(line.Vyd, 0, 2))
       .Add(QStringLiteral("vwcdLabel"), Num(line.Vwcd, 0, 2))
-      .Add(QStringLiteral("FugouLabel"), line.VwcdFugou);
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.VwcdFugou, line.VwcdHantei));
   // On paper the failed sentence ends before the designed "OUT".
   const char* failed = "枠材腹部の圧縮破壊によって、ぜい性的な破壊となる。　・・・ ";
   std::string verdict;
   if (line.VwcdHantei == 1) verdict = "せん断補強筋が先に降伏することになる。　・・・ OK";
   else if (line.VwcdHantei == 0) verdict = word ? std::string(failed) + "OUT" : failed;
+  else verdict = Tools::kNotJudged;
   s.Add(QStringLiteral("HanteiLabel"), verdict);
   if (!word && line.VwcdHantei != 0) s.Add(QStringLiteral("OUTLabel"), "");
   return s;
@@ -418,7 +420,7 @@ report::SectionTexts GenkaiS08OkTexts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("vdLabel"), Num(r.Vpd(side, 1), 0, 2))
       .Add(QStringLiteral("vydLabel"), Num(line.Vyd, 0, 2))
       .Add(QStringLiteral("SyousaVLabel"), Num(line.GanmaiV1, 0, 2), color)
-      .Add(QStringLiteral("FugouLabel"), line.GanmaiV1Fugou)
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.GanmaiV1Fugou, line.GanmaiV1Hantei))
       .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiV1Hantei), color);
   return s;
 }
@@ -465,7 +467,7 @@ report::SectionTexts GenkaiS10Texts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("gammaiLabel"), Num(r.GammaI(2), 0, 2))
       .Add(QStringLiteral("waLabel"), Num(line.Wa, 0, 3))
       .Add(QStringLiteral("SyousawLabel"), Num(line.GanmaiW, 0, 2), color)
-      .Add(QStringLiteral("FugouLabel"), line.GanmaiWFugou)
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.GanmaiWFugou, line.GanmaiWHantei))
       .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiWHantei), color);
   return s;
 }
@@ -520,7 +522,7 @@ report::SectionTexts GenkaiS11TrueTexts(Rendering rendering, int32_t side) {
       .Add(QStringLiteral("gammaILabel"), Num(r.GammaI(2), 0, 2))
       .Add(QStringLiteral("sigmaALabel"), Num(CurNori().DataSeinouKeisuu().Sigmaa, 0, 0))
       .Add(QStringLiteral("SyousaSigmaLabel"), Num(line.GanmaiSigma, 0, 2), color)
-      .Add(QStringLiteral("FugouLabel"), line.GanmaiSigmaFugou)
+      .Add(QStringLiteral("FugouLabel"), Tools::FugouText(line.GanmaiSigmaFugou, line.GanmaiSigmaHantei))
       .Add(QStringLiteral("HanteiLabel"), Tools::HanteiToString(line.GanmaiSigmaHantei), color);
   return s;
 }

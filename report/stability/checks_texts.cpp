@@ -2,14 +2,16 @@
 
 #include "core/common/no_value.h"
 #include "platform/text/vb_number.h"
+#include "report/common/prn_common_tools.h"
 #include "report/word/word_writer.h"
 
 namespace checks {
 
 std::string Dash6() { return WordWriter::FmtK(std::string_view(kDash), 6); }
 
-Verdict Capacity(double capacity, double demand, Rendering rendering) {
-  if (capacity == kNoValue || demand == kNoValue) return {"", rendering == Rendering::Printed ? "－ " : kDash, false, false};
+Verdict Capacity(double capacity, double demand, Rendering) {
+  if (capacity == kNoValue || demand == kNoValue)
+    return {CPrnCommonTools::kNotJudgedSign, CPrnCommonTools::kNotJudged, false, false};
   if (capacity < demand) return {"＜", "OUT", true, true};
   return {"≧", "OK", false, true};
 }

@@ -19,7 +19,8 @@ std::string Dash6();
 
 // A capacity against its demand: "≧" "OK", or "＜" "OUT" (out) when the
 // capacity is the smaller; equal passes. With either side missing the
-// check is not made: no sign, "－ " on paper, "―" in Word.
+// check is not made: the texts of CPrnCommonTools::kNotJudged, alike in
+// both renderings.
 struct Verdict {
   std::string sign;
   std::string verdict;

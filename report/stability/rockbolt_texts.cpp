@@ -1,19 +1,20 @@
 #include "report/stability/rockbolt_texts.h"
 
 #include "core/common/no_value.h"
+#include "report/common/prn_common_tools.h"
 #include "report/word/word_writer.h"
 
 namespace rockbolt {
 
 namespace {
 
-Judgement Judge(Rendering rendering, Verdict verdict, const char* satisfied, const char* exceeded) {
+Judgement Judge(Rendering, Verdict verdict, const char* satisfied, const char* exceeded) {
   switch (verdict) {
     case Verdict::Satisfied: return {satisfied, "OK", kBlack};
     case Verdict::Exceeded: return {exceeded, "OUT", kRed};
     case Verdict::NotMade: break;
   }
-  return {"", rendering == Rendering::Word ? "―" : "－ ", kBlack};
+  return {CPrnCommonTools::kNotJudgedSign, CPrnCommonTools::kNotJudged, kBlack};
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string RawOrEmpty(double value, int16_t w);
 
 // The sign between a value and its limit, the verdict and the colour of
 // the verdict and the value: red when the check fails; without a value no
-// sign and the verdict of a check not made ("－ " on paper, "―" in Word).
+// check made: the texts of CPrnCommonTools::kNotJudged in both renderings.
 struct Judgement {
   std::string sign;
   std::string verdict;

@@ -1,5 +1,7 @@
 #include "report/word/word_writer.h"
 
+#include <algorithm>
+
 #include "core/common/no_value.h"
 #include "core/common/type_module.h"
 #include "docout/word_print_out.h"
@@ -57,7 +59,10 @@ std::string Dec(int16_t value, int16_t i, int16_t d) { return Dec(Real(value), i
 std::string Dec(int32_t value, int16_t i, int16_t d) { return Dec(Real(value), i, d); }
 
 std::string DecK(double value, int16_t i, int16_t d, int16_t k) {
-  return TypeModule::AlignText(PrintSankouModule::DigitsText(value, i, d), k);
+  const std::string text = PrintSankouModule::DigitsText(value, i, d);
+  // Stars have no point to line up by: the blanks of k before the i places.
+  if (!text.empty() && text.front() == '*') return std::string(static_cast<std::size_t>(std::max(k - std::max<int>(i, 1), 0)), ' ') + text;
+  return TypeModule::AlignText(text, k);
 }
 std::string DecK(int16_t value, int16_t i, int16_t d, int16_t k) { return DecK(Real(value), i, d, k); }
 std::string DecK(int32_t value, int16_t i, int16_t d, int16_t k) { return DecK(Real(value), i, d, k); }
@@ -77,10 +82,12 @@ std::string Cut(double value, int16_t p) { return PrintSankouModule::CutDigits(v
 std::string Up(double value, int16_t p) { return PrintSankouModule::CutDigits(value, p, 1); }
 
 std::string AlignInt(int16_t value, int16_t n) { return TypeModule::AlignTextInt(value, n); }
-std::string AlignDbl(double value, int16_t n) { return TypeModule::AlignTextDbl(value, n); }
+std::string AlignDbl(double value, int16_t n) {
+  return TypeModule::AlignText(value == kNoValue ? std::string() : PrintSankouModule::NumberText(value), n);
+}
 
 std::string Fmt(double value, std::string_view picture) {
-  return value == kNoValue ? std::string() : vb::Format(value, picture);
+  return value == kNoValue ? std::string() : PrintSankouModule::PictureText(value, picture);
 }
 std::string Fmt(int16_t value, std::string_view picture) { return Fmt(Real(value), picture); }
 std::string Fmt(int32_t value, std::string_view picture) { return Fmt(Real(value), picture); }
@@ -90,7 +97,7 @@ std::string FmtK(int16_t value, std::string_view picture, int16_t k) { return Fm
 std::string FmtK(int32_t value, std::string_view picture, int16_t k) { return FmtK(Real(value), picture, k); }
 std::string FmtK(std::string_view text, int16_t k) { return TypeModule::AlignText(text, k); }
 
-std::string Str(double value) { return value == kNoValue ? std::string() : vb::CStr(value); }
+std::string Str(double value) { return value == kNoValue ? std::string() : PrintSankouModule::NumberText(value); }
 std::string Str(int16_t value) { return Str(Real(value)); }
 std::string Str(int32_t value) { return Str(Real(value)); }
 

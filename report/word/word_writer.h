@@ -52,6 +52,9 @@ int32_t InsertFigure(docout::WordPrintOut& out, const std::string& placeholder, 
 // --- number notation
 // The real notations take the value with its type: a 16-bit -32768 and a
 // 32-bit -2147483648 are no value like -1e308.
+// None prints the runtime's machine forms (PrintSankouModule::Shows): NaN
+// and infinities print as the no-value, 1e15 and beyond as stars in the
+// picture's width ("****" at the least), values below 1e-4 in fixed digits.
 
 // [i.d]: rounded to d decimals, the part before the point at least i wide;
 // no value: five blanks.

@@ -101,12 +101,8 @@ struct Refusal {
   const char* crafted;  // the crafted run's name; nullptr: the sample's runs
 };
 const Refusal kRefused[] = {
-    // Crafted stirrups and crafted bolt and anchor cases without member lines.
+    // Crafted stirrups that no member line can hold.
     {"method0-sprayed-frame", 3, "run-frame3-stirrups-without-spacing-limit"},
-    {"method0-sprayed-frame", 4, "run-rock4-fs-computed"},
-    {"method0-sprayed-frame", 5, "run-anchor5-fs-computed"},
-    {"method0-sprayed-frame", 14, "run-anchor14-fs-computed"},
-    {"method0-sprayed-frame", 13, "run-rock13-fs-computed"},
 };
 
 // Crafted runs holding a value that walking the pages gives back, so the

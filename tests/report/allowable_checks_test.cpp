@@ -246,8 +246,8 @@ TEST_F(MemberAllowableCase, TheShearNotesFollowTheVerdictAndTheSpacings) {
       {"no adopted spacing", 0.05, 0.114, kNoValue, Verdict::Fail, "＞", "OUT", kRed, "", "", false, true},
       {"equal as printed", 0.11, 0.1104, 300, Verdict::Pass, "≦", "OK", 0, "", "", false, false},
       {"passes", 0.36, 0.114, kNoValue, Verdict::Pass, "≦", "OK", 0, "", "", false, false},
-      {"no stress", 0.36, kNoValue, 300, Verdict::None, "", "", 0, "", "", false, false},
-      {"no allowable", kNoValue, 0.114, 300, Verdict::None, "", "", 0, "", "", false, false},
+      {"no stress", 0.36, kNoValue, 300, Verdict::None, "－", "－（値なし）", 0, "", "", false, false},
+      {"no allowable", kNoValue, 0.114, 300, Verdict::None, "－", "－（値なし）", 0, "", "", false, false},
   };
   Tate().KankakuPure = 971;
   for (const Case& c : cases) {
@@ -274,8 +274,8 @@ TEST_F(MemberAllowableCase, TheShearNotesFollowTheVerdictAndTheSpacings) {
   }
 }
 
-// A stress or allowable without value: no sign and no verdict, never a
-// pass; the value prints blanks.
+// A stress or allowable without value: not judged, never a pass, the same
+// texts in both renderings; the value prints blanks.
 TEST_F(MemberAllowableCase, AStressWithoutValueIsNotJudged) {
   Tate().Hippari = kNoValue;
   Tate().futyaku = kNoValue;
@@ -283,12 +283,12 @@ TEST_F(MemberAllowableCase, AStressWithoutValueIsNotJudged) {
   for (const Rendering r : {Rendering::Printed, Rendering::Word}) {
     auto tension = BySlot(member::OrkHippariTexts(r, 0));
     EXPECT_EQ(tension[QStringLiteral("Label44")].text, "     ");
-    EXPECT_EQ(tension[QStringLiteral("Label46")].text, "");
-    EXPECT_EQ(tension[QStringLiteral("Label49")].text, "");
+    EXPECT_EQ(tension[QStringLiteral("Label46")].text, "－");
+    EXPECT_EQ(tension[QStringLiteral("Label49")].text, "－（値なし）");
     auto compression = BySlot(member::OrkAssyukuTexts(r, 0));
     EXPECT_EQ(compression[QStringLiteral("Label11")].text, "     ");
-    EXPECT_EQ(compression[QStringLiteral("Label12")].text, "");
-    EXPECT_EQ(BySlot(member::OrkFutyakuTexts(r, 0))[QStringLiteral("Label22")].text, "");
+    EXPECT_EQ(compression[QStringLiteral("Label12")].text, "－（値なし）");
+    EXPECT_EQ(BySlot(member::OrkFutyakuTexts(r, 0))[QStringLiteral("Label22")].text, "－（値なし）");
   }
   // The stress as stored judged on its printed digits.
   Tate().Hippari = 180.04;
@@ -337,7 +337,7 @@ TEST_F(MemberAllowableCase, TheRequiredStirrupAreaIsJudgedAgainstThePrintedOne) 
       {"one hundredth over", 14267, 100, 1, "142.67", "＜", "OUT", kRed},
       {"rounded up", 14265.01, 100, 1, "142.66", "≧", "OK", 0},
       {"divisor 0", 300, 100, 0, "ERR", "＜", "OUT", kRed},
-      {"no adopted spacing", kNoValue, 100, 1, "", "", "", 0},
+      {"no adopted spacing", kNoValue, 100, 1, "", "－", "－（値なし）", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -358,11 +358,12 @@ TEST_F(MemberAllowableCase, TheRequiredStirrupAreaIsJudgedAgainstThePrintedOne) 
       EXPECT_EQ(t[QStringLiteral("Label45")].color, c.colour);
     }
   }
-  // A stirrup line without its bar writes no stirrup texts.
+  // A stirrup line without its bar writes no stirrup texts and no verdict.
   Tate().StarrapNo = kNoValueInt16;
   auto none = BySlot(member::OrkStarLapTekkinRyoTexts(Rendering::Printed, 0));
-  for (const char* slot : {"Label36", "Label38", "Label44", "Label45", "Label46", "Label50"})
-    EXPECT_EQ(none[QString::fromLatin1(slot)].text, "") << slot;
+  for (const char* slot : {"Label36", "Label38", "Label44", "Label45"}) EXPECT_EQ(none[QString::fromLatin1(slot)].text, "") << slot;
+  EXPECT_EQ(none[QStringLiteral("Label46")].text, "－");
+  EXPECT_EQ(none[QStringLiteral("Label50")].text, "－（値なし）");
 }
 
 // An engine too old for the templates: every writer and the chapter
@@ -668,7 +669,7 @@ TEST_F(MemberAllowableRender, BothRenderingsDifferOnlyWherePaired) {
   }
 }
 
-// A case whose member lines were never chosen: blanks and no verdicts.
+// A case whose member lines were never chosen: blanks, and verdicts not made.
 TEST_F(MemberAllowableRender, UnchosenLinesPrintBlanksAndNoVerdicts) {
   const harness::Crafting unchosen{
       {{"CDataKekka/TateInsKekkaLine/TekkinNo", "-32768"}, {"CDataKekka/YokoInsKekkaLine/TekkinNo", "-32768"}}, {}, -1};
@@ -677,9 +678,9 @@ TEST_F(MemberAllowableRender, UnchosenLinesPrintBlanksAndNoVerdicts) {
       SCOPED_TRACE(testing::Message() << "case " << caseNo << (rendering == harness::Rendering::Word ? " word" : " printed"));
       const harness::RenderResult r = Render(rendering, caseNo, unchosen);
       ASSERT_EQ(r.status, 0) << r.message;
-      for (const char* key : {"OrkHippari #L49#", "OrkAssyuku #L12#", "OrkSendanX #L24#", "OrkFutyaku #L22#", "BuzaiDanmen #Tekkin#",
-                              "OrkFutyaku #L11#"})
-        EXPECT_EQ(Value(r, key), "") << key;
+      for (const char* key : {"BuzaiDanmen #Tekkin#", "OrkFutyaku #L11#"}) EXPECT_EQ(Value(r, key), "") << key;
+      for (const char* key : {"OrkHippari #L49#", "OrkAssyuku #L12#", "OrkSendanX #L24#", "OrkFutyaku #L22#"})
+        EXPECT_EQ(Value(r, key), "－（値なし）") << key;
       EXPECT_EQ(Value(r, "OrkHippari #L44#"), "     ");
       for (const std::string& line : r.fields) EXPECT_EQ(line.find("-32768"), std::string::npos) << line;
     }

@@ -78,7 +78,7 @@ TEST(MemberChoices, TheGroundBearingPageFollowsTheCheckAndTheSpan) {
   for (const int16_t s : {int16_t{2}, int16_t{-1}, kNoValueInt16}) EXPECT_EQ(member::GroundBearingFigure(s), "") << s;
 }
 
-// A judgement needs both sides: one missing gives no sign and no verdict.
+// A judgement needs both sides: one missing gives the texts of a check not made.
 TEST(BearingJudgement, NeedsBothSidesAndPassesOnEqual) {
   struct Case {
     double value, limit;
@@ -86,7 +86,7 @@ TEST(BearingJudgement, NeedsBothSidesAndPassesOnEqual) {
     bool out;
   };
   const Case cases[] = {{7.20, 7.20, "≦", "OK", false}, {7.21, 7.20, "＞", "OUT", true}, {0.88, 9, "≦", "OK", false},
-                        {kNoValue, 9, "", "", false},   {7.2, kNoValue, "", "", false},  {kNoValue, kNoValue, "", "", false}};
+                        {kNoValue, 9, "－", "－（値なし）", false},   {7.2, kNoValue, "－", "－（値なし）", false},  {kNoValue, kNoValue, "－", "－（値なし）", false}};
   for (const Case& c : cases) {
     const member::Judgement j = member::Judge(c.value, c.limit);
     EXPECT_EQ(j.sign, c.sign) << c.value << " " << c.limit;
@@ -149,10 +149,10 @@ TEST_F(BearingBuilders, TheBearingJudgementComparesTheStoredValuesOfTheReportsMe
       {"a binary step above is equal", 1, 0.1 + 0.2, 0.3, 99, 1, "≦", "OK", 0},
       {"the limit-state values", 0, 99, 1, 7.21, 7.2, "＞", "OUT", kRed},
       {"the limit-state values pass", 0, 99, 1, 7.2, 7.2, "≦", "OK", 0},
-      // No bearing result at all, or one side missing: nothing judged.
-      {"no result at all", 1, kNoValue, kNoValue, 1, 1, "", "", 0},
-      {"no allowable", 1, 7.2, kNoValue, 1, 1, "", "", 0},
-      {"no stress", 1, kNoValue, 9, 1, 1, "", "", 0},
+      // No bearing result at all, or one side missing: not judged.
+      {"no result at all", 1, kNoValue, kNoValue, 1, 1, "－", "－（値なし）", 0},
+      {"no allowable", 1, 7.2, kNoValue, 1, 1, "－", "－（値なし）", 0},
+      {"no stress", 1, kNoValue, 9, 1, 1, "－", "－（値なし）", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,7 +310,7 @@ TEST_F(BearingBuilders, TheMainAnchorBarShowsItsAreaAndJudgesOnlyWithBothStresse
     uint32_t colour;
   };
   const Judged judged[] = {{80, 80, "≦", "OK", 0},       {80.1, 80, "＞", "OUT", kRed}, {84.2, 80, "＞", "OUT", kRed},
-                           {kNoValue, 80, "", "", 0},    {84.2, kNoValue, "", "", 0}};
+                           {kNoValue, 80, "－", "－（値なし）", 0},    {84.2, kNoValue, "－", "－（値なし）", 0}};
   for (const Judged& j : judged) {
     CurNori().DataAncBar().Sendan = j.stress;
     CurNori().DataAncBar().KyoyouSendan = j.allowable;
@@ -370,8 +370,8 @@ TEST_F(BearingBuilders, TheGroundBearingJudgesOnlyWithQAndQa) {
   const Case cases[] = {{120, 120, " 120", "≦", "OK", 0},
                         {121, 120, " 120", "＞", "OUT", kRed},
                         {31, 1000, "1000", "≦", "OK", 0},
-                        {120, kNoValueInt32, "", "", "", 0},
-                        {kNoValue, 120, " 120", "", "", 0}};
+                        {120, kNoValueInt32, "", "－", "－（値なし）", 0},
+                        {kNoValue, 120, " 120", "－", "－（値なし）", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.q << " " << c.qa);
     CurNori().DataNoriwaku().q = c.q;

@@ -335,7 +335,8 @@ const harness::Crafting kStirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1
                                                   {}};
 
 // An anchor case whose line has no results: empty fields, the dash of
-// the ultimate shears, no judgement and no check form; never a failure.
+// the ultimate shears, the judgement not made and no check form; never a
+// failure.
 TEST_F(GenkaiSections, AnAnchorCaseWithoutResultsDrawsEmptyPages) {
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     const bool word = rendering == harness::Rendering::Word;
@@ -343,7 +344,8 @@ TEST_F(GenkaiSections, AnAnchorCaseWithoutResultsDrawsEmptyPages) {
     ASSERT_EQ(r.result.status, 0) << r.result.message;
     EXPECT_EQ(r.values.at("S01_1_1 #n#"), word ? "2" : "      2");
     EXPECT_EQ(r.values.at("S03_1 #Vd1#"), word ? "－" : "   －");
-    EXPECT_EQ(r.values.at("S04 #Hantei#"), "");
+    EXPECT_EQ(r.values.at("S04 #Hantei#"), "－（値なし）");
+    EXPECT_EQ(r.values.at("S04 #Fugou#"), "－");
     EXPECT_EQ(r.values.count("S05_OK #SyousaM#"), 0u);
     EXPECT_EQ(r.values.at("S02_1 #Gammab3#"), "1.10") << "with stirrups";
     EXPECT_EQ(r.values.at("S04 #pb#"), "");
@@ -877,10 +879,11 @@ TEST_F(GenkaiSections, ALineWithoutResultsPrintsEmptyFields) {
     }
     EXPECT_EQ(r.values.at("S07_1True #aw#"), "");
     EXPECT_EQ(r.values.at("S07_1True #s#"), "");
-    EXPECT_EQ(r.values.at("S08_1True #Hantei#"), "");
-    EXPECT_EQ(r.values.at("S08_OK #Hantei#"), "") << "the check form is drawn for no judgement";
+    EXPECT_EQ(r.values.at("S08_1True #Hantei#"), "－（値なし）");
+    EXPECT_EQ(r.values.at("S08_OK #Hantei#"), "－（値なし）") << "the check form is drawn for no judgement";
+    EXPECT_EQ(r.values.at("S08_OK #Fugou#"), "－");
     EXPECT_EQ(r.values.at("S09 #wa#"), "");
-    EXPECT_EQ(r.values.at("S10 #Hantei#"), "");
+    EXPECT_EQ(r.values.at("S10 #Hantei#"), "－（値なし）");
     EXPECT_EQ(r.values.at("S11_VHantei #Hantei#"), "が必要である。") << "the stored code of a fresh line";
     EXPECT_EQ(r.values.at("S11_True #sigmaWpd#"), "");
   }

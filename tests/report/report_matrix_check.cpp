@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -43,9 +44,11 @@
 #include "report/harness/section_chains.h"
 #include "report/harness/word_chains.h"
 #include "report/report_registration.h"
+#include "report/sections/compiler/section_source.h"
 #include "report/sections/section_texts.h"
 #include "tests/report/office_tools.h"
 #include "tests/report/report_runs.h"
+#include "tests/report/word_boxes.h"
 
 namespace {
 
@@ -320,6 +323,41 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, const s
   return unknown;
 }
 
+// The Word pages as the office sets them: no word over another, past the
+// body or over the page number, and no number or unit of a table cell
+// broken over two lines.
+struct KnownWordFault {
+  const char* run;    // in the run's description
+  const char* fault;  // in the fault's
+};
+// None now: the Word tables hold their numbers and units on a line, and
+// nothing stands over another or past the body.
+constexpr std::array<KnownWordFault, 0> kKnownWordFaults{};
+
+std::vector<std::string> WordPageFaults(const QString& docx, const QString& pdf, const std::string& run) {
+  std::vector<std::string> faults;
+  try {
+    const std::vector<word_boxes::Page> pages = word_boxes::PdfPages(pdf);
+    if (pages.empty()) return {"no text boxes read of " + pdf.toStdString()};
+    faults = word_boxes::PageFaults(pages, word_boxes::DocumentBody(docx.toStdString()));
+    for (std::string& f : word_boxes::BrokenInCells(pages, word_boxes::CellTexts(docx.toStdString())))
+      faults.push_back(std::move(f));
+  } catch (const std::exception& e) {
+    return {docx.toStdString() + ": " + e.what()};
+  }
+  std::vector<std::string> unknown;
+  for (const std::string& f : faults) {
+    const bool known = std::any_of(kKnownWordFaults.begin(), kKnownWordFaults.end(), [&](const KnownWordFault& k) {
+      return (" " + run + " ").find(k.run) != std::string::npos && f.find(k.fault) != std::string::npos;
+    });
+    if (known)
+      std::printf("known in Word: %s: %s\n", run.c_str(), f.c_str());
+    else
+      unknown.push_back(f);
+  }
+  return unknown;
+}
+
 // Chains of numbers printed whose results the design rounds up or down
 // (data_kekka, data_plate, data_noriwaku, data_yokusi: Up, CeilDigits,
 // Floor2), by section and result slot: read with that rounding, and
@@ -431,6 +469,156 @@ std::vector<std::string> WordChainFaults(const QString& docx, const std::map<std
   return faults;
 }
 
+// Blank value slots. A number without value is written as its blanks, a
+// text the case does not have as an empty text, and a Word placeholder
+// may be left unset: each leaves a hole on the page. A subscript slot left
+// empty is a letter without its subscript (Wc of the one-stage slope),
+// never a hole, and is not read. Every other blank slot is a fault unless
+// a page leaves it blank by design, below by section and slots (their Word
+// placeholders) with the runs it holds for and why; a blank that is not by
+// design is mended where it is filled, or the page says in a line why the
+// case has no value.
+struct KnownBlank {
+  const char* sections;  // as the fields name them: "AnchorBWakuJyuuryouTotal"
+  const char* names;     // their slots' placeholders: "L30_2 L40_2"
+  const char* runs;      // a pattern on the run's description; "" every run
+};
+const KnownBlank kKnownBlanks[] = {
+    // Headings printed above: the chapter line of the overhang page below
+    // a span page, the sub-section of the planned factor below the current
+    // factor's, and the upper slope's sub-section, which has none of its own.
+    {"MmtSdrNasi", "L1", ""},
+    {"AnchorBPFs", "L1", ""},
+    {"AnchorBWakuJyuuryoTitle", "L1", ""},
+    // The shear's -w・x term and its signs, emptied at x = 0.
+    {"MmtSdrNasi MmtSdrSupan", "L22 L23 L40 L41 L42 L43 L44 L45", ""},
+    // The third term of the span weight and its plus sign, with fewer than
+    // three weights considered.
+    {"AnchorBWakuJyuuryouTotal", "L30_2 L40_2", ""},
+    // The slice tables' remark "上載荷重q'を含む", written only with a
+    // surcharge counted in the factor.
+    {"AnchorSSSAKekka AnchorSSSACalc AnchorJyobuSSACalc", "L18", ""},
+    {"AnchorASSAKekka AnchorASSACalc AnchorBSSAKekka AnchorBSSACalc", "L20", ""},
+    {"AnchorJyobuSSAKekka", "L10", ""},
+    {"Anchor2ASSAKekka Anchor2ASSACalc Anchor2BSSAKekka Anchor2BSSACalc", "L21", ""},
+    {"AnchorBYokushiryoku", "L22", ""},
+    {"Anchor2BYokushiryoku", "L32", ""},
+    // The names of the unit weights: none for a weight the case leaves out
+    // (its value a dash) or one the document does not name.
+    {"HeiyouHyou HeiyouHyou2 HoukaiHyou HyouJyuryo1 HyouJyuryo2", "L26 L27 L28 L29", ""},
+    {"HyouJyouken", "L_Doshitu L_NoriWaku", ""},
+    {"HyouSoilJyouken1", "L_Gammat_Doshitu", ""},
+    // The note that the increase ΔPr comes out negative.
+    {"SekkeiAncFai SekkeiAncTan SekkeiRockFai SekkeiRockTan", "L9", ""},
+    // The shear notes: stirrups take the shear, or cannot be placed.
+    {"OrkSendanX", "LblHantei LblKome LblStarlap2", ""},
+    {"KekkaHyouDokei", "LblComment LblFuka LblKome1", ""},
+    {"KekkaHyouIkei", "LblComment LblFuka0 LblFuka1 LblKome1 LblKome2", ""},
+    // The stirrups cannot be placed: the spacing has none, and the table
+    // says "配置不可" beside it.
+    {"KekkaHyouDokei", "L10", "\\(frame3-stirrups-without-spacing:"},
+    // A capped value's line ("β_d ＝ 1.50"), emptied on paper and left
+    // unset in Word where the value stays under its cap.
+    {"S06", "Bd BetadAns Bp BetapAns f fvcdAns", ""},
+    {"S08_1True", "f fwcdAns", ""},
+    {"S11", "f fvcdAns", ""},
+    {"TugiteSeinou1_3", "f fbodAns", ""},
+};
+
+// Runs the program itself does not print: its result page refuses them
+// (kNotChosen, tests/app/program_reports_test.cpp) for want of a member
+// line, while the tools compose them with the member values blank. Their
+// blanks are counted, not failed.
+struct UnprintedRun {
+  const char* runs;  // a pattern on the run's description
+};
+const UnprintedRun kUnprintedRuns[] = {
+    // Stirrups that no member line of the limit-state design can hold.
+    {"\\(frame3-stirrups-without-spacing-limit:"},
+};
+
+bool Matches(const std::string& run, const char* pattern) {
+  return QString::fromStdString(run).contains(QRegularExpression(QString::fromUtf8(pattern)));
+}
+
+// The subscript slots of the section sources, keyed as the fields key a
+// slot: "AnchorBWakuJyuuryouTotal #L50_0#".
+const std::set<std::string>& SubscriptSlots() {
+  static const std::set<std::string> subscripts = [] {
+    std::set<std::string> keys;
+    std::function<void(const std::string&, const sections::Items&)> walk = [&](const std::string& section,
+                                                                               const sections::Items& items) {
+      for (const sections::Item& i : items) {
+        if (i.kind == sections::Item::Kind::Slot && i.script == sections::Script::Lowered)
+          keys.insert(section + " " +
+                      (i.wordPlaceholder.isEmpty() ? sections::PlaceholderOf(i.name) : i.wordPlaceholder).toStdString());
+        for (const auto* inner : {i.numerator.get(), i.denominator.get(), i.radicand.get()})
+          if (inner) walk(section, *inner);
+      }
+    };
+    const QDir dir(QStringLiteral(TARVO_SOURCE_DIR "/resources/sections"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.sec")}, QDir::Files)) {
+      QFile f(dir.filePath(name));
+      if (name == QLatin1String("styles.sec") || !f.open(QIODevice::ReadOnly)) continue;
+      try {
+        for (const sections::Section& s : sections::ParseSource(f.readAll(), name)) {
+          const std::string section = s.name.startsWith(QLatin1String("Ins")) ? s.name.mid(3).toStdString() : s.name.toStdString();
+          for (const sections::Block& b : s.blocks) {
+            walk(section, b.items);
+            for (const sections::Row& r : b.table.rows)
+              for (const sections::Cell& c : r.cells) walk(section, c.items);
+          }
+        }
+      } catch (const sections::CompileError&) {
+        // the section chains report the source that does not read
+      }
+    }
+    return keys;
+  }();
+  return subscripts;
+}
+
+bool Listed(const char* names, const std::string& name) {
+  std::istringstream words(names);
+  for (std::string w; words >> w;)
+    if (w == name) return true;
+  return false;
+}
+
+bool KnownBlankSlot(const std::string& key, const std::string& run) {
+  const std::size_t space = key.find(" #");
+  if (space == std::string::npos) return false;
+  const std::string section = key.substr(0, space), slot = key.substr(space + 2, key.size() - space - 3);
+  return std::any_of(std::begin(kKnownBlanks), std::end(kKnownBlanks), [&](const KnownBlank& k) {
+    return Listed(k.sections, section) && Listed(k.names, slot) && Matches(run, k.runs);
+  });
+}
+
+// The slots a rendering leaves blank that are neither subscripts nor known,
+// each once: "printed: AncBarKento #L5#".
+std::vector<std::string> BlankSlots(const std::vector<std::string>& fields, const char* rendering,
+                                    const std::string& run) {
+  std::vector<std::string> faults;
+  std::set<std::string> seen;
+  for (const std::string& f : fields) {
+    // Word removes a placeholder left unset at the report's end.
+    const std::size_t eq = f.find(" = ");
+    const bool unset = eq == std::string::npos && f.ends_with(" unset");
+    if (!unset && (eq == std::string::npos || f.find_first_not_of(' ', eq + 3) != std::string::npos)) continue;
+    const std::string key = unset ? f.substr(0, f.size() - 6) : f.substr(0, eq);
+    if (SubscriptSlots().count(key) || KnownBlankSlot(key, run) || !seen.insert(key).second) continue;
+    faults.push_back(std::string(rendering) + ": " + key);
+  }
+  const bool unprinted = std::any_of(std::begin(kUnprintedRuns), std::end(kUnprintedRuns),
+                                     [&](const UnprintedRun& u) { return Matches(run, u.runs); });
+  if (unprinted && !faults.empty()) {
+    std::printf("known: %s: %zu blank slot(s) %s, a report the program does not print\n", run.c_str(), faults.size(),
+                rendering);
+    faults.clear();
+  }
+  return faults;
+}
+
 class ReportMatrix : public testing::TestWithParam<Group> {
  protected:
   static void SetUpTestSuite() { report::RegisterReports(); }
@@ -500,6 +688,9 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     }
     // Both write each value with the same digits.
     EXPECT_EQ(Joined(DigitFaults(r.printed.fields, r.word.fields)), "");
+    // Neither leaves a value slot blank but by design.
+    EXPECT_EQ(Joined(BlankSlots(r.printed.fields, "printed", Described(r.run))), "");
+    EXPECT_EQ(Joined(BlankSlots(r.word.fields, "Word", Described(r.run))), "");
     int steps = 0, wordSteps = 0;
     std::map<std::string, chain::Rounding> known;
     EXPECT_EQ(Joined(ChainFaults(r.printed, Described(r.run), steps, known)), "");
@@ -524,6 +715,7 @@ TEST_P(ReportMatrix, EveryRunComposesBothRenderingsAlike) {
     EXPECT_FALSE(wordText.isEmpty() && !r.word.plan.empty());
     EXPECT_FALSE(wordText.contains(QLatin1Char('#'))) << wordText.toStdString();
     EXPECT_EQ(Joined(HeadingsNotShown(wordPdf, wordText, headings)), "");
+    EXPECT_EQ(Joined(WordPageFaults(r.docx, wordPdf, Described(r.run))), "");
   }
   std::printf("steps of chains of numbers checked: %d printed, %d in Word\n", chainSteps, wordChainSteps);
   // No snapshot left of a run that is gone.

@@ -70,10 +70,13 @@ TEST(NumberTexts, DigitsTextLinesUpThePoints) {
       {3.14159, 3, 2, "  3.14"}, {12.3, 3, 1, " 12.3"}, {12.3, 2, 1, "12.3"}, {12.3, 1, 1, "12.3"},
       {-1.5, 2, 1, "-1.5"},      {7, 3, 0, "  7"},      {0.5, 2, 1, " 0.5"},  {-0.5, 2, 1, "-0.5"},
       {2.345, 2, 2, " 2.35"},    {-2.345, 3, 2, " -2.35"}, {0.04, 1, 1, "0.0"}, {1234.5, 3, 0, "1235"},
-      {1e20, 3, 2, "100000000000000000000.00"}, {kNoValue, 3, 2, ""},
-      {std::numeric_limits<double>::quiet_NaN(), 3, 2, "NaN"},
-      {std::numeric_limits<double>::infinity(), 3, 2, "Inf"},
-      {-std::numeric_limits<double>::infinity(), 3, 2, "-Inf"},
+      {999999999999999.0, 3, 0, "999999999999999"}, {kNoValue, 3, 2, ""},
+      // Past the runtime's 15 digits the picture's stars; 1e-5, "1E-05" to
+      // the runtime, lines up as 0.00 does; no NaN or Inf: the no-value.
+      {1e20, 3, 2, "******"}, {-1e300, 2, 0, "****"}, {1e-5, 3, 2, "  0.00"}, {-1e-5, 3, 2, " -0.00"},
+      {std::numeric_limits<double>::quiet_NaN(), 3, 2, ""},
+      {std::numeric_limits<double>::infinity(), 3, 2, ""},
+      {-std::numeric_limits<double>::infinity(), 3, 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " " << c.p << " " << c.d);
@@ -94,6 +97,8 @@ TEST(NumberTexts, MakeDigitsAppearancePutsThePointInItsColumn) {
   const Case cases[] = {
       {2.5, 3, 2, 0, "  2.50"}, {2.5, 3, 2, 2, "    2.50"}, {7, 3, 0, 0, "  7"}, {12.5, 1, 1, 0, "12.5"},
       {2.25, 3, 0, 0, "  2.25"}, {-1.005, 2, 2, 0, "-1.01"},  {123, 2, 0, 0, "123"}, {0.125, 1, 2, 1, " 0.13"},
+      {1e-6, 3, 0, 0, "  0.000001"}, {1e-6, 3, 2, 0, "  0.00"}, {1e16, 3, 2, 1, " ******"}, {-1e16, 3, 0, 0, "****"},
+      {std::numeric_limits<double>::quiet_NaN(), 3, 2, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " " << c.intDigits << " " << c.decimals << " " << c.leftSpaces);
@@ -123,7 +128,9 @@ TEST(NumberTexts, CutDigitsCutsOnTheDecimalText) {
 TEST(JudgementTexts, CodesAndFrameSides) {
   EXPECT_EQ(CPrnCommonTools::HanteiToString(1), "OK");
   EXPECT_EQ(CPrnCommonTools::HanteiToString(0), "OUT");
-  EXPECT_EQ(CPrnCommonTools::HanteiToString(-1), "");
+  EXPECT_EQ(CPrnCommonTools::HanteiToString(-1), "－（値なし）");
+  EXPECT_EQ(CPrnCommonTools::FugouText("≦", 1), "≦");
+  EXPECT_EQ(CPrnCommonTools::FugouText("", -1), "－");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(1, "≦", "＞", "－ "), "≦");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(0, "≦", "＞", "－ "), "＞");
   EXPECT_EQ(CPrnCommonTools::GetHanteiText(-32768, "≦", "＞", "－ "), "－ ");

@@ -334,7 +334,7 @@ TEST_F(CheckSections, TheCraftedCasesShowTheirJudgementsAndReds) {
        {{"#L50#", "109.80", false}, {"#L51#", "11.25", true}}},
       {"an anchor kind outside the table: no coefficients, no Tas, no line made", &kSprayed, 5, Set({{"CDataAnchor/senTeigen", "5"}}),
        "InsAnchorKouzai",
-       {{"#L11#", "", false}, {"#L18#", "", false}, {"#L21#", "", false},
+       {{"#L11#", "", false}, {"#L18#", "", false}, {"#L21#", "－", false},
         {"#L10#", "以上より、このテンドンは、設計アンカー力に対して安全を確保できない。", false}}},
       {"an anchor kind outside the table, the result table", &kSprayed, 5, Set({{"CDataAnchor/senTeigen", "5"}}), "InsAnchorKekka2",
        {{"#LTus#", "・Tus", false}, {"#LTys#", "・Tys", false}, {"#L50#", "", false}, {"#L51#", "", false}}},
@@ -435,8 +435,8 @@ TEST_F(CheckBuilders, TheTendonLinesJudgeTheStoredForces) {
       {"equal passes", 6.00, 6.00, 6.0, "≧", "OK", "≧", "OK", "OK", 0, 0, true},
       {"Pt above Tas1", 6.00, 7.00, 6.1, "＜", "OUT", "≧", "OK", "OUT", kRed, 0, false},
       {"Tas1 passes, Tas2 fails", 300.00, 299.99, 300.0, "≧", "OK", "＜", "OUT", "OK", 0, kRed, false},
-      {"Pt missing: no line is made", 6.00, 6.00, kNoValue, "", "－ ", "", "－ ", "―", 0, 0, false},
-      {"Tas1 missing", kNoValue, 117.00, 12.8, "", "－ ", "≧", "OK", "―", 0, 0, false},
+      {"Pt missing: no line is made", 6.00, 6.00, kNoValue, "－", "－（値なし）", "－", "－（値なし）", "－（値なし）", 0, 0, false},
+      {"Tas1 missing", kNoValue, 117.00, 12.8, "－", "－（値なし）", "≧", "OK", "－（値なし）", 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

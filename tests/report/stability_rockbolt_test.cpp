@@ -182,12 +182,12 @@ TEST(RockboltChoices, JudgementsCompareTheStoredNumbers) {
       {"σs at σsa", false, 16.0, 16, "≦", "OK", "OK", rockbolt::kBlack},
       {"σs above σsa", false, 16.1, 16, "＞", "OUT", "OUT", rockbolt::kRed},
       {"τs at τsa", false, 100, 100, "≦", "OK", "OK", rockbolt::kBlack},
-      {"σs missing", false, kNoValue, 180, "", "－ ", "―", rockbolt::kBlack},
-      {"σsa missing", false, 72.3, kNoValue, "", "－ ", "―", rockbolt::kBlack},
+      {"σs missing", false, kNoValue, 180, "－", "－（値なし）", "－（値なし）", rockbolt::kBlack},
+      {"σsa missing", false, 72.3, kNoValue, "－", "－（値なし）", "－（値なし）", rockbolt::kBlack},
       {"Fs at PFs", true, 1.20, 1.20, "≧", "OK", "OK", rockbolt::kBlack},
       {"Fs 0.01 below PFs", true, 1.19, 1.20, "＜", "OUT", "OUT", rockbolt::kRed},
-      {"PFs missing", true, 1.73, kNoValue, "", "－ ", "―", rockbolt::kBlack},
-      {"Fs missing", true, kNoValue, 1.20, "", "－ ", "―", rockbolt::kBlack},
+      {"PFs missing", true, 1.73, kNoValue, "－", "－（値なし）", "－（値なし）", rockbolt::kBlack},
+      {"Fs missing", true, kNoValue, 1.20, "－", "－（値なし）", "－（値なし）", rockbolt::kBlack},
   };
   for (const Case& c : cases)
     for (const Rendering rendering : {Rendering::Printed, Rendering::Word}) {
@@ -280,11 +280,11 @@ TEST_F(RockboltSections, TheCraftedCasesShowWhatTheyCheck) {
   };
   const Expect expected[] = {
       {"a whole S given, no stresses", kSprayed, 4, "InsRockTyouSendan", kGivenLoads,
-       {{"#L23#", "  12"}, {"#L59#", kBlanks.c_str()}, {"#L28#", ""}, {"#L31#", "－ "}},
-       {{"#L23#", "  12"}, {"#L59#", kBlanks.c_str()}, {"#L28#", ""}, {"#L31#", "―"}}},
+       {{"#L23#", "  12"}, {"#L59#", kBlanks.c_str()}, {"#L28#", "－"}, {"#L31#", "－（値なし）"}},
+       {{"#L23#", "  12"}, {"#L59#", kBlanks.c_str()}, {"#L28#", "－"}, {"#L31#", "－（値なし）"}}},
       {"a whole S given, no stresses", kSprayed, 4, "InsRockTyou2", kGivenLoads,
-       {{"#L25#", "  12.1"}, {"#L60#", kBlanks.c_str()}, {"#L55#", ""}, {"#L58#", "－ "}},
-       {{"#L25#", "  12.1"}, {"#L60#", kBlanks.c_str()}, {"#L55#", ""}, {"#L58#", "―"}}},
+       {{"#L25#", "  12.1"}, {"#L60#", kBlanks.c_str()}, {"#L55#", "－"}, {"#L58#", "－（値なし）"}},
+       {{"#L25#", "  12.1"}, {"#L60#", kBlanks.c_str()}, {"#L55#", "－"}, {"#L58#", "－（値なし）"}}},
       {"σs above σsa", kSprayed, 15, "InsRockTyou2", kOverstressed,
        {{"#L60#", " 72.3 colour FF0000"}, {"#L55#", "＞"}, {"#L56#", " 70"}, {"#L58#", "OUT colour FF0000"}},
        {{"#L60#", " 72.3"}, {"#L55#", "＞"}, {"#L56#", " 70"}, {"#L58#", "OUT"}}},
@@ -607,17 +607,17 @@ TEST_F(RockboltCase, MissingValuesPrintBlanksAndMakeNoCheck) {
     } else {
       EXPECT_EQ(fs[QStringLiteral("Lab8")], "17.2 × cos(53.98) × " + kBlanks);
     }
-    EXPECT_EQ(fs[QStringLiteral("Lab22")], "");
-    EXPECT_EQ(fs[QStringLiteral("Lab24")], word ? "―" : "－ ");
+    EXPECT_EQ(fs[QStringLiteral("Lab22")], "－");
+    EXPECT_EQ(fs[QStringLiteral("Lab24")], "－（値なし）");
     EXPECT_EQ(Colours(built)[QStringLiteral("Lab21")], rockbolt::kBlack);
     std::map<QString, std::string> sendan = BySlot(rockbolt::RockTyouSendanTexts(rendering));
     EXPECT_EQ(sendan[QStringLiteral("Lab23")], kBlanks);
     EXPECT_EQ(sendan[QStringLiteral("Lab59")], kBlanks);
-    EXPECT_EQ(sendan[QStringLiteral("Lab31")], word ? "―" : "－ ");
+    EXPECT_EQ(sendan[QStringLiteral("Lab31")], "－（値なし）");
     std::map<QString, std::string> tyou2 = BySlot(rockbolt::RockTyou2Texts(rendering));
     EXPECT_EQ(tyou2[QStringLiteral("Lab56")], kBlanks);
     EXPECT_EQ(tyou2[QStringLiteral("Label5")], kBlanks);
-    EXPECT_EQ(tyou2[QStringLiteral("Lab58")], word ? "―" : "－ ");
+    EXPECT_EQ(tyou2[QStringLiteral("Lab58")], "－（値なし）");
     std::map<QString, std::string> sheet = BySlot(rockbolt::SoilRock3_2Texts(rendering));
     EXPECT_EQ(sheet[QStringLiteral("L_ta1")], "");
     EXPECT_EQ(sheet[QStringLiteral("L_T1pa(0)")], "");

@@ -68,6 +68,48 @@ TEST(WordNotation, EachNotationGivesItsText) {
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.notation;
 }
 
+// What the runtime writes in machine form (1E-06, 1E+15, NaN, Inf) no
+// notation prints: small values in fixed digits, large ones as the
+// picture's stars, the non-finite ones as the notation's no-value.
+TEST(WordNotation, NoNotationPrintsMachineForms) {
+  struct Case {
+    const char* notation;
+    std::string text, expected;
+  };
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const Case cases[] = {
+      {"[str] 1e-6", Str(1e-6), "0.000001"},
+      {"[str] -1.5e-5", Str(-1.5e-5), "-0.000015"},
+      {"[str] 1e-20 rounds at the 15th place", Str(1e-20), "0"},
+      {"[str] 0.0001 as today", Str(0.0001), "0.0001"},
+      {"[str] 1e15", Str(1e15), "****"},
+      {"[str] 999999999999999 as today", Str(999999999999999.0), "999999999999999"},
+      {"[str] NaN", Str(nan), ""},
+      {"[str] -Inf", Str(-inf), ""},
+      {"[4.2] 1e-6", Dec(1e-6, 4, 2), "   0.00"},
+      {"[3.2] -1e-6 keeps its sign as a picture does", Dec(-1e-6, 3, 2), " -0.00"},
+      {"[3.2] 1e6 in full as today", Dec(1e6, 3, 2), "1000000.00"},
+      {"[3.2] 1e308", Dec(1e308, 3, 2), "******"},
+      {"[3.0] -1e300, four stars at the least", Dec(-1e300, 3, 0), "****"},
+      {"[0.2] 1e15", Dec(1e15, 0, 2), "****"},
+      {"[3.2 /5] 1e20 keeps the right edge", DecK(1e20, 3, 2, 5), "  ******"},
+      {"[3.2] NaN", Dec(nan, 3, 2), kFive},
+      {"[3.2 raw] Inf", DecRaw(inf, 3, 2), ""},
+      {"[cut 2] 1e-6", Cut(1e-6, 2), "0"},
+      {"[cut 6] 1.5e-5", Cut(1.5e-5, 6), "0.000015"},
+      {"[up 2] 1e20", Up(1e20, 2), "****"},
+      {"[up 2] NaN", Up(nan, 2), ""},
+      {"[AlignTextDbl 3] 1e-6", AlignDbl(1e-6, 3), "  0.000001"},
+      {"[AlignTextDbl 3] Inf", AlignDbl(inf, 3), kFive},
+      {"[fmt 0.00] NaN", Fmt(nan, "0.00"), ""},
+      {"[fmt 0.00] 1e308", Fmt(1e308, "0.00"), "****"},
+      {"[fmt #,##0.0] -1e16", Fmt(-1e16, "#,##0.0"), "*******"},
+      {"[fmt 0.00 /4] -Inf", FmtK(-inf, "0.00", 4), kFive},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.notation;
+}
+
 TEST(WordNotation, RoundedByItsTextAndReadBack) {
   EXPECT_EQ(Rounded(2.675, 2), 2.68);
   EXPECT_EQ(Rounded(1.005, 2), 1.01);

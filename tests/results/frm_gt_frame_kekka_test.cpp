@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "core/calc/gt_frame_calc.h"
 #include "core/design_case.h"
@@ -241,6 +242,22 @@ TEST_F(GTFramePageTest, NonComputableCandidateShowsItInRed) {
   EXPECT_EQ(Fore(*p.SpdKekkaList, 6, 1), kRed);
   for (int col = 7; col <= 11; ++col) EXPECT_EQ(p.SpdKekkaList->GetText(col, 1), "") << col;
   (void)kBlue;
+}
+
+// Filling the candidates colours each cell; the place in the grid stays
+// where it was (the first candidate after loading), not on the last cell
+// written.
+TEST_F(GTFramePageTest, FillingTheCandidatesLeavesTheUsersPlace) {
+  CDataGTFrame& gt = Case(true);
+  ASSERT_GT(gt.DataKekkaList().Count(), 1);
+  frmGTFrameKekka& p = Open(gt);
+  const auto place = [&] { return std::make_pair(p.SpdKekkaList->ActiveCol(), p.SpdKekkaList->ActiveRow()); };
+  EXPECT_EQ(place(), std::make_pair(1, 1));
+  // A count typed in recomputes the list; the edited cell stays current.
+  p.SpdKekkaList->SetActiveCell(4, 2);
+  p.SpdKekkaList->SetText(4, 2, "5");
+  p.SpdKekkaList_Change(4, 2);
+  EXPECT_EQ(place(), std::make_pair(4, 2));
 }
 
 }  // namespace

@@ -537,6 +537,15 @@ TEST_F(KentouKekka, TheWaitWindowsCancelEndsTheStudysWordReport) {
 }
 
 TEST_F(KentouKekka, WithoutTheStudysReportsTheButtonsSaySoAndComeBack) {
+  // Another test of the same run may have put the study's reports in place.
+  struct NoStudyReports {
+    NoStudyReports() : saved(shell::CurrentReportEntries()) {
+      shell::CurrentReportEntries().sankouPreview = nullptr;
+      shell::CurrentReportEntries().sankouWordReport = nullptr;
+    }
+    ~NoStudyReports() { shell::CurrentReportEntries() = saved; }
+    shell::ReportEntries saved;
+  } none;
   Host h;
   ASSERT_TRUE(h.ready);
   CDataKentou k = Study(0);
