@@ -30,7 +30,9 @@ enum When : uint16_t {
   kNotRTFrameOrStageB = 1u << 10,  // two-stage type B has it in the RT frame too
 };
 
-constexpr When operator|(When a, When b) { return static_cast<When>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b)); }
+constexpr When operator|(When a, When b) {
+  return static_cast<When>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
+}
 
 // Whether every condition of when holds for the current case; stage: the
 // case's stage kind (1 two-stage A, 2 B, 0 none).

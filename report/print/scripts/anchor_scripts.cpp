@@ -57,7 +57,6 @@ void DrawWeights(SeqArgs& a) {
   free_shape::DrawWeightPages(a, pages);
 }
 
-
 // A chapter of the ground-anchor reports as the printed report draws it.
 void DrawChapter(SeqArgs& a, Chapter chapter, int16_t part) {
   switch (chapter) {
@@ -102,5 +101,6 @@ void DrawChapter(SeqArgs& a, Chapter chapter, int16_t part) {
 }  // namespace
 
 void CPrnAnchorBase::Compose(SeqArgs& a, bool full) {
-  chapters::Walk(Chapters(), report::Rendering::Printed, full, StageKind(), [&a](Chapter chapter, int16_t part) { DrawChapter(a, chapter, part); });
+  chapters::Walk(Chapters(), report::Rendering::Printed, full, StageKind(),
+                 [&a](Chapter chapter, int16_t part) { DrawChapter(a, chapter, part); });
 }

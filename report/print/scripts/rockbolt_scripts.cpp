@@ -50,7 +50,8 @@ void DrawCheckTable(SeqArgs& a) {
 // The weights page; with no weight at all the design loads stand on it.
 void DrawWeights(SeqArgs& a) {
   StartsPage(a);
-  const std::vector<std::string> pages = rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Printed, Method());
+  const std::vector<std::string> pages =
+      rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Printed, Method());
   if (pages.empty()) {
     BranchRocboltModule::DrawSekkeiRock(a);
     return;
