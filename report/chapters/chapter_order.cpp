@@ -1,6 +1,9 @@
 #include "report/chapters/chapter_order.h"
 
+#include "core/common/no_value.h"
+#include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/gtframe/gtframe_choices.h"
 #include "report/stability/combined_report_choices.h"
 #include "report/stability/rockbolt_report_choices.h"
 #include "report/summary/summary_sequencers.h"
@@ -10,6 +13,19 @@ namespace chapters {
 namespace {
 
 int16_t Method() { return rockbolt_report::ReportMethod(ReportKouhouType()); }
+
+const CDataGTFrame& GT() { return CurNori().DataGTFrame(); }
+
+int16_t IsJyousai() {
+  const CDataGTFHoukaiInf* h = GT().GETHoukaiTikei();
+  return h ? h->IsJyousai : 0;
+}
+
+// The chosen candidate's lw in metres; none without a candidate.
+double LwMetres() {
+  const CDataGTFKekkaItem* k = GT().GETKekkaItem();
+  return k && !k->lw.IsNull() ? k->lw.M() : kNoValue;
+}
 
 bool HoldsOne(When condition, int16_t stage) {
   switch (condition) {
@@ -35,6 +51,12 @@ bool HoldsOne(When condition, int16_t stage) {
       return ReportSyousaType == 0 || Method() == kKouhouRTFrame;
     case kNotRTFrameOrStageB:
       return Method() != kKouhouRTFrame || stage == 2;
+    case kGTSpanRow:
+      return gtframe::ShowsYokoWaku(GT().DataHaiti().CalcPaternType, GT().DataHaiti().YokoSpanType);
+    case kGTSurcharge:
+      return gtframe::ShowsSurcharge(IsJyousai());
+    case kGTMinusNote:
+      return gtframe::ShowsMinusNote(LwMetres());
     case kAlways:
       return true;
   }

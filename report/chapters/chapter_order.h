@@ -28,6 +28,9 @@ enum When : uint16_t {
   kNotRTFrame = 1u << 8,
   kLimitStateOrRTFrame = 1u << 9,  // the RT frame's checks are by limit state
   kNotRTFrameOrStageB = 1u << 10,  // two-stage type B has it in the RT frame too
+  kGTSpanRow = 1u << 11,           // the GT frame's free horizontal spans
+  kGTSurcharge = 1u << 12,         // the GT frame's collapse with a surcharge
+  kGTMinusNote = 1u << 13,         // the chosen candidate's lw below 0 m
 };
 
 constexpr When operator|(When a, When b) {
