@@ -17,7 +17,9 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
@@ -30,8 +32,6 @@
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
-#include "report/word/word_writer.h"
-#include "report/harness/case_run.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/report_test_util.h"
@@ -1139,8 +1139,8 @@ TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
   PrintModule::PrnKusabiTJyuuryoWt();
   report::Form& form = *report::Load(QStringLiteral("InsKusabiTJyuuryoWt"));
   const CDataTikei& t = CurNori().DataTikei();
-  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouHd[0], 2, 3));
-  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouB[0], 2, 3));
+  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), notation::Dec(t.HeiyouHd[0], 2, 3));
+  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), notation::Dec(t.HeiyouB[0], 2, 3));
   EXPECT_EQ(form.Item(u"Lab4").Caption, form.Item(u"Lab6").Caption);
 }
 

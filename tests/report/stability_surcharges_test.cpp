@@ -16,10 +16,11 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -33,7 +34,6 @@
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_weights.h"
-#include "report/word/word_writer.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/report_test_util.h"
@@ -525,7 +525,7 @@ TEST_F(SurchargeCase, TheSumsHoldTheConsideredTerms) {
         if (i < c.totalTerms.size()) {
           const char kind = c.totalTerms[i][1];
           const double v = kind == 'c' ? y.Wc[k] : kind == 'e' ? y.We[k] : y.Ws[k];
-          sum += (i ? " ＋ " : "") + WordWriter::DecRaw(v, 4, 2);
+          sum += (i ? " ＋ " : "") + notation::DecRaw(v, 4, 2);
         }
       }
       EXPECT_EQ(total[QStringLiteral("Label40(1)")], c.totalTerms.size() >= 2 ? "＋" : "");
