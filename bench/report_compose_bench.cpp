@@ -23,10 +23,10 @@
 #include <string>
 
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
 #include "docout/word_out_host.h"
 #include "docout/word_print_out.h"
 #include "platform/word/package.h"
+#include "report/harness/case_run.h"
 #include "platform/print/print_control.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
@@ -46,17 +46,17 @@ namespace {
 const std::string kSample = TARVO_TEST_DATA_DIR "/samples/method0-sprayed-frame.tv5";
 constexpr int16_t kCase = 18;
 constexpr int16_t kDesign = 0;  // limit state
-const devtools::Crafting kCrafting{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}}, {}, -1};
+const harness::Crafting kCrafting{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}}, {}, -1};
 
 // The case prepared as the program holds it when its result page shows.
 bool Prepare(benchmark::State& state) {
   report::RegisterReports();
   report::RegisterCompiledForms();
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-  if (devtools::PrepareCase("bench", kSample, kCase, kCrafting, 2, 2) != 0) {
+  if (harness::PrepareCase("bench", kSample, kCase, kCrafting, 2, 2) != 0) {
     state.SkipWithError("the sample case cannot be prepared");
-    devtools::EndProgram();
+    harness::EndProgram();
     return false;
   }
   ReportSyousaType = kDesign;
@@ -77,7 +77,7 @@ void BM_ComposePrintedReport(benchmark::State& state) {
     pages = control.Surface().Pages().size();
   }
   state.counters["pages"] = static_cast<double>(pages);
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_ComposePrintedReport)->Unit(benchmark::kMillisecond);
 
@@ -175,12 +175,12 @@ void BM_DeflateWordDocumentXml(benchmark::State& state) {
   const std::string& xml = DocumentXml();
   if (xml.empty()) {
     state.SkipWithError("the Word report of the sample cannot be written");
-    devtools::EndProgram();
+    harness::EndProgram();
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(DeflateSeconds(xml, 1));
   state.counters["bytes"] = static_cast<double>(xml.size());
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_DeflateWordDocumentXml)->Unit(benchmark::kMillisecond);
 
@@ -195,7 +195,7 @@ void BM_WriteWordReport(benchmark::State& state) {
   TimedAgainstFloor(state, xml, [&] { benchmark::DoNotOptimize(WriteWordReport(file)); });
   if (state.counters.count("floor_ms"))
     state.counters["first_floors"] = FirstReportSeconds() * 1e3 / state.counters["floor_ms"];
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_WriteWordReport)->Unit(benchmark::kMillisecond);
 
@@ -209,7 +209,7 @@ void BM_WritePrintedReportPdf(benchmark::State& state) {
   const QString file = dir.filePath(QStringLiteral("report.pdf"));
   TimedAgainstFloor(state, xml, [&] { benchmark::DoNotOptimize(control.SavePdf(file)); });
   state.counters["pages"] = static_cast<double>(control.PageCount());
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_WritePrintedReportPdf)->Unit(benchmark::kMillisecond);
 
@@ -224,7 +224,7 @@ void BM_PaintPreview(benchmark::State& state) {
   control.show();
   QApplication::processEvents();
   for (auto _ : state) benchmark::DoNotOptimize(control.grab());
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 BENCHMARK(BM_PaintPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

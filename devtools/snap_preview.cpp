@@ -17,7 +17,7 @@ SnapScene PreviewScene(const char* name, int comboIndex, int page, int steps = 0
             CurNoriNo = 1;
             auto dlg = std::make_unique<PreviewDlg>();
             dlg->setWindowState(Qt::WindowNoState);
-            CPrnStandIn script("CPrnArc", 3);
+            CPrnStandIn script(3);
             CurrentPrint = &script;
             script.DrawReport(dlg->vsPrint->Surface(), 1, 0);
             CurrentPrint = nullptr;

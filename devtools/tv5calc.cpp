@@ -19,7 +19,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "devtools/result_printer.h"
 #include "platform/ui/message_service.h"
 #include "shell/document_file.h"
@@ -28,14 +28,14 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr, "usage: tv5calc FILE CASE [METHOD] [options]   (CASE 0 to 23, METHOD 0 to 5)\n%s",
-               devtools::kCraftingUsage);
+               harness::kCraftingUsage);
   return 2;
 }
 
-int Run(const std::string& path, int16_t caseNo, const devtools::Crafting& crafting) {
+int Run(const std::string& path, int16_t caseNo, const harness::Crafting& crafting) {
   Out out;
   out.SetPrefix("case " + std::to_string(caseNo));
-  if (const int status = devtools::PrepareCase("tv5calc", path, caseNo, crafting, 1, 1)) return status;
+  if (const int status = harness::PrepareCase("tv5calc", path, caseNo, crafting, 1, 1)) return status;
   out.Put("KouhouType", KouhouType);
   out.Put("CurSyousaType", CurSyousaType);
   devtools::PrintResults(out, CurNori(), caseNo);
@@ -46,19 +46,19 @@ int Run(const std::string& path, int16_t caseNo, const devtools::Crafting& craft
 
 int main(int argc, char** argv) {
   int16_t caseNo = 0;
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   std::vector<const char*> positional;
   for (int i = 1; i < argc;) {
-    const int taken = devtools::TakeCraftingOption("tv5calc", argc, argv, i, crafting);
+    const int taken = harness::TakeCraftingOption("tv5calc", argc, argv, i, crafting);
     if (taken < 0) return 2;
     if (taken == 0) positional.push_back(argv[i++]);
   }
   if ((positional.size() != 2 && positional.size() != 3) ||
-      !devtools::ParseNumber(positional[1], 0, kCaseCount - 1, caseNo) ||
-      (positional.size() == 3 && !devtools::ParseNumber(positional[2], 0, kMethodCount - 1, crafting.method)))
+      !harness::ParseNumber(positional[1], 0, kCaseCount - 1, caseNo) ||
+      (positional.size() == 3 && !harness::ParseNumber(positional[2], 0, kMethodCount - 1, crafting.method)))
     return Usage();
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   const int result = Run(positional[0], caseNo, crafting);
-  devtools::EndProgram();
+  harness::EndProgram();
   return result;
 }

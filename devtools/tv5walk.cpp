@@ -21,7 +21,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "devtools/result_printer.h"
 #include "devtools/spread_listing.h"
 #include "platform/ui/file_dialogs.h"
@@ -143,9 +143,9 @@ int main(int argc, char** argv) {
       args.push_back(argv[i]);
   }
   int16_t caseNo = 0, method = -1, design = -1;
-  if (args.size() < 2 || args.size() > 4 || !devtools::ParseNumber(args[1], 0, kCaseCount - 1, caseNo) ||
-      (args.size() >= 3 && !devtools::ParseNumber(args[2], 0, kMethodCount - 1, method)) ||
-      (args.size() == 4 && !devtools::ParseNumber(args[3], 0, 1, design))) {
+  if (args.size() < 2 || args.size() > 4 || !harness::ParseNumber(args[1], 0, kCaseCount - 1, caseNo) ||
+      (args.size() >= 3 && !harness::ParseNumber(args[2], 0, kMethodCount - 1, method)) ||
+      (args.size() == 4 && !harness::ParseNumber(args[3], 0, 1, design))) {
     std::fprintf(stderr,
                  "usage: tv5walk FILE CASE [METHOD [DESIGN]] [--save OUT]   (CASE 0 to 23, METHOD 0 to 5, DESIGN 0 "
                  "limit state or 1 allowable stress)\n");
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   shell::RegisterPages();
   const int result = Walk(args[0], caseNo, method, design, saveTo);
-  devtools::EndProgram();
+  harness::EndProgram();
   return result;
 }

@@ -1,12 +1,9 @@
 #include "report/report_registration.h"
 
+#include "report/case_reports.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/member/member_texts.h"
 #include "report/print/report_entries.h"
-#include "report/print/scripts/anchor_scripts.h"
-#include "report/print/scripts/frame_only_scripts.h"
-#include "report/print/scripts/gtframe_scripts.h"
-#include "report/print/scripts/rockbolt_scripts.h"
 #include "report/print/sequencers/anchor_sequencers.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/print/sequencers/rockbolt_sequencers.h"
@@ -18,10 +15,6 @@
 #include "report/stability/stability_texts.h"
 #include "report/stability/surcharges_texts.h"
 #include "report/summary/summary_texts.h"
-#include "report/word/classes/anchor_classes.h"
-#include "report/word/classes/frame_only_classes.h"
-#include "report/word/classes/gtframe_classes.h"
-#include "report/word/classes/rockbolt_classes.h"
 #include "report/word/print_word_module.h"
 
 namespace report {
@@ -44,14 +37,7 @@ void RegisterReports() {
     gtframe::RegisterSections();
     sequencers::RegisterRockboltChapters();
     // Each case's whole report, printed and Word.
-    scripts::InstallFrameOnlyScripts();
-    classes::InstallFrameOnlyClasses();
-    scripts::InstallAnchorScripts();
-    classes::InstallAnchorClasses();
-    scripts::InstallRockboltScripts();
-    classes::InstallRockboltClasses();
-    scripts::InstallGTFrameScripts();
-    classes::InstallGTFrameClasses();
+    InstallCaseReports();
     PrintSankouModule::InstallSankouReports();
     // What the result pages' report buttons call.
     PrintModule::InstallPrintedReport();

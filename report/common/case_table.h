@@ -1,6 +1,7 @@
-// The rows of a case -> report class table (printed scripts, Word
-// classes): the row of a case, and a factory per case that tests put in a
-// row's place.
+// Which design cases have a report of the case table (report/case_reports.h)
+// and the slots the printed and the Word lookup keep a factory of a case in:
+// the one the program installs at start-up and the one a test puts in its
+// place.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <span>
 
 namespace report {
+
+// Every case but the reference study (17), whose report is its own.
+constexpr bool HasCaseReport(int16_t caseNo) { return caseNo >= 0 && caseNo < 24 && caseNo != 17; }
 
 template <class Row>
 const Row* FindCaseRow(std::span<const Row> rows, int16_t caseNo) {
@@ -19,13 +23,6 @@ const Row* FindCaseRow(std::span<const Row> rows, int16_t caseNo) {
 template <class Factory>
 class CaseOverrides {
  public:
-  // The override of a case, else the row's own; nothing without a row.
-  template <class Row>
-  auto Create(const Row* row) const -> decltype(row->create()) {
-    if (!row) return nullptr;
-    const Factory override = factories_[static_cast<std::size_t>(row->caseNo)];
-    return override ? override() : row->create();
-  }
   Factory Get(int16_t caseNo) const {
     return caseNo >= 0 && caseNo < static_cast<int16_t>(factories_.size()) ? factories_[static_cast<std::size_t>(caseNo)] : nullptr;
   }

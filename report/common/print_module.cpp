@@ -54,6 +54,4 @@ std::string CaseCaption() {
   return CurNori().NoriName();
 }
 
-report::Form* HyouAnzenTitleForm() { return report::Load(QStringLiteral("InsHyouAnzenTitle")); }
-
 }  // namespace PrintModule

@@ -7,9 +7,6 @@
 #include <string_view>
 
 class CPrint;
-namespace report {
-class Form;
-}
 
 // The heading counters: set to 0 at the start of every report (printed:
 // CPrint::DrawCorrect; Word: its report class), counted up by the titles.
@@ -36,7 +33,5 @@ std::string CenterText(std::string_view text, int16_t width);
 void CountUp(int32_t& value);
 // The caption of the current design case; "" when there is none.
 std::string CaseCaption();
-// The loaded form InsHyouAnzenTitle.
-report::Form* HyouAnzenTitleForm();
 
 }  // namespace PrintModule

@@ -6,6 +6,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_word_module6.h"
 #include "report/gtframe/gtframe_choices.h"
 #include "report/harness/registry.h"
@@ -64,12 +65,12 @@ Sources Current() {
 double Metres(const MLength& l) { return l.IsNull() ? kNoValue : l.M(); }
 
 // n.d, width w.
-std::string D(double v, int16_t n, int16_t d, int16_t w) { return WordWriter::DecK(v, n, d, w); }
-std::string D(int16_t v, int16_t n, int16_t d, int16_t w) { return WordWriter::DecK(v, n, d, w); }
+std::string D(double v, int16_t n, int16_t d, int16_t w) { return notation::DecK(v, n, d, w); }
+std::string D(int16_t v, int16_t n, int16_t d, int16_t w) { return notation::DecK(v, n, d, w); }
 // Picture p.
-std::string F(double v, std::string_view picture) { return WordWriter::Fmt(v, picture); }
+std::string F(double v, std::string_view picture) { return notation::Fmt(v, picture); }
 // A count's plain integer text.
-std::string I(int16_t v) { return WordWriter::Str(v); }
+std::string I(int16_t v) { return notation::Str(v); }
 
 const char* kLength = "#0.00";
 const char* kForce = "0.00";
@@ -287,7 +288,7 @@ Texts PdSyousa1(const Sources& s, bool kusabi) {
     t.Add(Q("L_Thita"), D(block.NoriShita, 4, 2, 4)).Add(Q("L_Alpha(0)"), D(h.SuberiAlpha(), 4, 2, 4));
   else
     t.Add(Q("L_Thita(0)"), D(block.NoriShita, 4, 2, 4));
-  t.Add(Q("L_Hi"), WordWriter::DecRaw(h.NoriKoubaiHi, 1, 2))
+  t.Add(Q("L_Hi"), notation::DecRaw(h.NoriKoubaiHi, 1, 2))
       .Add(Q("L_Gamma_f(0)"), D(s.ks.Gamma_f, 4, 1, 4))
       .Add(Q("L_Nx"), D(s.k.nx, 4, 0, 4));
   if (!kusabi) t.Add(Q("L_Ny"), D(s.k.ny, 4, 0, 4));
@@ -565,8 +566,6 @@ void Fill(report::Form& form, std::string_view name) {
 }
 
 }  // namespace
-
-void FillFormTexts(std::string_view form) { Fill(*report::Load(QString::fromUtf8(form.data(), static_cast<int>(form.size()))), form); }
 
 void WriteFormTexts(docout::WordPrintOut& out, std::string_view form) {
   if (!WordWriter::OpenThroughForm(out, report::WordTemplateOf(form))) return;

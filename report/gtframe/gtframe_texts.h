@@ -43,9 +43,6 @@ FillFigure FormFigure(std::string_view form);
 // empty when one is chosen, else what is wrong.
 std::string CandidateProblem();
 
-// The printed filler: loads the form, sets its figure (a missing file
-// leaves the box empty) and fills its labels.
-void FillFormTexts(std::string_view form);
 // The Word writer: opens the form's template through the form opener,
 // returns at once at state 3, then the texts and the figure.
 void WriteFormTexts(docout::WordPrintOut& out, std::string_view form);

@@ -271,16 +271,16 @@ RenderResult Render(const RenderRequest& request) {
   static const bool compiledForms = !report::RegisterCompiledForms().isEmpty();
   (void)compiledForms;
   RenderResult result;
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   const QString savedFolder = shell::ProgramFolder();
   if (!request.programFolder.empty()) shell::SetProgramFolder(QString::fromStdString(request.programFolder));
   // A report of a design method is of results in that method, as the
   // program's result page of that method composes it; a crafted design
   // method still comes after.
-  devtools::Crafting crafting = request.crafting;
+  harness::Crafting crafting = request.crafting;
   if (request.design >= 0)
     crafting.before.insert(crafting.before.begin(), {"CurSyousaType", std::to_string(request.design)});
-  result.status = devtools::PrepareCase(request.tool, request.document, request.caseNo, crafting, 2, 2);
+  result.status = harness::PrepareCase(request.tool, request.document, request.caseNo, crafting, 2, 2);
   // The result page refuses the report of a case whose stirrups lack an
   // input; so do the tools, with its words, rather than print blank pages.
   if (result.status == 0 && request.target == Target::Report && request.caseNo != kSankouCase) {
@@ -307,7 +307,7 @@ RenderResult Render(const RenderRequest& request) {
   }
   report::UnloadAll();
   shell::SetProgramFolder(savedFolder);
-  devtools::EndProgram();
+  harness::EndProgram();
   return result;
 }
 

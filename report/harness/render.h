@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
+#include "report/sections/rendering.h"
 
 namespace harness {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 enum class Target { Report, Chapter, Section };
 
 struct RenderRequest {
@@ -22,7 +23,7 @@ struct RenderRequest {
   const char* tool = "harness";  // the name messages begin with
   std::string document;
   int16_t caseNo = 0;
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   int16_t design = -1;  // ReportSyousaType, the case computed in it too; -1: the document's design method
   int32_t flag = 1;     // InsFlg of the printed report, LoStartFlg of the Word report
   Target target = Target::Report;

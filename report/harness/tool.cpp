@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "report/common/case_table.h"
 #include "report/harness/registry.h"
 #include "report/report_registration.h"
-#include "report/print/report_scripts.h"
 
 namespace harness {
 
@@ -29,7 +29,7 @@ void PrintUsage(const Tool& t) {
                "  --plan                the page plan on stdout\n"
                "  --fields              every value filled on stdout\n"
                "  --list                the chapters and sections there are\n%s",
-               t.name, t.flag, t.extension, devtools::kCraftingUsage);
+               t.name, t.flag, t.extension, harness::kCraftingUsage);
 }
 
 int Bad(const Tool& t, const std::string& why, bool usage = false) {
@@ -71,7 +71,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   bool plan = false, fields = false, list = false;
   std::vector<std::string> positional;
   for (int i = 1; i < argc;) {
-    const int taken = devtools::TakeCraftingOption(t.name, argc, argv, i, request.crafting);
+    const int taken = harness::TakeCraftingOption(t.name, argc, argv, i, request.crafting);
     if (taken < 0) return 2;
     if (taken > 0) continue;
     const std::string a = argv[i++];
@@ -102,21 +102,21 @@ int RunTool(Rendering rendering, int argc, char** argv) {
   if (positional.size() < 3 || positional.size() > 5) return Bad(t, "wrong number of arguments", true);
   request.document = positional[0];
   request.out = positional.back();
-  if (!devtools::ParseNumber(positional[1].c_str(), -32768, 32767, request.caseNo))
+  if (!harness::ParseNumber(positional[1].c_str(), -32768, 32767, request.caseNo))
     return Bad(t, "CASE is not a number");
   if (request.caseNo < 0 || request.caseNo >= kCaseCount) return Bad(t, "CASE must be 0 to 23");
   // Case 17, the reference study, has its one-page report of its own and
   // no chapters or sections to draw alone.
-  if (!FindReportScript(request.caseNo) && request.target != Target::Report)
+  if (!report::HasCaseReport(request.caseNo) && request.target != Target::Report)
     return Bad(t, "case 17 (the reference study) has its report only, no --chapter or --section");
   if (positional.size() >= 4) {
     int16_t flag = 0;
     const bool word = rendering == Rendering::Word;
-    if (!devtools::ParseNumber(positional[2].c_str(), word ? 0 : -32768, word ? 1 : 32767, flag))
+    if (!harness::ParseNumber(positional[2].c_str(), word ? 0 : -32768, word ? 1 : 32767, flag))
       return Bad(t, std::string(t.flag) + (word ? " must be 0 (short) or 1 (full)" : " is not a 16-bit number"));
     request.flag = flag;
   }
-  if (positional.size() == 5 && !devtools::ParseNumber(positional[3].c_str(), 0, 1, request.design))
+  if (positional.size() == 5 && !harness::ParseNumber(positional[3].c_str(), 0, 1, request.design))
     return Bad(t, "ReportSyousaType must be 0 or 1");
   if (!QString::fromStdString(request.out).endsWith(QString::fromLatin1(t.extension), Qt::CaseInsensitive))
     return Bad(t, std::string("OUT must name a ") + t.extension + " file");

@@ -9,8 +9,9 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
-#include "report/common/prn_common_tools.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/common/prn_common_tools.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
 #include "report/member/no_member_design.h"
@@ -21,12 +22,12 @@ namespace member {
 
 namespace {
 
-using WordWriter::AlignDbl;
-using WordWriter::AlignInt;
-using WordWriter::Dec;
-using WordWriter::DecK;
-using WordWriter::Fmt;
-using WordWriter::FmtK;
+using notation::AlignDbl;
+using notation::AlignInt;
+using notation::Dec;
+using notation::DecK;
+using notation::Fmt;
+using notation::FmtK;
 
 constexpr uint32_t kRed = 255;
 constexpr uint32_t kGreen = 32768;
@@ -244,12 +245,12 @@ report::SectionTexts OrkStarLapTekkinRyoTexts(Rendering, int16_t side) {
   // none while a spacing or an input has no value, "ERR" on a divisor 0.
   std::string required;
   if (BothSpacings(l) && l.Sv != kNoValue && l.j != kNoValue && sigmaSa != kNoValue && !Blank(dText)) {
-    const double divisor = sigmaSa * Number(dText) * Number(WordWriter::Str(l.j));
+    const double divisor = sigmaSa * Number(dText) * Number(notation::Str(l.j));
     if (divisor == 0) {
       required = "ERR";
     } else {
-      const double as = Number(WordWriter::Str(l.Kankaku)) * Number(WordWriter::Str(l.Sv)) / divisor;
-      required = FmtK(Number(WordWriter::Up(as, 2)), ".00", 4);
+      const double as = Number(notation::Str(l.Kankaku)) * Number(notation::Str(l.Sv)) / divisor;
+      required = FmtK(Number(notation::Up(as, 2)), ".00", 4);
     }
   }
   report::SectionTexts t;

@@ -5,23 +5,23 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/member/member_choices.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The bar area by the picture "0.##"; printed read back as a number.
 std::string AreaText(Rendering rendering, double area) {
-  if (rendering == Rendering::Word) return WordWriter::FmtK(area, "0.##", 4);
-  const std::string formatted = WordWriter::Fmt(area, "0.##");
-  return WordWriter::AlignDbl(formatted.empty() ? kNoValue : QString::fromStdString(formatted).toDouble(), 4);
+  if (rendering == Rendering::Word) return notation::FmtK(area, "0.##", 4);
+  const std::string formatted = notation::Fmt(area, "0.##");
+  return notation::AlignDbl(formatted.empty() ? kNoValue : QString::fromStdString(formatted).toDouble(), 4);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::string AreaText(Rendering rendering, double area) {
 report::SectionTexts AncBarKentoTexts(Rendering) {
   const CDataAncBar& b = CurNori().DataAncBar();
   report::SectionTexts s;
-  s.Add(QStringLiteral("Lab1"), WordWriter::FmtK(std::string_view(b.Kouzai), 6))
+  s.Add(QStringLiteral("Lab1"), notation::FmtK(std::string_view(b.Kouzai), 6))
       .Add(QStringLiteral("Lab2"), DecK(b.Menseki, 4, 1, 6))
       .Add(QStringLiteral("Lab3"), DecK(b.Anzen, 3, 1, 6))
       .Add(QStringLiteral("Lab4"), DecK(b.KyoyouSendan, 3, 0, 6))
@@ -48,7 +48,7 @@ report::SectionTexts SyuAncBarTexts(Rendering rendering) {
   s.Add(QStringLiteral("Label2"), PrintModule::ChapterTitle("主アンカーの検討"))
       .Add(QStringLiteral("Label34"), DecK(q, 4, 2, word ? 3 : 4))
       .Add(QStringLiteral("Label30"), DecK(q, 4, 2, 3))
-      .Add(QStringLiteral("Label21"), WordWriter::FmtK(std::string_view(b.Kouzai), 3))
+      .Add(QStringLiteral("Label21"), notation::FmtK(std::string_view(b.Kouzai), 3))
       .Add(QStringLiteral("Label24"), area)
       .Add(QStringLiteral("Label13"), area)
       .Add(QStringLiteral("Label6"), word ? Dec(b.Anzen, 3, 1) : DecK(b.Anzen, 3, 1, 4))

@@ -3,6 +3,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/member/member_choices.h"
@@ -13,8 +14,8 @@ namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The design force per bolt or anchor, and whether it is the load
 // calculation's.
@@ -47,7 +48,7 @@ report::SectionTexts JibanshijiryokuTexts(Rendering rendering, bool withSpan) {
   const double span = withSpan ? h.lpy : w.totalLy;
   const DesignForce force = DesignForceOfCase();
   const std::string pt = DecK(force.pt, 4, 1, word || force.fromLoads ? 0 : 3);
-  const std::string qaText = qa == kNoValueInt32 ? std::string() : WordWriter::FmtK(WordWriter::Str(qa), 4);
+  const std::string qaText = qa == kNoValueInt32 ? std::string() : notation::FmtK(notation::Str(qa), 4);
   const Judgement j = Judge(w.q, qa == kNoValueInt32 ? kNoValue : static_cast<double>(qa));
   const uint32_t colour = j.out ? kRed : 0;
   report::SectionTexts s;
@@ -70,7 +71,7 @@ report::SectionTexts JibanshijiryokuTexts(Rendering rendering, bool withSpan) {
       .Add(QStringLiteral("Lab13"), DecK(w.Get_bx_m(), 1, 3, 0))
       .Add(QStringLiteral("Lab14"), DecK(w.A, 3, 3, 0))
       .Add(QStringLiteral("Lab15"), member + "1本当たりの設計引張力 Pt ＝ " + pt + " (kN/本)から地盤支持力は次のようになる。")
-      .Add(QStringLiteral("Lab16"), word ? pt : WordWriter::FmtK(pt, 4))
+      .Add(QStringLiteral("Lab16"), word ? pt : notation::FmtK(pt, 4))
       .Add(QStringLiteral("Lab17"), DecK(w.A, 3, 3, word ? 0 : 2))
       .Add(QStringLiteral("Lab18"), DecK(w.q, 4, 0, 0), colour)
       .Add(QStringLiteral("Lab19"), j.sign)

@@ -3,17 +3,17 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/print/engine/form.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 report::SectionTexts PlateTexts(Rendering rendering) {
-  using WordWriter::Dec;
-  using WordWriter::DecK;
-  using WordWriter::DecRaw;
+  using notation::Dec;
+  using notation::DecK;
+  using notation::DecRaw;
   const CDataPlate& p = CurNori().DataPlate();
   const int16_t boxOut = CurNori().DataNoriwaku().Hakonuki;
   const bool word = rendering == Rendering::Word;
@@ -24,7 +24,7 @@ report::SectionTexts PlateTexts(Rendering rendering) {
       .Add(QStringLiteral("Label11"), PrintModule::SectionTitle("プレートの厚さ"))
       .Add(QStringLiteral("Label2"), DecK(p.KyoyouMage, 3, 0, 4))
       .Add(QStringLiteral("Label3"), Dec(p.Haba, 4, 0))
-      .Add(QStringLiteral("Label5"), word ? WordWriter::IntDec(boxOut, 4, 0) : Dec(boxOut, 4, 0))
+      .Add(QStringLiteral("Label5"), word ? notation::IntDec(boxOut, 4, 0) : Dec(boxOut, 4, 0))
       .Add(QStringLiteral("Label28"), DecK(CurNori().DataKajyu().Pt, 4, 1, 3))
       .Add(QStringLiteral("Label30"), word ? Dec(p.Pxy, 6, 0) : DecRaw(p.Pxy, 6, 0))
       .Add(QStringLiteral("Label8"), word ? Dec(p.Pxy, 6, 0) : DecRaw(p.Pxy, 6, 0))

@@ -2,6 +2,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/word/word_writer.h"
@@ -10,8 +11,8 @@ namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The RT frame takes the upper face's width b1.
 bool RTFrame() { return KouhouType == kKouhouRTFrame; }
@@ -110,8 +111,8 @@ namespace PrintWordModule {
 void WrdSiatu(docout::WordPrintOut& WordPrnOut) {
   if (!member::WriteSection(WordPrnOut, "InsSiatu", [] { return member::SiatuTexts(member::Rendering::Word); })) return;
   const CDataPlate& p = CurNori().DataPlate();
-  WordWriter::Set(WordPrnOut, "#L10#", WordWriter::Dec(p.WakuHaba, 4, 0));
-  WordWriter::Set(WordPrnOut, "#L8#", WordWriter::Dec(p.Menseki, 6, 0));
+  WordWriter::Set(WordPrnOut, "#L10#", notation::Dec(p.WakuHaba, 4, 0));
+  WordWriter::Set(WordPrnOut, "#L8#", notation::Dec(p.Menseki, 6, 0));
 }
 
 void WrdSiatu1_1(docout::WordPrintOut& WordPrnOut) {
@@ -124,7 +125,7 @@ void WrdSiatu1_2(docout::WordPrintOut& WordPrnOut) {
 
 void WrdSiatu2(docout::WordPrintOut& WordPrnOut) {
   if (!member::WriteSection(WordPrnOut, "InsSiatu2", [] { return member::Siatu2Texts(member::Rendering::Word); })) return;
-  WordWriter::Set(WordPrnOut, "#L2#", WordWriter::DecK(member::StrengthOfReport().value, 3, 0, 4));
+  WordWriter::Set(WordPrnOut, "#L2#", notation::DecK(member::StrengthOfReport().value, 3, 0, 4));
 }
 
 }  // namespace PrintWordModule

@@ -7,6 +7,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/prn_common_tools.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
@@ -27,7 +28,7 @@ Judgement Judge(double value, double limit) {
 
 double ThroughText(double value) {
   if (value == kNoValue) return kNoValue;
-  return QString::fromStdString(WordWriter::Str(value)).toDouble();
+  return QString::fromStdString(notation::Str(value)).toDouble();
 }
 
 std::string MemberWord(int16_t caseKind) {

@@ -5,6 +5,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/member/genkai.h"
@@ -15,7 +16,6 @@
 #include "report/print/sequencer.h"
 #include "report/sections/compiled_forms.h"
 #include "report/word/print_word_module5.h"
-#include "report/word/word_writer.h"
 
 // The Word branch of the builders differs only in:
 // - the soil-crete resisting-moment comment beginning with one blank (print two);
@@ -28,9 +28,9 @@ namespace member {
 
 namespace {
 
-using WordWriter::DecK;
-using WordWriter::DecRaw;
-using WordWriter::Str;
+using notation::DecK;
+using notation::DecRaw;
+using notation::Str;
 
 bool IsWord(Rendering r) { return r == Rendering::Word; }
 
@@ -151,7 +151,7 @@ report::SectionTexts EasyShelfTexts(Rendering rendering) {
       .Add(QStringLiteral("L_KikakuName"), n.GetEasyShelfName())
       .Add(QStringLiteral("L_TekkinName"),
            chosen ? chosen->SyuTekkin + " － " + Str(chosen->SyuTekkinHonsuu) + "(本)" : std::string())
-      .Add(QStringLiteral("L_SpanL"), chosen ? DecK(chosen->Span, 3, 3, 3) : WordWriter::FmtK(std::string_view(), 3))
+      .Add(QStringLiteral("L_SpanL"), chosen ? DecK(chosen->Span, 3, 3, 3) : notation::FmtK(std::string_view(), 3))
       .Add(QStringLiteral("L_b"), word ? DecK(n.by, 3, 0, 3) : Str(n.by))
       .Add(QStringLiteral("L_h"), word ? DecK(n.hy, 3, 0, 3) : Str(n.hy))
       .Add(QStringLiteral("L_Ac(0)"), DecK(n.Ac, 3, 4, 3))
@@ -273,12 +273,6 @@ void DrawRptEasyShelf(SeqArgs& a) {
 
 namespace PrintWordModule5 {
 
-void WrdSoilOuryoku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilOuryoku1"); }
-void WrdSoilOuryoku2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilOuryoku2"); }
-void WrdSoilGenki1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai1"); }
-void WrdSoilGenki_Kikaku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai_Kikaku1"); }
-void WrdSoilGenki_Kikaku2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai_Kikaku2"); }
-void WrdSoilGenki2(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_SoilGenkai2"); }
 void WrdEasyShelfOuryoku1(docout::WordPrintOut& out) { member::WritePage(out, "Rpt_EasyShelfOuryoku1"); }
 
 void DrawWordRptSoil(docout::WordPrintOut& out) {

@@ -38,11 +38,5 @@ void DrawRptEasyShelf(SeqArgs& a);
 namespace PrintWordModule5 {
 void DrawWordRptSoil(docout::WordPrintOut& WordPrnOut);
 void DrawWordRptEasyShelf(docout::WordPrintOut& WordPrnOut);
-void WrdSoilOuryoku1(docout::WordPrintOut& WordPrnOut);
-void WrdSoilOuryoku2(docout::WordPrintOut& WordPrnOut);
-void WrdSoilGenki1(docout::WordPrintOut& WordPrnOut);
-void WrdSoilGenki_Kikaku1(docout::WordPrintOut& WordPrnOut);
-void WrdSoilGenki_Kikaku2(docout::WordPrintOut& WordPrnOut);
-void WrdSoilGenki2(docout::WordPrintOut& WordPrnOut);
 void WrdEasyShelfOuryoku1(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule5

@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/common/number_notation.h"
 #include "report/harness/registry.h"
 #include "report/member/catalogue_checks.h"
 #include "report/member/member_texts.h"
@@ -11,7 +12,6 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/sequencer.h"
 #include "report/sections/compiled_forms.h"
-#include "report/word/word_writer.h"
 
 // Both renderings write the same texts; the Word tables join with
 // LastDelete where the printed stack places the tables by their heights.
@@ -20,15 +20,15 @@ namespace member {
 
 namespace {
 
-using WordWriter::AlignInt;
-using WordWriter::DecK;
+using notation::AlignInt;
+using notation::DecK;
 
 // A value that does not apply.
-std::string Dash() { return WordWriter::FmtK(std::string_view("―"), 6); }
+std::string Dash() { return notation::FmtK(std::string_view("―"), 6); }
 
 std::string Bracketed(const std::string& name) { return name.empty() ? std::string() : "(" + name + ")"; }
 
-std::string Verdict(int16_t hantei) { return WordWriter::FmtK(std::string_view(hantei == kTrue ? "OK" : "OUT"), 8); }
+std::string Verdict(int16_t hantei) { return notation::FmtK(std::string_view(hantei == kTrue ? "OK" : "OUT"), 8); }
 
 report::SectionTexts WakuTexts() {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
@@ -280,21 +280,6 @@ void DrawHyouSoilKekka(SeqArgs& a, int16_t top) {
 }  // namespace BranchNoriModule
 
 namespace PrintWordModule5 {
-
-void WrdHyouSoilWaku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWaku"); }
-void WrdHyouSoilRock1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRock1"); }
-void WrdHyouSoilRock2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRock2"); }
-void WrdHyouSoilJyouken1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyouken1"); }
-void WrdHyouSoilJyouken2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyouken2"); }
-void WrdHyouSoilJyoukenOuryoku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenOuryoku"); }
-void WrdHyouSoilJyoukenGenkai(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenGenkai"); }
-void WrdHyouSoilJyoukenDeltaFs(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilJyoukenDeltaFs"); }
-void WrdHyouEasyJyoukenOuryoku(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouEasyJyoukenOuryoku"); }
-void WrdHyouEasyKekka(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouEasyKekka"); }
-void WrdHyouSoilWakuKekka1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWakuKekka1"); }
-void WrdHyouSoilWakuKekka2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilWakuKekka2"); }
-void WrdHyouSoilRockKekka1(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRockKekka1"); }
-void WrdHyouSoilRockKekka2(docout::WordPrintOut& out) { member::WriteTable(out, "InsHyouSoilRockKekka2"); }
 
 void DrawWordHyouSoil(docout::WordPrintOut& out, int16_t continueFlag) {
   if (continueFlag == 0) out.NewPage();

@@ -45,20 +45,6 @@ void DrawHyouSoilKekka(SeqArgs& a, int16_t top);
 namespace PrintWordModule5 {
 // continueFlag -1: the tables follow the summary title on its page.
 void DrawWordHyouSoil(docout::WordPrintOut& WordPrnOut, int16_t continueFlag);
-void WrdHyouSoilWaku(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilRock1(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilRock2(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilJyouken1(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilJyouken2(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilJyoukenOuryoku(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilJyoukenGenkai(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilJyoukenDeltaFs(docout::WordPrintOut& WordPrnOut);
-void WrdHyouEasyJyoukenOuryoku(docout::WordPrintOut& WordPrnOut);
-void WrdHyouEasyKekka(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilWakuKekka1(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilWakuKekka2(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilRockKekka1(docout::WordPrintOut& WordPrnOut);
-void WrdHyouSoilRockKekka2(docout::WordPrintOut& WordPrnOut);
 }  // namespace PrintWordModule5
 
 namespace BranchNoriWrdModule {

@@ -4,17 +4,17 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecRaw;
+using notation::Dec;
+using notation::DecRaw;
 
 const char* const kMemberChapter = "曲げモーメント・せん断力の算出(縦枠)";
 
@@ -31,7 +31,7 @@ void AddBlock(report::SectionTexts& s, const char* const names[8], double tm1, d
 
 std::string TableCell(double value) {
   if (value == kNoValue) return "　―　";
-  return WordWriter::FmtK(std::fabs(value), "0.00", 3);
+  return notation::FmtK(std::fabs(value), "0.00", 3);
 }
 
 report::SectionTexts KusabiMmaxSmaxTexts(Rendering) {

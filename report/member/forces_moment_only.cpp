@@ -3,17 +3,17 @@
 #include "core/data/data_mmtsdr.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
+using notation::Dec;
 
 // The layout flag the next InsMmaxOnly fills itself with.
 int16_t g_mmaxOnlyFlag = 0;
@@ -23,8 +23,8 @@ double Larger(double first, double second) { return second > first ? second : fi
 
 // n of w・ℓ²/n by the span count; blanks for no count.
 std::string Bunbo(int16_t spans) {
-  if (spans == kNoValueInt16) return WordWriter::AlignInt(kNoValueInt16, 0);
-  return WordWriter::Str(MainModule2::GetMmtBunbo(spans));
+  if (spans == kNoValueInt16) return notation::AlignInt(kNoValueInt16, 0);
+  return notation::Str(MainModule2::GetMmtBunbo(spans));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ report::SectionTexts MmaxOnlyTexts(Rendering rendering, int16_t layoutFlag) {
   const std::string tate = Bunbo(upper ? n.SpanY2 : n.SpanY), yoko = Bunbo(upper ? n.SpanX2 : n.SpanX);
   s.Add(QStringLiteral("L_Bunbo(0)"), tate).Add(QStringLiteral("L_Bunbo(1)"), tate);
   s.Add(QStringLiteral("L_Bunbo(2)"), yoko).Add(QStringLiteral("L_Bunbo(3)"), yoko);
-  const std::string w = WordWriter::Fmt(CurNori().DataKajyu().Tate_w, "0.00"), ly = WordWriter::Fmt(n.ly, "0.000");
+  const std::string w = notation::Fmt(CurNori().DataKajyu().Tate_w, "0.00"), ly = notation::Fmt(n.ly, "0.000");
   s.Add(QStringLiteral("L_W(0)"), w).Add(QStringLiteral("L_W(1)"), w);
   s.Add(QStringLiteral("L_ly(0)"), ly).Add(QStringLiteral("L_ly(1)"), ly);
   double tateM = m.TateMmax, yokoM = m.YokoMmax, mmax = m.Mmax;

@@ -4,17 +4,17 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/member/member_choices.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The coefficient fractions of an entry of the case's set; five blanks
 // for a set outside the table.
@@ -24,12 +24,12 @@ struct Fractions {
 Fractions Coefficients(int16_t k) {
   const int16_t set = CurNori().DataSyousa().senMmtSdr;
   if (set < 0 || set >= kMomentSendanSetCount)
-    return {WordWriter::AlignInt(kNoValueInt16, 2), WordWriter::AlignInt(kNoValueInt16, 2),
-            WordWriter::AlignInt(kNoValueInt16, 2), WordWriter::AlignInt(kNoValueInt16, 2)};
+    return {notation::AlignInt(kNoValueInt16, 2), notation::AlignInt(kNoValueInt16, 2),
+            notation::AlignInt(kNoValueInt16, 2), notation::AlignInt(kNoValueInt16, 2)};
   const MomentSendanSet& c = MomentSendanKeisuu[static_cast<std::size_t>(set)];
   const auto i = static_cast<std::size_t>(k);
-  return {WordWriter::AlignInt(c.MomentBunsi[i], 2), WordWriter::AlignInt(c.MomentBunbo[i], 2),
-          WordWriter::AlignInt(c.SendanBunsi[i], 2), WordWriter::AlignInt(c.SendanBunbo[i], 2)};
+  return {notation::AlignInt(c.MomentBunsi[i], 2), notation::AlignInt(c.MomentBunbo[i], 2),
+          notation::AlignInt(c.SendanBunsi[i], 2), notation::AlignInt(c.SendanBunbo[i], 2)};
 }
 
 std::string Length(double v) { return Dec(v, 2, 3); }

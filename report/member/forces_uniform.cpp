@@ -2,16 +2,16 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/member_choices.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 bool Upper(int16_t part) { return part == 2; }
 
@@ -64,7 +64,7 @@ void AddNumerator(report::SectionTexts& s, Rendering rendering, std::string pt) 
   const CDataYokusi& y = CurNori().DataYokusi();
   if (KouhouType == kKouhouSoilCrete && y.KentouType == 0 && !MainModule2::IsCurFreeCase()) {
     s.Add(QStringLiteral("LBunshi"), rendering == Rendering::Word ? "μ ・ Pt" : "μ・ Pt")
-        .Add(QStringLiteral("Label2"), WordWriter::FmtK(y.myu, "0.0", 0) + " × " + WordWriter::FmtK(k.Pt, "0.0", 0));
+        .Add(QStringLiteral("Label2"), notation::FmtK(y.myu, "0.0", 0) + " × " + notation::FmtK(k.Pt, "0.0", 0));
   } else {
     s.Add(QStringLiteral("LBunshi"), "Pt").Add(QStringLiteral("Label2"), std::move(pt));
   }
@@ -118,7 +118,7 @@ report::SectionTexts ToubunpuZennagaTexts(Rendering rendering, int16_t side, int
     s.Add(QStringLiteral("Lab1(0)"), "2").Add(QStringLiteral("Lab1(1)"), "x").Add(QStringLiteral("Lab1(2)"), "x");
     s.Add(QStringLiteral("Label3"), "横枠")
         .Add(QStringLiteral("Label10"), DecK(n.TotalLx, 3, 3, 3))
-        .Add(QStringLiteral("Label9"), WordWriter::AlignInt(h.nx, 2))
+        .Add(QStringLiteral("Label9"), notation::AlignInt(h.nx, 2))
         .Add(QStringLiteral("Label7"), Dec(k.YokoNaga, 2, 3));
     return s;
   }
@@ -126,7 +126,7 @@ report::SectionTexts ToubunpuZennagaTexts(Rendering rendering, int16_t side, int
   s.Add(QStringLiteral("Lab1(0)"), "1").Add(QStringLiteral("Lab1(1)"), subscript).Add(QStringLiteral("Lab1(2)"), subscript);
   s.Add(QStringLiteral("Label3"), "縦枠")
       .Add(QStringLiteral("Label10"), DecK(Upper(part) ? n.TotalLy2 : n.totalLy, 2, 3, 3))
-      .Add(QStringLiteral("Label9"), WordWriter::AlignInt(Upper(part) ? h.ny2 : h.ny, 2))
+      .Add(QStringLiteral("Label9"), notation::AlignInt(Upper(part) ? h.ny2 : h.ny, 2))
       .Add(QStringLiteral("Label7"), TateNaga(part));
   return s;
 }
@@ -159,7 +159,7 @@ report::SectionTexts ToubunpuCrossTexts(Rendering rendering, int16_t part) {
   report::SectionTexts s;
   AddPrintedHead(s, rendering, part, "Label13", "Label11", "Label12");
   s.Add(QStringLiteral("Label4"), TateNaga(part)).Add(QStringLiteral("Label7"), TateW(part));
-  AddNumerator(s, rendering, WordWriter::FmtK(k.Pt, "0.0", 0));
+  AddNumerator(s, rendering, notation::FmtK(k.Pt, "0.0", 0));
   s.Add(QStringLiteral("Label6"), Dec(k.YokoNaga, 2, 3));
   return s;
 }
@@ -185,7 +185,7 @@ report::SectionTexts ToubunpuCrossBTexts(Rendering rendering, int16_t part) {
   s.Add(QStringLiteral("Lab1"), subscript);
   AddNumerator(s, rendering, DecK(k.Pt, 4, 1, 1));
   s.Add(QStringLiteral("Label6"), Dec(k.YokoNaga, 2, 3))
-      .Add(QStringLiteral("Label10"), WordWriter::FmtK(b == kNoValue ? kNoValue : b / 1000.0, "0.000", 2));
+      .Add(QStringLiteral("Label10"), notation::FmtK(b == kNoValue ? kNoValue : b / 1000.0, "0.000", 2));
   return s;
 }
 

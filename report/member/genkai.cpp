@@ -5,10 +5,11 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/common/prn_common_tools.h"
 #include "report/common/prn_tools.h"
+#include "report/harness/registry.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/member_choices.h"
 #include "report/member/no_member_design.h"
@@ -103,7 +104,7 @@ report::SectionTexts GenkaiS01_1Texts(Rendering rendering, int32_t side) {
   if (kind == 1 || kind == 2) s.Add(QStringLiteral("D1Label"), Count(n.Hakonuki, w));
   if (rt) {
     s.Add(QStringLiteral("KikakumeiLabel"),
-          n.GetRTFrameName() + " (" + WordWriter::Str(n.RTFrameb1()) + " － " + WordWriter::Str(n.RTFrameb2()) + ")")
+          n.GetRTFrameName() + " (" + notation::Str(n.RTFrameb1()) + " － " + notation::Str(n.RTFrameb2()) + ")")
         .Add(QStringLiteral("cLabel"), Count(n.MinKaburi, w));
   }
   if (word) {
@@ -235,7 +236,7 @@ report::SectionTexts GenkaiS04Texts(Rendering rendering, int32_t side) {
   if (ecuCut || !word) {
     s.Add(QStringLiteral("ELabel"), ecuCut ? "∴ε'" : "")
         .Add(QStringLiteral("SoejiLabel"), ecuCut ? "cu" : "")
-        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + WordWriter::Fmt(line.Ecu, "0.0000") : "");
+        .Add(QStringLiteral("EcuAnsLabel"), ecuCut ? "＝" + notation::Fmt(line.Ecu, "0.0000") : "");
   }
   s.Add(QStringLiteral("ecuLabel"), Num(line.Ecu, 0, 4))
       .Add(QStringLiteral("fykLabel"), Num(k.fyk, 0, 0))

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "report/sections/rendering.h"
 #include "report/sections/section_texts.h"
 
 namespace docout {
@@ -13,7 +14,7 @@ class WordPrintOut;
 
 namespace member {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 
 // A section size: the mm value in m, "0.000", aligned to 1; five blanks
 // for no value.

@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/common/prn_common_tools.h"
 #include "report/harness/registry.h"
@@ -13,7 +14,6 @@
 #include "report/print/engine/form.h"
 #include "report/print/sequencer.h"
 #include "report/word/print_word_module5.h"
-#include "report/word/word_writer.h"
 
 // The Word branch of the builders differs only in "Syo" of the
 // allowable-stress page without the two leading blanks.
@@ -23,7 +23,7 @@ namespace member {
 namespace {
 
 using Tools = CPrnCommonTools;
-using WordWriter::Str;
+using notation::Str;
 
 std::string Num(double value, int16_t w, int16_t n) { return Tools::FieldFormatText(value, w, n); }
 

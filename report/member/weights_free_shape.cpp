@@ -6,16 +6,16 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
-using WordWriter::DecRaw;
+using notation::Dec;
+using notation::DecK;
+using notation::DecRaw;
 
 // The frame's widths (the RT frame's b0 for both) and heights.
 struct FrameSizes {
@@ -137,7 +137,7 @@ report::SectionTexts PrnNoriJyuuryoKaniTexts(Rendering rendering) {
   s.Add(QStringLiteral("Label12"), Dec(n.Ac, 1, 4))
       .Add(QStringLiteral("Label37"), SizeText(n.Get_by()))
       .Add(QStringLiteral("Label32"), Dec(n.Ac, 1, 4))  // both renderings with its four decimals
-      .Add(QStringLiteral("Label39"), word ? Dec(nx, 2, 0) : WordWriter::Str(nx));
+      .Add(QStringLiteral("Label39"), word ? Dec(nx, 2, 0) : notation::Str(nx));
   AddFrameWeights(s, rendering, 2);
   return s;
 }
@@ -189,8 +189,8 @@ report::SectionTexts SekkeiYukiKouryoTexts(Rendering) {
   report::SectionTexts s;
   s.Add(QStringLiteral("Label39"), Dec(t.koubaiHi, 1, 2))
       .Add(QStringLiteral("Label41"), Dec(r == kNoValue ? kNoValue : r * 100.0, 3, 0))
-      .Add(QStringLiteral("Label43"), WordWriter::FmtK(r, "0.00", 1))
-      .Add(QStringLiteral("Label46"), WordWriter::FmtK(r, "0.00", 1))
+      .Add(QStringLiteral("Label43"), notation::FmtK(r, "0.00", 1))
+      .Add(QStringLiteral("Label46"), notation::FmtK(r, "0.00", 1))
       .Add(QStringLiteral("Label27"), Dec(n.totalLy, 2, 3))
       .Add(QStringLiteral("Label2"), Dec(t.thita0, 2, 2))
       .Add(QStringLiteral("Label28"), Dec(n.lx, 2, 3))

@@ -2,14 +2,14 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
+using notation::Dec;
 
 // The vertical length of a span: ly with subscript "y", or lc with "c"
 // when there is no regular vertical span.
@@ -19,7 +19,7 @@ struct SpanYTexts {
 };
 SpanYTexts SpanY() {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
-  if (n.SpanY != 0) return {"y", WordWriter::DecK(n.ly, 3, 3, 2)};
+  if (n.SpanY != 0) return {"y", notation::DecK(n.ly, 3, 3, 2)};
   return {"c", Dec(n.lc, 2, 3)};
 }
 
@@ -90,7 +90,7 @@ report::SectionTexts YokoJyuuryoKaniTexts(Rendering rendering) {
   const CDataNoriwaku& n = CurNori().DataNoriwaku();
   const CDataKajyu& k = CurNori().DataKajyu();
   const bool word = rendering == Rendering::Word;
-  auto length = [word](double v) { return word ? WordWriter::Fmt(v, "0.000") : Dec(v, 2, 3); };
+  auto length = [word](double v) { return word ? notation::Fmt(v, "0.000") : Dec(v, 2, 3); };
   const bool spanY = n.SpanY != 0;
   const std::string ly = length(spanY ? n.ly : n.lc), lx = length(n.lx), ac = Dec(n.Ac, 1, 4);
   const std::string bx = SizeText(n.Get_bx());
@@ -105,15 +105,15 @@ report::SectionTexts YokoJyuuryoKaniTexts(Rendering rendering) {
       .Add(QStringLiteral("Label15"), ly)
       .Add(QStringLiteral("Label16"), bx)
       .Add(QStringLiteral("Label17"), ac)
-      .Add(QStringLiteral("Label52"), word ? WordWriter::Fmt(CurNori().DataJyuuryo().WakuW, "0.0") : Dec(CurNori().DataJyuuryo().WakuW, 2, 1))
-      .Add(QStringLiteral("Label18"), word ? WordWriter::Fmt(k.YokoWc, "0.00") : Dec(k.YokoWc, 4, 2))
+      .Add(QStringLiteral("Label52"), word ? notation::Fmt(CurNori().DataJyuuryo().WakuW, "0.0") : Dec(CurNori().DataJyuuryo().WakuW, 2, 1))
+      .Add(QStringLiteral("Label18"), word ? notation::Fmt(k.YokoWc, "0.00") : Dec(k.YokoWc, 4, 2))
       .Add(QStringLiteral("Label20"), lx)
       .Add(QStringLiteral("Label21"), SizeText(n.Get_by()))
       .Add(QStringLiteral("Label22"), ly)
       .Add(QStringLiteral("Label23"), bx)
       .Add(QStringLiteral("Label24"), infill.height)
       .Add(QStringLiteral("Label25"), infill.unitWeight)
-      .Add(QStringLiteral("Label26"), word ? WordWriter::Fmt(k.YokoWe, "0.00") : WordWriter::DecK(k.YokoWe, 2, 2, 4));
+      .Add(QStringLiteral("Label26"), word ? notation::Fmt(k.YokoWe, "0.00") : notation::DecK(k.YokoWe, 2, 2, 4));
   return s;
 }
 
@@ -128,7 +128,7 @@ report::SectionTexts YokoSouJyuuryoTexts(Rendering) {
 
 report::SectionTexts YokoYukiNasiTexts(Rendering, bool verticalWeights) {
   const CDataKajyu& k = CurNori().DataKajyu();
-  auto weight = [verticalWeights](double v) { return verticalWeights ? WordWriter::DecK(v, 4, 2, 3) : Dec(v, 4, 2); };
+  auto weight = [verticalWeights](double v) { return verticalWeights ? notation::DecK(v, 4, 2, 3) : Dec(v, 4, 2); };
   report::SectionTexts s;
   s.Add(QStringLiteral("Label39"), Dec(CurNori().DataTikei().koubaiHi, 1, 2))
       .Add(QStringLiteral("Label34"), weight(verticalWeights ? k.TateWc : k.YokoWc))
@@ -148,7 +148,7 @@ report::SectionTexts YokoYukiKouryoTexts(Rendering rendering) {
       .Add(QStringLiteral("Label41"), SnowPercent(k.YukiRitu1))
       .Add(QStringLiteral("Label54"), spanY.subscript)
       .Add(QStringLiteral("Label43"), Dec(k.YukiRitu1, 1, 2))
-      .Add(QStringLiteral("Label27"), rendering == Rendering::Word ? Dec(lx, 2, 3) : WordWriter::DecK(lx, 2, 3, 1))
+      .Add(QStringLiteral("Label27"), rendering == Rendering::Word ? Dec(lx, 2, 3) : notation::DecK(lx, 2, 3, 1))
       .Add(QStringLiteral("Label28"), spanY.length)
       .Add(QStringLiteral("Label2"), Dec(t.thita0, 2, 2))
       .Add(QStringLiteral("Label29"), Dec(j.YukiH, 1, 3))
@@ -168,8 +168,8 @@ report::SectionTexts YokoKajyuu1QTexts(Rendering rendering) {
   const bool word = rendering == Rendering::Word;
   report::SectionTexts s;
   s.Add(QStringLiteral("Label1"), PrintModule::SectionTitle("作用荷重"))
-      .Add(QStringLiteral("Label8"), word ? WordWriter::Fmt(k.YokoW, "0.00") : Dec(k.YokoW, 4, 2))
-      .Add(QStringLiteral("Label10"), word ? WordWriter::Fmt(thita0, "0.00") : Dec(thita0, 2, 2))
+      .Add(QStringLiteral("Label8"), word ? notation::Fmt(k.YokoW, "0.00") : Dec(k.YokoW, 4, 2))
+      .Add(QStringLiteral("Label10"), word ? notation::Fmt(thita0, "0.00") : Dec(thita0, 2, 2))
       .Add(QStringLiteral("Label12"), Dec(k.YokoQ, 4, 2));
   return s;
 }
@@ -179,8 +179,8 @@ report::SectionTexts YokoKajyuu2wTexts(Rendering rendering) {
   const double lx = CurNori().DataNoriwaku().lx;
   const bool word = rendering == Rendering::Word;
   report::SectionTexts s;
-  s.Add(QStringLiteral("Label17"), word ? WordWriter::Fmt(k.YokoQ, "0.00") : Dec(k.YokoQ, 4, 2))
-      .Add(QStringLiteral("Label18"), word ? WordWriter::Fmt(lx, "0.000") : WordWriter::DecK(lx, 2, 3, 3))
+  s.Add(QStringLiteral("Label17"), word ? notation::Fmt(k.YokoQ, "0.00") : Dec(k.YokoQ, 4, 2))
+      .Add(QStringLiteral("Label18"), word ? notation::Fmt(lx, "0.000") : notation::DecK(lx, 2, 3, 3))
       .Add(QStringLiteral("Label19"), Dec(k.Yoko_w, 3, 2));
   return s;
 }

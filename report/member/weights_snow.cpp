@@ -2,14 +2,15 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/word/word_writer.h"
 
 namespace member {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The berm term of the wedge-type cases: L2 in the case that names it,
 // else B1.
@@ -181,13 +182,13 @@ void WrdTateYukiNasiWedge(docout::WordPrintOut& WordPrnOut, int16_t caseNo) {
 // "#L43#", the ratio once more, replaces nothing in the template.
 void WrdTateYukiKouryo(docout::WordPrintOut& WordPrnOut) {
   if (member::WriteSection(WordPrnOut, "InsTateYukiKouryo", [] { return member::TateYukiKouryoTexts(member::Rendering::Word); }))
-    WordWriter::Set(WordPrnOut, "#L43#", WordWriter::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
+    WordWriter::Set(WordPrnOut, "#L43#", notation::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
 }
 
 void WrdTateYukiKouryo2(docout::WordPrintOut& WordPrnOut, int16_t caseNo) {
   if (member::WriteSection(WordPrnOut, "InsTateYukiKouryo2",
                            [caseNo] { return member::TateYukiKouryo2Texts(member::Rendering::Word, caseNo); }))
-    WordWriter::Set(WordPrnOut, "#L43#", WordWriter::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
+    WordWriter::Set(WordPrnOut, "#L43#", notation::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
 }
 
 }  // namespace PrintWordModule
@@ -200,10 +201,10 @@ void WrdJyoubuTateYukiNasi(docout::WordPrintOut& WordPrnOut) {
   if (!member::WriteSection(WordPrnOut, "InsJyoubuTateYukiNasi", [] { return member::JyoubuTateYukiNasiTexts(member::Rendering::Word); }))
     return;
   const CDataKajyu& k = CurNori().DataKajyu();
-  WordWriter::Set(WordPrnOut, "#L34#", WordWriter::Dec(k.TateWc, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L2#", WordWriter::Dec(k.TateWe, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L3#", WordWriter::Dec(k.TateWt, 4, 2));
-  WordWriter::Set(WordPrnOut, "#L1#", WordWriter::Dec(k.TateW, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L34#", notation::Dec(k.TateWc, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L2#", notation::Dec(k.TateWe, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L3#", notation::Dec(k.TateWt, 4, 2));
+  WordWriter::Set(WordPrnOut, "#L1#", notation::Dec(k.TateW, 4, 2));
 }
 
 void WrdJyoubuTateYukiKouryo(docout::WordPrintOut& WordPrnOut) {

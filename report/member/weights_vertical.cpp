@@ -4,6 +4,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/print/engine/form.h"
 #include "report/word/word_writer.h"
@@ -12,7 +13,7 @@ namespace member {
 
 namespace {
 
-using WordWriter::Dec;
+using notation::Dec;
 
 // The infill lines of the arc and mid-slope wedge pages: their subscripts
 // (RT frame "2" with b2; the sprayed frame "x" and "y"; the other methods
@@ -49,8 +50,8 @@ report::SectionTexts KusabiJyuuryoKaniTexts(Rendering rendering) {
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
   const CDataKajyu& k = CurNori().DataKajyu();
   const bool word = rendering == Rendering::Word;
-  const std::string ac = WordWriter::Fmt(n.Ac, "0.0000");
-  const std::string lx = word ? Dec(n.lx, 2, 3) : WordWriter::Fmt(n.lx, "0.000");
+  const std::string ac = notation::Fmt(n.Ac, "0.0000");
+  const std::string lx = word ? Dec(n.lx, 2, 3) : notation::Fmt(n.lx, "0.000");
   const std::string by = SizeText(n.Get_by());
   const InfillTexts infill = Infill();
   report::SectionTexts s;
@@ -63,13 +64,13 @@ report::SectionTexts KusabiJyuuryoKaniTexts(Rendering rendering) {
       .Add(QStringLiteral("Label23"), ac)
       .Add(QStringLiteral("Label25"), lx)
       .Add(QStringLiteral("Label26"), by)
-      .Add(QStringLiteral("Label27"), word ? Dec(k.HoukaiN, 2, 0) : WordWriter::Str(k.HoukaiN))
+      .Add(QStringLiteral("Label27"), word ? Dec(k.HoukaiN, 2, 0) : notation::Str(k.HoukaiN))
       .Add(QStringLiteral("Label33"), Dec(j.WakuW, 2, 1))
       .Add(QStringLiteral("Label28"), Dec(k.TateWcx, 4, 2));
   if (word)
     s.Add(QStringLiteral("Label29"), Dec(k.TateWcy, 4, 2)).Add(QStringLiteral("Label30"), Dec(k.TateWcx, 4, 2));
   else
-    s.Add(QStringLiteral("Label29"), WordWriter::Fmt(k.TateWcy, "0.00") + " ＋ " + WordWriter::Fmt(k.TateWcx, "0.00"));
+    s.Add(QStringLiteral("Label29"), notation::Fmt(k.TateWcy, "0.00") + " ＋ " + notation::Fmt(k.TateWcx, "0.00"));
   s.Add(QStringLiteral("Label31"), Dec(k.TateWc, 4, 2))
       .Add(QStringLiteral("Label39"), Dec(t.L1, 2, 3))
       .Add(QStringLiteral("Label40"), SizeText(n.Get_bx()))
@@ -302,10 +303,10 @@ report::SectionTexts TateSouJyuuryouTexts(Rendering rendering) {
     default: break;
   }
   std::string row;
-  for (std::size_t i = 0; i < values.size(); ++i) row += (i == 0 ? "" : " ＋ ") + WordWriter::Fmt(values[i], "0.00");
+  for (std::size_t i = 0; i < values.size(); ++i) row += (i == 0 ? "" : " ＋ ") + notation::Fmt(values[i], "0.00");
   if (rendering == Rendering::Word) {
-    symbols = WordWriter::FmtK(symbols, 0);
-    row = WordWriter::FmtK(row, 0);
+    symbols = notation::FmtK(symbols, 0);
+    row = notation::FmtK(row, 0);
   }
   report::SectionTexts s;
   s.Add(QStringLiteral("Label64"), symbols).Add(QStringLiteral("Label65"), row).Add(QStringLiteral("Label66"), Dec(k.TateW, 4, 2));
@@ -319,7 +320,7 @@ report::SectionTexts EnkoJyuuryoTexts(Rendering rendering) {
   const CDataKajyu& k = CurNori().DataKajyu();
   // The soil mass's geometry: aligned on paper, unpadded in Word.
   const bool word = rendering == Rendering::Word;
-  auto geometry = [word](double v, int16_t i, int16_t d) { return WordWriter::DecK(v, i, d, word ? 0 : i); };
+  auto geometry = [word](double v, int16_t i, int16_t d) { return notation::DecK(v, i, d, word ? 0 : i); };
   report::SectionTexts s;
   s.Add(QStringLiteral("Label1"), VerticalChapterTitle(rendering, false))
       .Add(QStringLiteral("Label2"), PrintModule::SectionTitle("枠にかかる重量"));
@@ -352,7 +353,7 @@ report::SectionTexts EnkoKajyuuTexts(Rendering) {
       .Add(QStringLiteral("Label13"), Dec(t.thita0, 2, 2))
       .Add(QStringLiteral("Label14"), Dec(k.TateP, 4, 2))
       .Add(QStringLiteral("Label15"), Dec(k.TateP, 4, 2))
-      .Add(QStringLiteral("Label17"), WordWriter::DecK(k.Alpha, 3, 4, 1))
+      .Add(QStringLiteral("Label17"), notation::DecK(k.Alpha, 3, 4, 1))
       .Add(QStringLiteral("Label20"), Dec(k.TatePr, 3, 2));
   return s;
 }
@@ -369,7 +370,7 @@ report::SectionTexts KusabiKajyuuTexts(Rendering) {
       .Add(QStringLiteral("Label49"), Dec(k.TateP, 4, 2))
       .Add(QStringLiteral("Label51"), Dec(t.thita0, 2, 2))
       .Add(QStringLiteral("Label52"), Dec(t.Alpha, 2, 2))
-      .Add(QStringLiteral("Label53"), WordWriter::DecK(k.TatePr, 3, 2, 4))
+      .Add(QStringLiteral("Label53"), notation::DecK(k.TatePr, 3, 2, 4))
       .Add(QStringLiteral("Lab1"), CurNoriNo == 2 ? "のり枠に直角に作用する分力を Pr とし、等分布荷重として作用するものとする。"
                                                   : "のり枠に直角に作用する分力を Pr とし、のり枠に集中荷重として作用するものとする。");
   return s;
@@ -411,7 +412,7 @@ namespace {
 // The total of the section that follows (replaces nothing here).
 void SetTheTotal(docout::WordPrintOut& out) {
   const CDataKajyu& k = CurNori().DataKajyu();
-  using WordWriter::Dec;
+  using notation::Dec;
   WordWriter::Set(out, "#L64#", Dec(k.TateWc, 4, 2));
   WordWriter::Set(out, "#L65#", Dec(k.TateWe, 4, 2));
   WordWriter::Set(out, "#L66#", Dec(k.TateWt, 4, 2));
@@ -422,7 +423,7 @@ void SetTheTotal(docout::WordPrintOut& out) {
 // these replace nothing in the frame-weight templates.
 void SetTheSoilMassAndTheTotal(docout::WordPrintOut& out) {
   const CDataTikei& t = CurNori().DataTikei();
-  using WordWriter::Dec;
+  using notation::Dec;
   WordWriter::Set(out, "#L58#", Dec(t.L2, 2, 3));
   WordWriter::Set(out, "#L63#", Dec(t.H1, 2, 3));
   WordWriter::Set(out, "#L57#", Dec(CurNori().DataNoriwaku().lx, 2, 3));

@@ -8,6 +8,7 @@
 #include "platform/print/print_control.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "report/common/case_table.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
@@ -45,7 +46,7 @@ class ReportRun {
 }  // namespace
 
 void ShowPrintPreview(int16_t InsFlg) {
-  if (!FindReportScript(CurNoriNo)) return;
+  if (!report::HasCaseReport(CurNoriNo)) return;
   PreviewDlg preview;
   PrintReport(*preview.vsPrint, InsFlg);
 }

@@ -25,10 +25,7 @@ void RegisterStandInForm() {
 
 }  // namespace
 
-CPrnStandIn::CPrnStandIn(std::string scriptName, int16_t pages)
-    : scriptName_(std::move(scriptName)), pages_(pages) {
-  RegisterStandInForm();
-}
+CPrnStandIn::CPrnStandIn(int16_t pages) : pages_(pages) { RegisterStandInForm(); }
 
 void CPrnStandIn::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t intPage) {
   (void)InsFlg;

@@ -2,7 +2,7 @@
 // with the case caption as chapter title and a rule across the body.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "report/print/engine/prn_script.h"
 
@@ -11,14 +11,10 @@ class CPrnStandIn : public CPrnScript {
   // The form every stand-in page draws.
   static constexpr const char* kFormName = "InsStandIn";
 
-  explicit CPrnStandIn(std::string scriptName, int16_t pages = 1);
+  explicit CPrnStandIn(int16_t pages = 1);
 
   void DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t intPage) override;
 
-  // The script the stand-in holds the place of ("CPrnArc").
-  const std::string& ScriptName() const { return scriptName_; }
-
  private:
-  std::string scriptName_;
   int16_t pages_;
 };

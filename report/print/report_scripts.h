@@ -1,32 +1,21 @@
-// Which report script composes the printed report of each design case.
-// Cases 3 and 22 share a script, as do cases 10 and 23; the reference study
-// (case 17) has a report of its own and no row here.
+// The report script that composes the printed report of a design case:
+// the case's own from the case table (report/case_reports.h), installed at
+// start-up, else a stand-in; none for the reference study (case 17), whose
+// report is its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <span>
 
 #include "report/print/engine/cprint.h"
 
 using ReportScriptFactory = std::unique_ptr<CPrint> (*)();
 
-struct ReportScriptRow {
-  int16_t caseNo;
-  const char* script;  // the script's class name
-  ReportScriptFactory create;
-};
-
-// The 23 rows, in case order.
-std::span<const ReportScriptRow> ReportScriptTable();
-// The row of a case; nullptr for case 17 and for numbers outside 0 to 23.
-const ReportScriptRow* FindReportScript(int16_t caseNo);
-// A new script of the case; nullptr where FindReportScript has no row.
+// A new script of the case; nullptr where report::HasCaseReport says no.
 std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo);
-// The program puts each case's own script in place of the row's stand-in
-// at start-up (nullptr: the stand-in again); the table's layer cannot see
-// the scripts' chapters.
+// The program puts each case's own script in place at start-up (nullptr:
+// the stand-in again); this layer cannot see the scripts' chapters.
 void SetCaseReportScript(int16_t caseNo, ReportScriptFactory factory);
-// Tests compose with a script of their own in place of a case's row;
-// nullptr restores the row.
+// Tests compose with a script of their own in place of a case's; nullptr
+// restores it.
 void OverrideReportScript(int16_t caseNo, ReportScriptFactory factory);

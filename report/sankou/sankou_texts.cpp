@@ -6,7 +6,7 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "platform/text/vb_number.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace sankou {
 
@@ -22,13 +22,13 @@ constexpr uint32_t kRed = 255;
 QString Slot(const char* name, size_t index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 // [n.d /7]: the conditions' column.
-std::string Cell(double value, int16_t n, int16_t d) { return WordWriter::DecK(value, n, d, 7); }
+std::string Cell(double value, int16_t n, int16_t d) { return notation::DecK(value, n, d, 7); }
 
 // A largest collapse: unlimited, its size, or five blanks without one.
 std::string Size(double value, const char* unlimited) {
   if (value == kUnlimited) return unlimited;
   if (value == kNoValue) return kNoSize;
-  return WordWriter::DecRaw(value, 3, 2);
+  return notation::DecRaw(value, 3, 2);
 }
 
 // The name of a bar size; empty for a number outside the table.
@@ -67,21 +67,21 @@ report::SectionTexts KekkaTexts(const CDataKentou& k, Rendering rendering) {
   const bool filling = k.senTume == 1;
   report::SectionTexts t;
   for (size_t i = 0; i < k.L2.size(); ++i)
-    t.Add(Slot("Label30", i), std::string(vb::Trim(WordWriter::DecRaw(k.L2[i], 2, 1))));
+    t.Add(Slot("Label30", i), std::string(vb::Trim(notation::DecRaw(k.L2[i], 2, 1))));
   for (size_t j = 0; j < k.KentouKekka.size(); ++j) {
     const CDataKentouKekka& f = k.KentouKekka[j];
     // A member whose bars sit no higher than its top, or a filling above it.
     const uint32_t depth = Set(f.hh) && Set(f.dd) && f.hh <= f.dd ? kRed : 0;
     const uint32_t thick = Set(f.hh) && Set(f.TumeH) && f.hh < f.TumeH ? kRed : 0;
-    t.Add(Slot("Label6", j), WordWriter::DecRaw(f.lx, 6, 3))
-        .Add(Slot("Label18", j), WordWriter::DecRaw(f.ly, 6, 3))
-        .Add(Slot("Label21", j), WordWriter::DecRaw(f.lc, 6, 3))
-        .Add(Slot("Label22", j), WordWriter::DecRaw(f.bb, 10, 0))
-        .Add(Slot("Label23", j), WordWriter::DecRaw(f.hh, 10, 0), depth)
-        .Add(Slot("Label24", j), WordWriter::DecRaw(f.dd, 10, 0), depth)
-        .Add(Slot("Label8", j), filling ? WordWriter::DecRaw(f.TumeH, 10, 0) : kNoFilling, filling ? thick : 0)
+    t.Add(Slot("Label6", j), notation::DecRaw(f.lx, 6, 3))
+        .Add(Slot("Label18", j), notation::DecRaw(f.ly, 6, 3))
+        .Add(Slot("Label21", j), notation::DecRaw(f.lc, 6, 3))
+        .Add(Slot("Label22", j), notation::DecRaw(f.bb, 10, 0))
+        .Add(Slot("Label23", j), notation::DecRaw(f.hh, 10, 0), depth)
+        .Add(Slot("Label24", j), notation::DecRaw(f.dd, 10, 0), depth)
+        .Add(Slot("Label8", j), filling ? notation::DecRaw(f.TumeH, 10, 0) : kNoFilling, filling ? thick : 0)
         .Add(Slot("Label26", j), BarName(f.TekkinNo))
-        .Add(Slot("Label28", j), WordWriter::DecRaw(f.TekkinHonsuu, 10, 0), f.MaxHonsuuOver() ? kRed : 0);
+        .Add(Slot("Label28", j), notation::DecRaw(f.TekkinHonsuu, 10, 0), f.MaxHonsuuOver() ? kRed : 0);
   }
   // Frame 0 into Label31 and Label32, frame 1 into Label33 and Label34.
   const char* lengths[] = {"Label31", "Label33"};

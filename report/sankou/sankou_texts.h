@@ -5,11 +5,12 @@
 #pragma once
 
 #include "core/data/data_kentou.h"
+#include "report/sections/rendering.h"
 #include "report/sections/section_texts.h"
 
 namespace sankou {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 
 // The title of the variant: the arc ("-のり中間からの崩壊-") or the
 // shoulder collapse.

@@ -6,9 +6,9 @@
 #include "core/input_checks.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
-#include "report/word/word_writer.h"
 
 namespace checks {
 
@@ -76,8 +76,8 @@ report::SectionTexts LengthTexts(Rendering rendering, bool raised) {
   const CDataTeityaku& t = CurNori().DataTeityaku();
   const double pt = CurNori().DataKajyu().Pt;
   const bool word = rendering == Rendering::Word;
-  const std::string la1mm = raised ? Num(t.La1Pure, 4, 0, 4) : WordWriter::AlignDbl(t.La1Pure, 4);
-  const std::string la2mm = raised ? Num(t.La2Pure, 4, 0, 4) : WordWriter::AlignDbl(t.La2Pure, 4);
+  const std::string la1mm = raised ? Num(t.La1Pure, 4, 0, 4) : notation::AlignDbl(t.La1Pure, 4);
+  const std::string la2mm = raised ? Num(t.La2Pure, 4, 0, 4) : notation::AlignDbl(t.La2Pure, 4);
   report::SectionTexts s;
   s.Add(QStringLiteral("Label13"), PrintModule::SectionTitle("アンカー長"))
       .Add(QStringLiteral("Label1"), Num(pt, 4, 1, word ? 4 : 1))
@@ -119,7 +119,7 @@ report::SectionTexts Kento2Texts() {
       .Add(QStringLiteral("Label32"), tangent ? "tanφ" : " φ")
       .Add(QStringLiteral("Label33"), tangent ? kDash : "°")
       .Add(QStringLiteral("Label9"), Num(y.PFs, 1, 2, 6))
-      .Add(QStringLiteral("Label10"), WordWriter::DecK(y.Dansuu, 2, 0, 6))
+      .Add(QStringLiteral("Label10"), notation::DecK(y.Dansuu, 2, 0, 6))
       .Add(QStringLiteral("Label11"), Num(y.Alpha, 2, 2, 6))
       .Add(QStringLiteral("Label12"), Num(y.Suihei, 2, 3, 6))
       .Add(QStringLiteral("Label14"), PrintModule::CenterText(a.Kouzai, 28))
@@ -132,9 +132,9 @@ report::SectionTexts Kento2Texts() {
       .Add(QStringLiteral("Label19"), Num(t.futyaku, 1, 2, 6))
       .Add(QStringLiteral("Label20"), Num(t.fs, 1, 1, 6))
       .Add(QStringLiteral("Label34"), Num(p.Haba, 4, 0, 6))
-      .Add(QStringLiteral("Label26"), WordWriter::DecK(n.DataNoriwaku().Hakonuki, 4, 0, 6))
+      .Add(QStringLiteral("Label26"), notation::DecK(n.DataNoriwaku().Hakonuki, 4, 0, 6))
       .Add(QStringLiteral("Label24"), Num(p.KyoyouMage, 3, 0, 6))
-      .Add(QStringLiteral("Label35"), AnchorBearingChecked() ? WordWriter::DecK(t.qa, 4, 0, 6) : Dash6());
+      .Add(QStringLiteral("Label35"), AnchorBearingChecked() ? notation::DecK(t.qa, 4, 0, 6) : Dash6());
   return s;
 }
 
@@ -183,7 +183,7 @@ report::SectionTexts BKento2Texts(Rendering rendering) {
   report::SectionTexts s;
   s.Add(QStringLiteral("Label70"), Num(y.Thita, 2, 2, w))
       .Add(QStringLiteral("Label12"), Num(y.Suihei, 2, 3, w))
-      .Add(QStringLiteral("Label10"), WordWriter::DecK(y.Dansuu, 2, 0, w))
+      .Add(QStringLiteral("Label10"), notation::DecK(y.Dansuu, 2, 0, w))
       .Add(QStringLiteral("Label11"), Num(y.Alpha, 2, 2, w))
       .Add(QStringLiteral("Label14"), PrintModule::CenterText(a.Kouzai, 28))
       .Add(QStringLiteral("Label15"), PrintModule::CenterText(a.Kikaku, 28))
@@ -195,9 +195,9 @@ report::SectionTexts BKento2Texts(Rendering rendering) {
       .Add(QStringLiteral("Label19"), Num(t.futyaku, 1, 2, w))
       .Add(QStringLiteral("Label20"), Num(t.fs, 1, 1, w))
       .Add(QStringLiteral("Label34"), Num(p.Haba, 4, 0, w))
-      .Add(QStringLiteral("Label26"), WordWriter::DecK(n.DataNoriwaku().Hakonuki, 4, 0, w))
+      .Add(QStringLiteral("Label26"), notation::DecK(n.DataNoriwaku().Hakonuki, 4, 0, w))
       .Add(QStringLiteral("Label24"), Num(p.KyoyouMage, 3, 0, w))
-      .Add(QStringLiteral("Label41"), AnchorBearingChecked() ? WordWriter::DecK(t.qa, 4, 0, w) : WordWriter::FmtK(std::string_view(kDash), w));
+      .Add(QStringLiteral("Label41"), AnchorBearingChecked() ? notation::DecK(t.qa, 4, 0, w) : notation::FmtK(std::string_view(kDash), w));
   return s;
 }
 

@@ -3,8 +3,8 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/member/member_texts.h"
-#include "report/word/word_writer.h"
 
 namespace checks {
 
@@ -52,7 +52,7 @@ report::SectionTexts RockHaitiTexts(Rendering rendering) {
       .Add(QStringLiteral("L_Tani"), free ? kDash : "°")
       .Add(L(1), Num(free ? y.PFs : y.Thita, 2, 2, Pad(rendering, 2)))
       .Add(L(2), Num(y.Suihei, 2, 3, Pad(rendering, 2)))
-      .Add(L(3), WordWriter::DecK(y.Dansuu, 2, 0, Pad(rendering, 2)))
+      .Add(L(3), notation::DecK(y.Dansuu, 2, 0, Pad(rendering, 2)))
       .Add(L(4), Num(y.Alpha, 2, 2, Pad(rendering, 2)));
   return s;
 }
@@ -60,7 +60,7 @@ report::SectionTexts RockHaitiTexts(Rendering rendering) {
 report::SectionTexts RockKouzaiTexts(Rendering rendering, bool shear) {
   const CDataRockbolt& r = CurNori().DataRockbolt();
   report::SectionTexts s;
-  s.Add(L(1), WordWriter::FmtK(std::string_view(r.Kouzai), 6)).Add(L(2), Num(r.Menseki, 4, 1, Pad(rendering, 2)));
+  s.Add(L(1), notation::FmtK(std::string_view(r.Kouzai), 6)).Add(L(2), Num(r.Menseki, 4, 1, Pad(rendering, 2)));
   if (shear) s.Add(L(3), r.senSendan != 0 ? Num(r.KyoyouSendan, 3, 0, Pad(rendering, 2)) : Dash(rendering));
   s.Add(L(shear ? 4 : 3), Num(r.KyoyouHippari, 3, 0, Pad(rendering, 2)));
   return s;
@@ -88,13 +88,13 @@ report::SectionTexts RockTeigenTexts(Rendering rendering, bool slope) {
 
 report::SectionTexts RockHakonukiTexts(Rendering rendering) {
   report::SectionTexts s;
-  s.Add(L(1), WordWriter::DecK(CurNori().DataNoriwaku().Hakonuki, 4, 0, Pad(rendering, 2)));
+  s.Add(L(1), notation::DecK(CurNori().DataNoriwaku().Hakonuki, 4, 0, Pad(rendering, 2)));
   return s;
 }
 
 report::SectionTexts RockJibanTexts(Rendering rendering) {
   report::SectionTexts s;
-  s.Add(L(1), RockBearingChecked() ? WordWriter::DecK(CurNori().DataTeityaku().qa, 4, 0, Pad(rendering, 2)) : Dash(rendering));
+  s.Add(L(1), RockBearingChecked() ? notation::DecK(CurNori().DataTeityaku().qa, 4, 0, Pad(rendering, 2)) : Dash(rendering));
   return s;
 }
 

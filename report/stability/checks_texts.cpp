@@ -2,12 +2,12 @@
 
 #include "core/common/no_value.h"
 #include "platform/text/vb_number.h"
+#include "report/common/number_notation.h"
 #include "report/common/prn_common_tools.h"
-#include "report/word/word_writer.h"
 
 namespace checks {
 
-std::string Dash6() { return WordWriter::FmtK(std::string_view(kDash), 6); }
+std::string Dash6() { return notation::FmtK(std::string_view(kDash), 6); }
 
 Verdict Capacity(double capacity, double demand, Rendering) {
   if (capacity == kNoValue || demand == kNoValue)
@@ -18,7 +18,7 @@ Verdict Capacity(double capacity, double demand, Rendering) {
 
 std::string BearingPressure(double q, int16_t pad) {
   const std::optional<int32_t> whole = q == kNoValue ? std::nullopt : vb::CLng(q);
-  return WordWriter::DecK(whole.value_or(kNoValueInt32), 4, 0, pad);
+  return notation::DecK(whole.value_or(kNoValueInt32), 4, 0, pad);
 }
 
 }  // namespace checks

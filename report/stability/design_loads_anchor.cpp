@@ -5,13 +5,13 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace design_loads {
 
 namespace {
 
-using WordWriter::DecK;
+using notation::DecK;
 
 // Word pads Pt to 4 but on the two φ pages without PFs.
 constexpr AnchorMember kAHikitome_PFsNO{"InsAHikitome_PFsNO", true, Function::Hikitome, false, false, 4};

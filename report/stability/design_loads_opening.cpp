@@ -3,17 +3,17 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
-#include "report/word/word_writer.h"
 #include "shell/app_paths.h"
 
 namespace design_loads {
 
 namespace {
 
-using WordWriter::DecK;
+using notation::DecK;
 
 // The ΔPr pages draw ℓ of ℓx from the program's symbol picture; the
 // designed one stays when it cannot be loaded.
@@ -47,8 +47,8 @@ report::SectionTexts DeltaPrTexts(Rendering rendering, bool tanPhi, bool centred
   const double lx = CurNori().DataNoriwaku().lx;
   const bool word = rendering == Rendering::Word;
   const bool pictures = centred && !word;
-  const std::string w = pictures ? WordWriter::Fmt(k.TateW, "0.00") : DecK(k.TateW, 4, 2, 4);
-  const std::string l = pictures ? WordWriter::Fmt(lx, "0.000") : DecK(lx, 2, 3, 3);
+  const std::string w = pictures ? notation::Fmt(k.TateW, "0.00") : DecK(k.TateW, 4, 2, 4);
+  const std::string l = pictures ? notation::Fmt(lx, "0.000") : DecK(lx, 2, 3, 3);
   const std::string phi = tanPhi ? DecK(y.TanFai, 1, 5, word ? 2 : 1) : DecK(y.Fai, 2, 2, 2);
   report::SectionTexts s;
   s.Add(QStringLiteral("Lab12"), DecK(y.PFs, 1, 2, 1))

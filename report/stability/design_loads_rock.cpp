@@ -5,13 +5,13 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace design_loads {
 
 namespace {
 
-using WordWriter::DecK;
+using notation::DecK;
 
 constexpr RockMember kRHikitome_PFsNO{"InsRHikitome_PFsNO", Function::Hikitome, false, false};
 constexpr RockMember kRHikitome_PFsYES{"InsRHikitome_PFsYES", Function::Hikitome, false, true};

@@ -2,9 +2,9 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/member_texts.h"
-#include "report/word/word_writer.h"
 
 namespace rockbolt {
 
@@ -85,12 +85,12 @@ report::SectionTexts RockHokyougoFsTexts(Rendering rendering) {
   // The operands of the substituted lines, unpadded; the 16-bit n with its
   // own no-value, five blanks as every other operand.
   const std::string sumN = Num(y.TotalN_Dash, 5, 2, 0), sumL = Num(y.TotalL, 5, 2, 0), c = Num(y.C, 1, 1, 0),
-                    tm = Num(y.Tm, 8, 1, 0), beta = Num(y.beta, 2, 2, 0), n = WordWriter::DecK(y.Dansuu, 3, 0, 0),
+                    tm = Num(y.Tm, 8, 1, 0), beta = Num(y.beta, 2, 2, 0), n = notation::DecK(y.Dansuu, 3, 0, 0),
                     tanFai = Num(y.TanFai, 1, 5, 0);
   const Judgement j = SafetyJudgement(rendering, y.HokyougoFs, y.PFs);
   report::SectionTexts s;
   s.Add(QStringLiteral("LabTitle"), PrintModule::SectionTitle("補強後の安全率"));
-  s.Add(QStringLiteral("Lab1"), word ? n : WordWriter::DecK(y.Dansuu, 3, 0, 3))
+  s.Add(QStringLiteral("Lab1"), word ? n : notation::DecK(y.Dansuu, 3, 0, 3))
       .Add(QStringLiteral("Lab2"), Num(y.beta, 2, 2, Pad(rendering, 2, 0)));
   if (word)
     s.Add(QStringLiteral("Lab3"), sumN).Add(QStringLiteral("Lab4"), tanFai).Add(QStringLiteral("Lab5"), c).Add(QStringLiteral("Lab6"), sumL);

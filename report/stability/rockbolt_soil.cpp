@@ -2,17 +2,17 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/member_texts.h"
 #include "report/sections/compiled_forms.h"
-#include "report/word/word_writer.h"
 
 namespace rockbolt {
 
 namespace {
 
 using stability::Num;
-using WordWriter::DecRaw;
+using notation::DecRaw;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ report::SectionTexts SoilRock3_2Texts(Rendering) {
       .Add(QStringLiteral("L_Tsa"), DecRaw(r.Tsa_kN(), 4, 1))
       .Add(QStringLiteral("L_Myu"), DecRaw(CurNori().DataYokusi().myu, 1, 1))
       .Add(QStringLiteral("L_LfDash"), DecRaw(t.LLfDash, 1, 3))
-      .Add(QStringLiteral("L_ta1"), WordWriter::Fmt(t.ta(), "0.00"))
+      .Add(QStringLiteral("L_ta1"), notation::Fmt(t.ta(), "0.00"))
       .Add(QStringLiteral("L_Tpa"), DecRaw(r.Tpa(), 4, 1))
       .Add(QStringLiteral("L_T1pa(1)"), t1pa);
   return s;

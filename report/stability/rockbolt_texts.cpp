@@ -1,8 +1,8 @@
 #include "report/stability/rockbolt_texts.h"
 
 #include "core/common/no_value.h"
+#include "report/common/number_notation.h"
 #include "report/common/prn_common_tools.h"
-#include "report/word/word_writer.h"
 
 namespace rockbolt {
 
@@ -19,7 +19,7 @@ Judgement Judge(Rendering, Verdict verdict, const char* satisfied, const char* e
 
 }  // namespace
 
-std::string Raw(double value, int16_t w) { return WordWriter::AlignDbl(value, w); }
+std::string Raw(double value, int16_t w) { return notation::AlignDbl(value, w); }
 
 std::string RawOrEmpty(double value, int16_t w) { return value == kNoValue ? std::string() : Raw(value, w); }
 

@@ -2,8 +2,8 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/word/word_writer.h"
 
 namespace rockbolt {
 
@@ -18,7 +18,7 @@ void AddConditions(report::SectionTexts& s) {
   s.Add(QStringLiteral("Label13(0)"), PrintModule::SectionTitle("計算条件"));
   s.Add(QStringLiteral("Lab17"), r.Kouzai)
       .Add(QStringLiteral("Lab38"), Num(r.Menseki, 3, 1, 4))
-      .Add(QStringLiteral("L_ds(0)"), WordWriter::DecRaw(t.Tyokkei, 3, 1))
+      .Add(QStringLiteral("L_ds(0)"), notation::DecRaw(t.Tyokkei, 3, 1))
       .Add(QStringLiteral("L_da(0)"), Num(t.Sakkoukei, 3, 0, 4))
       .Add(QStringLiteral("L_Tau1(0)"), Num(t.Masatu, 1, 2, 4))
       .Add(QStringLiteral("L_Taub(0)"), Num(t.futyaku, 1, 2, 4))
@@ -48,8 +48,8 @@ report::SectionTexts RockTyouSendanTexts(Rendering rendering) {
   const Judgement j = StressJudgement(rendering, r.Sendan, r.KyoyouSendan);
   report::SectionTexts s;
   s.Add(QStringLiteral("Lab22"), Num(r.Menseki, 4, 1, 4))
-      .Add(QStringLiteral("Lab23"), Raw(word ? WordWriter::Rounded(ss, 1) : ss, 4))
-      .Add(QStringLiteral("Lab59"), Raw(word ? WordWriter::Rounded(r.Sendan, 1) : r.Sendan, 3), j.color)
+      .Add(QStringLiteral("Lab23"), Raw(word ? notation::Rounded(ss, 1) : ss, 4))
+      .Add(QStringLiteral("Lab59"), Raw(word ? notation::Rounded(r.Sendan, 1) : r.Sendan, 3), j.color)
       .Add(QStringLiteral("Lab29"), Raw(r.KyoyouSendan, 3))
       .Add(QStringLiteral("Lab28"), j.sign)
       .Add(QStringLiteral("Lab31"), j.verdict, j.color);

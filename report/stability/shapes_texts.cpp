@@ -5,6 +5,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
 #include "report/word/word_writer.h"
@@ -174,7 +175,7 @@ std::string Text(const Slot& s, Rendering rendering) {
   const bool word = rendering == Rendering::Word;
   const int16_t w = word && s.wordW >= 0 ? s.wordW : s.w;
   // The count keeps its 16-bit type, so that -32768 reads as no value.
-  if (s.q == Q::HoukaiN) return WordWriter::DecK(CurNori().DataKajyu().HoukaiN, s.n, s.d, w);
+  if (s.q == Q::HoukaiN) return notation::DecK(CurNori().DataKajyu().HoukaiN, s.n, s.d, w);
   return Num(Real(s.q), s.n, s.d, w);
 }
 

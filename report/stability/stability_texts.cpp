@@ -1,5 +1,6 @@
 #include "report/stability/stability_texts.h"
 
+#include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
 #include "report/word/word_writer.h"
@@ -7,7 +8,7 @@
 
 namespace stability {
 
-std::string Num(double value, int16_t n, int16_t d, int16_t w) { return WordWriter::DecK(value, n, d, w); }
+std::string Num(double value, int16_t n, int16_t d, int16_t w) { return notation::DecK(value, n, d, w); }
 
 bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
                   const std::string& figure) {

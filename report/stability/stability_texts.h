@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "report/sections/rendering.h"
 #include "report/sections/section_texts.h"
 
 namespace docout {
@@ -15,7 +16,7 @@ class WordPrintOut;
 
 namespace stability {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 
 // Digits (n, d) aligned to w ([n.d /w]); five blanks for no value.
 std::string Num(double value, int16_t n, int16_t d, int16_t w);

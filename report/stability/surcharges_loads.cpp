@@ -5,16 +5,16 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace surcharges {
 
 namespace {
 
 using member::SnowPercent;
-using WordWriter::Dec;
-using WordWriter::DecK;
-using WordWriter::DecRaw;
+using notation::Dec;
+using notation::DecK;
+using notation::DecRaw;
 
 // The berm item of the part.
 std::string BermItem(Rendering rendering, const SlopePart& p) {
@@ -102,7 +102,7 @@ report::SectionTexts HeiyouJyoubuKodanTexts(Rendering rendering) {
   auto number = [word](double v, int16_t i, int16_t d, int16_t printedPad) { return word ? DecRaw(v, i, d) : DecK(v, i, d, printedPad); };
   report::SectionTexts s;
   s.Add(QStringLiteral("Label1"), number(t.BetaHi, 1, 2, 1))
-      .Add(QStringLiteral("Label2"), word ? WordWriter::Str(r == kNoValue ? kNoValue : r * 100.0) : SnowPercent(r))
+      .Add(QStringLiteral("Label2"), word ? notation::Str(r == kNoValue ? kNoValue : r * 100.0) : SnowPercent(r))
       .Add(QStringLiteral("Label4"), number(r, 1, 2, 2))
       .Add(QStringLiteral("Label12"), number(r, 1, 2, 2))
       .Add(QStringLiteral("Label10"), number(t.L2, 2, 3, 2))

@@ -4,15 +4,15 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace surcharges {
 
 namespace {
 
 using member::SnowPercent;
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // The slope length carrying the snow: the upper slope's, the lower wedge's,
 // else the collapse length.

@@ -2,14 +2,14 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace surcharges {
 
 namespace {
 
-using WordWriter::Dec;
-using WordWriter::DecK;
+using notation::Dec;
+using notation::DecK;
 
 // A cell of the slice tables.
 std::string Cell(double v) { return DecK(v, 5, 2, 6); }

@@ -2,16 +2,16 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/word/word_writer.h"
 
 namespace surcharges {
 
 namespace {
 
 using member::SizeText;
-using WordWriter::Dec;
+using notation::Dec;
 
 // The vertical members' total length and the horizontal span of the part.
 double Ly(const SlopePart& p) {
@@ -146,7 +146,7 @@ report::SectionTexts WakuJyuuryoKaniTexts(Rendering rendering, int16_t slopePart
   const CDataJyuuryo& j = CurNori().DataJyuuryo();
   const bool word = rendering == Rendering::Word;
   // The same text for a value; without one Word's picture is empty.
-  const std::string ac = word ? WordWriter::Fmt(n.Ac, "0.0000") : Dec(n.Ac, 1, 4);
+  const std::string ac = word ? notation::Fmt(n.Ac, "0.0000") : Dec(n.Ac, 1, 4);
   report::SectionTexts s;
   for (int i = 0; i < 9; ++i) s.Add(QStringLiteral("L_Soeji(%1)").arg(i), p.sub);
   s.Add(QStringLiteral("L_Soeji(9)"), p.lengthSub)
@@ -157,7 +157,7 @@ report::SectionTexts WakuJyuuryoKaniTexts(Rendering rendering, int16_t slopePart
       .Add(QStringLiteral("L_Ac(1)"), ac)
       .Add(QStringLiteral("Lab36"), Dec(Lx(p), 2, 3))
       .Add(QStringLiteral("L_b"), SizeText(n.Get_by()))
-      .Add(QStringLiteral("L_Nx"), word ? Dec(y.WakuNx[p.k], 2, 0) : WordWriter::Str(y.WakuNx[p.k]))
+      .Add(QStringLiteral("L_Nx"), word ? Dec(y.WakuNx[p.k], 2, 0) : notation::Str(y.WakuNx[p.k]))
       .Add(QStringLiteral("L_GammaC(1)"), Dec(j.WakuW, 2, 1))
       .Add(QStringLiteral("Lab41"), Dec(y.Wcx[p.k], 4, 2))
       .Add(QStringLiteral("L_Wcy"), Dec(y.Wcy[p.k], 4, 2))

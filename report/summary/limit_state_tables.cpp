@@ -5,10 +5,10 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/common/prn_common_tools.h"
 #include "report/print/engine/form.h"
 #include "report/summary/result_tables.h"
-#include "report/word/word_writer.h"
 
 namespace summary {
 
@@ -55,7 +55,7 @@ void AddLineChecks(SectionTexts& s, const CDataKekkaLineSeinou& l, const QString
   auto slot = [&p](const char* name) { return p + QString::fromLatin1(name) + QStringLiteral("Label"); };
   const bool y = p.isEmpty() || p == QLatin1String("y");
   s.Add(slot("tKei"), BarName(l.Tekkin.TekkinNo))
-      .Add(slot("tHon"), WordWriter::Str(l.Tekkin.Honsuu),
+      .Add(slot("tHon"), notation::Str(l.Tekkin.Honsuu),
            RedWhen(l.Tekkin.MaxHonsuu != kNoValueInt16 && l.Tekkin.Honsuu != kNoValueInt16 && l.Tekkin.MaxHonsuu < l.Tekkin.Honsuu));
   if (oneLine) {
     const int16_t method = KouhouType;
@@ -78,12 +78,12 @@ void AddLineChecks(SectionTexts& s, const CDataKekkaLineSeinou& l, const QString
     s.Add(slot("sKei"), BarName(l.Starrap.TekkinNo))
         .Add(slot("sKankaku"), F(l.Starrap.Kankaku, 0, 0))
         .Add(slot("AssykuHakai"), F(l.Vyd, 0, 2), RedWhen(l.VwcdHantei == kHanteiNG));
-    if (y) s.Add(QStringLiteral("AssykuHakaiRangeLabel"), "≦" + WordWriter::Fmt(l.Vwcd, "0.00"));
+    if (y) s.Add(QStringLiteral("AssykuHakaiRangeLabel"), "≦" + notation::Fmt(l.Vwcd, "0.00"));
   } else {
     s.Add(slot("sKei"), "－").Add(slot("sKankaku"), "－").Add(slot("AssykuHakai"), "－ ");
     if (y) s.Add(QStringLiteral("AssykuHakaiRangeLabel"), "－ ");
   }
-  if (y) s.Add(QStringLiteral("TekkinHiRangeLabel"), "≦" + WordWriter::Fmt(l.pb75, "0.00000"));
+  if (y) s.Add(QStringLiteral("TekkinHiRangeLabel"), "≦" + notation::Fmt(l.pb75, "0.00000"));
 }
 
 void AddCrackBending(SectionTexts& s, const CDataKekkaLineSeinou& l, const QString& p) {

@@ -6,8 +6,8 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
-#include "report/word/word_writer.h"
 
 namespace summary {
 
@@ -18,7 +18,7 @@ const char* const kComment = "※せん断応力度は、十分なスターラ�
 // The bar's name padded to width; empty for a line without a bar.
 std::string BarName(int16_t no, int16_t width) {
   if (no < 0 || no >= kTekkinCount) return std::string();
-  return WordWriter::FmtK(std::string_view(KikakuTekkin[static_cast<size_t>(no)].Name), width);
+  return notation::FmtK(std::string_view(KikakuTekkin[static_cast<size_t>(no)].Name), width);
 }
 
 // Red above the allowable value; a stress without a value stays black.
@@ -32,7 +32,7 @@ struct RowSlots {
 };
 
 // The dash of a cell the method computes nothing for, w characters wide.
-std::string NotDesigned(int16_t w) { return WordWriter::FmtK(std::string_view("―"), w); }
+std::string NotDesigned(int16_t w) { return notation::FmtK(std::string_view("―"), w); }
 
 // How a row writes its stirrup legs.
 enum class Legs { Dokei, DokeiCase0, IkeiVertical, IkeiHorizontal };
@@ -45,33 +45,33 @@ void AddLine(report::SectionTexts& s, Rendering rendering, const CDataKekkaLine&
   auto slot = [&row](int n) { return QStringLiteral("Lab%1").arg(row.first + n - 1); };
   const int16_t barWidth = word && !case0 ? 0 : 5;
   s.Add(slot(1), BarName(l.TekkinNo, barWidth))
-      .Add(slot(2), WordWriter::Str(l.TekkinHonsuu), l.MaxHonsuu != kNoValueInt16 && l.MaxHonsuu < l.TekkinHonsuu ? kRed : 0)
-      .Add(slot(3), WordWriter::DecK(l.TekkinRyo, 4, 1, 4))
-      .Add(slot(4), WordWriter::DecK(l.Hippari, 3, 1, 4), Over(l.Hippari, k.Hippari))
-      .Add(slot(5), WordWriter::DecK(l.Assyuku, 2, 2, 3), Over(l.Assyuku, k.Assyuku));
-  const std::string tau = word ? WordWriter::DecK(l.Sendan, 1, 3, 0) : WordWriter::DecK(l.Sendan, 1, 3, 2);
+      .Add(slot(2), notation::Str(l.TekkinHonsuu), l.MaxHonsuu != kNoValueInt16 && l.MaxHonsuu < l.TekkinHonsuu ? kRed : 0)
+      .Add(slot(3), notation::DecK(l.TekkinRyo, 4, 1, 4))
+      .Add(slot(4), notation::DecK(l.Hippari, 3, 1, 4), Over(l.Hippari, k.Hippari))
+      .Add(slot(5), notation::DecK(l.Assyuku, 2, 2, 3), Over(l.Assyuku, k.Assyuku));
+  const std::string tau = word ? notation::DecK(l.Sendan, 1, 3, 0) : notation::DecK(l.Sendan, 1, 3, 2);
   uint32_t tauColor = Over(l.Sendan, k.Sendan);
-  const std::string futyaku = WordWriter::DecK(l.futyaku, 1, 2, 3);
+  const std::string futyaku = notation::DecK(l.futyaku, 1, 2, 3);
   if (l.StarrapNo == kNoValueInt16) {
     s.Add(slot(6), tau, tauColor)
         .Add(slot(7), futyaku, Over(l.futyaku, k.futyaku))
-        .Add(slot(8), WordWriter::FmtK(std::string_view("―"), 3))
-        .Add(slot(9), WordWriter::FmtK(std::string_view("―"), 2))
-        .Add(slot(10), WordWriter::FmtK(std::string_view("―"), 2))
+        .Add(slot(8), notation::FmtK(std::string_view("―"), 3))
+        .Add(slot(9), notation::FmtK(std::string_view("―"), 2))
+        .Add(slot(10), notation::FmtK(std::string_view("―"), 2))
         .Add(QString::fromLatin1(row.kome), "")
         .Add(QString::fromLatin1(row.fuka), "");
     return;
   }
   std::string count;
   switch (legs) {
-    case Legs::Dokei: count = word ? WordWriter::AlignInt(l.StarrapHonsuu, 0) : WordWriter::AlignInt(l.StarrapHonsuu, 3); break;
+    case Legs::Dokei: count = word ? notation::AlignInt(l.StarrapHonsuu, 0) : notation::AlignInt(l.StarrapHonsuu, 3); break;
     case Legs::DokeiCase0:
-      count = word ? WordWriter::AlignInt(l.StarrapHonsuu, 3)
-                   : WordWriter::Str(l.StarrapHonsuu) + "(" +
-                         WordWriter::Str(static_cast<int16_t>(l.StarrapHonsuu * 2)) + ")";
+      count = word ? notation::AlignInt(l.StarrapHonsuu, 3)
+                   : notation::Str(l.StarrapHonsuu) + "(" +
+                         notation::Str(static_cast<int16_t>(l.StarrapHonsuu * 2)) + ")";
       break;
-    case Legs::IkeiVertical: count = word ? WordWriter::Str(l.StarrapHonsuu) : WordWriter::DecK(l.StarrapHonsuu, 2, 0, 3); break;
-    case Legs::IkeiHorizontal: count = word ? WordWriter::Str(l.StarrapHonsuu) : WordWriter::AlignInt(l.StarrapHonsuu, 3); break;
+    case Legs::IkeiVertical: count = word ? notation::Str(l.StarrapHonsuu) : notation::DecK(l.StarrapHonsuu, 2, 0, 3); break;
+    case Legs::IkeiHorizontal: count = word ? notation::Str(l.StarrapHonsuu) : notation::AlignInt(l.StarrapHonsuu, 3); break;
   }
   const int16_t least = CurNori().DataStarrap().KankakuMin;
   uint32_t spacingColor = 0;
@@ -92,7 +92,7 @@ void AddLine(report::SectionTexts& s, Rendering rendering, const CDataKekkaLine&
       .Add(slot(8), BarName(l.StarrapNo, barWidth))
       .Add(slot(9), count);
   s.Add(QString::fromLatin1(row.fuka), fuka ? "配置不可" : "", fuka ? kRed : 0);
-  s.Add(slot(10), WordWriter::DecK(l.Kankaku, 3, 0, 4), spacingColor);
+  s.Add(slot(10), notation::DecK(l.Kankaku, 3, 0, 4), spacingColor);
   comment = comment || note;
 }
 
@@ -102,18 +102,18 @@ report::SectionTexts OryuokuDokeiTexts(Rendering) {
   const CDataMmtSdr& m = CurNori().DataMmtSdr();
   const bool case0 = CurNoriNo == 0;
   report::SectionTexts s;
-  s.Add(QStringLiteral("Lab1"), WordWriter::DecK(case0 ? m.YokoMmax : m.Mmax, 3, 2, 4))
-      .Add(QStringLiteral("Lab2"), WordWriter::DecK(case0 ? m.YokoSmax : m.Smax, 3, 2, 4));
+  s.Add(QStringLiteral("Lab1"), notation::DecK(case0 ? m.YokoMmax : m.Mmax, 3, 2, 4))
+      .Add(QStringLiteral("Lab2"), notation::DecK(case0 ? m.YokoSmax : m.Smax, 3, 2, 4));
   return s;
 }
 
 report::SectionTexts OryuokuIkeiTexts(Rendering) {
   const CDataMmtSdr& m = CurNori().DataMmtSdr();
   const bool yoko = MainModule2::DesignsYokowaku(KouhouType, CurNoriNo);
-  auto horizontal = [yoko](double v) { return yoko ? WordWriter::DecK(v, 3, 2, 4) : NotDesigned(4); };
+  auto horizontal = [yoko](double v) { return yoko ? notation::DecK(v, 3, 2, 4) : NotDesigned(4); };
   report::SectionTexts s;
-  s.Add(QStringLiteral("Lab1"), WordWriter::DecK(m.TateMmax, 3, 2, 4))
-      .Add(QStringLiteral("Lab2"), WordWriter::DecK(m.TateSmax, 3, 2, 4))
+  s.Add(QStringLiteral("Lab1"), notation::DecK(m.TateMmax, 3, 2, 4))
+      .Add(QStringLiteral("Lab2"), notation::DecK(m.TateSmax, 3, 2, 4))
       .Add(QStringLiteral("Lab4"), horizontal(m.YokoMmax))
       .Add(QStringLiteral("Lab5"), horizontal(m.YokoSmax));
   return s;

@@ -2,7 +2,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace summary {
 
@@ -15,7 +15,7 @@ report::SectionTexts HyouWakudanmenTexts(Rendering) {
 report::SectionTexts HyouWakudanmenRTTexts(Rendering) {
   const CDataNoriwaku& w = CurNori().DataNoriwaku();
   report::SectionTexts s;
-  s.Add(QStringLiteral("Lab11"), WordWriter::FmtK(std::string_view(w.GetRTFrameName()), 6))
+  s.Add(QStringLiteral("Lab11"), notation::FmtK(std::string_view(w.GetRTFrameName()), 6))
       .Add(QStringLiteral("Lab12"), Number(w.RTFrameb1(), 4, 0))
       .Add(QStringLiteral("Lab13"), Number(w.RTFrameb2(), 4, 0))
       .Add(QStringLiteral("Lab14"), Number(w.RTFrameb0(), 4, 0))

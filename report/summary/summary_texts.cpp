@@ -5,17 +5,18 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
 #include "report/word/word_writer.h"
 
 namespace summary {
 
-std::string Count(int16_t value, int16_t width) { return WordWriter::AlignInt(value, width); }
+std::string Count(int16_t value, int16_t width) { return notation::AlignInt(value, width); }
 
-std::string Number(double value, int16_t p, int16_t d) { return WordWriter::DecK(value, p, d, 6); }
+std::string Number(double value, int16_t p, int16_t d) { return notation::DecK(value, p, d, 6); }
 
-std::string Dash() { return WordWriter::FmtK(std::string_view("―"), 6); }
+std::string Dash() { return notation::FmtK(std::string_view("―"), 6); }
 
 std::string NumberOrDash(double value, int16_t p, int16_t d) { return value == kNoValue ? Dash() : Number(value, p, d); }
 
@@ -69,7 +70,7 @@ void AddStresses(report::SectionTexts& s) {
 
 void AddMaterial(report::SectionTexts& s, Rendering rendering) {
   const std::string& text = CurNori().DataJyuuryo().Wakuzai;
-  s.Add(QStringLiteral("Lab30"), rendering == Rendering::Word ? text : WordWriter::FmtK(std::string_view(text), 15));
+  s.Add(QStringLiteral("Lab30"), rendering == Rendering::Word ? text : notation::FmtK(std::string_view(text), 15));
 }
 
 void FillForm(const char* section, const report::SectionTexts& texts) {

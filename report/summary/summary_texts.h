@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/sections/rendering.h"
 #include "report/sections/section_texts.h"
 
 namespace docout {
@@ -17,7 +18,7 @@ class WordPrintOut;
 
 namespace summary {
 
-enum class Rendering { Printed, Word };
+using report::Rendering;
 
 // --- number texts of the tables
 // A 16-bit count right-aligned in six (or width) places; five blanks for

@@ -22,7 +22,7 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/print/print_control.h"
 #include "platform/ui/file_dialogs.h"
@@ -150,12 +150,12 @@ class ProgramReports : public testing::TestWithParam<Group> {
       c.error = "cannot open " + run.sample + "\n" + Messages(messages);
       return c;
     }
-    devtools::SwitchMethod(run.crafting.method);
+    harness::SwitchMethod(run.crafting.method);
     // The result page of the design method the report is of.
     CurSyousaType = run.design;
     CurNoriNo = run.caseNo;
     MainModule2::MarkCaseDirty(run.caseNo);
-    if (!devtools::Craft("program-reports", run.crafting.before, "--set")) {
+    if (!harness::Craft("program-reports", run.crafting.before, "--set")) {
       c.error = "bad --set";
       return c;
     }
@@ -178,7 +178,7 @@ class ProgramReports : public testing::TestWithParam<Group> {
       CurNori().ShowForm(step, static_cast<int16_t>(step + 1), CurSyousaType, CurSyousaType, -1);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (!devtools::Craft("program-reports", run.crafting.after, "--after")) {
+    if (!harness::Craft("program-reports", run.crafting.after, "--after")) {
       c.error = "bad --after";
       return c;
     }

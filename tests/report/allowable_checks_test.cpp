@@ -17,7 +17,7 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
 #include "report/common/print_word_module6.h"
@@ -137,9 +137,9 @@ class MemberAllowableCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
     savedBars_ = KikakuTekkin;
   }
   void TearDown() override {
@@ -147,7 +147,7 @@ class MemberAllowableCase : public testing::Test {
     ChapterNo = 0;
     SectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   CDataKekkaLine& Tate() { return CurNori().DataKekka().TateInsKekkaLine; }
   CDataKekkaLine& Yoko() { return CurNori().DataKekka().YokoInsKekkaLine; }
@@ -398,7 +398,7 @@ class MemberAllowableRender : public testing::Test {
  protected:
   static void SetUpTestSuite() { report::RegisterReports(); }
 
-  harness::RenderResult Render(harness::Rendering rendering, int16_t caseNo, const devtools::Crafting& crafting = {},
+  harness::RenderResult Render(harness::Rendering rendering, int16_t caseNo, const harness::Crafting& crafting = {},
                                harness::Target target = harness::Target::Chapter, const std::string& name = {},
                                std::optional<int32_t> argument = {}) {
     harness::RenderRequest r;
@@ -445,8 +445,8 @@ class MemberAllowableRender : public testing::Test {
 // Stirrups on the chosen lines: the design gives the line a stirrup bar
 // when τc exceeds τca (D10 fits the 300 mm frame with its cover; D16, as
 // StarrapNo 2, leaves no adopted spacing).
-devtools::Crafting Stirrups(std::vector<std::pair<std::string, std::string>> more = {}) {
-  devtools::Crafting c{{{"CDataStarrap/IsStarrap", "-1"},   {"CDataStarrap/StarrapNo", "0"},
+harness::Crafting Stirrups(std::vector<std::pair<std::string, std::string>> more = {}) {
+  harness::Crafting c{{{"CDataStarrap/IsStarrap", "-1"},   {"CDataStarrap/StarrapNo", "0"},
                         {"CDataStarrap/Honsuu", "2"},       {"CDataStarrap/KankakuMin", "100"},
                         {"CDataStarrap/KankakuMax", "300"}, {"CDataStarrap/Marume", "10"},
                         {"CDataKyodo/Sendan", "0.05"}},
@@ -460,7 +460,7 @@ devtools::Crafting Stirrups(std::vector<std::pair<std::string, std::string>> mor
 // section "(縦横)" without subscripts, separate sections two passes, the
 // stirrup page only for a line with stirrups.
 TEST_F(MemberAllowableRender, TheChapterProvesTheSidesOfTheCase) {
-  const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}, -1};
+  const harness::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}, -1};
   const std::vector<std::string> pass = {"InsBuzaiDanmen", "InsTekkinHi",   "InsOrkHippari",
                                          "InsOrkAssyuku",  "InsOrkSendanX", "InsOrkFutyaku"};
   std::vector<std::string> two = pass;
@@ -471,7 +471,7 @@ TEST_F(MemberAllowableRender, TheChapterProvesTheSidesOfTheCase) {
   struct Case {
     const char* what;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> titles;
     const char* subscript;
     std::vector<std::string> forms;
@@ -556,7 +556,7 @@ TEST_F(MemberAllowableRender, TheFormsStandAtTheirOffsetsWithoutOverlap) {
   report::RegisterCompiledForms();
   struct Case {
     const char* what;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     int16_t caseNo;
     std::vector<std::pair<std::string, double>> offsets;  // 0: at Top
   };
@@ -625,7 +625,7 @@ TEST_F(MemberAllowableRender, BothRenderingsDifferOnlyWherePaired) {
   struct Case {
     const char* what;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::size_t coloured;
     bool comment;
     bool plainB;
@@ -671,7 +671,7 @@ TEST_F(MemberAllowableRender, BothRenderingsDifferOnlyWherePaired) {
 
 // A case whose member lines were never chosen: blanks, and verdicts not made.
 TEST_F(MemberAllowableRender, UnchosenLinesPrintBlanksAndNoVerdicts) {
-  const devtools::Crafting unchosen{
+  const harness::Crafting unchosen{
       {{"CDataKekka/TateInsKekkaLine/TekkinNo", "-32768"}, {"CDataKekka/YokoInsKekkaLine/TekkinNo", "-32768"}}, {}, -1};
   for (const int16_t caseNo : {int16_t{0}, int16_t{3}}) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {

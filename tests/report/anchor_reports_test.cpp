@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -41,7 +41,7 @@ class AnchorReports : public testing::Test {
  protected:
   static void SetUpTestSuite() { report::RegisterReports(); }
 
-  Report Render(int16_t caseNo, int16_t design, int32_t flag, const devtools::Crafting& crafting = {}) {
+  Report Render(int16_t caseNo, int16_t design, int32_t flag, const harness::Crafting& crafting = {}) {
     return report_test::RenderWhole(dir_, kSamples + kSprayed, caseNo, design, flag, crafting);
   }
 
@@ -85,7 +85,7 @@ TEST_F(AnchorReports, TheAnchorReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnWrdAnchor2A>(CreateWordReport(12)));
   EXPECT_TRUE(Is<CPrnWrdAnchor2B>(CreateWordReport(14)));
   EXPECT_TRUE(Is<CPrnWrdAnchor>(CreateWordReport(16)));
-  OverrideReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>("test")); });
+  OverrideReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
   EXPECT_TRUE(StandIn(CreateReportScript(16).get()));
   OverrideReportScript(16, nullptr);
   EXPECT_TRUE(Is<CPrnAnchor>(CreateReportScript(16)));
@@ -134,14 +134,14 @@ TEST_F(AnchorReports, TheCaseChoosesItsPagesAndTheirPlaces) {
     std::string what;
     int16_t caseNo, design;
     int32_t flag;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> present, absent;
     // Printed forms with their heights in template twips (× WidthRatio),
     // Top itself for -1; and Word steps that follow one another.
     std::vector<std::pair<std::string, double>> at;
     std::vector<std::string> wordRun;
   };
-  const devtools::Crafting loadGiven =
+  const harness::Crafting loadGiven =
       Set({{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "120"}, {"CDataKajyu/SSInput", "2.5"}});
   const Expect expects[] = {
       {"case 16, load given, short: the first page alone", 16, 1, 0, loadGiven,
@@ -307,7 +307,7 @@ TEST_F(AnchorReports, TheTwoStageForcesComeUpperSlopeFirst) {
 // Results partly missing: every chapter still composes, with the pages
 // of the intact report, in both renderings.
 TEST_F(AnchorReports, MissingResultsPrintTheirBlanksThroughEveryChapter) {
-  const devtools::Crafting missing{{}, {{"CDataYokusi/Pr", "-1e+308"}, {"CDataYokusi/PFs", "-1e+308"}}, -1};
+  const harness::Crafting missing{{}, {{"CDataYokusi/Pr", "-1e+308"}, {"CDataYokusi/PFs", "-1e+308"}}, -1};
   for (const int16_t c : {int16_t{5}, int16_t{12}, int16_t{16}}) {
     SCOPED_TRACE("case " + std::to_string(c));
     const Report r = Render(c, 1, 1, missing);

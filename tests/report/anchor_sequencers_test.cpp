@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
@@ -37,7 +37,7 @@ const char* const kSprayed = "method0-sprayed-frame.tv5";
 const double kRatio = 11906 / report::kTemplatePageWidth * 0.985;
 
 using Set = std::vector<std::pair<std::string, std::string>>;
-devtools::Crafting Crafted(Set before) { return {std::move(before), {}, -1}; }
+harness::Crafting Crafted(Set before) { return {std::move(before), {}, -1}; }
 
 // Where a form stands: Top itself, WidthRatio × n from the paper's top, or
 // Top + WidthRatio × n.
@@ -59,7 +59,7 @@ struct Plan {
   std::string what, sample;
   int16_t caseNo;
   std::string chapter;  // "NAME" or "NAME(ARG)"
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   std::vector<Placed> printed;
   int sheets;  // of the PDF: from the first page drawn on, or the one blank sheet
   std::vector<std::string> word;
@@ -158,7 +158,7 @@ class AnchorSequencers : public testing::Test {
   }
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
-                               const std::string& chapter, const devtools::Crafting& crafting, const char* out) {
+                               const std::string& chapter, const harness::Crafting& crafting, const char* out) {
     return harness::Render(report_test::ChapterRequest(dir_, rendering, kSamples + sample, caseNo, chapter, crafting, out));
   }
 
@@ -425,7 +425,7 @@ TEST_F(AnchorSequencers, TheTendonLengthPageFollowsTheLengths) {
 // The two-stage pages by the stage kind: the first page restarts the page
 // count and starts no page; the surcharge on the crest takes the "W" shape.
 TEST_F(AnchorSequencers, TheTwoStagePagesFollowTheStageKind) {
-  const devtools::Crafting crest = Crafted({{"CDataTikei/JyousaiOption", "1"}});
+  const harness::Crafting crest = Crafted({{"CDataTikei/JyousaiOption", "1"}});
   const Plan plans[] = {
       {"type A", kSprayed, 12, "BranchAnc2BModule.DrawNoriKeijyou(1)", {},
        {{1, "InsHeiyouHyouDai", kTop}, {1, "InsNoriKeijyouAnchor2A", {2100}}}, 1,
@@ -460,7 +460,7 @@ TEST_F(AnchorSequencers, TheSingleStageSharedPagesFollowTheCase) {
   const std::string front = std::string(kWordOnly) + "DrawFrontPage";
   const std::string kekka = std::string(kWordOnly) + "DrawSSAKekkaOfCase";
   const std::string calc = std::string(kWordOnly) + "DrawSSACalcOfCase";
-  const devtools::Crafting crest = Crafted({{"CDataTikei/JyousaiOption", "1"}});
+  const harness::Crafting crest = Crafted({{"CDataTikei/JyousaiOption", "1"}});
   auto frontPage = [](const char* shape) {
     return std::vector<std::string>{"WrdHeiyouHyouDai.doc", shape, "WrdAnchorBSSA.doc"};
   };
@@ -486,7 +486,7 @@ TEST_F(AnchorSequencers, BadSwitchesTakeTheOtherRowsAndNeverFail) {
     EXPECT_EQ(anchor_seq::TwoStagePresentTerrainPage(kind), "InsAnchor2BSSAKekka") << kind;
     EXPECT_EQ(anchor_seq::TwoStagePlannedSlopePage(kind), "InsAnchor2BSSACalc") << kind;
   }
-  const devtools::Crafting bad[] = {
+  const harness::Crafting bad[] = {
       Crafted({{"CDataYokusi/senYokusi", "7"}, {"CDataYokusi/senFai", "-32768"}, {"CDataYokusi/senAnzen", "-32768"},
                {"CDataJyuuryo/DokaiW", "-1e308"}, {"CDataYokusi/C", "-1e308"}, {"CDataYokusi/senCFai", "0"}}),
       Crafted({{"CDataTeityaku/LLa", "-1e308"}, {"CDataTeityaku/LLf", "-1e308"}, {"CDataYokusi/senFs", "-1e308"},
@@ -501,7 +501,7 @@ TEST_F(AnchorSequencers, BadSwitchesTakeTheOtherRowsAndNeverFail) {
                                   "BranchAncModule.DrawAnchorKouzai", "BranchAnc2BModule.DrawNoriKeijyou(2)",
                                   "BranchAnc2BModule.DrawSSA",        "BranchAnc2BModule.DrawSSAKekka(1)",
                                   "BranchAnc2BModule.DrawSSACalc(2)", "BranchAnc2BModule.DrawWakuKeikaku"};
-  for (const devtools::Crafting& c : bad)
+  for (const harness::Crafting& c : bad)
     for (const char* chapter : chapters)
       for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
         SCOPED_TRACE(std::string(chapter) + " " + c.before.front().first);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/sections/section_texts.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
@@ -35,7 +35,7 @@ using report_test::Lines;
 using report_test::Set;
 using Report = report_test::WholeReport;
 
-devtools::Crafting SnowOnTheVerticalFrames(const char* koubaiHi) {
+harness::Crafting SnowOnTheVerticalFrames(const char* koubaiHi) {
   return Set({{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
               {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataTikei/koubaiHi", koubaiHi}});
 }
@@ -45,7 +45,7 @@ class FrameOnlyReports : public testing::Test {
   static void SetUpTestSuite() { report::RegisterReports(); }
 
   Report Render(const std::string& sample, int16_t caseNo, int16_t design, int32_t flag,
-                const devtools::Crafting& crafting = {}) {
+                const harness::Crafting& crafting = {}) {
     return report_test::RenderWhole(dir_, kSamples + sample, caseNo, design, flag, crafting);
   }
 
@@ -70,7 +70,7 @@ std::vector<std::string> Templates(const Report& r) {
 
 bool StandIn(const CPrint* script) { return dynamic_cast<const CPrnStandIn*>(script) != nullptr; }
 
-std::unique_ptr<CPrint> NewStandIn() { return std::make_unique<CPrnStandIn>("test"); }
+std::unique_ptr<CPrint> NewStandIn() { return std::make_unique<CPrnStandIn>(); }
 
 // The written scripts and classes take their cases' rows, pairs sharing
 // one; the others keep their stand-ins; a test's override still wins.
@@ -147,7 +147,7 @@ TEST_F(FrameOnlyReports, TheCaseChoosesItsPagesAndTheirPlaces) {
     std::string what, sample;
     int16_t caseNo, design;
     int32_t flag;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> present, absent;
     // Printed forms with their heights in template twips (× WidthRatio),
     // Top itself for -1; and Word steps that follow one another.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "tests/report/report_test_util.h"
@@ -26,7 +26,7 @@ const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 // The harness composes on A4: its WidthRatio.
 const double kRatio = 11906 / report::kTemplatePageWidth * 0.985;
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // Where a form stands: Top itself, or WidthRatio × (n + k·Top), the
 // sequencers mixing page units and template twips as they do.
@@ -47,7 +47,7 @@ struct Plan {
   std::string what, sample;
   int16_t caseNo;
   std::string chapter;  // "NAME" or "NAME(ARG)"
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   std::vector<Placed> printed;
   int sheets;  // of the PDF: from the first page drawn on, or the one blank sheet
   std::vector<std::string> word;
@@ -58,7 +58,7 @@ class FrameSequencers : public testing::Test {
   static void SetUpTestSuite() { report::RegisterReports(); }
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
-                               const std::string& chapter, const devtools::Crafting& crafting, const char* out) {
+                               const std::string& chapter, const harness::Crafting& crafting, const char* out) {
     return harness::Render(report_test::ChapterRequest(dir_, rendering, kSamples + sample, caseNo, chapter, crafting, out));
   }
 
@@ -188,8 +188,8 @@ TEST_F(FrameSequencers, TheBoltFramesTakeTheirLayoutsPages) {
 // stands on its sheet (counted as a page of its own) and the loads move to
 // the next, up by Top.
 TEST_F(FrameSequencers, TheUniformLoadsPlaceTheirLengthAndSharingPages) {
-  const devtools::Crafting pt = Set({{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "30"}});
-  devtools::Crafting ptGround = pt;
+  const harness::Crafting pt = Set({{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "30"}});
+  harness::Crafting ptGround = pt;
   ptGround.before.push_back({"CDataTeityaku/Jibanshiji", "1"});
   const Plan plans[] = {
       {"rock bolts", kSprayed, 4, "DrawToubunpu(0)", {},
@@ -224,7 +224,7 @@ TEST_F(FrameSequencers, TheUniformLoadsPlaceTheirLengthAndSharingPages) {
 // always in case 0, gives InsMmaxSmax), the moment-only pages, the main
 // anchor bar and the ground bearing only where the case has them.
 TEST_F(FrameSequencers, TheTablesAndSinglePagesFollowTheCase) {
-  const devtools::Crafting twoSections = Set({{"CDataNoriwaku/senDanmen", "1"}});
+  const harness::Crafting twoSections = Set({{"CDataNoriwaku/senDanmen", "1"}});
   const Plan plans[] = {
       {"force table", kSprayed, 4, "DrawMmtSdrHyou", {}, {{2, "InsMmtSdrHyou", kTop}, {2, "InsMmaxSmax", {3700}}}, 1,
        {"WrdMmtSdrHyou.doc", "WrdMmaxSmax.doc"}},
@@ -254,14 +254,14 @@ TEST_F(FrameSequencers, TheTablesAndSinglePagesFollowTheCase) {
 // Counts and lengths without value, an out-of-table sharing model or
 // coefficient set: the sequencers take their branch and never fail.
 TEST_F(FrameSequencers, BadCountsAndIndicesDrawWhatCanBeFilled) {
-  const devtools::Crafting bad[] = {
+  const harness::Crafting bad[] = {
       Set({{"CDataHaiti/ny", "-32768"}, {"CDataHaiti/nx", "0"}, {"CDataHaiti/lpc", "-1e308"}}),
       Set({{"CDataKajyu/senToubunpu", "-32768"}, {"CDataSyousa/senMmtSdr", "99"}, {"CDataHaiti/lpy", "-1e308"}}),
       Set({{"CDataNoriwaku/SpanX", "-32768"}, {"CDataNoriwaku/la", "-1e308"}, {"CDataNoriwaku/senDanmen", "-32768"}}),
   };
   const char* const chapters[] = {"DrawToubunpu(0)",  "DrawMmtSdrTate(0)", "DrawMmtSdrYoko(0)", "DrawYokoMmtSdr",
                                   "DrawMmtSdrHyou",   "DrawYokoJyuuryo",   "DrawToubunpuPt(0)", "DrawSyuAncBar"};
-  for (const devtools::Crafting& c : bad)
+  for (const harness::Crafting& c : bad)
     for (const char* chapter : chapters)
       for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
         SCOPED_TRACE(std::string(chapter) + " " + c.before.front().first);

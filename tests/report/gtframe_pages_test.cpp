@@ -20,7 +20,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/gtframe/gtframe_choices.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/harness/registry.h"
@@ -188,7 +188,7 @@ class GTFramePages : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, int16_t caseNo, const std::string& form,
-                  const devtools::Crafting& crafting = {}) {
+                  const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + kGT, caseNo, form, crafting);
     Rendered out{harness::Render(r), {}, {}};
     for (const std::string& line : out.result.fields) {
@@ -384,21 +384,21 @@ TEST_F(GTFramePages, TheChecksTakeTheGTFormsWidthAndTheFrictionPageOneValuePerQu
 // The shoulder collapse with its surcharge, the counts 2 x 3 and a layout
 // the stages would not give, crafted after or before the result stages.
 TEST_F(GTFramePages, CraftedCasesShowTheirVariantsInBothRenderings) {
-  const devtools::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
+  const harness::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
                                       {"CDataGTFrame/CDataGTFTikei/NorikataHoukai/JyousaiKajyuu", "10"}},
                                      {},
                                      -1};
-  const devtools::Crafting counts{{}, {{"CDataGTFrame/nx", "2"}, {"CDataGTFrame/ny", "3"}}, -1};
-  const devtools::Crafting failing{{}, {{"CDataGTFrame/P_Hantei", "0"}}, -1};
-  const devtools::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
-  const devtools::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}}, -1};
-  const devtools::Crafting lwAbove{
+  const harness::Crafting counts{{}, {{"CDataGTFrame/nx", "2"}, {"CDataGTFrame/ny", "3"}}, -1};
+  const harness::Crafting failing{{}, {{"CDataGTFrame/P_Hantei", "0"}}, -1};
+  const harness::Crafting tateOk{{}, {{"CDataGTFrame/HippariTate/AnzenSyousa", "0.8"}, {"CDataGTFrame/HippariTate/Hantei", "-1"}}, -1};
+  const harness::Crafting lwIsLe{{}, {{"CDataGTFrame/lw/mm", "15480"}}, -1};
+  const harness::Crafting lwAbove{
       {}, {{"CDataGTFrame/lw/mm", "3200"}, {"CDataGTFrame/Le/mm", "2500"}, {"CDataGTFrame/Lw_Hantei", "0"}}, -1};
-  const devtools::Crafting leOk{{}, {{"CDataGTFrame/Le/mm", "1800"}, {"CDataGTFrame/Le_Hantei", "-1"}}, -1};
+  const harness::Crafting leOk{{}, {{"CDataGTFrame/Le/mm", "1800"}, {"CDataGTFrame/Le_Hantei", "-1"}}, -1};
   struct Crafted {
     int16_t caseNo;
     const char* form;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
   const Crafted cases[] = {
@@ -455,7 +455,7 @@ TEST_F(GTFramePages, TheFrameWeightSubstitutesTheFrameWidth) {
 // picture; without a candidate chosen, or with one outside the list, every
 // form prints blanks and dashes and none fails.
 TEST_F(GTFramePages, MissingValuesAndCandidatesPrintBlanksAndDashes) {
-  const devtools::Crafting noW{{}, {{"CDataGTFrame/W", "-1e308"}, {"CDataGTFrame/Pd", "-1e308"}}, -1};
+  const harness::Crafting noW{{}, {{"CDataGTFrame/W", "-1e308"}, {"CDataGTFrame/Pd", "-1e308"}}, -1};
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     const Rendered r = Render(rendering, 20, "Rpt_Jyuuryou", noW);
     ASSERT_EQ(r.result.status, 0) << r.result.message;
@@ -464,7 +464,7 @@ TEST_F(GTFramePages, MissingValuesAndCandidatesPrintBlanksAndDashes) {
     EXPECT_EQ(Render(rendering, 20, "Rpt_HyouKekkaList", noW).values.at("HyouKekkaList #L_Pd#"), "");
   }
   for (const char* choice : {"-32768", "5"}) {
-    const devtools::Crafting none{{}, {{"CDataGTFrame/selectNo", choice}}, -1};
+    const harness::Crafting none{{}, {{"CDataGTFrame/selectNo", choice}}, -1};
     for (const FormCase& f : SampleForms()) {
       SCOPED_TRACE(testing::Message() << "selectNo " << choice << " case " << f.caseNo << " " << f.form);
       for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -492,13 +492,13 @@ TEST_F(GTFramePages, MissingValuesAndCandidatesPrintBlanksAndDashes) {
 class GTFrameLayout : public testing::Test {
  protected:
   void SetUp() override {
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     ASSERT_NE(FileModule::OpenDocument(kSamples + kGT), 0);
     CurNoriNo = 21;
-    devtools::RunResultStages(CurNori(), CurNoriNo);
+    harness::RunResultStages(CurNori(), CurNoriNo);
     ASSERT_NE(CurNori().DataGTFrame().GETKekkaItem(), nullptr);
   }
-  void TearDown() override { devtools::EndProgram(); }
+  void TearDown() override { harness::EndProgram(); }
 
   static CDataGTFHaiti& Haiti() { return CurNori().DataGTFrame().DataHaiti(); }
   static std::map<QString, std::string> Texts(const char* form) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -43,7 +43,7 @@ class GTFrameReports : public testing::Test {
  protected:
   static void SetUpTestSuite() { report::RegisterReports(); }
 
-  Report Render(int16_t caseNo, int32_t flag, const devtools::Crafting& crafting = {}) {
+  Report Render(int16_t caseNo, int32_t flag, const harness::Crafting& crafting = {}) {
     Report r;
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       harness::RenderRequest q;
@@ -155,16 +155,16 @@ const Plan kConditionsKusabi = {"page 3 Rpt_Sayou1 at 0", "page 3 Rpt_Sayou2Kusa
 // surcharge takes its own shape and weight forms and adds its row at 11800,
 // an lw of 0 or more leaves out the note.
 TEST_F(GTFrameReports, ThePagesStackTheFormsAndWordWritesTheirTwins) {
-  const devtools::Crafting spans{{},
+  const harness::Crafting spans{{},
                                  {{"CDataGTFrame/CDataGTFHaiti/CalcPaternType", "0"},
                                   {"CDataGTFrame/CDataGTFHaiti/YokoSpanType", "1"}},
                                  -1};
-  const devtools::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
+  const harness::Crafting surcharge{{{"CDataGTFrame/CDataGTFTikei/NorikataHoukai/IsJyousai", "-1"},
                                       {"CDataGTFrame/CDataGTFTikei/NorikataHoukai/JyousaiKajyuu", "10"}},
                                      {},
                                      -1};
-  const devtools::Crafting positiveLw{{}, {{"CDataGTFrame/lw/mm", "0"}}, -1};
-  const devtools::Crafting negativeLw{{}, {{"CDataGTFrame/lw/mm", "-500"}}, -1};
+  const harness::Crafting positiveLw{{}, {{"CDataGTFrame/lw/mm", "0"}}, -1};
+  const harness::Crafting negativeLw{{}, {{"CDataGTFrame/lw/mm", "-500"}}, -1};
   Plan spanSummary = {"page 1 Rpt_HyouTitle at 0", "page 1 Rpt_HyouJyouken at 2400", "page 1 Rpt_HyouYokoWaku at 9100",
                       "page 1 Rpt_HyouKekkaList at 9600", "page 2 Rpt_HyouKeijyouKusabi at 0"};
   Plan jyousaiSummary = kSummaryKusabi;
@@ -179,7 +179,7 @@ TEST_F(GTFrameReports, ThePagesStackTheFormsAndWordWritesTheirTwins) {
     const char* what;
     int16_t caseNo;
     int32_t flag;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Plan plan;
     int pages;
   };

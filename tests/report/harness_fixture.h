@@ -12,6 +12,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/common/number_notation.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/form.h"
@@ -33,11 +34,11 @@ inline constexpr const char* kWordChapter = "WrdProofChapter";
 inline report::SectionTexts SummaryTexts() {
   const CDataYokusi& y = CurNori().DataYokusi();
   report::SectionTexts t;
-  t.Add(QStringLiteral("Lab1"), WordWriter::Dec(y.PFs, 1, 2))
-      .Add(QStringLiteral("Lab2"), WordWriter::Dec(y.fs, 1, 2))
-      .Add(QStringLiteral("Lab3"), WordWriter::Dec(y.C, 3, 2))
-      .Add(QStringLiteral("Lab4"), WordWriter::Dec(y.Fai, 3, 2))
-      .Add(QStringLiteral("Lab5"), WordWriter::Dec(y.Pr, 4, 2));
+  t.Add(QStringLiteral("Lab1"), notation::Dec(y.PFs, 1, 2))
+      .Add(QStringLiteral("Lab2"), notation::Dec(y.fs, 1, 2))
+      .Add(QStringLiteral("Lab3"), notation::Dec(y.C, 3, 2))
+      .Add(QStringLiteral("Lab4"), notation::Dec(y.Fai, 3, 2))
+      .Add(QStringLiteral("Lab5"), notation::Dec(y.Pr, 4, 2));
   return t;
 }
 
@@ -59,7 +60,7 @@ inline report::SectionTexts FrictionTexts() {
       t.Add(c.Name, c.Letter->StoredProperty(QStringLiteral("Text1")).toStdString());
       continue;
     }
-    t.Add(c.Name, n == 0 ? j.DokaiName : WordWriter::Dec(values[n % 4], 2, 2));
+    t.Add(c.Name, n == 0 ? j.DokaiName : notation::Dec(values[n % 4], 2, 2));
     ++n;
   }
   return t;

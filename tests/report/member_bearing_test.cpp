@@ -16,7 +16,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
@@ -119,14 +119,14 @@ Built BySlot(const report::SectionTexts& s) {
 class BearingBuilders : public testing::Test {
  protected:
   void Open(int16_t caseNo) {
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     started_ = true;
-    ASSERT_EQ(devtools::PrepareCase("test", kSample, caseNo, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSample, caseNo, {}, 2, 2), 0);
     ReportSyousaType = 1;
     KouhouType = kKouhouFukituke;
   }
   void TearDown() override {
-    if (started_) devtools::EndProgram();
+    if (started_) harness::EndProgram();
     ReportSyousaType = 0;
   }
   CDataPlate& Plate() { return CurNori().DataPlate(); }
@@ -354,7 +354,7 @@ TEST_F(BearingBuilders, TheGroundBearingTakesPtByCaseAndMethod) {
     const std::string wordPt = c.caseNo == 4 && c.kentouType == 0 ? "22.2" : "11.1";
     EXPECT_EQ(word.text.at("Lab16"), wordPt);
     EXPECT_EQ(word.text.at("Lab15"), sentence + wordPt + " (kN/本)から地盤支持力は次のようになる。");
-    devtools::EndProgram();
+    harness::EndProgram();
     started_ = false;
   }
 }
@@ -425,11 +425,11 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // The rock-bolt case with both checks, and the ground bearing asked for.
-const devtools::Crafting kBothChecks = Set({{"CDataPlate/IsSiatuOuryoku", "-1"}, {"CDataPlate/IsPlateKentou", "-1"}});
-const devtools::Crafting kGround = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "120"}});
+const harness::Crafting kBothChecks = Set({{"CDataPlate/IsSiatuOuryoku", "-1"}, {"CDataPlate/IsPlateKentou", "-1"}});
+const harness::Crafting kGround = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "120"}});
 
 class BearingSections : public testing::Test {
  protected:
@@ -441,7 +441,7 @@ class BearingSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, int16_t caseNo, harness::Target target, const std::string& name,
-                  const devtools::Crafting& crafting = {}, int16_t design = -1, const std::string& programFolder = {}) {
+                  const harness::Crafting& crafting = {}, int16_t design = -1, const std::string& programFolder = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSample, caseNo, name, crafting);
     r.design = design;
     r.target = target;
@@ -455,7 +455,7 @@ class BearingSections : public testing::Test {
     }
     return out;
   }
-  Rendered Section(harness::Rendering rendering, int16_t caseNo, const std::string& name, const devtools::Crafting& crafting = {},
+  Rendered Section(harness::Rendering rendering, int16_t caseNo, const std::string& name, const harness::Crafting& crafting = {},
                    int16_t design = -1) {
     return Render(rendering, caseNo, harness::Target::Section, name, crafting, design);
   }
@@ -507,11 +507,11 @@ TEST_F(BearingSections, BothRenderingsListTheSameValuesButThePairedDifferences) 
   struct Case {
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<std::string, std::string>> wordOnly;  // "Listing #P#" -> Word's text where it differs
     std::size_t setForOthers;
   };
-  const devtools::Crafting boxOut40 = Set({{"CDataNoriwaku/Hakonuki", "40"}});
+  const harness::Crafting boxOut40 = Set({{"CDataNoriwaku/Hakonuki", "40"}});
   const Case cases[] = {
       {5, "InsSiatu", {}, {{"Siatu #L5#", "100"}}, 2},
       {5, "InsSiatu", boxOut40, {{"Siatu #L5#", " 40"}}, 2},
@@ -599,7 +599,7 @@ TEST_F(BearingSections, DrawSiatuPlacesItsPagesByCaseAndFlags) {
   struct Case {
     const char* what;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> forms;  // "page N FORM"
     std::vector<double> twips;        // where each stands, WidthRatio x twips (Top for the first of a page: 0)
     std::vector<std::string> word;
@@ -690,7 +690,7 @@ TEST_F(BearingSections, TheGroundBearingShowsThePlacementAndItsJudgement) {
                         {5, "0", "11", "picture", "図 アンカーを全格子点に打設した場合の載荷面積", "OUT colour FF0000"},
                         {4, "2", "31", "", "", "OK"}};
   for (const Case& c : cases) {
-    const devtools::Crafting crafting =
+    const harness::Crafting crafting =
         Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", c.qa}, {"CDataHaiti/senHaiti", c.placement}});
     for (const harness::Rendering rendering : kBoth) {
       SCOPED_TRACE(testing::Message() << "case " << c.caseNo << " placement " << c.placement

@@ -15,7 +15,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/catalogue_checks.h"
@@ -163,7 +163,7 @@ class CatalogueSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
-                  const std::string& name, const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
+                  const std::string& name, const harness::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.target = target;
     r.argument = argument;
@@ -177,11 +177,11 @@ class CatalogueSections : public testing::Test {
     return out;
   }
   Rendered Section(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& name,
-                   const devtools::Crafting& crafting = {}) {
+                   const harness::Crafting& crafting = {}) {
     return Render(rendering, sample, caseNo, harness::Target::Section, name, crafting);
   }
   Rendered Stack(harness::Rendering rendering, const std::string& sample, int16_t caseNo, int32_t continueFlag,
-                 const devtools::Crafting& crafting = {}) {
+                 const harness::Crafting& crafting = {}) {
     const bool word = rendering == harness::Rendering::Word;
     return Render(rendering, sample, caseNo, harness::Target::Chapter, word ? "DrawWordHyouSoil" : "DrawHyouSoil", crafting,
                   continueFlag);
@@ -216,17 +216,17 @@ class CatalogueSections : public testing::Test {
 
   // The sample's case opened and crafted as the harness opens it, for
   // the builders and fillers called directly; closed again at the end.
-  void Open(const std::string& sample, int16_t caseNo, const devtools::Crafting& crafting = {}) {
+  void Open(const std::string& sample, int16_t caseNo, const harness::Crafting& crafting = {}) {
     static const bool forms = !report::RegisterCompiledForms().isEmpty();
     (void)forms;
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     opened_ = true;
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample, caseNo, crafting, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + sample, caseNo, crafting, 2, 2), 0);
   }
   void TearDown() override {
     if (!opened_) return;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
 
   QTemporaryDir dir_;
@@ -246,9 +246,9 @@ TEST_F(CatalogueSections, TheSampleCasesShowTheirValuesInBothRenderings) {
     int16_t caseNo;
     const char* section;
     std::vector<Value> values;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
   const std::vector<Case> cases = {
       {kSoil, 3, "Rpt_SoilOuryoku1",
        {{"SoilOuryoku1 #L_Mr#", "1.06", nullptr},
@@ -330,9 +330,9 @@ TEST_F(CatalogueSections, ThePrintedChaptersReadBackWithTheirValues) {
     const char* chapter;
     std::optional<int32_t> flag;
     std::vector<const char*> texts;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
   const Case cases[] = {
       {kSoil, 3, "DrawRptSoil", {}, {"1.06", "≦", "1.63", "OUT", "正曲げ時の抵抗モーメント"}},
       {kSoil, 1, "DrawRptSoil", {}, {"負曲げ時の抵抗モーメント", "1.16"}},
@@ -360,9 +360,9 @@ TEST_F(CatalogueSections, TheRenderingsDifferOnlyWhereTheWordPagesSaySo) {
     const char* printed;
     const char* word;
     std::set<std::string> differing;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
   const Case cases[] = {
       {kSoil, 3, "DrawHyouSoil", "DrawWordHyouSoil", {}},
       {kSoil, 11, "DrawHyouSoil", "DrawWordHyouSoil", {}},
@@ -406,7 +406,7 @@ TEST_F(CatalogueSections, TheStackPlacesEachTableBelowThePrevious) {
   }
 
   // Case 15 after its title: no new page, 1200 lower, no ⊿Fs table.
-  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
   const Rendered started = Stack(harness::Rendering::Printed, kSoil, 15, 0, limit);
   const Rendered following = Stack(harness::Rendering::Printed, kSoil, 15, 1, limit);
   const std::vector<Placed> a = Forms(started), b = Forms(following);
@@ -424,7 +424,7 @@ TEST_F(CatalogueSections, TheStackPlacesEachTableBelowThePrevious) {
   EXPECT_NEAR(easy[4].y - easy[3].y, ratio * (300 + 300), 2.0);
 
   // Another method: the layout and the conditions alone.
-  const devtools::Crafting sprayed{{}, {}, kKouhouFukituke};
+  const harness::Crafting sprayed{{}, {}, kKouhouFukituke};
   const std::vector<Placed> other = Forms(Stack(harness::Rendering::Printed, kSoil, 3, 0, sprayed));
   ASSERT_EQ(other.size(), 2u);
   EXPECT_EQ(other[1].form, "InsHyouSoilJyouken1");
@@ -452,7 +452,7 @@ TEST_F(CatalogueSections, TheWordTablesJoinByTheirDeletions) {
 // The limit-state pages: the title, the section 500 below the top, the
 // catalogue table 6000 lower, and the check alone on the next page.
 TEST_F(CatalogueSections, TheLimitStatePagesStandWhereTheyBelong) {
-  const devtools::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
+  const harness::Crafting limit{{{"CurSyousaType", "0"}}, {}, -1};
   for (const int16_t caseNo : {3, 4}) {
     SCOPED_TRACE(caseNo);
     const Rendered r = Render(harness::Rendering::Printed, kSoil, caseNo, harness::Target::Chapter, "DrawRptSoil", limit);
@@ -483,7 +483,7 @@ TEST_F(CatalogueSections, DashesBlanksAndMissingEntries) {
     std::string sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char* key;
     const char* text;
   };
@@ -520,8 +520,8 @@ TEST_F(CatalogueSections, DashesBlanksAndMissingEntries) {
 // Word writes what the print shows: two-stage totals not rounded to whole
 // metres, dashes for the infill of an unfilled frame with snow.
 TEST_F(CatalogueSections, WordShowsWhatThePrintShows) {
-  const devtools::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
-  const devtools::Crafting unfilled{{}, {{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senTume", "0"}}, -1};
+  const harness::Crafting halves{{}, {{"CDataNoriwaku/TotalLy2", "12.5"}, {"CDataNoriwaku/totalLy", "13.5"}}, -1};
+  const harness::Crafting unfilled{{}, {{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senTume", "0"}}, -1};
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     SCOPED_TRACE(rendering == harness::Rendering::Word ? "word" : "printed");
     const Rendered rock = Section(rendering, kSoil, 13, "InsHyouSoilRock2", halves);
@@ -582,7 +582,7 @@ TEST_F(CatalogueSections, TheEasyShelfOutsideCasesOneAndThreeHasNoDirection) {
 // shows the catalogue frame's size, the saved document stays byte for byte,
 // ModifyFlag as it was.
 TEST_F(CatalogueSections, FillingTheCheckPagesLeavesTheDocumentAsItWas) {
-  const devtools::Crafting odd{{}, {{"CDataNoriwaku/by", "999"}, {"CDataNoriwaku/Ac", "0.5"}}, -1};
+  const harness::Crafting odd{{}, {{"CDataNoriwaku/by", "999"}, {"CDataNoriwaku/Ac", "0.5"}}, -1};
   const Rendered r = Section(harness::Rendering::Printed, kSoil, 3, "Rpt_SoilOuryoku1", odd);
   ASSERT_EQ(r.result.status, 0) << r.result.message;
   EXPECT_EQ(r.values.at("SoilOuryoku1 #L_b#"), "350") << "the catalogue's width";

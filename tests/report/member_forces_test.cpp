@@ -14,7 +14,7 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
@@ -193,7 +193,7 @@ class MemberForceSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  std::optional<int32_t> argument = {}, const devtools::Crafting& crafting = {}) {
+                  std::optional<int32_t> argument = {}, const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.argument = argument;
     return report_test::RenderSection(r);
@@ -206,7 +206,7 @@ class MemberForceSections : public testing::Test {
   };
   // Each section shows these values, printed and in Word.
   void ExpectInBoth(const std::string& sample, int16_t caseNo, const std::vector<Expect>& expected,
-                    const devtools::Crafting& crafting = {}) {
+                    const harness::Crafting& crafting = {}) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       for (const Expect& e : expected) {
         SCOPED_TRACE(testing::Message() << sample << " case " << caseNo << " " << e.section << " "
@@ -321,7 +321,7 @@ TEST_F(MemberForceSections, BothRenderingsListTheSameValuesButThePairedDifferenc
 // own horizontal span, its own one-span member and overhang order, as the
 // forces were computed.
 TEST_F(MemberForceSections, TheUpperSlopePartShowsItsOwnLayout) {
-  const devtools::Crafting layouts{{{"CDataHaiti/lpx2", "1.8"}, {"CDataHaiti/lpa2", "0.4"}, {"CDataHaiti/lpb2", "0.9"},
+  const harness::Crafting layouts{{{"CDataHaiti/lpx2", "1.8"}, {"CDataHaiti/lpa2", "0.4"}, {"CDataHaiti/lpb2", "0.9"},
                                     {"CDataHaiti/lpa", "0.9"}, {"CDataHaiti/lpb", "0.4"}}, {}, -1};
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     SCOPED_TRACE(rendering == harness::Rendering::Word ? "word" : "printed");
@@ -345,7 +345,7 @@ TEST_F(MemberForceSections, TheUpperSlopePartShowsItsOwnLayout) {
 // The −w・x term shows with x; an edited overhang shear fraction reaches
 // the Hari page.
 TEST_F(MemberForceSections, TheShearTermAndAnEditedFractionShow) {
-  const devtools::Crafting x{{{"CDataSyousa/senSyousaIti", "0"}, {"CDataSyousa/SyousaX", "0.25"}}, {}, -1};
+  const harness::Crafting x{{{"CDataSyousa/senSyousaIti", "0"}, {"CDataSyousa/SyousaX", "0.25"}}, {}, -1};
   ExpectInBoth("method0-sprayed-frame.tv5", 4,
                {{"InsMmtSdrSupan", 0, {{"#L40#", "－"}, {"#L41#", "w"}, {"#L43#", "x"}, {"#L45#", "×"}, {"#L22#", "10.12"}, {"#L23#", "0.250"}}},
                 {"InsMmtSdrSupan", 10, {{"#L40#", "－"}, {"#L23#", "0.250"}}}},
@@ -357,7 +357,7 @@ TEST_F(MemberForceSections, TheShearTermAndAnEditedFractionShow) {
 // The frame-only horizontal frame: the span count chooses the entry and
 // the section; the one-span and overhang pages write the full-width ｘ.
 TEST_F(MemberForceSections, TheFrameOnlyHorizontalFrameReadsTheFrame) {
-  const devtools::Crafting x{{{"CDataSyousa/senSyousaIti", "0"}, {"CDataSyousa/SyousaX", "0.15"}}, {}, -1};
+  const harness::Crafting x{{{"CDataSyousa/senSyousaIti", "0"}, {"CDataSyousa/SyousaX", "0.15"}}, {}, -1};
   ExpectInBoth("method0-sprayed-frame.tv5", 0,
                {{"InsMmtSdrSupan", -1, {{"#L30#", "x"}, {"#L43#", "x"}, {"#L9#", "1.1 第一内部支点"}}},
                 {"InsMmtSdrOne", -1, {{"#L32#", "a"}, {"#L43#", "ｘ"}, {"#L23#", "0.150"}}},
@@ -380,12 +380,12 @@ TEST_F(MemberForceSections, TheHorizontalFrameOnlyCaseTabulatesItsOwnForces) {
 // spaces the dot. The crossing's width without subscript on equal
 // members, the wider one's otherwise.
 TEST_F(MemberForceSections, TheCrossingModelsShowMuAndTheWidth) {
-  const devtools::Crafting wider{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/bx", "250"}, {"CDataNoriwaku/by", "350"}}, {}, -1};
+  const harness::Crafting wider{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/bx", "250"}, {"CDataNoriwaku/by", "350"}}, {}, -1};
   Rendered printed = Render(harness::Rendering::Printed, "method0-sprayed-frame.tv5", 4, "InsToubunpuCrossB", 0, wider);
   ASSERT_EQ(printed.result.status, 0) << printed.result.message;
   EXPECT_EQ(printed.values["#L1#"], "y");
   EXPECT_EQ(Trimmed(printed.values["#L10#"]), "0.350");
-  const devtools::Crafting soil{{{"CDataYokusi/KentouType", "0"}}, {}, 1};
+  const harness::Crafting soil{{{"CDataYokusi/KentouType", "0"}}, {}, 1};
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     Rendered r = Render(rendering, "method1-soil-crete.tv5", 4, "InsToubunpuCross", 0, soil);
     ASSERT_EQ(r.result.status, 0) << r.result.message;
@@ -399,7 +399,7 @@ TEST_F(MemberForceSections, TheCrossingModelsShowMuAndTheWidth) {
 // The Word-only head of the chapter: its title by slope part, the model
 // sentences of the case kind and the overhang left out.
 TEST_F(MemberForceSections, TheChapterHeadNamesTheSlopePartAndTheModel) {
-  const devtools::Crafting noOverhang{{{"CDataKajyu/IsRockNonHaridashi", "-1"}}, {}, -1};
+  const harness::Crafting noOverhang{{{"CDataKajyu/IsRockNonHaridashi", "-1"}}, {}, -1};
   Rendered rock = Render(harness::Rendering::Word, "method0-sprayed-frame.tv5", 4, "WrdToubunpuKajyuu", 0, noOverhang);
   ASSERT_EQ(rock.result.status, 0) << rock.result.message;
   EXPECT_EQ(rock.values["#L9#"], "1 等分布荷重");
@@ -414,7 +414,7 @@ TEST_F(MemberForceSections, TheChapterHeadNamesTheSlopePartAndTheModel) {
 // The free-shape cases with the design load given: the heading of the
 // case kind and the given load.
 TEST_F(MemberForceSections, TheGivenDesignLoadOfTheFreeShapeCases) {
-  const devtools::Crafting given{{{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "52.4"}, {"CDataKajyu/SSInput", "10"}}, {}, -1};
+  const harness::Crafting given{{{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "52.4"}, {"CDataKajyu/SSInput", "10"}}, {}, -1};
   ExpectInBoth("method0-sprayed-frame.tv5", 15, {{"InsToubunpuPt", {}, {{"#L1#", "1 ロックボルトの設計荷重"}, {"#L16#", "52.4"}}}}, given);
   ExpectInBoth("method0-sprayed-frame.tv5", 16, {{"InsToubunpuPt", {}, {{"#L1#", "1 アンカーの設計荷重"}, {"#L16#", "52.4"}}}}, given);
 }
@@ -428,7 +428,7 @@ TEST_F(MemberForceSections, TheLongerOverhangGoesFirst) {
   };
   const Case cases[] = {{"0.4", "0.9", "pd", "pd"}, {"0.9", "0.4", "pc", "pc"}, {"0.5", "0.5", "pc", "pd"}};
   for (const Case& c : cases) {
-    const devtools::Crafting ends{{{"CDataHaiti/lpc", c.lpc}, {"CDataHaiti/lpd", c.lpd}}, {}, -1};
+    const harness::Crafting ends{{{"CDataHaiti/lpc", c.lpc}, {"CDataHaiti/lpd", c.lpd}}, {}, -1};
     ExpectInBoth("method0-sprayed-frame.tv5", 4,
                  {{"InsMmtSdrOneHari", 0, {{"#L31#", c.hari}, {"#L34#", c.hari}, {"#L39#", c.hari}}},
                   {"InsMmtSdrNasi", 0, {{"#L30#", c.nasi}, {"#L31#", c.nasi}}}},
@@ -477,15 +477,15 @@ class MemberForceCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 4, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 4, {}, 2, 2), 0);
   }
   void TearDown() override {
     ChapterNo = 0;
     SectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   static std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
     std::map<QString, std::string> out;

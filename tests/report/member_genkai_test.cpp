@@ -14,7 +14,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/common/print_module.h"
 #include "report/common/prn_common_tools.h"
 #include "report/harness/registry.h"
@@ -138,7 +138,7 @@ class GenkaiSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
-                  const std::string& name, const devtools::Crafting& crafting = {},
+                  const std::string& name, const harness::Crafting& crafting = {},
                   std::optional<int32_t> argument = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.target = target;
@@ -151,11 +151,11 @@ class GenkaiSections : public testing::Test {
     return out;
   }
   Rendered Section(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& name,
-                   const devtools::Crafting& crafting = {}) {
+                   const harness::Crafting& crafting = {}) {
     return Render(rendering, sample, caseNo, harness::Target::Section, name, crafting, 2);
   }
   Rendered Chapter(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
-                   const devtools::Crafting& crafting = {}) {
+                   const harness::Crafting& crafting = {}) {
     const char* name = rendering == harness::Rendering::Printed ? "DrawGenkaiChapter" : "DrawWordGenkaiChapter";
     return Render(rendering, sample, caseNo, harness::Target::Chapter, name, crafting);
   }
@@ -240,7 +240,7 @@ TEST_F(GenkaiSections, TheCorrectionsShowOnlyPastTheirLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
-    const devtools::Crafting crafting{{}, {{kLine + c.field, c.value}}};
+    const harness::Crafting crafting{{}, {{kLine + c.field, c.value}}};
     const Rendered printed = Section(harness::Rendering::Printed, kSprayed, 3, c.section, crafting);
     const Rendered word = Section(harness::Rendering::Word, kSprayed, 3, c.section, crafting);
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
@@ -325,7 +325,7 @@ TEST_F(GenkaiSections, TheWordChapterWritesTheSameSectionsOnTheSamePages) {
 
 // Stirrups placed with none of their inputs, the chosen line with none:
 // the design leaves every line without results.
-const devtools::Crafting kStirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
+const harness::Crafting kStirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
                                                    {"CDataStarrap/Honsuu", "-32768"},
                                                    {"CDataStarrap/KankakuMin", "-32768"},
                                                    {"CDataStarrap/KankakuMax", "-32768"},
@@ -358,16 +358,16 @@ class GenkaiCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
   }
   void TearDown() override {
     ChapterNo = 0;
     SectionNo = 0;
     SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
 };
 
@@ -457,7 +457,7 @@ const std::string kSeinou = "CDataKekka/TateInsKekkaLineSeinou/CDataKekkaLineSei
 
 // The anchor case 5 of the sprayed frame (with stirrups) given the
 // results of a chosen line; `more` after them, `before` before the stages.
-devtools::Crafting AnchorLine(std::vector<std::pair<std::string, std::string>> more = {},
+harness::Crafting AnchorLine(std::vector<std::pair<std::string, std::string>> more = {},
                               std::vector<std::pair<std::string, std::string>> before = {}) {
   const std::vector<std::pair<const char*, const char*>> line = {
       {"p", "0.00384"},       {"BetadCalc", "1.46"},   {"Betad", "1.46"},          {"BetapCalc", "0.73"},
@@ -473,7 +473,7 @@ devtools::Crafting AnchorLine(std::vector<std::pair<std::string, std::string>> m
       {"GanmaiSigma", "0.13"}, {"GanmaiSigmaFugou", "≦"}, {"GanmaiSigmaHantei", "1"}, {"Starrap/TekkinNo", "0"},
       {"Starrap/Honsuu", "2"}, {"Starrap/Kankaku", "150"},
   };
-  devtools::Crafting c;
+  harness::Crafting c;
   c.before = std::move(before);
   for (const auto& [field, value] : line) c.after.emplace_back(kSeinou + field, value);
   c.after.emplace_back("CDataSeinouKeisuu/TateMd(2)", "4.02");
@@ -495,7 +495,7 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesShowTheLinesValues) {
   struct Case {
     const char* section;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<Value> values;
   };
   const std::vector<Case> cases = {
@@ -580,7 +580,7 @@ TEST_F(GenkaiSections, TheShearCorrectionsShowOnlyPastTheirLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " " << c.value << " " << c.key);
-    const devtools::Crafting crafting = AnchorLine({{kSeinou + c.field, c.value}});
+    const harness::Crafting crafting = AnchorLine({{kSeinou + c.field, c.value}});
     const Rendered printed = Section(harness::Rendering::Printed, kSprayed, 5, c.section, crafting);
     const Rendered word = Section(harness::Rendering::Word, kSprayed, 5, c.section, crafting);
     ASSERT_EQ(printed.result.status, 0) << printed.result.message;
@@ -599,7 +599,7 @@ TEST_F(GenkaiSections, TheShearCorrectionsShowOnlyPastTheirLimits) {
 // the notice instead of the safety check; the ratios and "OUT" in red on
 // paper only.
 TEST_F(GenkaiSections, AFailedCheckReadsOutAndIsRedOnPaper) {
-  const devtools::Crafting web = AnchorLine({{kSeinou + "VwcdHantei", "0"}, {kSeinou + "VwcdFugou", "＞"}});
+  const harness::Crafting web = AnchorLine({{kSeinou + "VwcdHantei", "0"}, {kSeinou + "VwcdFugou", "＞"}});
   const Rendered printed = Chapter(harness::Rendering::Printed, kSprayed, 5, web);
   const Rendered word = Chapter(harness::Rendering::Word, kSprayed, 5, web);
   ASSERT_EQ(printed.result.status, 0) << printed.result.message;
@@ -627,7 +627,7 @@ TEST_F(GenkaiSections, AFailedCheckReadsOutAndIsRedOnPaper) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hantei);
-    const devtools::Crafting failed = AnchorLine({{kSeinou + c.hantei, "0"}});
+    const harness::Crafting failed = AnchorLine({{kSeinou + c.hantei, "0"}});
     const std::string prefix = std::string(c.ratio).substr(0, std::string(c.ratio).find(' '));
     const Rendered p = Section(harness::Rendering::Printed, kSprayed, 5, c.section, failed);
     const Rendered w = Section(harness::Rendering::Word, kSprayed, 5, c.section, failed);
@@ -648,7 +648,7 @@ TEST_F(GenkaiSections, TheCoverRemarkFollowsTheEnvironment) {
       {"3", "74 mm とする。"},
   };
   for (const auto& [type, remark] : remarks) {
-    const devtools::Crafting crafting = AnchorLine({}, {{"CDataSeinouKeisuu/k4Type", type}});
+    const harness::Crafting crafting = AnchorLine({}, {{"CDataSeinouKeisuu/k4Type", type}});
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       const Rendered r = Section(rendering, kSprayed, 5, "InsS09", crafting);
       ASSERT_EQ(r.result.status, 0) << r.result.message;
@@ -669,7 +669,7 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
     const char* what;
     const std::string& sample;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> printed;  // from InsS05 on
     std::vector<std::string> word;     // from WrdS05.doc on
   };
@@ -735,7 +735,7 @@ TEST_F(GenkaiSections, TheShearAndCrackPagesComeInTheirOrder) {
 // apply, the failed web sentence carrying its "OUT", the unpadded stirrup
 // area and the colours.
 TEST_F(GenkaiSections, BothRenderingsOfTheShearAndCrackPagesDifferOnlyWherePaired) {
-  const devtools::Crafting crafting = AnchorLine({{kSeinou + "VwcdHantei", "0"},
+  const harness::Crafting crafting = AnchorLine({{kSeinou + "VwcdHantei", "0"},
                                                   {kSeinou + "GanmaiWHantei", "0"},
                                                   {kSeinou + "Starrap/Honsuu", "1"}});
   const Rendered printed = Chapter(harness::Rendering::Printed, kSprayed, 5, crafting);
@@ -810,7 +810,7 @@ TEST_F(GenkaiSections, TheShearAndCrackFormsStandApart) {
   report::RegisterCompiledForms();
   struct Case {
     const char* what;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<std::string, double>> offsets;  // from the page top
   };
   const Case cases[] = {

@@ -17,7 +17,9 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
@@ -30,8 +32,6 @@
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/section_texts.h"
-#include "report/word/word_writer.h"
-#include "devtools/case_run.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/report_test_util.h"
@@ -282,7 +282,7 @@ TEST(MemberTemplates, HoldThePlaceholdersTheirWritersSet) {
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 
 // Separate sections with the horizontal member deeper: the Y pages.
-devtools::Crafting Separate() {
+harness::Crafting Separate() {
   return {{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
 }
 
@@ -295,8 +295,8 @@ std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
 
 // Snow on the vertical and the horizontal frames, hs 1.000 and γs 3.0, at
 // the gradient 1:n.
-devtools::Crafting SnowAt(const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
-  devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
+harness::Crafting SnowAt(const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
+  harness::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"}, {"CDataJyuuryo/YukiH", "1"},
                         {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", gradient}}, {}, -1};
   c.before.insert(c.before.end(), more.begin(), more.end());
   return c;
@@ -316,7 +316,7 @@ class MemberSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
+                  const harness::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.argument = argument;
     return report_test::RenderSection(r);
@@ -324,7 +324,7 @@ class MemberSections : public testing::Test {
 
   // The section shows these values printed and in Word.
   void ExpectInBothRenderings(const char* what, const std::string& sample, int16_t caseNo, const std::string& section,
-                              const devtools::Crafting& crafting,
+                              const harness::Crafting& crafting,
                               const std::vector<std::pair<const char*, const char*>>& values,
                               std::optional<int32_t> argument = {}) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -381,10 +381,10 @@ TEST_F(MemberSections, BothRenderingsListTheSameValuesButThePairedDifferences) {
     const char* sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
-  const devtools::Crafting separate = Separate();
+  const harness::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  const harness::Crafting separate = Separate();
   const Case cases[] = {
       {"method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryo"}, {"method0-sprayed-frame.tv5", 22, "InsKusabiJyuuryo"},
       {"method5-rt-frame.tv5", 3, "InsKusabiJyuuryo"},      {"method5-rt-frame.tv5", 22, "InsKusabiJyuuryo"},
@@ -460,7 +460,7 @@ TEST_F(MemberSections, TheFrameWeightsFollowTheMethodAndTheInfill) {
     const char* what;
     const char* sample;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<const char*, const char*>> values;
   };
   const Case cases[] = {
@@ -497,7 +497,7 @@ TEST_F(MemberSections, TheHorizontalSpanWeightsFollowTheMemberThrough) {
     const char* what;
     const char* sample;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
   const Values horizontalThrough = {{"#L30#", "x"}, {"#L31#", "x"}, {"#L33#", "x"}, {"#L40#", "y"}, {"#L41#", "y"},
@@ -561,7 +561,7 @@ TEST_F(MemberSections, TheHorizontalSpanCarriesTheCalculatedSumAndLoads) {
 // of one span or (argument 1, case 15) per vertical member, aligned to 3;
 // as tv5calc prints them.
 TEST_F(MemberSections, TheSteepGradientStatesNoSnowAndSumsTheWeights) {
-  const devtools::Crafting steep{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+  const harness::Crafting steep{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
                                   {"CDataTikei/koubaiHi", "0.5"}, {"CDataKajyu/senPt", "0"}}, {}, -1};
   struct Case {
     int16_t caseNo;
@@ -594,14 +594,14 @@ TEST_F(MemberSections, TheSteepGradientStatesNoSnowAndSumsTheWeights) {
 // tv5calc prints them.
 TEST_F(MemberSections, TheGradientsShareOfSnowWeighsOnTheSpan) {
   auto snow = [](const char* gradient, std::vector<std::pair<std::string, std::string>> more = {}) {
-    devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+    harness::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
                           {"CDataTikei/koubaiHi", gradient}}, {}, -1};
     c.before.insert(c.before.end(), more.begin(), more.end());
     return c;
   };
   struct Case {
     const char* what;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<const char*, const char*>> values;
   };
   const Case cases[] = {
@@ -645,7 +645,7 @@ TEST_F(MemberSections, TheArcShowsItsAngleAndLoads) {
   // The infill's subscripts by method; without infill γe is "0.0".
   struct Case {
     const char* sample;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char *x, *y, *unitWeight;
   };
   const Case cases[] = {
@@ -681,7 +681,7 @@ TEST_F(MemberSections, TheHorizontalMemberThroughTakesTheWholeSpan) {
 }
 
 TEST_F(MemberSections, TheSoilMassOfTheShoulderAddsTheSurcharge) {
-  const devtools::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
+  const harness::Crafting surcharge{{{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     const Rendered plain = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWt");
     const Rendered with = Render(rendering, "method0-sprayed-frame.tv5", 3, "InsKusabiJyuuryoWtW", surcharge);
@@ -769,13 +769,13 @@ TEST_F(MemberSections, TheSectionAreaPageDiffersInWordOnlyWherePaired) {
 }
 
 TEST_F(MemberSections, TheTotalSumsTheTermsOfTheCase) {
-  const devtools::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"},
+  const harness::Crafting snow{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/senYukiWakuHoukou", "1"},
                                  {"CDataJyuuryo/YukiW", "3.5"}, {"CDataJyuuryo/YukiH", "1.0"}},
                                 {},
                                 -1};
   struct Case {
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char *symbols, *values, *total;
   };
   const Case cases[] = {
@@ -823,7 +823,7 @@ TEST_F(MemberSections, TheVerticalFrameCarriesTheGradientsShareOfSnow) {
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> argument;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
   const Case cases[] = {
@@ -863,7 +863,7 @@ TEST_F(MemberSections, TheVerticalFrameCarriesTheGradientsShareOfSnow) {
 // prints them: the rows of the sums by what is considered, the note on Nx,
 // the frame page by the member through and the infill by the method.
 TEST_F(MemberSections, TheFreeShapeSpanSumsWhatIsConsidered) {
-  auto with = [](std::vector<std::pair<std::string, std::string>> set) { return devtools::Crafting{std::move(set), {}, -1}; };
+  auto with = [](std::vector<std::pair<std::string, std::string>> set) { return harness::Crafting{std::move(set), {}, -1}; };
   const std::vector<std::pair<std::string, std::string>> snow = {
       {"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"}, {"CDataTikei/koubaiHi", "0.8"}};
   auto snowAnd = [&](std::vector<std::pair<std::string, std::string>> more) {
@@ -876,7 +876,7 @@ TEST_F(MemberSections, TheFreeShapeSpanSumsWhatIsConsidered) {
     const char* sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
   const Case cases[] = {
@@ -922,13 +922,13 @@ TEST_F(MemberSections, TheFreeShapeSpanSumsWhatIsConsidered) {
 // the values Word also sets for later sections replace nothing. The
 // printed values as tv5calc prints them.
 TEST_F(MemberSections, TheSnowAndSpanWeightsDifferInWordOnlyWherePaired) {
-  const devtools::Crafting snow = SnowAt("0.8"), steep = SnowAt("0.5");
+  const harness::Crafting snow = SnowAt("0.8"), steep = SnowAt("0.5");
   struct Case {
     const char* sample;
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> argument;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::set<std::string> paired;
     std::size_t wordOnly;
     std::vector<std::pair<const char*, const char*>> printed;
@@ -1012,15 +1012,15 @@ class MemberCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 3, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + "method0-sprayed-frame.tv5", 3, {}, 2, 2), 0);
   }
   void TearDown() override {
     ChapterNo = 0;
     SectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   docout_fixture::RecordingHost host_;
 };
@@ -1139,8 +1139,8 @@ TEST_F(MemberCase, TheBermPageShowsEachRepeatedTextAtEveryPlace) {
   PrintModule::PrnKusabiTJyuuryoWt();
   report::Form& form = *report::Load(QStringLiteral("InsKusabiTJyuuryoWt"));
   const CDataTikei& t = CurNori().DataTikei();
-  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouHd[0], 2, 3));
-  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), WordWriter::Dec(t.HeiyouB[0], 2, 3));
+  for (const char16_t* slot : {u"Lab1", u"Lab2", u"Lab7"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), notation::Dec(t.HeiyouHd[0], 2, 3));
+  for (const char16_t* slot : {u"Lab3", u"Lab5", u"Lab12"}) EXPECT_EQ(form.Item(slot).Caption.toStdString(), notation::Dec(t.HeiyouB[0], 2, 3));
   EXPECT_EQ(form.Item(u"Lab4").Caption, form.Item(u"Lab6").Caption);
 }
 

@@ -15,7 +15,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
@@ -114,7 +114,7 @@ class TugiteSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
-                  const std::string& name, int16_t design, const devtools::Crafting& crafting = {},
+                  const std::string& name, int16_t design, const harness::Crafting& crafting = {},
                   std::optional<int32_t> argument = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.design = design;
@@ -128,7 +128,7 @@ class TugiteSections : public testing::Test {
     return out;
   }
   Rendered Chapter(harness::Rendering rendering, const std::string& sample, int16_t caseNo, int16_t design,
-                   const devtools::Crafting& crafting = {}) {
+                   const harness::Crafting& crafting = {}) {
     const char* name = rendering == harness::Rendering::Printed ? "DrawTugiteChapter" : "DrawWordTugiteChapter";
     return Render(rendering, sample, caseNo, harness::Target::Chapter, name, design, crafting);
   }
@@ -189,7 +189,7 @@ TEST_F(TugiteSections, TheWedgeCaseShowsTheCalculatedValuesInBothRenderings) {
     const char* section;
     int16_t design;
     std::vector<Value> values;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   const std::vector<Case> cases = {
       {"InsTugiteOuryoku", 1,
@@ -257,7 +257,7 @@ TEST_F(TugiteSections, TheRenderingsDifferOnlyWhereWordDoes) {
       if (key.rfind("S00 ", 0) != 0) out[key] = value;  // the title: Word's own template
     return out;
   };
-  const devtools::Crafting stirrups{kStirrups, {}};
+  const harness::Crafting stirrups{kStirrups, {}};
   for (const int16_t design : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "design " << design);
     const Rendered printed = Chapter(harness::Rendering::Printed, kSprayed, 3, design, stirrups);
@@ -283,10 +283,10 @@ TEST_F(TugiteSections, TheChapterPlacesItsFormsAndWordFollowsThePageOrder) {
     std::string sample;
     int16_t caseNo;
     int16_t design;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> printed;
   };
-  const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+  const harness::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
   const std::vector<Case> cases = {
       {"allowable, one section", kSprayed, 3, 1, {}, {"page 2 InsTugiteOuryoku +550"}},
       {"allowable, separate sections", kSprayed, 3, 1, separate,
@@ -333,12 +333,12 @@ TEST_F(TugiteSections, TheHeadingsNameTheSideAndTheCover) {
     std::string sample;
     int16_t caseNo;
     int16_t design;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char* key;
     const char* heading;  // of the last side
     const char* cover;    // "" for the allowable-stress page
   };
-  const devtools::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
+  const harness::Crafting separate{{{"CDataNoriwaku/senDanmen", "1"}}, {}};
   const Case cases[] = {
       {kSprayed, 3, 1, {}, "TugiteOuryoku #Syo#", "1.1 鉄筋の重ね継手長（縦横）", ""},
       {kSprayed, 22, 1, {}, "TugiteOuryoku #Syo#", "1.1 鉄筋の重ね継手長（縦横）", ""},
@@ -381,7 +381,7 @@ TEST_F(TugiteSections, TheCapShowsFromThreePointTwo) {
                         {"54", "1.25", "   3.200", true, "3.200"},
                         {"60", "1", "   4.291", true, "3.200"}};
   for (const Case& c : cases) {
-    const devtools::Crafting crafting{{{"CDataSeinouKeisuu/fck", c.fck}, {"CDataSeinouKeisuu/GanmaC(1)", c.gammaC}}, {}};
+    const harness::Crafting crafting{{{"CDataSeinouKeisuu/fck", c.fck}, {"CDataSeinouKeisuu/GanmaC(1)", c.gammaC}}, {}};
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       SCOPED_TRACE(testing::Message() << c.fbodCalc << (rendering == harness::Rendering::Word ? " word" : " printed"));
       const Rendered r = Chapter(rendering, kSprayed, 3, 0, crafting);
@@ -398,7 +398,7 @@ TEST_F(TugiteSections, TheCapShowsFromThreePointTwo) {
 // An anchor case whose lines have no results (its stirrups placed without
 // their inputs): the sections with empty fields, never a failure.
 TEST_F(TugiteSections, ACaseWithoutResultsDrawsEmptyFields) {
-  const devtools::Crafting stirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
+  const harness::Crafting stirrupInputsMissing = {{{"CDataStarrap/StarrapNo", "-1"},
                                                     {"CDataStarrap/Honsuu", "-32768"},
                                                     {"CDataStarrap/KankakuMin", "-32768"},
                                                     {"CDataStarrap/KankakuMax", "-32768"},
@@ -426,16 +426,16 @@ class TugiteCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 3, {}, 2, 2), 0);
   }
   void TearDown() override {
     ChapterNo = 0;
     SectionNo = 0;
     SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   static std::string Text(const report::SectionTexts& texts, const char* slot) {
     for (const report::SectionText& t : texts.Items())

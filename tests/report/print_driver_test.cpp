@@ -14,6 +14,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
+#include "report/case_reports.h"
 #include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
@@ -43,7 +44,7 @@ class Driver : public testing::Test {
     ResetSharedState();
     AppTitle = "Tarvo Version5";
     MainModule2::CreateDesignCases();
-    // The table's own rows, whatever another suite of this run installed.
+    // The stand-ins, whatever another suite of this run installed.
     for (int16_t c = 0; c < kCaseCount; ++c) SetCaseReportScript(c, nullptr);
     mainFrame_.setObjectName(QStringLiteral("MainFrame"));
     mainFrame_.show();
@@ -60,23 +61,23 @@ class Driver : public testing::Test {
 };
 
 TEST_F(Driver, EveryCaseButTheReferenceStudyHasAScriptAndPairsShareOne) {
-  ASSERT_EQ(ReportScriptTable().size(), 23u);
+  ASSERT_EQ(report::CaseReportTable().size(), 23u);
   std::set<ReportScriptFactory> distinct;
-  for (const ReportScriptRow& row : ReportScriptTable()) distinct.insert(row.create);
+  for (const report::CaseReportRow& row : report::CaseReportTable()) distinct.insert(row.printed);
   EXPECT_EQ(distinct.size(), 21u);
-  EXPECT_EQ(FindReportScript(3)->create, FindReportScript(22)->create);
-  EXPECT_EQ(FindReportScript(10)->create, FindReportScript(23)->create);
-  EXPECT_STREQ(FindReportScript(22)->script, "CPrnWedge");
-  EXPECT_STREQ(FindReportScript(23)->script, "CPrnJyoubu");
+  EXPECT_EQ(report::FindCaseReport(3)->printed, report::FindCaseReport(22)->printed);
+  EXPECT_EQ(report::FindCaseReport(10)->printed, report::FindCaseReport(23)->printed);
+  EXPECT_STREQ(report::FindCaseReport(22)->script, "CPrnWedge");
+  EXPECT_STREQ(report::FindCaseReport(23)->script, "CPrnJyoubu");
   for (const int16_t none : {17, -1, 24}) {
     SCOPED_TRACE(none);
-    EXPECT_EQ(FindReportScript(none), nullptr);
+    EXPECT_EQ(report::FindCaseReport(none), nullptr);
     EXPECT_EQ(CreateReportScript(none), nullptr);
   }
 }
 
 TEST_F(Driver, EachCaseComposesItsCaptionAsTheFirstChapter) {
-  for (const ReportScriptRow& row : ReportScriptTable()) {
+  for (const report::CaseReportRow& row : report::CaseReportTable()) {
     SCOPED_TRACE(row.script);
     CurNoriNo = row.caseNo;
     print::PrintControl control;  // in no window: composed, not shown
@@ -147,7 +148,7 @@ TEST_F(Driver, RunShowsTheWaitCursorOnTheMainWindowAndNumbersFromOne) {
   EXPECT_EQ(CurrentPrint, nullptr);
 }
 
-std::unique_ptr<CPrint> ThreePages() { return std::make_unique<CPrnStandIn>("CPrnArc", 3); }
+std::unique_ptr<CPrint> ThreePages() { return std::make_unique<CPrnStandIn>(3); }
 
 TEST_F(Driver, ASecondReportOpensAFreshWindowOnPageOneWholePage) {
   OverrideReportScript(1, ThreePages);
@@ -187,7 +188,7 @@ class FailingScript : public CPrnScript {
 };
 
 TEST_F(Driver, AFailingReportRestoresTheCursorAndTheScriptAndReachesTheCaller) {
-  CPrnStandIn registersTheForm("CPrnArc");
+  CPrnStandIn registersTheForm;
   OverrideReportScript(1, [] { return std::unique_ptr<CPrint>(std::make_unique<FailingScript>()); });
   CurNoriNo = 1;
   EXPECT_THROW(PrintModule::ShowPrintPreview(1), std::runtime_error);

@@ -23,8 +23,8 @@
 #include "core/records/record_io.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
-#include "devtools/case_run.h"
 #include "platform/word/package.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/report_registration.h"
 #include "tests/report/report_runs.h"
@@ -75,9 +75,9 @@ class NumberFields : public RecordIO::Trace {
 
 // The numeric fields of a sample's case as the case is opened.
 std::vector<NumberField> FieldsOf(const std::string& document, int16_t caseNo) {
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   std::vector<NumberField> fields;
-  if (devtools::PrepareCase("fuzz", document, caseNo, {}, 2, 2) == 0) {
+  if (harness::PrepareCase("fuzz", document, caseNo, {}, 2, 2) == 0) {
     RecordIO io = RecordIO::ForWriting();
     NumberFields trace;
     io.SetTrace(&trace);
@@ -85,7 +85,7 @@ std::vector<NumberField> FieldsOf(const std::string& document, int16_t caseNo) {
     io.SetTrace(nullptr);
     fields = std::move(trace.fields);
   }
-  devtools::EndProgram();
+  harness::EndProgram();
   return fields;
 }
 

@@ -38,7 +38,7 @@
 
 #include "cases/step_table.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/harness/section_chains.h"

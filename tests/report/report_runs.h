@@ -26,7 +26,7 @@
 
 #include "cases/step_table.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 
 namespace report_runs {
@@ -46,7 +46,7 @@ struct MatrixRun {
   int16_t caseNo = 0;
   int16_t design = 1;  // ReportSyousaType
   int32_t flag = 1;    // InsFlg, LoStartFlg
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   std::string line;     // the line of report-runs.txt it was read from
   bool fields = false;  // its field listings are the case's snapshot
 };
@@ -119,14 +119,14 @@ inline std::string ReadCraftedRuns(const QString& path, std::vector<MatrixRun>& 
     std::vector<std::string> positional;
     for (int i = 1; i < static_cast<int>(argv.size());) {
       const int taken =
-          devtools::TakeCraftingOption("report-runs", static_cast<int>(argv.size()), argv.data(), i, r.crafting);
+          harness::TakeCraftingOption("report-runs", static_cast<int>(argv.size()), argv.data(), i, r.crafting);
       if (taken < 0) return where + "bad crafting option";
       if (taken == 0) positional.push_back(argv[static_cast<std::size_t>(i++)]);
     }
     int16_t flag = 0;
-    if (positional.size() != 4 || !devtools::ParseNumber(positional[1].c_str(), 0, kCaseCount - 1, r.caseNo) ||
-        !devtools::ParseNumber(positional[2].c_str(), -32768, 32767, flag) ||
-        !devtools::ParseNumber(positional[3].c_str(), 0, 1, r.design))
+    if (positional.size() != 4 || !harness::ParseNumber(positional[1].c_str(), 0, kCaseCount - 1, r.caseNo) ||
+        !harness::ParseNumber(positional[2].c_str(), -32768, 32767, flag) ||
+        !harness::ParseNumber(positional[3].c_str(), 0, 1, r.design))
       return where + "SAMPLE CASE FLAG DESIGN expected";
     r.sample = positional[0];
     r.flag = flag;

@@ -44,7 +44,7 @@ struct Rendered {
 // next render).
 inline harness::RenderRequest SectionRequest(const QTemporaryDir& dir, harness::Rendering rendering,
                                              const std::string& document, int16_t caseNo, const std::string& section,
-                                             const devtools::Crafting& crafting = {}) {
+                                             const harness::Crafting& crafting = {}) {
   harness::RenderRequest r;
   r.rendering = rendering;
   r.document = document;
@@ -60,7 +60,7 @@ inline harness::RenderRequest SectionRequest(const QTemporaryDir& dir, harness::
 // One chapter, "NAME" or "NAME(ARG)", the same way, written to `out` in `dir`.
 inline harness::RenderRequest ChapterRequest(const QTemporaryDir& dir, harness::Rendering rendering,
                                              const std::string& document, int16_t caseNo, const std::string& chapter,
-                                             const devtools::Crafting& crafting, const char* out) {
+                                             const harness::Crafting& crafting, const char* out) {
   harness::RenderRequest r = SectionRequest(dir, rendering, document, caseNo, chapter, crafting);
   r.target = harness::Target::Chapter;
   if (!harness::ParseNamed(chapter, r.name, r.argument)) r.name = chapter;

@@ -14,7 +14,8 @@
 
 #include "cases/step_table.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/case_reports.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/prn_stand_in.h"
@@ -95,8 +96,7 @@ class RockboltReports : public testing::Test {
   static void SetUpTestSuite() { report::RegisterReports(); }
   // Their rows, whatever another suite of this run cleared.
   void SetUp() override {
-    scripts::InstallRockboltScripts();
-    classes::InstallRockboltClasses();
+    report::InstallCaseReports();
   }
   void TearDown() override {
     for (const int16_t c : kRockboltCases) {
@@ -105,7 +105,7 @@ class RockboltReports : public testing::Test {
     }
   }
 
-  Report Render(const char* sample, int16_t caseNo, int16_t design, int32_t flag, const devtools::Crafting& crafting = {}) {
+  Report Render(const char* sample, int16_t caseNo, int16_t design, int32_t flag, const harness::Crafting& crafting = {}) {
     return report_test::RenderWhole(dir_, kSamples + sample, caseNo, design, flag, crafting);
   }
 
@@ -146,7 +146,7 @@ TEST_F(RockboltReports, TheRockboltReportsTakeTheirCasesRows) {
   EXPECT_TRUE(Is<CPrnWrdRockbolt2A>(CreateWordReport(11)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt2B>(CreateWordReport(13)));
   EXPECT_TRUE(Is<CPrnWrdRockbolt>(CreateWordReport(15)));
-  OverrideReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>("test")); });
+  OverrideReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
   EXPECT_NE(dynamic_cast<const CPrnStandIn*>(CreateReportScript(15).get()), nullptr);
 }
 
@@ -204,7 +204,7 @@ TEST_F(RockboltReports, TheCaseChoosesItsPagesAndTheirPlaces) {
     const char* sample;
     int16_t caseNo, design;
     int32_t flag;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::string> present, absent;
     // Printed forms with their heights in template twips (× WidthRatio),
     // Top itself for -1, Top + 2100 page twips for -2; printed forms that
@@ -213,9 +213,9 @@ TEST_F(RockboltReports, TheCaseChoosesItsPagesAndTheirPlaces) {
     std::vector<std::string> order;
     std::vector<std::string> wordRun;
   };
-  const devtools::Crafting loadGiven =
+  const harness::Crafting loadGiven =
       Set({{"CDataKajyu/senPt", "1"}, {"CDataKajyu/PtInput", "120"}, {"CDataKajyu/SSInput", "2.5"}});
-  const devtools::Crafting noWeight =
+  const harness::Crafting noWeight =
       Set({{"CDataJyuuryo/senWaku", "0"}, {"CDataJyuuryo/senTume", "0"}, {"CDataJyuuryo/senYuki", "0"}});
   const Expect expects[] = {
       {"case 4, sprayed frame, short: the shape and stability on page 1, the summary, the check table", kSprayed, 4, 0, 0, {},
@@ -374,7 +374,7 @@ TEST_F(RockboltReports, TheRTFrameBranches) {
   ComposeInMethod<CPrnRockboltA, CPrnWrdRockboltA>(6, kKouhouRTFrame);
   ComposeInMethod<CPrnRockbolt2A, CPrnWrdRockbolt2A>(11, kKouhouRTFrame);
   ComposeInMethod<CPrnRockbolt2B, CPrnWrdRockbolt2B>(13, kKouhouRTFrame);
-  const devtools::Crafting bearing = Set({{"CDataYokusi/senFs", "1"}, {"CDataTeityaku/Jibanshiji", "1"}});
+  const harness::Crafting bearing = Set({{"CDataYokusi/senFs", "1"}, {"CDataTeityaku/Jibanshiji", "1"}});
   for (const int16_t c : {int16_t{4}, int16_t{6}, int16_t{11}, int16_t{13}}) {
     SCOPED_TRACE("case " + std::to_string(c));
     const Report r = Render(kSprayed, c, 1, 1, bearing);
@@ -417,7 +417,7 @@ TEST_F(RockboltReports, AMethodWithoutPagesComposesNothing) {
 // Results partly missing: every chapter still composes, with the pages
 // of the intact report, in both renderings.
 TEST_F(RockboltReports, MissingResultsPrintTheirBlanksThroughEveryChapter) {
-  const devtools::Crafting missing{{}, {{"CDataYokusi/Pr", "-1e+308"}, {"CDataYokusi/PFs", "-1e+308"}}, -1};
+  const harness::Crafting missing{{}, {{"CDataYokusi/Pr", "-1e+308"}, {"CDataYokusi/PFs", "-1e+308"}}, -1};
   const std::pair<const char*, int16_t> runs[] = {{kSprayed, 4}, {kSprayed, 13}, {kSprayed, 15}, {kSoilCrete, 11}};
   for (const auto& [sample, c] : runs) {
     SCOPED_TRACE(std::string(sample) + " case " + std::to_string(c));

@@ -19,7 +19,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "tests/report/report_test_util.h"
@@ -42,7 +42,7 @@ const double kRatio = 11906 / report::kTemplatePageWidth * 0.985;
 // The Top of the harness's script, in page twips.
 const int kHarnessTop = 509;
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // Where a form stands, with Top the height of the first form at Top.
 struct At {
@@ -74,7 +74,7 @@ struct Plan {
   std::string what, sample;
   int16_t caseNo;
   std::string chapter;  // "NAME" or "NAME(ARG)"
-  devtools::Crafting crafting;
+  harness::Crafting crafting;
   std::vector<Placed> printed;
   Strings word;  // templates by name, "page break", "LastDelete"
 };
@@ -114,7 +114,7 @@ class RockboltSequencers : public testing::Test {
   static void SetUpTestSuite() { report::RegisterReports(); }
 
   harness::RenderResult Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo,
-                               const std::string& chapter, const devtools::Crafting& crafting, const char* out) {
+                               const std::string& chapter, const harness::Crafting& crafting, const char* out) {
     return harness::Render(report_test::ChapterRequest(dir_, rendering, kSamples + sample, caseNo, chapter, crafting, out));
   }
 
@@ -228,7 +228,7 @@ TEST_F(RockboltSequencers, TheCheckTableStacksItsBlocksAndJoinsThemInWord) {
 // summary row at the height that goes with it; the slice table with the
 // back-calculation page below it by how the strengths are fixed.
 TEST_F(RockboltSequencers, TheSingleStagePagesFollowTheCaseShape) {
-  const devtools::Crafting surcharge = Set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}});
+  const harness::Crafting surcharge = Set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}});
   const char* front = "BranchRocboltModule.DrawNoriKeijyou";
   const char* kekka = "BranchRocboltModule.DrawSSAKekka";
   auto frontPage = [](const char* shape, double s) {
@@ -336,7 +336,7 @@ TEST_F(RockboltSequencers, TheTensileForcePageFollowsTheRestrainingFunction) {
       {"3", "0", "0", nullptr},                    {"-1", "1", "1", nullptr},
   };
   for (const Row& r : rows) {
-    const devtools::Crafting c =
+    const harness::Crafting c =
         Set({{"CDataYokusi/senYokusi", r.senYokusi}, {"CDataYokusi/senFai", r.senFai}, {"CDataYokusi/senAnzen", r.senAnzen}});
     Plan p{std::string("senYokusi ") + r.senYokusi + ", senFai " + r.senFai + ", senAnzen " + r.senAnzen,
            kSprayed, 4, "DrawRYokusi", c, {}, {}};
@@ -451,10 +451,10 @@ TEST_F(RockboltSequencers, TheFormsOfAPageNeverOverlap) {
     const char* sample;
     int16_t caseNo;
     const char* chapter;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
   };
-  const devtools::Crafting typed = Set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"}});
-  const devtools::Crafting surcharge = Set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}});
+  const harness::Crafting typed = Set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"}});
+  const harness::Crafting surcharge = Set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}});
   std::vector<Run> runs;
   for (const char* chapter : {"DrawHyouRockKento(-1)", "BranchRocboltModule.DrawSSAKekka", "DrawRockTyou", "DrawSekkeiRockKentou"})
     for (int16_t n : {4, 6, 8, 19}) {
@@ -508,8 +508,8 @@ TEST_F(RockboltSequencers, TheSampleChaptersReadBackWithTheirValues) {
   for (const Sample& s : samples) {
     SCOPED_TRACE(std::string(s.sample) + " case " + std::to_string(s.caseNo) + " " + s.chapter);
     // The values as tv5calc computes them for the case.
-    devtools::StartAsProgram();
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + s.sample, s.caseNo, {}, 2, 2), 0);
+    harness::StartAsProgram();
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + s.sample, s.caseNo, {}, 2, 2), 0);
     const CDataYokusi& y = CurNori().DataYokusi();
     auto fixed = [](double v, int d) { return v == kNoValue ? QString() : QString::number(v, 'f', d); };
     const CDataKajyu& k = CurNori().DataKajyu();
@@ -520,7 +520,7 @@ TEST_F(RockboltSequencers, TheSampleChaptersReadBackWithTheirValues) {
     else if (chapter == "DrawRockTyou") values = {fixed(y.Pt, 1), fixed(y.HokyougoFs, 2)};
     else if (chapter.find("DrawSSA") != std::string::npos) values = {fixed(y.C, 1), fixed(y.TanFai, 5)};
     else values = {fixed(y.PFs, 2), fixed(y.Pr, 1)};
-    devtools::EndProgram();
+    harness::EndProgram();
     const harness::RenderResult r = Render(harness::Rendering::Printed, s.sample, s.caseNo, s.chapter, {}, "r.pdf");
     ASSERT_EQ(r.status, 0) << r.message;
     const QString text = office_tools::PdfText(QDir(dir_.path()).filePath(QStringLiteral("r.pdf")));

@@ -15,7 +15,7 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/text/vb_number.h"
 #include "platform/word/document.h"
@@ -313,8 +313,8 @@ TEST(SankouReport, ACancelLeftFromTheLastReportDoesNotEndTheNext) {
 class SankouButtons : public testing::Test {
  protected:
   void SetUp() override {
-    devtools::StartAsProgram();
-    ASSERT_EQ(devtools::PrepareCase("test", kSample, 17, {}, 2, 2), 0);
+    harness::StartAsProgram();
+    ASSERT_EQ(harness::PrepareCase("test", kSample, 17, {}, 2, 2), 0);
     page_.setObjectName(QStringLiteral("frmKentouKekka"));
     auto* layout = new QVBoxLayout(&page_);
     for (QPushButton** b : {&print_, &word_}) {
@@ -325,7 +325,7 @@ class SankouButtons : public testing::Test {
     word_->setObjectName(QStringLiteral("CommandPrintWord"));
     ui::RegisterForm(&page_);
   }
-  void TearDown() override { devtools::EndProgram(); }
+  void TearDown() override { harness::EndProgram(); }
 
   bool Enabled() const { return print_->isEnabled() && word_->isEnabled(); }
   bool Disabled() const { return !print_->isEnabled() && !word_->isEnabled(); }

@@ -16,7 +16,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
@@ -53,7 +53,7 @@ const char* const kRockSections[] = {
     "InsHyouRockKentoTeigen2",   "InsHyouRockKentoHakonuki",  "InsHyouRockKentoJiban",   "InsHyouRockKentoKekka1",
     "InsHyouRockKentoKekka1Soil", "InsHyouRockKentoKekka2",   "InsHyouRockKentoJiban_q"};
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 std::string Trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
@@ -177,7 +177,7 @@ class CheckSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}, int16_t design = -1) {
+                  const harness::Crafting& crafting = {}, int16_t design = -1) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.design = design;
     return report_test::RenderSection(r);
@@ -244,7 +244,7 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
     int16_t caseNo;
     const char* section;
     std::map<std::string, std::pair<std::string, std::string>> differ;  // printed, Word
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
     const std::string* sample = &kSprayed;
   };
   const Pair pairs[] = {
@@ -314,15 +314,15 @@ TEST_F(CheckSections, BothRenderingsListTheSameValuesButThePairedPads) {
 // The crafted cases through both tools' path: the texts, and the reds
 // the printed listing names (Word has none).
 TEST_F(CheckSections, TheCraftedCasesShowTheirJudgementsAndReds) {
-  auto after = [](std::vector<std::pair<std::string, std::string>> a) { return devtools::Crafting{{}, std::move(a), -1}; };
-  const devtools::Crafting bearing = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
-  const devtools::Crafting bearingFree =
+  auto after = [](std::vector<std::pair<std::string, std::string>> a) { return harness::Crafting{{}, std::move(a), -1}; };
+  const harness::Crafting bearing = Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}});
+  const harness::Crafting bearingFree =
       Set({{"CDataTeityaku/Jibanshiji", "1"}, {"CDataTeityaku/qa", "150"}, {"CDataHaiti/senHaiti", "2"}});
   struct Case {
     const char* what;
     const std::string* sample;
     int16_t caseNo;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char* section;
     std::vector<std::tuple<const char*, const char*, bool>> values;  // trimmed, red on paper
   };
@@ -399,15 +399,15 @@ Built BySlot(const report::SectionTexts& s) {
 class CheckBuilders : public testing::Test {
  protected:
   void Open(int16_t caseNo, const std::string& sample = kSprayed) {
-    if (started_) devtools::EndProgram();
-    devtools::StartAsProgram();
+    if (started_) harness::EndProgram();
+    harness::StartAsProgram();
     started_ = true;
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample, caseNo, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + sample, caseNo, {}, 2, 2), 0);
     ReportSyousaType = 1;
     ChapterNo = SectionNo = SubSectionNo = 0;
   }
   void TearDown() override {
-    if (started_) devtools::EndProgram();
+    if (started_) harness::EndProgram();
     ReportSyousaType = 0;
     KouhouType = kKouhouFukituke;
     ChapterNo = SectionNo = SubSectionNo = 0;
@@ -767,10 +767,10 @@ TEST_F(CheckSections, TheRockBoltTableJoinsItsBlocksUnderTheTitle) {
       drawn.emplace_back(line.substr(form, at - form), std::stoi(line.substr(line.find(", ", at) + 2)));
     }
     const std::vector<checks::RockBlock> blocks = [&] {
-      devtools::StartAsProgram();
-      EXPECT_EQ(devtools::PrepareCase("test", r.document, s.caseNo, {}, 2, 2), 0);
+      harness::StartAsProgram();
+      EXPECT_EQ(harness::PrepareCase("test", r.document, s.caseNo, {}, 2, 2), 0);
       std::vector<checks::RockBlock> b = Blocks(s.scenario);
-      devtools::EndProgram();
+      harness::EndProgram();
       return b;
     }();
     ASSERT_EQ(drawn.size(), blocks.size()) << Joined(printed.plan);

@@ -14,7 +14,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
@@ -55,11 +55,11 @@ const char* const kWritten[] = {
     "InsRHiki_Sime_Fai_PFsNO",  "InsRHiki_Sime_Fai_PFsYES", "InsRHiki_Sime_Tan_PFsNo",  "InsRHiki_Sime_Tan_PFsYES",
 };
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // The three switches of the design-load family.
-devtools::Crafting Switches(int yokusi, int fai, int anzen, std::vector<std::pair<std::string, std::string>> more = {}) {
-  devtools::Crafting c = Set({{"CDataYokusi/senYokusi", std::to_string(yokusi)},
+harness::Crafting Switches(int yokusi, int fai, int anzen, std::vector<std::pair<std::string, std::string>> more = {}) {
+  harness::Crafting c = Set({{"CDataYokusi/senYokusi", std::to_string(yokusi)},
                               {"CDataYokusi/senFai", std::to_string(fai)},
                               {"CDataYokusi/senAnzen", std::to_string(anzen)}});
   c.before.insert(c.before.end(), more.begin(), more.end());
@@ -68,7 +68,7 @@ devtools::Crafting Switches(int yokusi, int fai, int anzen, std::vector<std::pai
 
 // A friction above what the slope's gradient and PFs carry: the increase
 // comes out negative (tv5calc: ΔPrCalc -5.2 in case 15).
-devtools::Crafting NegativeIncrease() { return Set({{"CDataYokusi/Fai", "45"}}); }
+harness::Crafting NegativeIncrease() { return Set({{"CDataYokusi/Fai", "45"}}); }
 
 std::map<QString, std::string> BySlot(const report::SectionTexts& built) {
   std::map<QString, std::string> out;
@@ -227,7 +227,7 @@ class DesignLoadSections : public testing::Test {
   };
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}) {
+                  const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     Rendered out{harness::Render(r), {}};
     for (const std::string& line : out.result.fields) {
@@ -295,7 +295,7 @@ TEST_F(DesignLoadSections, EveryCraftedMemberIsWrittenWhole) {
     for (int yokusi : {0, 1, 2})
       for (int fai : {0, 1})
         for (int anzen : {0, 1}) {
-          const devtools::Crafting crafting = Switches(yokusi, fai, anzen, f.more);
+          const harness::Crafting crafting = Switches(yokusi, fai, anzen, f.more);
           const bool rock = f.caseNo == 4 || f.caseNo == 15;
           const bool free = f.caseNo == 15 || f.caseNo == 16;
           std::vector<std::string> pages;
@@ -331,10 +331,10 @@ TEST_F(DesignLoadSections, BothRenderingsListTheSameValuesButThePairedDifference
     const char* sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting tan = Switches(2, 1, 1, {{"CDataYokusi/TanFai", "0.57735"}});
-  const devtools::Crafting negative = NegativeIncrease();
+  const harness::Crafting tan = Switches(2, 1, 1, {{"CDataYokusi/TanFai", "0.57735"}});
+  const harness::Crafting negative = NegativeIncrease();
   std::vector<Case> cases = {
       {kSprayed, 16, "InsSekkeiAncFai"},         {kSprayed, 16, "InsSekkeiAncTan", tan},     {kSprayed, 15, "InsSekkeiRockFai"},
       {kSprayed, 15, "InsSekkeiRockFai", negative}, {kSprayed, 15, "InsSekkeiRockTan", tan}, {kSprayed, 5, "InsSekkeiAncFai2"},
@@ -385,15 +385,15 @@ class DesignLoadCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
     ChapterNo = SectionNo = SubSectionNo = 0;
   }
   void TearDown() override {
     ChapterNo = SectionNo = SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   docout_fixture::RecordingHost host_;  // no dialog blocks a test
 };

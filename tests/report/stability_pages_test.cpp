@@ -18,7 +18,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
@@ -46,15 +46,15 @@ const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 const std::string kSprayed = "method0-sprayed-frame.tv5";
 const std::string kSoilCrete = "method1-soil-crete.tv5";
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // Fs computed from C 10 and tanφ 0.57735 (tv5calc: Fs 2.11 for case 5).
-devtools::Crafting FsComputed() {
+harness::Crafting FsComputed() {
   return Set({{"CDataYokusi/senFs", "0"}, {"CDataYokusi/C", "10"}, {"CDataYokusi/senFai", "1"}, {"CDataYokusi/TanFai", "0.57735"}});
 }
 // tanφ back-calculated with C given: 1.6 is Cal_Ch of case 5, 1.7 is not.
-devtools::Crafting CohesionGiven(const char* c) { return Set({{"CDataYokusi/senCFai", "0"}, {"CDataYokusi/C", c}}); }
-devtools::Crafting Surcharge(const char* fsOption) {
+harness::Crafting CohesionGiven(const char* c) { return Set({{"CDataYokusi/senCFai", "0"}, {"CDataYokusi/C", c}}); }
+harness::Crafting Surcharge(const char* fsOption) {
   return Set({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}, {"CDataTikei/JyousaiFsOption", fsOption}});
 }
 
@@ -224,7 +224,7 @@ class StabilitySections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}, const std::string& programFolder = TARVO_PROGRAM_DIR) {
+                  const harness::Crafting& crafting = {}, const std::string& programFolder = TARVO_PROGRAM_DIR) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.programFolder = programFolder;
     return report_test::RenderSection(r);
@@ -277,7 +277,7 @@ TEST_F(StabilitySections, TheSampleCasesShowTheCalculatedSlicesAndConstants) {
 TEST_F(StabilitySections, TheCraftedCasesShowTheirConstants) {
   struct Case {
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<const char*, const char*>> values;  // as listed, both renderings
   };
   const Case cases[] = {
@@ -328,7 +328,7 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
   struct Case {
     std::string sample;
     int16_t caseNo;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   std::vector<Case> cases;
   for (int16_t c : {4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 18, 19}) cases.push_back({kSprayed, c});
@@ -341,8 +341,8 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
   cases.push_back({kSprayed, 5, Set({{"CDataJyuuryo/DokaiW", "19"}})});
   for (const Case& c : cases) {
     // The pages the case shows, chosen from its values as the sequencers do.
-    devtools::StartAsProgram();
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + c.sample, c.caseNo, c.crafting, 2, 2), 0);
+    harness::StartAsProgram();
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + c.sample, c.caseNo, c.crafting, 2, 2), 0);
     const CDataYokusi& y = CurNori().DataYokusi();
     const double calCh = CurNori().DataTikei().Cal_Ch(c.caseNo);
     std::vector<std::string> sections = {"InsAnchorBGanmaTitle", stability::UnitWeightPage(CurNori().DataJyuuryo().DokaiW),
@@ -351,7 +351,7 @@ TEST_F(StabilitySections, BothRenderingsListTheSameValuesButThePairedPads) {
     sections.push_back(stability::PresentTerrainPage(c.caseNo));
     sections.push_back(stability::PresentTerrainFormulaPage(y.senFs, y.senCFai, y.C, calCh));
     if (const std::string planned = stability::PlannedSlopePage(c.caseNo, y.senFs); !planned.empty()) sections.push_back(planned);
-    devtools::EndProgram();
+    harness::EndProgram();
     for (const std::string& section : sections) {
       SCOPED_TRACE(testing::Message() << c.sample << " case " << c.caseNo << " " << section);
       const Rendered printed = Render(harness::Rendering::Printed, c.sample, c.caseNo, section, c.crafting);
@@ -406,7 +406,7 @@ TEST_F(StabilitySections, TheSurchargeFigureAndRemarkFollowTheSwitches) {
     const char* what;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char* remarkSlot;
     bool surcharge;
   };
@@ -462,7 +462,7 @@ TEST_F(StabilitySections, IncompleteInputsLeaveEveryCellBlank) {
   struct Case {
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     int cells;
   };
   const Case cases[] = {
@@ -491,15 +491,15 @@ class StabilityCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
     ChapterNo = SectionNo = SubSectionNo = 0;
   }
   void TearDown() override {
     ChapterNo = SectionNo = SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   docout_fixture::RecordingHost host_;  // no dialog blocks a test
 };

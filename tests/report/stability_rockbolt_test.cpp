@@ -13,7 +13,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
 #include "report/harness/registry.h"
@@ -67,23 +67,23 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before,
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before,
                        std::vector<std::pair<std::string, std::string>> after = {}) {
-  return devtools::Crafting{std::move(before), std::move(after), -1};
+  return harness::Crafting{std::move(before), std::move(after), -1};
 }
 
 // The design-load path outside the free case, with the shear page; S and
 // Pt as given (12.0 and 12.1), which leaves the stresses uncomputed.
-const devtools::Crafting kGivenLoads = Set({{"CDataYokusi/KentouType", "1"},
+const harness::Crafting kGivenLoads = Set({{"CDataYokusi/KentouType", "1"},
                                             {"CDataRockbolt/senSendan", "1"},
                                             {"CDataKajyu/senPt", "1"},
                                             {"CDataKajyu/SSInput", "12"},
                                             {"CDataKajyu/PtInput", "12.1"}});
-const devtools::Crafting kDesignLoads = Set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"}});
-const devtools::Crafting kOverstressed = Set({{"CDataRockbolt/KyoyouHippari", "70"}});
-const devtools::Crafting kBelowPlanned = Set({{"CDataYokusi/PFs", "1.74"}});
-const devtools::Crafting kMuOne = Set({{"CDataYokusi/myu", "1"}});
-const devtools::Crafting kNoFreeLength = Set({{"CDataTeityaku/LLf", "0"}});
+const harness::Crafting kDesignLoads = Set({{"CDataYokusi/KentouType", "1"}, {"CDataRockbolt/senSendan", "1"}});
+const harness::Crafting kOverstressed = Set({{"CDataRockbolt/KyoyouHippari", "70"}});
+const harness::Crafting kBelowPlanned = Set({{"CDataYokusi/PFs", "1.74"}});
+const harness::Crafting kMuOne = Set({{"CDataYokusi/myu", "1"}});
+const harness::Crafting kNoFreeLength = Set({{"CDataTeityaku/LLf", "0"}});
 
 TEST(RockboltTemplates, HoldThePlaceholdersTheirWritersSet) {
   auto labels = [](std::initializer_list<int> numbers, std::initializer_list<const char*> others = {}) {
@@ -208,7 +208,7 @@ class RockboltSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}) {
+                  const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     return report_test::RenderSection(r);
   }
@@ -224,7 +224,7 @@ TEST_F(RockboltSections, ThePagesShowTheCalculatedValues) {
     int16_t caseNo;
     const char* section;
     std::vector<std::pair<const char*, const char*>> values;  // trimmed
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   const Expect expected[] = {
       {kSprayed, 4, "InsRockTyou",
@@ -275,7 +275,7 @@ TEST_F(RockboltSections, TheCraftedCasesShowWhatTheyCheck) {
     const char* sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<const char*, const char*>> printed, word;  // untrimmed
   };
   const Expect expected[] = {
@@ -313,7 +313,7 @@ TEST_F(RockboltSections, EveryChosenPageIsWrittenWhole) {
   struct Sample {
     const char* file;
     std::vector<int16_t> cases;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   const Sample samples[] = {
       {kSprayed, {4, 6, 8, 11, 13, 15, 19}},
@@ -326,10 +326,10 @@ TEST_F(RockboltSections, EveryChosenPageIsWrittenWhole) {
   };
   for (const Sample& sample : samples)
     for (const int16_t caseNo : sample.cases) {
-      devtools::StartAsProgram();
-      ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample.file, caseNo, sample.crafting, 2, 2), 0);
+      harness::StartAsProgram();
+      ASSERT_EQ(harness::PrepareCase("test", kSamples + sample.file, caseNo, sample.crafting, 2, 2), 0);
       const rockbolt::ChapterFacts facts = rockbolt::CurrentChapterFacts();
-      devtools::EndProgram();
+      harness::EndProgram();
       if (&sample == &samples[6]) {
         EXPECT_EQ(rockbolt::ChapterSections(facts, false).back(), "InsRockTyou2") << "no total-length page without Lf";
       }
@@ -359,7 +359,7 @@ TEST_F(RockboltSections, BothRenderingsListTheSameValuesButThePairedDifferences)
     const char* sample;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   const Case cases[] = {
       {kSprayed, 4, "InsRockTyou"},       {kSprayed, 4, "InsRockTyou1_2"},    {kSprayed, 4, "InsRockFutyaku"},
@@ -450,16 +450,16 @@ class RockboltCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 4, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 4, {}, 2, 2), 0);
   }
   void TearDown() override {
     ChapterNo = 0;
     SectionNo = 0;
     SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   docout_fixture::RecordingHost host_;
 };

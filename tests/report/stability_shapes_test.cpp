@@ -24,7 +24,7 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/harness/registry.h"
@@ -47,10 +47,10 @@ using stability::Rendering;
 const std::string kSamples = TARVO_TEST_DATA_DIR "/samples/";
 const std::string kSprayed = "method0-sprayed-frame.tv5";
 
-devtools::Crafting Before(std::vector<std::pair<std::string, std::string>> set) { return {std::move(set), {}, -1}; }
-devtools::Crafting After(std::vector<std::pair<std::string, std::string>> set) { return {{}, std::move(set), -1}; }
+harness::Crafting Before(std::vector<std::pair<std::string, std::string>> set) { return {std::move(set), {}, -1}; }
+harness::Crafting After(std::vector<std::pair<std::string, std::string>> set) { return {{}, std::move(set), -1}; }
 // A surcharge of 10 kN/m² on the crest.
-devtools::Crafting Surcharge() { return Before({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}); }
+harness::Crafting Surcharge() { return Before({{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}); }
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
@@ -299,7 +299,7 @@ class ShapeSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}, const std::string& programFolder = TARVO_PROGRAM_DIR) {
+                  const harness::Crafting& crafting = {}, const std::string& programFolder = TARVO_PROGRAM_DIR) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.programFolder = programFolder;
     return report_test::RenderSection(r);
@@ -356,7 +356,7 @@ TEST_F(ShapeSections, BothRenderingsListTheSameValuesButWhereWordDiffers) {
   struct Case {
     std::string sample;
     int16_t caseNo;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   std::vector<Case> cases;
   const std::pair<const char*, int16_t> samples[] = {
@@ -368,10 +368,10 @@ TEST_F(ShapeSections, BothRenderingsListTheSameValuesButWhereWordDiffers) {
   ASSERT_GT(cases.size(), 40u);
   int surchargePages = 0;
   for (const Case& c : cases) {
-    devtools::StartAsProgram();
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + c.sample, c.caseNo, c.crafting, 2, 2), 0) << c.sample << " " << c.caseNo;
+    harness::StartAsProgram();
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + c.sample, c.caseNo, c.crafting, 2, 2), 0) << c.sample << " " << c.caseNo;
     const int16_t option = CurNori().DataTikei().JyousaiOption;
-    devtools::EndProgram();
+    harness::EndProgram();
     std::vector<std::string> sections = {stability::ShapePageOfCase(c.caseNo, option)};
     if (stability::HasStabilitySummary(c.caseNo)) sections.push_back("InsAnchorBSSA");
     surchargePages += sections[0].back() == 'W';
@@ -419,9 +419,9 @@ TEST_F(ShapeSections, BothRenderingsListTheSameValuesButWhereWordDiffers) {
 // stage indexes of the two-stage tables and Word's own numbering of their
 // slip gradients.
 TEST_F(ShapeSections, TheTextsFollowTheirDigitsAndPads) {
-  const devtools::Crafting shortSlope = After({{"CDataTikei/HeiyouL(0)", "9.5"}});
-  const devtools::Crafting gradient = After({{"CDataTikei/koubaiHi", "1.2"}, {"CDataTikei/thita0", "39.81"}});
-  const devtools::Crafting stages = After({{"CDataTikei/HeiyouL(0)", "12.5"}, {"CDataTikei/HeiyouL(1)", "8"},
+  const harness::Crafting shortSlope = After({{"CDataTikei/HeiyouL(0)", "9.5"}});
+  const harness::Crafting gradient = After({{"CDataTikei/koubaiHi", "1.2"}, {"CDataTikei/thita0", "39.81"}});
+  const harness::Crafting stages = After({{"CDataTikei/HeiyouL(0)", "12.5"}, {"CDataTikei/HeiyouL(1)", "8"},
                                            {"CDataTikei/HeiyouH(0)", "7.5"}, {"CDataTikei/HeiyouH(1)", "5.5"},
                                            {"CDataTikei/HeiyouAlpha(0)", "31"}, {"CDataTikei/HeiyouAlpha(1)", "32"},
                                            {"CDataTikei/HeiyouAlpha(2)", "33"}, {"CDataTikei/JyousaiOption", "1"},
@@ -430,7 +430,7 @@ TEST_F(ShapeSections, TheTextsFollowTheirDigitsAndPads) {
     const char* what;
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     const char* placeholder;
     const char *printed, *word;
   };
@@ -474,11 +474,11 @@ TEST_F(ShapeSections, TheTextsFollowTheirDigitsAndPads) {
 // mid-slope pages); the pages are made. A sprayed frame's end shorter than
 // 1.5 member widths leaves the member count without value.
 TEST_F(ShapeSections, ValuesWithoutValuePrintFiveBlanks) {
-  const devtools::Crafting noCount = Before({{"CDataNoriwaku/lc", "0.1"}});
+  const harness::Crafting noCount = Before({{"CDataNoriwaku/lc", "0.1"}});
   struct Case {
     int16_t caseNo;
     const char* section;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<const char*> blank;
   };
   const Case cases[] = {
@@ -559,13 +559,13 @@ class ShapeCase : public testing::Test {
     report::RegisterReports();
     stability::RegisterShapeSections();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 13, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 13, {}, 2, 2), 0);
   }
   void TearDown() override {
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   docout_fixture::RecordingHost host_;  // no dialog blocks a test
 };

@@ -16,10 +16,11 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -33,7 +34,6 @@
 #include "report/stability/surcharges_snow.h"
 #include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_weights.h"
-#include "report/word/word_writer.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/report_test_util.h"
@@ -78,8 +78,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Snow of depth 1.000 and weight 3.0 on the slope, the gradient 1:n giving
 // its share.
-devtools::Crafting Snow(const char* gradient = "0.8", std::vector<std::pair<std::string, std::string>> more = {}) {
-  devtools::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
+harness::Crafting Snow(const char* gradient = "0.8", std::vector<std::pair<std::string, std::string>> more = {}) {
+  harness::Crafting c{{{"CDataJyuuryo/senYuki", "1"}, {"CDataJyuuryo/YukiH", "1"}, {"CDataJyuuryo/YukiW", "3"},
                         {"CDataTikei/koubaiHi", gradient}},
                        {},
                        -1};
@@ -162,7 +162,7 @@ class SurchargeSections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  const devtools::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
+                  const harness::Crafting& crafting = {}, std::optional<int32_t> argument = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.argument = argument;
     return report_test::RenderSection(r);
@@ -186,7 +186,7 @@ TEST_F(SurchargeSections, ThePagesShowTheCalculatedWeightsLoadsAndForce) {
     const char* section;
     std::optional<int32_t> part;
     std::vector<std::pair<const char*, const char*>> values;  // trimmed
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
   const Expect expected[] = {
       {kSprayed, 5, "InsAnchorBWakuJyuuryo", 0,
@@ -220,18 +220,18 @@ TEST_F(SurchargeSections, EverySamplePageIsWrittenWhole) {
   };
   const Sample samples[] = {{kSprayed, {4, 5, 6, 7, 8, 9, 18, 19}, {11, 12, 13, 14}}, {kSoilCrete, {4, 6, 8, 19}, {11, 13}}};
   for (const Sample& sample : samples)
-    for (const devtools::Crafting& crafting : {devtools::Crafting{}, Snow()}) {
+    for (const harness::Crafting& crafting : {harness::Crafting{}, Snow()}) {
       std::vector<std::pair<int16_t, int16_t>> parts;  // case, slope part
       for (const int16_t c : sample.single) parts.push_back({c, 0});
       for (const int16_t c : sample.twoStage) parts.insert(parts.end(), {{c, 1}, {c, 2}});
       for (const auto& [caseNo, part] : parts) {
-        devtools::StartAsProgram();
-        ASSERT_EQ(devtools::PrepareCase("test", kSamples + sample.file, caseNo, crafting, 2, 2), 0);
+        harness::StartAsProgram();
+        ASSERT_EQ(harness::PrepareCase("test", kSamples + sample.file, caseNo, crafting, 2, 2), 0);
         std::vector<std::string> pages = surcharges::WakuJyuuryoPages(surcharges::CurrentPageFacts(part));
         const CDataJyuuryo& j = CurNori().DataJyuuryo();
         if (part != 1)
           for (const std::string& p : surcharges::WakuKeikakuPages(caseNo, j.senWaku, j.senTume, j.senYuki)) pages.push_back(p);
-        devtools::EndProgram();
+        harness::EndProgram();
         ASSERT_FALSE(pages.empty());
         for (const std::string& page : pages)
           for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
@@ -255,19 +255,19 @@ TEST_F(SurchargeSections, EverySamplePageIsWrittenWhole) {
 // the deeper horizontal members, the upper slope's berm, the wedge's B1,
 // the two-stage slope's upper part, a surcharge for the planned factor.
 TEST_F(SurchargeSections, TheCraftedCasesShowWhatTheyCount) {
-  const devtools::Crafting snow = Snow();
-  const devtools::Crafting noSnow = Snow("0.5");
-  const devtools::Crafting infillOnly = Snow("0.8", {{"CDataJyuuryo/senWaku", "0"}, {"CDataJyuuryo/senYuki", "0"}});
-  const devtools::Crafting frameAndSnow = Snow("0.8", {{"CDataJyuuryo/senTume", "0"}});
-  const devtools::Crafting deeper{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
-  const devtools::Crafting planned{
+  const harness::Crafting snow = Snow();
+  const harness::Crafting noSnow = Snow("0.5");
+  const harness::Crafting infillOnly = Snow("0.8", {{"CDataJyuuryo/senWaku", "0"}, {"CDataJyuuryo/senYuki", "0"}});
+  const harness::Crafting frameAndSnow = Snow("0.8", {{"CDataJyuuryo/senTume", "0"}});
+  const harness::Crafting deeper{{{"CDataNoriwaku/senDanmen", "1"}, {"CDataNoriwaku/hx", "400"}, {"CDataNoriwaku/bx", "250"}}, {}, -1};
+  const harness::Crafting planned{
       {{"CDataTikei/JyousaiOption", "1"}, {"CDataTikei/JyousaiFsOption", "1"}, {"CDataTikei/JyousaiKajyuu", "10"}}, {}, -1};
   struct Expect {
     const char* what;
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> part;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::vector<std::pair<const char*, const char*>> values;  // trimmed
   };
   const Expect expected[] = {
@@ -314,9 +314,9 @@ TEST_F(SurchargeSections, BothRenderingsListTheSameValuesButThePairedDifferences
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> part;
-    devtools::Crafting crafting = {};
+    harness::Crafting crafting = {};
   };
-  const devtools::Crafting snow = Snow();
+  const harness::Crafting snow = Snow();
   const Case cases[] = {
       {kSprayed, 5, "InsAnchorBWakuJyuuryoTitle", 0},
       {kSprayed, 12, "InsAnchorBWakuJyuuryoTitle", 1},
@@ -390,9 +390,9 @@ class SurchargeCase : public testing::Test {
   void SetUp() override {
     report::RegisterReports();
     report::RegisterCompiledForms();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
-    ASSERT_EQ(devtools::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
+    ASSERT_EQ(harness::PrepareCase("test", kSamples + kSprayed, 5, {}, 2, 2), 0);
     kept_ = KouhouType;
   }
   void TearDown() override {
@@ -401,7 +401,7 @@ class SurchargeCase : public testing::Test {
     SectionNo = 0;
     SubSectionNo = 0;
     report::UnloadAll();
-    devtools::EndProgram();
+    harness::EndProgram();
   }
   int16_t kept_ = 0;
   docout_fixture::RecordingHost host_;
@@ -525,7 +525,7 @@ TEST_F(SurchargeCase, TheSumsHoldTheConsideredTerms) {
         if (i < c.totalTerms.size()) {
           const char kind = c.totalTerms[i][1];
           const double v = kind == 'c' ? y.Wc[k] : kind == 'e' ? y.We[k] : y.Ws[k];
-          sum += (i ? " ＋ " : "") + WordWriter::DecRaw(v, 4, 2);
+          sum += (i ? " ＋ " : "") + notation::DecRaw(v, 4, 2);
         }
       }
       EXPECT_EQ(total[QStringLiteral("Label40(1)")], c.totalTerms.size() >= 2 ? "＋" : "");

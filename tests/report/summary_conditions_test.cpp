@@ -14,7 +14,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -115,7 +115,7 @@ TEST(SummaryTemplates, EachFormStaysWithinTheRoomLeftBelowIt) {
 
 // Kind 1 and 2 fill their own form; any other kind fills none.
 TEST(SummaryFillers, AUnitWeightKindOtherThanOneOrTwoFillsNothing) {
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   ASSERT_NE(FileModule::OpenDocument(kSamples + kSprayed), 0);
   CurNoriNo = 4;
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
@@ -132,7 +132,7 @@ TEST(SummaryFillers, AUnitWeightKindOtherThanOneOrTwoFillsNothing) {
   EXPECT_EQ(ells.size(), 12u);
   for (const report::FormControl* c : ells) EXPECT_TRUE(c->Picture);
   report::UnloadAll();
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -143,7 +143,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 using Values = std::vector<std::pair<const char*, const char*>>;
 
-devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 // One section of a sample case rendered alone; its listing by placeholder.
 class SummarySections : public testing::Test {
@@ -153,7 +153,7 @@ class SummarySections : public testing::Test {
   using Rendered = report_test::Rendered;
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, const std::string& section,
-                  std::optional<int32_t> argument = {}, const devtools::Crafting& crafting = {}) {
+                  std::optional<int32_t> argument = {}, const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, section, crafting);
     r.argument = argument;
     return report_test::RenderSection(r);
@@ -161,7 +161,7 @@ class SummarySections : public testing::Test {
 
   // The section shows these values printed and in Word.
   void ExpectInBoth(const std::string& what, const std::string& sample, int16_t caseNo, const std::string& section,
-                    std::optional<int32_t> argument, const devtools::Crafting& crafting, const Values& values) {
+                    std::optional<int32_t> argument, const harness::Crafting& crafting, const Values& values) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       SCOPED_TRACE(what + (rendering == harness::Rendering::Word ? " word" : " printed"));
       const Rendered r = Render(rendering, sample, caseNo, section, argument, crafting);
@@ -237,13 +237,13 @@ TEST_F(SummarySections, BothRenderingsDifferOnlyInThePairedRows) {
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> argument;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::map<std::string, std::string> wordOnly;  // placeholder -> Word's text where it differs
   };
   const std::string material = "モルタル";
-  const devtools::Crafting lx0 = Set({{"CDataNoriwaku/lx", "0"}});
+  const harness::Crafting lx0 = Set({{"CDataNoriwaku/lx", "0"}});
   // After the result stages, which count the RT frame's spans themselves.
-  const devtools::Crafting rtFlat{{}, {{"CDataNoriwaku/lx", "0"}, {"CDataNoriwaku/SpanY", "0"}}, -1};
+  const harness::Crafting rtFlat{{}, {{"CDataNoriwaku/lx", "0"}, {"CDataNoriwaku/SpanY", "0"}}, -1};
   std::vector<Case> cases = {
       {kSprayed, 0, "InsHeiyouHyouDai", {}, {}, {}},
       {kSprayed, 3, "InsHeiyouHyouDai", {}, {}, {}},
@@ -309,12 +309,12 @@ TEST_F(SummarySections, TheSlopePartAndTheEdgeCasesOfTheData) {
     int16_t caseNo;
     const char* section;
     std::optional<int32_t> argument;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
   // Two layouts told apart: the upper slope's vertical rows, the first
   // layout's horizontal ones.
-  const devtools::Crafting twoLayouts =
+  const harness::Crafting twoLayouts =
       Set({{"CDataNoriwaku/SpanY2", "4"}, {"CDataNoriwaku/ly2", "1.5"}, {"CDataNoriwaku/lc2", "0.25"}, {"CDataNoriwaku/ld2", "0.35"},
            {"CDataNoriwaku/TotalLy2", "6.6"}, {"CDataHaiti/ny2", "3"}, {"CDataHaiti/lpy2", "1.75"}, {"CDataHaiti/lpc2", "0.45"},
            {"CDataHaiti/lpd2", "0.55"}, {"CDataNoriwaku/lx", "2.25"}, {"CDataHaiti/lpx", "2.5"}});
@@ -369,7 +369,7 @@ TEST_F(SummarySections, TheSlopePartAndTheEdgeCasesOfTheData) {
 // The RT frame's outline of a rock-bolt case, which the program offers
 // under no RT method: the case is crafted here and the builder read by slot.
 TEST(SummaryFillers, TheRTFrameOutlineDashesEveryOverhangAndDiffersOnlyInThePairedTexts) {
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   ASSERT_NE(FileModule::OpenDocument(kSamples + kSprayed), 0);
   KouhouType = kKouhouRTFrame;
   CurNoriNo = 13;
@@ -414,7 +414,7 @@ TEST(SummaryFillers, TheRTFrameOutlineDashesEveryOverhangAndDiffersOnlyInThePair
     printed[QStringLiteral("Label70")] = word.at(QStringLiteral("Label70"));
     EXPECT_EQ(printed, word);
   }
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 
 // A unit-weight form is one kind's: the tools refuse a kind with it; a
@@ -441,7 +441,7 @@ TEST_F(SummarySections, TheToolsTakeASlopePartButNoUnitWeightKind) {
 // stored. Brackets: full-width only in the frame-only table.
 TEST_F(SummarySections, TheMaterialTextAndTheNamesBrackets) {
   const std::string twenty = "高強度繊維補強モルタル吹付枠工標準配合Ａ";  // 20 characters
-  const devtools::Crafting longMaterial = Set({{"CDataJyuuryo/Wakuzai", twenty}});
+  const harness::Crafting longMaterial = Set({{"CDataJyuuryo/Wakuzai", twenty}});
   for (const char* section : {"InsHeiyouHyou2", "InsHoukaiHyou"}) {
     SCOPED_TRACE(section);
     const int16_t caseNo = std::string(section) == "InsHoukaiHyou" ? 3 : 4;

@@ -15,7 +15,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
@@ -161,7 +161,7 @@ TEST(SummaryResultChoices, TheFormsOfAKindAndTheSectionsOfACase) {
 
 // A kind other than 1 or 2 fills and draws nothing; never a crash.
 TEST(SummaryResultFillers, AKindOtherThanOneOrTwoFillsNothing) {
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   ASSERT_NE(FileModule::OpenDocument(kSamples + kSprayed), 0);
   CurNoriNo = 1;
   shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
@@ -177,7 +177,7 @@ TEST(SummaryResultFillers, AKindOtherThanOneOrTwoFillsNothing) {
   // Kind 2 of a frame-only case with one section: the one-column form.
   EXPECT_EQ(PrintModule::PrnHyouKekka(2), report::Load(QStringLiteral("InsHyouKekka2Doukei")));
   report::UnloadAll();
-  devtools::EndProgram();
+  harness::EndProgram();
 }
 
 using Values = std::vector<std::pair<const char*, const char*>>;
@@ -188,7 +188,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-devtools::Crafting After(std::vector<std::pair<std::string, std::string>> after,
+harness::Crafting After(std::vector<std::pair<std::string, std::string>> after,
                          std::vector<std::pair<std::string, std::string>> before = {}) {
   return {std::move(before), std::move(after), -1};
 }
@@ -211,7 +211,7 @@ class SummaryResults : public testing::Test {
 
   Rendered Render(harness::Rendering rendering, const std::string& sample, int16_t caseNo, harness::Target target,
                   const std::string& name, int16_t design, std::optional<int32_t> argument = {},
-                  const devtools::Crafting& crafting = {}) {
+                  const harness::Crafting& crafting = {}) {
     harness::RenderRequest r = report_test::SectionRequest(dir_, rendering, kSamples + sample, caseNo, name, crafting);
     r.design = design;
     r.target = target;
@@ -227,7 +227,7 @@ class SummaryResults : public testing::Test {
   // A section shows these values ("SECTION #P#" without Ins) in both
   // renderings, the printed ones with their colour.
   void ExpectInBoth(const std::string& what, const std::string& sample, int16_t caseNo, const std::string& section, int16_t design,
-                    const devtools::Crafting& crafting, const Values& values) {
+                    const harness::Crafting& crafting, const Values& values) {
     for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
       const bool word = rendering == harness::Rendering::Word;
       SCOPED_TRACE(what + (word ? " word" : " printed"));
@@ -285,13 +285,13 @@ TEST_F(SummaryResults, BothRenderingsDifferOnlyInThePairedRows) {
     int16_t caseNo;
     const char* section;
     int16_t design;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     std::set<std::string> differing;  // placeholders
   };
-  const devtools::Crafting stirrups = After({}, kStirrups);
-  devtools::Crafting legs3 = stirrups;
+  const harness::Crafting stirrups = After({}, kStirrups);
+  harness::Crafting legs3 = stirrups;
   legs3.before[2].second = "3";
-  const devtools::Crafting crack = After({{"CDataKekka/TateInsKekkaLineSeinou/IsNeedHibiwareKentou", "0"},
+  const harness::Crafting crack = After({{"CDataKekka/TateInsKekkaLineSeinou/IsNeedHibiwareKentou", "0"},
                                           {"CDataKekka/TateInsKekkaLineSeinou/GanmaiW", "0.5"}});
   const std::set<std::string> factors = {"#eGammaC#", "#eGammaS#", "#eGammaB#", "#eGammaB1#", "#eGammaB2#",
                                          "#eGammaB3#", "#eGammaA#", "#eGammaF#", "#eGammaI#"};
@@ -345,26 +345,26 @@ TEST_F(SummaryResults, TheEdgeCasesOfTheMemberLines) {
     int16_t caseNo;
     const char* section;
     int16_t design;
-    devtools::Crafting crafting;
+    harness::Crafting crafting;
     Values values;
   };
-  const devtools::Crafting stirrups = After({}, kStirrups);
+  const harness::Crafting stirrups = After({}, kStirrups);
   // A least spacing above the greatest: the spacing adopted is below it.
-  devtools::Crafting tight = stirrups;
+  harness::Crafting tight = stirrups;
   tight.before[3].second = "250";
   tight.before[4].second = "200";
-  devtools::Crafting noSpacing = stirrups;
+  harness::Crafting noSpacing = stirrups;
   noSpacing.before[1].second = "2";
-  devtools::Crafting legs3 = stirrups;
+  harness::Crafting legs3 = stirrups;
   legs3.before[2].second = "3";
   const std::string seinou = "CDataKekka/TateInsKekkaLineSeinou/";
-  const devtools::Crafting ratioOver = After({{seinou + "pb75Hantei", "0"}, {seinou + "CanHaiti", "-1"}});
-  const devtools::Crafting noShear = After({{seinou + "GanmaiV1Hantei", "-1"}});
-  const devtools::Crafting tooMany = After({{seinou + "Tekkin/MaxHonsuu", "1"}});
-  const devtools::Crafting cracks = After({{"CDataStarrap/IsStarrap", "0"}, {seinou + "IsNeedHibiwareKentou", "-1"},
+  const harness::Crafting ratioOver = After({{seinou + "pb75Hantei", "0"}, {seinou + "CanHaiti", "-1"}});
+  const harness::Crafting noShear = After({{seinou + "GanmaiV1Hantei", "-1"}});
+  const harness::Crafting tooMany = After({{seinou + "Tekkin/MaxHonsuu", "1"}});
+  const harness::Crafting cracks = After({{"CDataStarrap/IsStarrap", "0"}, {seinou + "IsNeedHibiwareKentou", "-1"},
                                           {seinou + "GanmaiW", "1.2"}, {seinou + "GanmaiWHantei", "0"}});
-  const devtools::Crafting skipped = After({{seinou + "IsNeedHibiwareKentou", "0"}, {"CDataKekka/YokoInsKekkaLineSeinou/IsNeedHibiwareKentou", "0"}});
-  const devtools::Crafting rtFirst = After({{"CDataNoriwaku/RTFrameSelectIndex", "1"}});
+  const harness::Crafting skipped = After({{seinou + "IsNeedHibiwareKentou", "0"}, {"CDataKekka/YokoInsKekkaLineSeinou/IsNeedHibiwareKentou", "0"}});
+  const harness::Crafting rtFirst = After({{"CDataNoriwaku/RTFrameSelectIndex", "1"}});
   const char* const comment = "※せん断応力度は、十分なスターラップを配置してせん断力を受けさせているため安全と判断する。";
   const Case cases[] = {
       {"shear over the allowable, spacing kept", 3, "InsKekkaHyouDokei", 1, stirrups,

@@ -13,6 +13,7 @@
 
 #include "cases/step_table.h"
 #include "core/shared_state.h"
+#include "report/case_reports.h"
 #include "report/print/engine/form.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
@@ -36,10 +37,7 @@ class TrapezoidReports : public testing::Test {
   // The cases' own reports, whatever another suite of this run put in their
   // place.
   void SetUp() override {
-    scripts::InstallFrameOnlyScripts();
-    scripts::InstallRockboltScripts();
-    classes::InstallFrameOnlyClasses();
-    classes::InstallRockboltClasses();
+    report::InstallCaseReports();
     for (int16_t c = 0; c < kCaseCount; ++c) {
       OverrideReportScript(c, nullptr);
       OverrideWordReport(c, nullptr);

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "report/sections/section_texts.h"
 #include "report/harness/render.h"
 #include "report/sections/compiled_forms.h"
@@ -25,7 +25,7 @@ namespace report_test {
 // The harness composes on A4: its WidthRatio.
 inline const double kA4Ratio = 11906 / report::kTemplatePageWidth * 0.985;
 
-inline devtools::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
+inline harness::Crafting Set(std::vector<std::pair<std::string, std::string>> before) { return {std::move(before), {}, -1}; }
 
 struct WholeReport {
   harness::RenderResult printed, word;
@@ -40,7 +40,7 @@ struct WholeReport {
 };
 
 inline WholeReport RenderWhole(const QTemporaryDir& dir, const std::string& document, int16_t caseNo, int16_t design,
-                               int32_t flag, const devtools::Crafting& crafting = {}) {
+                               int32_t flag, const harness::Crafting& crafting = {}) {
   WholeReport r;
   for (const harness::Rendering rendering : {harness::Rendering::Printed, harness::Rendering::Word}) {
     harness::RenderRequest q;

@@ -1,15 +1,15 @@
-// The number notation of the Word chapter writers, with the no-values of
-// each type.
+// The report notation the text builders and the Word chapter writers
+// take their numbers from, with the no-values of each type.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/common/no_value.h"
-#include "report/word/word_writer.h"
+#include "report/common/number_notation.h"
 
 namespace {
 
-using namespace WordWriter;
+using namespace notation;
 
 const std::string kFive = "     ";
 

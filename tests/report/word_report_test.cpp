@@ -17,6 +17,7 @@
 #include "report/common/print_word_module6.h"
 #include "report/word/print_word_module.h"
 #include "report/word/print_word_module5.h"
+#include "report/case_reports.h"
 #include "report/harness/registry.h"
 #include "report/word/word_report_table.h"
 #include "report/word/word_writer.h"
@@ -83,7 +84,7 @@ class WordReport : public testing::Test {
     shell::NewWordOutSettings() = {};
     shell::NewWordOutSettings().outputPath = Out();
     CurNoriNo = 4;
-    // The table's own rows, whatever another suite of this run installed.
+    // The stand-ins, whatever another suite of this run installed.
     for (int16_t c = 0; c < kCaseCount; ++c) SetCaseWordReport(c, nullptr);
   }
   void TearDown() override {
@@ -117,31 +118,31 @@ class WordReport : public testing::Test {
 };
 
 TEST_F(WordReport, EveryCaseButTheReferenceStudyHasAClassAndPairsShareOne) {
-  ASSERT_EQ(WordReportTable().size(), 23u);
+  ASSERT_EQ(report::CaseReportTable().size(), 23u);
   std::set<WordReportFactory> distinct;
   std::set<std::string> names;
-  for (const WordReportRow& row : WordReportTable()) {
-    distinct.insert(row.create);
-    names.insert(row.className);
+  for (const report::CaseReportRow& row : report::CaseReportTable()) {
+    distinct.insert(row.word);
+    names.insert(row.wordClass);
   }
   EXPECT_EQ(distinct.size(), 21u);
   EXPECT_EQ(names.size(), 21u);
-  EXPECT_EQ(FindWordReport(3)->create, FindWordReport(22)->create);
-  EXPECT_EQ(FindWordReport(10)->create, FindWordReport(23)->create);
-  EXPECT_STREQ(FindWordReport(22)->className, "CPrnWrdWedge");
-  EXPECT_STREQ(FindWordReport(23)->className, "CPrnWrdJyoubu");
-  EXPECT_STREQ(FindWordReport(4)->className, "CPrnWrdRockboltS");
+  EXPECT_EQ(report::FindCaseReport(3)->word, report::FindCaseReport(22)->word);
+  EXPECT_EQ(report::FindCaseReport(10)->word, report::FindCaseReport(23)->word);
+  EXPECT_STREQ(report::FindCaseReport(22)->wordClass, "CPrnWrdWedge");
+  EXPECT_STREQ(report::FindCaseReport(23)->wordClass, "CPrnWrdJyoubu");
+  EXPECT_STREQ(report::FindCaseReport(4)->wordClass, "CPrnWrdRockboltS");
   for (const int16_t none : {17, -1, 24}) {
     SCOPED_TRACE(none);
-    EXPECT_EQ(FindWordReport(none), nullptr);
+    EXPECT_EQ(report::FindCaseReport(none), nullptr);
     EXPECT_EQ(CreateWordReport(none), nullptr);
   }
 }
 
 TEST_F(WordReport, EachCaseWritesItsCaptionAsChapterOneWithPageNumbersShortOrFull) {
-  for (const WordReportRow& row : WordReportTable()) {
+  for (const report::CaseReportRow& row : report::CaseReportTable()) {
     for (const int32_t flag : {0, 1}) {
-      SCOPED_TRACE(std::string(row.className) + " flag " + std::to_string(flag));
+      SCOPED_TRACE(std::string(row.wordClass) + " flag " + std::to_string(flag));
       CurNoriNo = row.caseNo;
       ChapterNo = 7;  // the last report's count
       Report(flag);

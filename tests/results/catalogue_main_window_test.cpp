@@ -12,7 +12,7 @@
 #include "core/data/data_kekka.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "devtools/spread_listing.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/launcher.h"
@@ -50,14 +50,14 @@ class CatalogueInTheMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
-    devtools::StartAsProgram();
+    harness::StartAsProgram();
     shell::RegisterPages();
     results::SetWebPanelMaker([this](QWidget* parent) { return std::make_unique<RecordingPanel>(parent, shown_); });
   }
   void TearDown() override {
     Leave();
     results::SetWebPanelMaker(nullptr);
-    devtools::EndProgram();
+    harness::EndProgram();
     ResetSharedState();
   }
   // Opens the document and walks the case to its last step.

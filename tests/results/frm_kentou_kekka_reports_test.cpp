@@ -10,7 +10,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "platform/ui/forms.h"
 #include "report/sankou/print_sankou_report.h"
 #include "results/frm_kentou_kekka.h"
@@ -28,8 +28,8 @@ using Host = PageHost<frmKentouKekka>;
 class KentouKekkaReports : public testing::Test {
  protected:
   void SetUp() override {
-    devtools::StartAsProgram();
-    ASSERT_EQ(devtools::PrepareCase("test", TARVO_SOURCE_DIR "/tests/data/samples/method0-sprayed-frame.tv5", 17, {}, 2, 2), 0);
+    harness::StartAsProgram();
+    ASSERT_EQ(harness::PrepareCase("test", TARVO_SOURCE_DIR "/tests/data/samples/method0-sprayed-frame.tv5", 17, {}, 2, 2), 0);
     shell::SetProgramFolder(QStringLiteral(TARVO_PROGRAM_DIR));
     PrintSankouModule::InstallSankouReports();
   }
@@ -37,7 +37,7 @@ class KentouKekkaReports : public testing::Test {
     shell::CurrentReportEntries() = saved_;
     shell::SetProgramFolder(folder_);
     shell::SankouWordOut().Settings = {};
-    devtools::EndProgram();
+    harness::EndProgram();
   }
 
   const shell::ReportEntries saved_ = shell::CurrentReportEntries();

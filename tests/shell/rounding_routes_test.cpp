@@ -10,7 +10,7 @@
 #include "cases/step_table.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 #include "devtools/result_printer.h"
 #include "platform/text/vb_number.h"
 #include "platform/ui/message_service.h"
@@ -36,7 +36,7 @@ std::string Results(const std::string& path, int16_t caseNo, int16_t design) {
   std::FILE* memory = open_memstream(&buffer, &size);
   {
     Out out(memory);
-    devtools::RunResultStages(CurNori(), caseNo);
+    harness::RunResultStages(CurNori(), caseNo);
     devtools::PrintResults(out, CurNori(), caseNo);
   }
   std::fclose(memory);
@@ -50,7 +50,7 @@ std::string Results(const std::string& path, int16_t caseNo, int16_t design) {
 // agrees, else lists the cases that differ.
 void CompareEverySample() {
   ui::MessageRecorder messages;
-  devtools::StartAsProgram();
+  harness::StartAsProgram();
   int compared = 0, differing = 0;
   for (const char* sample : kSamples) {
     const std::string path = std::string(TARVO_TEST_DATA_DIR) + "/samples/" + sample;

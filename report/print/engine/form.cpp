@@ -158,8 +158,6 @@ FormControl& Form::AddLetter(const QString& name, int16_t index, double left, do
 
 void RegisterForm(const QString& name, FormBuilder builder) { Builders()[name] = std::move(builder); }
 
-bool IsFormRegistered(const QString& name) { return Builders().count(name) != 0; }
-
 Form* Load(const QString& name) {
   auto& loaded = Loaded();
   if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();

@@ -129,7 +129,6 @@ using FormBuilder = std::function<std::unique_ptr<Form>()>;
 // Registers the builder of a form; a second builder of the same name
 // replaces the first.
 void RegisterForm(const QString& name, FormBuilder builder);
-bool IsFormRegistered(const QString& name);
 
 // The loaded form of that name, built fresh (designed captions) when it is
 // not loaded. std::out_of_range for a name without a builder.

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "report/chapters/anchor_chapters.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/genkai.h"
 #include "report/member/tugite.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/report_scripts.h"
 #include "report/print/scripts/free_shape_pages.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
@@ -20,78 +20,13 @@
 #include "report/stability/checks_anchor.h"
 #include "report/summary/summary_sequencers.h"
 
-// --- the shared blocks
+namespace {
 
-void CPrnAnchorBase::DrawClosingChapters(SeqArgs& a) {
-  if (ReportSyousaType != 0) {
-    PrintModule5::DrawOuryokuChapter(a);
-    BranchAncModule::DrawSiatu(a);
-  } else {
-    PrintModule5::DrawGenkaiChapter(a);
-  }
-  // The plate follows whatever the plate-check setting.
-  BranchAncModule::DrawPlate(a);
-  PrintModule5::DrawTugiteChapter(a);
-}
+using anchor_chapters::Chapter;
 
-// --- cases 5, 7, 9 and 18
+// Case 16's own pages.
 
-void CPrnAnchorSingle::Compose(SeqArgs& a, bool full) {
-  BranchRocboltModule::DrawNoriKeijyou(a);
-  BranchAncModule::DrawHyou(a, 0);
-  BranchAncModule::DrawAnchorKento(a);
-  if (!full) return;
-  BranchAncModule::DrawGanma(a);
-  BranchAncModule::DrawFs(a);
-  BranchRocboltModule::DrawSSAKekka(a);
-  if (anchor_report::DrawsPlannedSlope()) BranchRocboltModule::DrawSSACalc(a);
-  BranchAncModule::DrawWakuJyuuryo(a, 0);
-  BranchAncModule::DrawWakuKeikaku(a);
-  BranchAncModule::DrawSekkeiAnc(a);
-  BranchAncModule::DrawAnchorKouzai(a);
-  BranchRocboltModule::DrawJibanshiji(a);
-  BranchAncModule::DrawToubunpu(a, 0);
-  BranchAncModule::DrawMmtSdrTate(a, 0);
-  BranchAncModule::DrawMmtSdrYoko(a, 0);
-  BranchAncModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a);
-}
-
-// --- cases 12 and 14
-
-void CPrnAnchorTwoStage::Compose(SeqArgs& a, bool full) {
-  const int16_t kind = StageKind();
-  BranchAnc2BModule::DrawNoriKeijyou(a, kind);
-  BranchAnc2BModule::DrawSSA(a);
-  // The upper slope's summary first.
-  BranchAncModule::DrawHyou(a, 2);
-  BranchAncModule::DrawHyou(a, 1);
-  BranchAncModule::DrawAnchorKento(a);
-  if (!full) return;
-  BranchAncModule::DrawGanma(a);
-  BranchAncModule::DrawFs(a);
-  BranchAnc2BModule::DrawSSAKekka(a, kind);
-  BranchAncModule::DrawSSAKekkaOnOff(a, 1);
-  if (anchor_report::DrawsPlannedSlope()) BranchAnc2BModule::DrawSSACalc(a, kind);
-  // The surcharges lower slope first, the loads and forces upper first.
-  BranchAncModule::DrawWakuJyuuryo(a, 1);
-  BranchAncModule::DrawWakuJyuuryo(a, 2);
-  BranchAnc2BModule::DrawWakuKeikaku(a);
-  BranchAncModule::DrawSekkeiAnc(a);
-  BranchAncModule::DrawAnchorKouzai(a);
-  BranchRocboltModule::DrawJibanshiji(a);
-  for (const int16_t part : {int16_t{2}, int16_t{1}}) {
-    BranchAncModule::DrawToubunpu(a, part);
-    BranchAncModule::DrawMmtSdrTate(a, part);
-    BranchAncModule::DrawMmtSdrYoko(a, part);
-  }
-  BranchAnc2BModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a);
-}
-
-// --- case 16
-
-void CPrnAnchor::DrawSlopeAndAnchor(SeqArgs& a) {
+void DrawSlopeAndAnchor(SeqArgs& a) {
   free_shape::DrawSlopePage(a);
   PrintModule::PrnAnchorKento2();
   Draw(a, QStringLiteral("InsAnchorKento2"), At(a, 2600));
@@ -100,17 +35,8 @@ void CPrnAnchor::DrawSlopeAndAnchor(SeqArgs& a) {
   Draw(a, QStringLiteral("InsAnchorKekka2"), AtTop(a));
 }
 
-void CPrnAnchor::DrawWeights(SeqArgs& a) {
-  StartsPage(a);
-  const std::vector<std::string> pages = anchor_report::FreeWeightPages(anchor_report::Rendering::Printed);
-  if (pages.empty()) {
-    DrawDesignLoads(a);
-    return;
-  }
-  free_shape::DrawWeightPages(a, pages);
-}
-
-void CPrnAnchor::DrawDesignLoads(SeqArgs& a) {
+// The design loads, on the page already started.
+void DrawDesignLoads(SeqArgs& a) {
   const anchor_report::FreeDesignLoads loads = anchor_report::FreeDesignLoadPages();
   if (!loads.title.empty()) {
     free_shape::DrawPage(a, loads.title, AtTop(a));
@@ -120,39 +46,61 @@ void CPrnAnchor::DrawDesignLoads(SeqArgs& a) {
   free_shape::DrawPage(a, loads.load, At(a, 4200));
 }
 
-void CPrnAnchor::Compose(SeqArgs& a, bool full) {
-  free_shape::DrawFirstPage(a);
-  if (anchor_report::LoadGiven()) {
-    if (!full) return;
-    BranchAncModule::DrawToubunpuPt(a);
-  } else {
-    DrawSlopeAndAnchor(a);
-    if (!full) return;
-    DrawWeights(a);
-    if (anchor_report::WeightSelected()) {
-      StartsPage(a);
-      DrawDesignLoads(a);
-    }
-    BranchAncModule::DrawAnchorKouzai(a);
-    BranchRocboltModule::DrawJibanshiji(a);
-    BranchAncModule::DrawToubunpu(a, 0);
+// The weights page; with no weight at all the design loads stand on it.
+void DrawWeights(SeqArgs& a) {
+  StartsPage(a);
+  const std::vector<std::string> pages = anchor_report::FreeWeightPages(anchor_report::Rendering::Printed);
+  if (pages.empty()) {
+    DrawDesignLoads(a);
+    return;
   }
-  BranchAncModule::DrawMmtSdrTate(a, 0);
-  BranchAncModule::DrawMmtSdrYoko(a, 0);
-  BranchAncModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a);
+  free_shape::DrawWeightPages(a, pages);
 }
 
-namespace scripts {
-
-void InstallAnchorScripts() {
-  SetCaseReportScript(5, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorS>()); });
-  SetCaseReportScript(7, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorA>()); });
-  SetCaseReportScript(9, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorB>()); });
-  SetCaseReportScript(18, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchorJyobu>()); });
-  SetCaseReportScript(12, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor2A>()); });
-  SetCaseReportScript(14, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor2B>()); });
-  SetCaseReportScript(16, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnAnchor>()); });
+// A chapter of the ground-anchor reports as the printed report draws it.
+void DrawChapter(SeqArgs& a, Chapter chapter, int16_t part) {
+  switch (chapter) {
+    case Chapter::NoriKeijyou: return BranchRocboltModule::DrawNoriKeijyou(a);
+    case Chapter::NoriKeijyou2: return BranchAnc2BModule::DrawNoriKeijyou(a, part);
+    case Chapter::SSA: return BranchAnc2BModule::DrawSSA(a);
+    case Chapter::Hyou: return BranchAncModule::DrawHyou(a, part);
+    case Chapter::AnchorKento: return BranchAncModule::DrawAnchorKento(a);
+    case Chapter::Ganma: return BranchAncModule::DrawGanma(a);
+    case Chapter::Fs: return BranchAncModule::DrawFs(a);
+    case Chapter::SSAKekka: return BranchRocboltModule::DrawSSAKekka(a);
+    case Chapter::SSAKekka2: return BranchAnc2BModule::DrawSSAKekka(a, part);
+    case Chapter::SSAKekkaOnOff: return BranchAncModule::DrawSSAKekkaOnOff(a, 1);
+    case Chapter::SSACalc: return BranchRocboltModule::DrawSSACalc(a);
+    case Chapter::SSACalc2: return BranchAnc2BModule::DrawSSACalc(a, part);
+    case Chapter::WakuJyuuryo: return BranchAncModule::DrawWakuJyuuryo(a, part);
+    case Chapter::WakuKeikaku: return BranchAncModule::DrawWakuKeikaku(a);
+    case Chapter::WakuKeikaku2: return BranchAnc2BModule::DrawWakuKeikaku(a);
+    case Chapter::SekkeiAnc: return BranchAncModule::DrawSekkeiAnc(a);
+    case Chapter::AnchorKouzai: return BranchAncModule::DrawAnchorKouzai(a);
+    case Chapter::Jibanshiji: return BranchRocboltModule::DrawJibanshiji(a);
+    case Chapter::FreeFirstPage: return free_shape::DrawFirstPage(a);
+    case Chapter::FreeSlopeAndAnchor: return DrawSlopeAndAnchor(a);
+    case Chapter::FreeWeights: return DrawWeights(a);
+    case Chapter::FreeDesignLoads:
+      StartsPage(a);
+      return DrawDesignLoads(a);
+    case Chapter::ToubunpuPt: return BranchAncModule::DrawToubunpuPt(a);
+    case Chapter::Toubunpu: return BranchAncModule::DrawToubunpu(a, part);
+    case Chapter::MmtSdrTate: return BranchAncModule::DrawMmtSdrTate(a, part);
+    case Chapter::MmtSdrYoko: return BranchAncModule::DrawMmtSdrYoko(a, part);
+    case Chapter::MmtSdrHyou: return BranchAncModule::DrawMmtSdrHyou(a);
+    case Chapter::MmtSdrHyou2: return BranchAnc2BModule::DrawMmtSdrHyou(a);
+    case Chapter::Ouryoku: return PrintModule5::DrawOuryokuChapter(a);
+    case Chapter::Siatu: return BranchAncModule::DrawSiatu(a);
+    case Chapter::Genkai: return PrintModule5::DrawGenkaiChapter(a);
+    case Chapter::Plate: return BranchAncModule::DrawPlate(a);
+    case Chapter::Tugite: return PrintModule5::DrawTugiteChapter(a);
+  }
 }
 
-}  // namespace scripts
+}  // namespace
+
+void CPrnAnchorBase::Compose(SeqArgs& a, bool full) {
+  chapters::Walk(Chapters(), report::Rendering::Printed, full, StageKind(),
+                 [&a](Chapter chapter, int16_t part) { DrawChapter(a, chapter, part); });
+}

@@ -21,7 +21,6 @@
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/report_scripts.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/frame_sequencers.h"
 #include "report/stability/shapes_choices.h"
@@ -423,17 +422,3 @@ void CPrnJyoubu::Compose(SeqArgs& a, bool full) {
   if (method == kKouhouSoilCrete) PrintModule5::DrawRptSoil(a);
   else DrawRTFrameTail(a, false);
 }
-
-namespace scripts {
-
-void InstallFrameOnlyScripts() {
-  SetCaseReportScript(0, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnFrameSide>()); });
-  SetCaseReportScript(1, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnArc>()); });
-  SetCaseReportScript(2, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnKusabi>()); });
-  for (const int16_t c : {int16_t{3}, int16_t{22}})
-    SetCaseReportScript(c, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnWedge>()); });
-  for (const int16_t c : {int16_t{10}, int16_t{23}})
-    SetCaseReportScript(c, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnJyoubu>()); });
-}
-
-}  // namespace scripts

@@ -84,9 +84,3 @@ class CPrnJyoubu final : public CPrnFrameOnly {
   static void DrawHoukaiJyoubu(SeqArgs& a, bool onThisPage, int16_t e);
   static void DrawJyoubuJyuuryo(SeqArgs& a, int16_t method);
 };
-
-namespace scripts {
-// Puts the frame-only scripts in their cases' rows, and registers the
-// self-filling forms their pages use.
-void InstallFrameOnlyScripts();
-}  // namespace scripts

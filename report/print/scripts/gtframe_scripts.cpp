@@ -5,10 +5,10 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/chapters/gtframe_chapters.h"
 #include "report/gtframe/gtframe_choices.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/report_scripts.h"
 #include "report/print/sequencer.h"
 
 namespace {
@@ -32,10 +32,89 @@ void Page(SeqArgs& a, const std::string& name) {
 
 const CDataGTFrame& GT() { return CurNori().DataGTFrame(); }
 
-// The chosen candidate's lw in metres; none without a candidate.
-double LwMetres() {
-  const CDataGTFKekkaItem* k = GT().GETKekkaItem();
-  return k && !k->lw.IsNull() ? k->lw.M() : kNoValue;
+int16_t IsJyousai() {
+  const CDataGTFHoukaiInf* h = GT().GETHoukaiTikei();
+  return h ? h->IsJyousai : 0;
+}
+
+using gtframe_chapters::Chapter;
+
+// Where the walk stands on the page: the summary's running offset, the
+// height the last form left, and the first tension form's height, which
+// the check below the model keeps.
+struct Placing {
+  int32_t y = 0;
+  int32_t height = 0;
+  int32_t hippari1 = 0;
+};
+
+// A page of the GT-frame reports as the printed report draws it; shape:
+// "Enko" or "Kusabi", the forms' ending.
+void DrawChapter(SeqArgs& a, Placing& p, Chapter chapter, const std::string& shape) {
+  const bool arc = shape == "Enko";
+  switch (chapter) {
+    // On the engine's first page, the result list 200 below the rest.
+    case Chapter::HyouTitle:
+      Place(a, "Rpt_HyouTitle", p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::HyouJyouken:
+      Place(a, "Rpt_HyouJyouken", p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::HyouYokoWaku:
+      Place(a, "Rpt_HyouYokoWaku", p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::HyouKekkaList: return Place(a, "Rpt_HyouKekkaList", p.y + 200, p.height);
+    case Chapter::HyouKeijyou:
+      StartsPage(a);
+      p.height = 0;
+      return Place(a, arc ? std::string("Rpt_HyouKeijyouEnko") : gtframe::KusabiShapeTable(IsJyousai()), 0, p.height);
+    case Chapter::Sayou1:
+      StartsPage(a);
+      p.y = 0;
+      p.height = 0;
+      Place(a, "Rpt_Sayou1", p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::Sayou2:
+      Place(a, "Rpt_Sayou2" + shape, p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::Sayou3:
+      Place(a, "Rpt_Sayou3", p.y, p.height);
+      p.y += p.height;
+      return;
+    case Chapter::Sayou4Jyousai: return Place(a, "Rpt_Sayou4Jyousai", p.y, p.height);
+    case Chapter::JyuuryouShape:
+      StartsPage(a);
+      p.height = 0;
+      return Place(a, arc ? std::string("Rpt_JyuuryouEnko") : gtframe::KusabiWeightForm(IsJyousai()), 0, p.height);
+    case Chapter::Jyuuryou: return Place(a, "Rpt_Jyuuryou", p.height, p.height);
+    case Chapter::PdSyousa1: return Page(a, "Rpt_PdSyousa1" + shape);
+    case Chapter::PdSyousa2: return Page(a, "Rpt_PdSyousa2" + shape);
+    case Chapter::PdSyousa3:
+      StartsPage(a);
+      p.height = 0;
+      return Place(a, "Rpt_PdSyousa3" + shape, 0, p.height);
+    case Chapter::PdSyousa4Minus: return Place(a, "Rpt_PdSyousa4Minus", p.height, p.height);
+    case Chapter::WakuSayouKajyu: return Page(a, "Rpt_WakuSayouKajyu" + shape);
+    case Chapter::GTHippari1:
+      StartsPage(a);
+      p.hippari1 = 0;
+      p.height = 0;
+      return Place(a, "Rpt_GTHippari1", 0, p.hippari1);
+    case Chapter::GTHippari1Shape: return Place(a, "Rpt_GTHippari1" + shape, p.hippari1, p.height);
+    // The model reports no height: the check stands where page 9's second
+    // form did.
+    case Chapter::GTHippari1Model:
+      StartsPage(a);
+      return Place(a, "Rpt_GTHippari1Model", 0, p.hippari1);
+    case Chapter::GTHippari2: return Place(a, "Rpt_GTHippari2", p.hippari1, p.height);
+    case Chapter::GTHippari2Enko: return Page(a, "Rpt_GTHippari2Enko");
+    case Chapter::GTMasatu: return Page(a, "Rpt_GTMasatu");
+  }
 }
 
 }  // namespace
@@ -49,120 +128,9 @@ void CPrnGTFrameBase::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int1
   gtframe::RegisterFormFillers();
   ScriptSeqArgs args(*this, ctlVs);
   SeqArgs& a = args;
-  DrawSummary(a);
-  StartsPage(a);
-  DrawShape(a);
-  if (InsFlg == 1) {
-    DrawLoads(a);
-    DrawChecks(a);
-  }
+  Placing placing;
+  const std::string shape = Shape();
+  chapters::Walk(Chapters(), report::Rendering::Printed, InsFlg == 1, 0,
+                 [&](Chapter chapter, int16_t) { DrawChapter(a, placing, chapter, shape); });
   ctlVs.EndDoc();
 }
-
-// On the engine's first page: the site block, the conditions, the span row
-// and, 200 below, the result list.
-void CPrnGTFrameBase::DrawSummary(SeqArgs& a) {
-  int32_t height = 0, y = 0;
-  Place(a, "Rpt_HyouTitle", y, height);
-  y += height;
-  Place(a, "Rpt_HyouJyouken", y, height);
-  y += height;
-  if (ShowsSpanRow()) {
-    Place(a, "Rpt_HyouYokoWaku", y, height);
-    y += height;
-  }
-  Place(a, "Rpt_HyouKekkaList", y + 200, height);
-}
-
-void CPrnGTFrameBase::DrawLoads(SeqArgs& a) {
-  const std::string shape = Shape();
-  StartsPage(a);
-  DrawConditions(a);
-  StartsPage(a);
-  DrawWeights(a);
-  Page(a, "Rpt_PdSyousa1" + shape);
-  Page(a, "Rpt_PdSyousa2" + shape);
-  StartsPage(a);
-  int32_t height = 0;
-  Place(a, "Rpt_PdSyousa3" + shape, 0, height);
-  if (gtframe::ShowsMinusNote(LwMetres())) Place(a, "Rpt_PdSyousa4Minus", height, height);
-  Page(a, "Rpt_WakuSayouKajyu" + shape);
-}
-
-void CPrnGTFrameBase::DrawChecks(SeqArgs& a) {
-  StartsPage(a);
-  int32_t hippari1 = 0, height = 0;
-  Place(a, "Rpt_GTHippari1", 0, hippari1);
-  Place(a, std::string("Rpt_GTHippari1") + Shape(), hippari1, height);
-  // The model reports no height: the check stands where page 9's second
-  // form did.
-  StartsPage(a);
-  Place(a, "Rpt_GTHippari1Model", 0, hippari1);
-  Place(a, "Rpt_GTHippari2", hippari1, height);
-  if (ChecksVerticalMembers()) Page(a, "Rpt_GTHippari2Enko");
-  Page(a, "Rpt_GTMasatu");
-}
-
-// --- case 20
-
-void CPrnGTFrameEnko::DrawShape(SeqArgs& a) {
-  int32_t height = 0;
-  Place(a, "Rpt_HyouKeijyouEnko", 0, height);
-}
-
-void CPrnGTFrameEnko::DrawConditions(SeqArgs& a) {
-  int32_t height = 0, y = 0;
-  Place(a, "Rpt_Sayou1", y, height);
-  y += height;
-  Place(a, "Rpt_Sayou2Enko", y, height);
-  y += height;
-  Place(a, "Rpt_Sayou3", y, height);
-}
-
-void CPrnGTFrameEnko::DrawWeights(SeqArgs& a) {
-  int32_t height = 0;
-  Place(a, "Rpt_JyuuryouEnko", 0, height);
-  Place(a, "Rpt_Jyuuryou", height, height);
-}
-
-// --- case 21
-
-namespace {
-const CDataGTFHoukaiInf* Collapse() { return GT().GETHoukaiTikei(); }
-int16_t IsJyousai() { return Collapse() ? Collapse()->IsJyousai : 0; }
-}  // namespace
-
-bool CPrnGTFrameKusabi::ShowsSpanRow() const {
-  return gtframe::ShowsYokoWaku(GT().DataHaiti().CalcPaternType, GT().DataHaiti().YokoSpanType);
-}
-
-void CPrnGTFrameKusabi::DrawShape(SeqArgs& a) {
-  int32_t height = 0;
-  Place(a, gtframe::KusabiShapeTable(IsJyousai()), 0, height);
-}
-
-void CPrnGTFrameKusabi::DrawConditions(SeqArgs& a) {
-  int32_t height = 0, y = 0;
-  Place(a, "Rpt_Sayou1", y, height);
-  y += height;
-  Place(a, "Rpt_Sayou2Kusabi", y, height);
-  y += height;
-  Place(a, "Rpt_Sayou3", y, height);
-  y += height;
-  if (gtframe::ShowsSurcharge(IsJyousai())) Place(a, "Rpt_Sayou4Jyousai", y, height);
-}
-
-void CPrnGTFrameKusabi::DrawWeights(SeqArgs& a) {
-  int32_t height = 0;
-  Place(a, gtframe::KusabiWeightForm(IsJyousai()), 0, height);
-  Place(a, "Rpt_Jyuuryou", height, height);
-}
-
-namespace scripts {
-
-void InstallGTFrameScripts() {
-  SetCaseReportScript(20, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnGTFrameEnko>()); });
-  SetCaseReportScript(21, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnGTFrameKusabi>()); });
-}
-
-}  // namespace scripts

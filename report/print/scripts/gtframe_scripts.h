@@ -5,57 +5,33 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "report/chapters/gtframe_chapters.h"
 #include "report/print/engine/prn_script.h"
 
 struct SeqArgs;
 
-// The page sequence both scripts share; the pages that differ by collapse
-// are the subclasses'.
+// Both scripts walk their case's page rows
+// (report/chapters/gtframe_chapters.h), as the Word classes do.
 class CPrnGTFrameBase : public CPrnScript {
  public:
   void DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t intPage) final;
 
  protected:
-  // The summary page, the first of the report: the span row belongs to the
-  // shoulder collapse.
-  virtual bool ShowsSpanRow() const = 0;
-  virtual void DrawShape(SeqArgs& a) = 0;
-  // Chapter 1's conditions and weights pages.
-  virtual void DrawConditions(SeqArgs& a) = 0;
-  virtual void DrawWeights(SeqArgs& a) = 0;
-  // "Enko" or "Kusabi": the forms of pages 5 to 9.
+  virtual std::span<const gtframe_chapters::Row> Chapters() const = 0;
+  // "Enko" or "Kusabi": the ending of the forms that differ by collapse.
   virtual const char* Shape() const = 0;
-  // The arc's vertical members have a page of their own.
-  virtual bool ChecksVerticalMembers() const = 0;
-
- private:
-  void DrawSummary(SeqArgs& a);
-  void DrawLoads(SeqArgs& a);
-  void DrawChecks(SeqArgs& a);
 };
 
 class CPrnGTFrameEnko final : public CPrnGTFrameBase {
  protected:
-  bool ShowsSpanRow() const override { return false; }
-  void DrawShape(SeqArgs& a) override;
-  void DrawConditions(SeqArgs& a) override;
-  void DrawWeights(SeqArgs& a) override;
+  std::span<const gtframe_chapters::Row> Chapters() const override { return gtframe_chapters::Enko(); }
   const char* Shape() const override { return "Enko"; }
-  bool ChecksVerticalMembers() const override { return true; }
 };
 
 class CPrnGTFrameKusabi final : public CPrnGTFrameBase {
  protected:
-  bool ShowsSpanRow() const override;
-  void DrawShape(SeqArgs& a) override;
-  void DrawConditions(SeqArgs& a) override;
-  void DrawWeights(SeqArgs& a) override;
+  std::span<const gtframe_chapters::Row> Chapters() const override { return gtframe_chapters::Kusabi(); }
   const char* Shape() const override { return "Kusabi"; }
-  bool ChecksVerticalMembers() const override { return false; }
 };
-
-namespace scripts {
-// Puts the GT-frame scripts in the rows of cases 20 and 21.
-void InstallGTFrameScripts();
-}  // namespace scripts

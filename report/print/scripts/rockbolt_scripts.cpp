@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "report/chapters/rockbolt_chapters.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/catalogue_checks.h"
@@ -12,7 +13,6 @@
 #include "report/member/genkai.h"
 #include "report/member/tugite.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/report_scripts.h"
 #include "report/print/scripts/free_shape_pages.h"
 #include "report/print/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
@@ -24,112 +24,34 @@
 
 namespace {
 
+using rockbolt_chapters::Chapter;
+
 int16_t Method() { return rockbolt_report::ReportMethod(ReportKouhouType()); }
 
-}  // namespace
+// Case 15's own pages.
 
-// --- the shared blocks
-
-void CPrnRockboltBase::DrawClosingChapters(SeqArgs& a, int16_t method) {
-  if (method != kKouhouRTFrame && ReportSyousaType != 0) PrintModule5::DrawOuryokuChapter(a);
-  else PrintModule5::DrawGenkaiChapter(a);
-  BranchAncModule::DrawSiatu(a);
-  PrintModule5::DrawTugiteChapter(a);
+// The soil-crete head; the summary tables continue on the first page,
+// below it.
+void DrawSoilHead(SeqArgs& a) {
+  a.engine.SetCurPage(1);
+  PrintModule::PrnHeiyouHyouDai();
+  Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
+  PrintModule5::DrawHyouSoil(a, -1);
 }
 
-// --- cases 4, 6, 8 and 19
-
-void CPrnRockboltSingle::Compose(SeqArgs& a, bool full) {
-  const int16_t method = Method();
-  if (method < 0) return;
-  BranchRocboltModule::DrawNoriKeijyou(a);
-  if (method == kKouhouSoilCrete) PrintModule5::DrawHyouSoil(a, 0);
-  else BranchAncModule::DrawHyou(a, 0);
-  BranchRocboltModule::DrawHyouRockKento(a, -1);
-  if (!full) return;
-  BranchAncModule::DrawGanma(a);
-  BranchAncModule::DrawFs(a);
-  BranchRocboltModule::DrawSSAKekka(a);
-  if (rockbolt_report::DrawsPlannedSlope()) BranchRocboltModule::DrawSSACalc(a);
-  BranchAncModule::DrawWakuJyuuryo(a, 0);
-  BranchAncModule::DrawWakuKeikaku(a);
-  BranchRocboltModule::DrawSekkeiRockKentou(a);
-  BranchRocboltModule::DrawRockTyou(a);
-  // The RT frame's report has no ground-bearing page.
-  if (method != kKouhouRTFrame) BranchRocboltModule::DrawJibanshiji(a);
-  BranchAncModule::DrawToubunpu(a, 0);
-  BranchAncModule::DrawMmtSdrTate(a, 0);
-  if (method == kKouhouSoilCrete) {
-    PrintModule5::DrawRptSoil(a);
-    return;
-  }
-  BranchAncModule::DrawMmtSdrYoko(a, 0);
-  BranchAncModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a, method);
-}
-
-// --- cases 11 and 13
-
-void CPrnRockboltTwoStage::Compose(SeqArgs& a, bool full) {
-  const int16_t method = Method();
-  if (method < 0) return;
-  const int16_t kind = StageKind();
-  BranchAnc2BModule::DrawNoriKeijyou(a, kind);
-  BranchAnc2BModule::DrawSSA(a);
-  if (method == kKouhouSoilCrete) {
-    PrintModule5::DrawHyouSoil(a, 0);
-  } else {
-    // The upper slope's summary first.
-    BranchAncModule::DrawHyou(a, 2);
-    BranchAncModule::DrawHyou(a, 1);
-  }
-  BranchRocboltModule::DrawHyouRockKento(a, -1);
-  if (!full) return;
-  BranchAncModule::DrawGanma(a);
-  BranchAncModule::DrawFs(a);
-  BranchAnc2BModule::DrawSSAKekka(a, kind);
-  BranchAncModule::DrawSSAKekkaOnOff(a, 1);
-  if (rockbolt_report::DrawsPlannedSlope()) BranchAnc2BModule::DrawSSACalc(a, kind);
-  // The surcharges lower slope first, the loads and forces upper first.
-  BranchAncModule::DrawWakuJyuuryo(a, 1);
-  BranchAncModule::DrawWakuJyuuryo(a, 2);
-  BranchAnc2BModule::DrawWakuKeikaku(a);
-  BranchRocboltModule::DrawSekkeiRockKentou(a);
-  BranchRocboltModule::DrawRockTyou(a);
-  // Of the RT frame's reports only type B's has the ground-bearing page.
-  if (method != kKouhouRTFrame || kind == 2) BranchRocboltModule::DrawJibanshiji(a);
-  if (method == kKouhouSoilCrete) {
-    for (const int16_t part : {int16_t{2}, int16_t{1}}) {
-      BranchAncModule::DrawToubunpu(a, part);
-      BranchAncModule::DrawMmtSdrTate(a, part);
-    }
-    StartsPage(a);
-    DrawSelfFilling(a, QStringLiteral("InsMmaxOnlyHyou"), AtTop(a));
-    PrintModule5::DrawRptSoil(a);
-    return;
-  }
-  for (const int16_t part : {int16_t{2}, int16_t{1}}) {
-    BranchAncModule::DrawToubunpu(a, part);
-    BranchAncModule::DrawMmtSdrTate(a, part);
-    BranchAncModule::DrawMmtSdrYoko(a, part);
-  }
-  BranchAnc2BModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a, method);
-}
-
-// --- case 15
-
-void CPrnRockbolt::DrawSlopeAndCheckTable(SeqArgs& a) {
-  free_shape::DrawSlopePage(a);
+// The rock-bolt check table below the planned slope just drawn.
+void DrawCheckTable(SeqArgs& a) {
   // Page twips below the script's Top, not scaled.
   int16_t top = TopPlus(a, 2100);
   SeqArgs below{a.surface, a.PrintPage, a.Left, top, a.WidthRatio, a.engine};
   BranchRocboltModule::DrawHyouRockKento(below, 0);
 }
 
-void CPrnRockbolt::DrawWeights(SeqArgs& a, int16_t method) {
+// The weights page; with no weight at all the design loads stand on it.
+void DrawWeights(SeqArgs& a) {
   StartsPage(a);
-  const std::vector<std::string> pages = rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Printed, method);
+  const std::vector<std::string> pages =
+      rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Printed, Method());
   if (pages.empty()) {
     BranchRocboltModule::DrawSekkeiRock(a);
     return;
@@ -137,57 +59,58 @@ void CPrnRockbolt::DrawWeights(SeqArgs& a, int16_t method) {
   free_shape::DrawWeightPages(a, pages);
 }
 
-void CPrnRockbolt::DrawLoadsFromWeights(SeqArgs& a, int16_t method) {
-  DrawWeights(a, method);
-  if (rockbolt_report::WeightSelected()) {
-    StartsPage(a);
-    BranchRocboltModule::DrawSekkeiRock(a);
+// A chapter of the rock-bolt reports as the printed report draws it.
+void DrawChapter(SeqArgs& a, Chapter chapter, int16_t part) {
+  switch (chapter) {
+    case Chapter::NoriKeijyou: return BranchRocboltModule::DrawNoriKeijyou(a);
+    case Chapter::NoriKeijyou2: return BranchAnc2BModule::DrawNoriKeijyou(a, part);
+    case Chapter::SSA: return BranchAnc2BModule::DrawSSA(a);
+    case Chapter::Hyou: return BranchAncModule::DrawHyou(a, part);
+    case Chapter::HyouSoil: return PrintModule5::DrawHyouSoil(a, part);
+    case Chapter::HyouRockKento: return BranchRocboltModule::DrawHyouRockKento(a, -1);
+    case Chapter::Ganma: return BranchAncModule::DrawGanma(a);
+    case Chapter::Fs: return BranchAncModule::DrawFs(a);
+    case Chapter::SSAKekka: return BranchRocboltModule::DrawSSAKekka(a);
+    case Chapter::SSAKekka2: return BranchAnc2BModule::DrawSSAKekka(a, part);
+    case Chapter::SSAKekkaOnOff: return BranchAncModule::DrawSSAKekkaOnOff(a, 1);
+    case Chapter::SSACalc: return BranchRocboltModule::DrawSSACalc(a);
+    case Chapter::SSACalc2: return BranchAnc2BModule::DrawSSACalc(a, part);
+    case Chapter::WakuJyuuryo: return BranchAncModule::DrawWakuJyuuryo(a, part);
+    case Chapter::WakuKeikaku: return BranchAncModule::DrawWakuKeikaku(a);
+    case Chapter::WakuKeikaku2: return BranchAnc2BModule::DrawWakuKeikaku(a);
+    case Chapter::SekkeiRockKentou: return BranchRocboltModule::DrawSekkeiRockKentou(a);
+    case Chapter::FreeSoilHead: return DrawSoilHead(a);
+    case Chapter::FreeFirstPage: return free_shape::DrawFirstPage(a);
+    case Chapter::FreeSlope: return free_shape::DrawSlopePage(a);
+    case Chapter::FreeCheckTable: return DrawCheckTable(a);
+    case Chapter::FreeWeights: return DrawWeights(a);
+    case Chapter::FreeDesignLoads:
+      StartsPage(a);
+      return BranchRocboltModule::DrawSekkeiRock(a);
+    case Chapter::ToubunpuPt: return BranchAncModule::DrawToubunpuPt(a);
+    case Chapter::RockTyou: return BranchRocboltModule::DrawRockTyou(a);
+    case Chapter::Jibanshiji: return BranchRocboltModule::DrawJibanshiji(a);
+    case Chapter::Toubunpu: return BranchAncModule::DrawToubunpu(a, part);
+    case Chapter::MmtSdrTate: return BranchAncModule::DrawMmtSdrTate(a, part);
+    case Chapter::MmtSdrYoko: return BranchAncModule::DrawMmtSdrYoko(a, part);
+    case Chapter::MmtSdrHyou: return BranchAncModule::DrawMmtSdrHyou(a);
+    case Chapter::MmtSdrHyou2: return BranchAnc2BModule::DrawMmtSdrHyou(a);
+    case Chapter::MmaxOnlyHyou:
+      StartsPage(a);
+      DrawSelfFilling(a, QStringLiteral("InsMmaxOnlyHyou"), AtTop(a));
+      return;
+    case Chapter::RptSoil: return PrintModule5::DrawRptSoil(a);
+    case Chapter::Ouryoku: return PrintModule5::DrawOuryokuChapter(a);
+    case Chapter::Genkai: return PrintModule5::DrawGenkaiChapter(a);
+    case Chapter::Siatu: return BranchAncModule::DrawSiatu(a);
+    case Chapter::Tugite: return PrintModule5::DrawTugiteChapter(a);
   }
-  BranchRocboltModule::DrawRockTyou(a);
-  BranchRocboltModule::DrawJibanshiji(a);
-  BranchAncModule::DrawToubunpu(a, 0);
 }
 
-void CPrnRockbolt::Compose(SeqArgs& a, bool full) {
-  const int16_t method = Method();
-  if (method < 0) return;
-  const bool given = rockbolt_report::LoadGiven();
-  if (method == kKouhouSoilCrete) {
-    a.engine.SetCurPage(1);
-    PrintModule::PrnHeiyouHyouDai();
-    Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
-    // The summary tables continue on the first page, below the head.
-    PrintModule5::DrawHyouSoil(a, -1);
-    if (given) free_shape::DrawSlopePage(a);
-    else DrawSlopeAndCheckTable(a);
-    if (!full) return;
-    if (given) BranchAncModule::DrawToubunpuPt(a);
-    else DrawLoadsFromWeights(a, method);
-    BranchAncModule::DrawMmtSdrTate(a, 0);
-    PrintModule5::DrawRptSoil(a);
-    return;
-  }
-  free_shape::DrawFirstPage(a);
-  if (!given) DrawSlopeAndCheckTable(a);
-  if (!full) return;
-  if (given) BranchAncModule::DrawToubunpuPt(a);
-  else DrawLoadsFromWeights(a, method);
-  BranchAncModule::DrawMmtSdrTate(a, 0);
-  BranchAncModule::DrawMmtSdrYoko(a, 0);
-  BranchAncModule::DrawMmtSdrHyou(a);
-  DrawClosingChapters(a, method);
+}  // namespace
+
+void CPrnRockboltBase::Compose(SeqArgs& a, bool full) {
+  if (Method() < 0) return;
+  chapters::Walk(Chapters(), report::Rendering::Printed, full, StageKind(),
+                 [&a](Chapter chapter, int16_t part) { DrawChapter(a, chapter, part); });
 }
-
-namespace scripts {
-
-void InstallRockboltScripts() {
-  SetCaseReportScript(4, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltS>()); });
-  SetCaseReportScript(6, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltA>()); });
-  SetCaseReportScript(8, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltB>()); });
-  SetCaseReportScript(19, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockboltJyobu>()); });
-  SetCaseReportScript(11, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt2A>()); });
-  SetCaseReportScript(13, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt2B>()); });
-  SetCaseReportScript(15, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnRockbolt>()); });
-}
-
-}  // namespace scripts

@@ -8,6 +8,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/chapters/anchor_chapters.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/genkai.h"
@@ -27,134 +28,16 @@
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
 #include "report/word/classes/free_shape_writers.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
+using anchor_chapters::Chapter;
 using docout::WordPrintOut;
 
-}  // namespace
+// Case 16's own pages.
 
-// --- the shared blocks
-
-void CPrnWrdAnchorBase::WriteClosingChapters(WordPrintOut& out) {
-  if (ReportSyousaType != 0) {
-    PrintWordModule5::DrawWordOuryokuChapter(out);
-    out.NewPage();
-    BranchAncWrdModule::DrawSiatu(out);
-  } else {
-    PrintWordModule5::DrawWordGenkaiChapter(out);
-  }
-  out.NewPage();
-  BranchAncWrdModule::DrawPrate(out);
-  PrintWordModule5::DrawWordTugiteChapter(out);
-}
-
-// --- cases 5, 7, 9 and 18
-
-void CPrnWrdAnchorSingle::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  BranchAncWrdModule::DrawFrontPage(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawHyou(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorKento(out);
-  if (LoStartFlg == 0) return;
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBGanma(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBFs(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawSSAKekkaOfCase(out);
-  BranchAncWrdModule::DrawAnchorBSSAKekka(out);
-  if (anchor_report::DrawsPlannedSlope()) {
-    out.NewPage();
-    BranchAncWrdModule::DrawSSACalcOfCase(out);
-  }
-  BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBWakuKeikaku(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawSekkeiAnc(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorTyou(out);
-  BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-  out.NewPage();
-  BranchAncWrdModule::DrawToubunpu(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrTate(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrYoko(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmaxSmax(out);
-  WriteClosingChapters(out);
-}
-
-// --- cases 12 and 14
-
-void CPrnWrdAnchorTwoStage::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  const int16_t t = StageType();
-  BranchAnc2BWrdModule::DrawNorikeijyou2(out, t);
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchorBSSA(out);
-  // The upper slope's summary first.
-  out.NewPage();
-  BranchAncWrdModule::DrawHyou(out, 2);
-  out.NewPage();
-  BranchAncWrdModule::DrawHyou(out, 1);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorKento(out);
-  if (LoStartFlg == 0) return;
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBGanma(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBFs(out);
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchor2SSAKekka(out, t);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBSSAKekka(out);
-  if (anchor_report::DrawsPlannedSlope()) {
-    out.NewPage();
-    BranchAnc2BWrdModule::DrawAnchor2SSACalc(out, t);
-  }
-  // The surcharges lower slope first, the loads and forces upper first.
-  if (anchor_report::WeightSelected()) {
-    BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 1);
-    BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 2);
-  }
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchor2WakuKeikaku(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawSekkeiAnc(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorTyou(out);
-  BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-  for (const int16_t part : {int16_t{2}, int16_t{1}}) {
-    out.NewPage();
-    BranchAncWrdModule::DrawToubunpu(out, part);
-    out.NewPage();
-    BranchAncWrdModule::DrawMmtSdrTate(out, part);
-    out.NewPage();
-    BranchAncWrdModule::DrawMmtSdrYoko(out, part);
-  }
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawMmaxSmax2(out);
-  WriteClosingChapters(out);
-}
-
-// --- case 16
-
-void CPrnWrdAnchor::WriteWeights(WordPrintOut& out) {
-  const std::vector<std::string> pages = anchor_report::FreeWeightPages(anchor_report::Rendering::Word);
-  if (pages.empty()) {
-    WriteDesignLoads(out);
-    return;
-  }
-  free_shape::WriteWeightPages(out, pages);
-}
-
-void CPrnWrdAnchor::WriteDesignLoads(WordPrintOut& out) {
+// The design loads D.
+void WriteDesignLoads(WordPrintOut& out) {
   const anchor_report::FreeDesignLoads loads = anchor_report::FreeDesignLoadPages();
   if (!loads.title.empty()) {
     PrintWordModule::WrdMidashi1(out, "アンカーの設計荷重");
@@ -163,53 +46,69 @@ void CPrnWrdAnchor::WriteDesignLoads(WordPrintOut& out) {
   free_shape::WritePage(out, loads.load);
 }
 
-void CPrnWrdAnchor::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  free_shape::WriteSummary(out);
-  const bool given = anchor_report::LoadGiven();
-  if (!given) {
-    out.NewPage();
-    PrintWordModule::WrdHeiyouNori(out);
-    PrintWordModule::WrdAnchorKento2(out);
-    out.NewPage();
-    PrintWordModule::WrdAnchorKekka2(out);
+// The weights N; with no weight at all the design loads in their place.
+void WriteWeights(WordPrintOut& out) {
+  const std::vector<std::string> pages = anchor_report::FreeWeightPages(anchor_report::Rendering::Word);
+  if (pages.empty()) {
+    WriteDesignLoads(out);
+    return;
   }
-  if (LoStartFlg == 0) return;
-  if (given) {
-    out.NewPage();
-    BranchAncWrdModule::DrawToubunpuPt(out, 0);
-  } else {
-    out.NewPage();
-    WriteWeights(out);
-    if (anchor_report::WeightSelected()) {
+  free_shape::WriteWeightPages(out, pages);
+}
+
+// A chapter of the ground-anchor reports as the Word report writes it,
+// with the page break before it where it opens a page.
+void WriteChapter(WordPrintOut& out, Chapter chapter, int16_t part) {
+  switch (chapter) {
+    case Chapter::NoriKeijyou: return BranchAncWrdModule::DrawFrontPage(out);
+    case Chapter::NoriKeijyou2: return BranchAnc2BWrdModule::DrawNorikeijyou2(out, part);
+    case Chapter::SSA: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchorBSSA(out);
+    case Chapter::Hyou: out.NewPage(); return BranchAncWrdModule::DrawHyou(out, part);
+    case Chapter::AnchorKento: out.NewPage(); return BranchAncWrdModule::DrawAnchorKento(out);
+    case Chapter::Ganma: out.NewPage(); return BranchAncWrdModule::DrawAnchorBGanma(out);
+    case Chapter::Fs: out.NewPage(); return BranchAncWrdModule::DrawAnchorBFs(out);
+    case Chapter::SSAKekka:
       out.NewPage();
-      WriteDesignLoads(out);
-    }
-    out.NewPage();
-    BranchAncWrdModule::DrawAnchorTyou(out);
-    BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-    out.NewPage();
-    BranchAncWrdModule::DrawToubunpu(out, 0);
+      BranchAncWrdModule::DrawSSAKekkaOfCase(out);
+      return BranchAncWrdModule::DrawAnchorBSSAKekka(out);
+    case Chapter::SSAKekka2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2SSAKekka(out, part);
+    case Chapter::SSAKekkaOnOff: out.NewPage(); return BranchAncWrdModule::DrawAnchorBSSAKekka(out);
+    case Chapter::SSACalc: out.NewPage(); return BranchAncWrdModule::DrawSSACalcOfCase(out);
+    case Chapter::SSACalc2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2SSACalc(out, part);
+    // Breaks its own page, and only with a weight to write.
+    case Chapter::WakuJyuuryo: return BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, part);
+    case Chapter::WakuKeikaku: out.NewPage(); return BranchAncWrdModule::DrawAnchorBWakuKeikaku(out);
+    case Chapter::WakuKeikaku2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2WakuKeikaku(out);
+    case Chapter::SekkeiAnc: out.NewPage(); return BranchAncWrdModule::DrawSekkeiAnc(out);
+    case Chapter::AnchorKouzai: out.NewPage(); return BranchAncWrdModule::DrawAnchorTyou(out);
+    case Chapter::Jibanshiji: return BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
+    case Chapter::FreeFirstPage: return free_shape::WriteSummary(out);
+    case Chapter::FreeSlopeAndAnchor:
+      out.NewPage();
+      PrintWordModule::WrdHeiyouNori(out);
+      PrintWordModule::WrdAnchorKento2(out);
+      out.NewPage();
+      return PrintWordModule::WrdAnchorKekka2(out);
+    case Chapter::FreeWeights: out.NewPage(); return WriteWeights(out);
+    case Chapter::FreeDesignLoads: out.NewPage(); return WriteDesignLoads(out);
+    case Chapter::ToubunpuPt: out.NewPage(); return BranchAncWrdModule::DrawToubunpuPt(out, part);
+    case Chapter::Toubunpu: out.NewPage(); return BranchAncWrdModule::DrawToubunpu(out, part);
+    case Chapter::MmtSdrTate: out.NewPage(); return BranchAncWrdModule::DrawMmtSdrTate(out, part);
+    case Chapter::MmtSdrYoko: out.NewPage(); return BranchAncWrdModule::DrawMmtSdrYoko(out, part);
+    case Chapter::MmtSdrHyou: out.NewPage(); return BranchAncWrdModule::DrawMmaxSmax(out);
+    case Chapter::MmtSdrHyou2: out.NewPage(); return BranchAnc2BWrdModule::DrawMmaxSmax2(out);
+    case Chapter::Ouryoku: return PrintWordModule5::DrawWordOuryokuChapter(out);
+    case Chapter::Siatu: out.NewPage(); return BranchAncWrdModule::DrawSiatu(out);
+    case Chapter::Genkai: return PrintWordModule5::DrawWordGenkaiChapter(out);
+    case Chapter::Plate: out.NewPage(); return BranchAncWrdModule::DrawPrate(out);
+    case Chapter::Tugite: return PrintWordModule5::DrawWordTugiteChapter(out);
   }
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrTate(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrYoko(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmaxSmax(out);
-  WriteClosingChapters(out);
 }
 
-namespace classes {
+}  // namespace
 
-void InstallAnchorClasses() {
-  SetCaseWordReport(5, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorS>()); });
-  SetCaseWordReport(7, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorA>()); });
-  SetCaseWordReport(9, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorB>()); });
-  SetCaseWordReport(18, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchorJyobu>()); });
-  SetCaseWordReport(12, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor2A>()); });
-  SetCaseWordReport(14, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor2B>()); });
-  SetCaseWordReport(16, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdAnchor>()); });
+void CPrnWrdAnchorBase::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
+  DrawCorrect();
+  chapters::Walk(Chapters(), report::Rendering::Word, LoStartFlg != 0, StageType(),
+                 [&out](Chapter chapter, int16_t part) { WriteChapter(out, chapter, part); });
 }
-
-}  // namespace classes

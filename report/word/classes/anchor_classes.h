@@ -1,30 +1,35 @@
 // The Word reports of the ground-anchor cases: the single-stage cases 5,
 // 7, 9 and 18, the two-stage cases 12 and 14 and the free-shape case 16,
-// in the chapter order of their printed reports and the same in every
-// construction method.
+// each chapter of their rows written by its Word sequencer.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "report/chapters/anchor_chapters.h"
 #include "report/word/cword_prn.h"
 
 namespace docout {
 class WordPrintOut;
 }
 
-// The blocks every ground-anchor class shares.
+// The ground-anchor classes walk their family's chapter rows
+// (report/chapters/anchor_chapters.h), as the printed scripts do.
 class CPrnWrdAnchorBase : public CPrnWrdBase {
+ public:
+  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) final;
+
  protected:
-  // The member checks of the report's design method (the limit-state
-  // chapter ends with the bearing pages), the plate and the lap joints.
-  static void WriteClosingChapters(docout::WordPrintOut& out);
+  virtual std::span<const anchor_chapters::Row> Chapters() const = 0;
+  // The stage type the two-stage rows pass: 1 type A, 2 type B.
+  virtual int16_t StageType() const { return 0; }
 };
 
 // Cases 5, 7, 9 and 18: the collapse figure and the restraint-force pages
 // follow the case.
 class CPrnWrdAnchorSingle : public CPrnWrdAnchorBase {
- public:
-  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) final;
+ protected:
+  std::span<const anchor_chapters::Row> Chapters() const override { return anchor_chapters::SingleStage(); }
 };
 
 class CPrnWrdAnchorS final : public CPrnWrdAnchorSingle {};
@@ -34,12 +39,8 @@ class CPrnWrdAnchorJyobu final : public CPrnWrdAnchorSingle {};
 
 // Cases 12 and 14, by their two-stage type.
 class CPrnWrdAnchorTwoStage : public CPrnWrdAnchorBase {
- public:
-  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) final;
-
  protected:
-  // 1 type A, 2 type B.
-  virtual int16_t StageType() const = 0;
+  std::span<const anchor_chapters::Row> Chapters() const override { return anchor_chapters::TwoStage(); }
 };
 
 class CPrnWrdAnchor2A final : public CPrnWrdAnchorTwoStage {
@@ -54,17 +55,6 @@ class CPrnWrdAnchor2B final : public CPrnWrdAnchorTwoStage {
 
 // Case 16.
 class CPrnWrdAnchor final : public CPrnWrdAnchorBase {
- public:
-  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override;
-
- private:
-  // The weights N; with no weight at all the design loads in their place.
-  static void WriteWeights(docout::WordPrintOut& out);
-  // The design loads D.
-  static void WriteDesignLoads(docout::WordPrintOut& out);
+ protected:
+  std::span<const anchor_chapters::Row> Chapters() const override { return anchor_chapters::FreeShape(); }
 };
-
-namespace classes {
-// Puts the ground-anchor classes in their cases' rows.
-void InstallAnchorClasses();
-}  // namespace classes

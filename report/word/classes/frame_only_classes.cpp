@@ -25,7 +25,6 @@
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
@@ -269,17 +268,3 @@ void CPrnWrdJyoubu::WriteMoments(docout::WordPrintOut& out, int16_t method) cons
   if (method == kKouhouFukituke) PrintWordModule::WrdKusabiMmaxSmax(out);
   else BranchNoriWrdModule::DrawKusabiMmaxOnly(out);
 }
-
-namespace classes {
-
-void InstallFrameOnlyClasses() {
-  SetCaseWordReport(0, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdFrameSide>()); });
-  SetCaseWordReport(1, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdArc>()); });
-  SetCaseWordReport(2, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdKusabi>()); });
-  for (const int16_t c : {int16_t{3}, int16_t{22}})
-    SetCaseWordReport(c, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdWedge>()); });
-  for (const int16_t c : {int16_t{10}, int16_t{23}})
-    SetCaseWordReport(c, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdJyoubu>()); });
-}
-
-}  // namespace classes

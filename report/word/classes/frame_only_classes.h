@@ -59,8 +59,3 @@ class CPrnWrdJyoubu final : public CPrnWrdCollapse {
   void WriteWeights(docout::WordPrintOut& out, int16_t method) const override;
   void WriteMoments(docout::WordPrintOut& out, int16_t method) const override;
 };
-
-namespace classes {
-// Puts the frame-only classes in their cases' rows.
-void InstallFrameOnlyClasses();
-}  // namespace classes

@@ -1,28 +1,38 @@
 // The Word reports of the GT-frame cases 20 (circular collapse) and 21
-// (shoulder collapse), in the chapter order of their printed reports: the
-// summary and the collapse shape, then, in the full report, the loads
-// chapter and the tension and friction checks.
+// (shoulder collapse): the summary and the collapse shape, then, in the
+// full report, the loads chapter and the tension and friction checks.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "report/chapters/gtframe_chapters.h"
 #include "report/word/cword_prn.h"
 
 namespace docout {
 class WordPrintOut;
 }
 
-class CPrnWrdGTFrameEnko final : public CPrnWrdBase {
+// Both classes walk their case's page rows
+// (report/chapters/gtframe_chapters.h), as the printed scripts do.
+class CPrnWrdGTFrameBase : public CPrnWrdBase {
  public:
-  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override;
+  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) final;
+
+ protected:
+  virtual std::span<const gtframe_chapters::Row> Chapters() const = 0;
+  // The circular collapse's sections, else the shoulder collapse's.
+  virtual bool Arc() const = 0;
 };
 
-class CPrnWrdGTFrameKusabi final : public CPrnWrdBase {
- public:
-  void DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) override;
+class CPrnWrdGTFrameEnko final : public CPrnWrdGTFrameBase {
+ protected:
+  std::span<const gtframe_chapters::Row> Chapters() const override { return gtframe_chapters::Enko(); }
+  bool Arc() const override { return true; }
 };
 
-namespace classes {
-// Puts the GT-frame classes in the rows of cases 20 and 21.
-void InstallGTFrameClasses();
-}  // namespace classes
+class CPrnWrdGTFrameKusabi final : public CPrnWrdGTFrameBase {
+ protected:
+  std::span<const gtframe_chapters::Row> Chapters() const override { return gtframe_chapters::Kusabi(); }
+  bool Arc() const override { return false; }
+};

@@ -6,6 +6,7 @@
 
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/chapters/rockbolt_chapters.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/catalogue_checks.h"
@@ -22,150 +23,17 @@
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
 #include "report/word/sequencers/rockbolt_sequencers.h"
-#include "report/word/word_report_table.h"
 
 namespace {
 
 using docout::WordPrintOut;
+using rockbolt_chapters::Chapter;
 
 int16_t Method() { return rockbolt_report::ReportMethod(ReportKouhouType()); }
 
-}  // namespace
-
-// --- the shared blocks
-
-void CPrnWrdRockboltBase::WriteClosingChapters(WordPrintOut& out, int16_t method) {
-  if (method != kKouhouRTFrame && ReportSyousaType != 0) PrintWordModule5::DrawWordOuryokuChapter(out);
-  else PrintWordModule5::DrawWordGenkaiChapter(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawSiatu(out);
-  PrintWordModule5::DrawWordTugiteChapter(out);
-}
-
-// --- cases 4, 6, 8 and 19
-
-void CPrnWrdRockboltSingle::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  const int16_t method = Method();
-  if (method < 0) return;
-  const bool soil = method == kKouhouSoilCrete;
-  BranchAncWrdModule::DrawFrontPage(out);
-  out.NewPage();
-  if (soil) PrintWordModule5::DrawWordHyouSoil(out, 0);
-  else BranchAncWrdModule::DrawHyou(out, 0);
-  out.NewPage();
-  BranchRocboltWrdModule::DrawHyouRockKento(out);
-  if (LoStartFlg == 0) return;
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBGanma(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBFs(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawSSAKekkaOfCase(out);
-  BranchAncWrdModule::DrawAnchorBSSAKekka(out);
-  if (rockbolt_report::DrawsPlannedSlope()) {
-    if (method != kKouhouRTFrame || !CalcJoinsResultInRTFrame()) out.NewPage();
-    BranchAncWrdModule::DrawSSACalcOfCase(out);
-  }
-  // The soil-crete report breaks before the chapters that break when they
-  // write; a break asked twice is one.
-  if (soil) out.NewPage();
-  BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBWakuKeikaku(out);
-  if (soil) out.NewPage();
-  BranchRocboltWrdModule::DrawSekkeiRockS(out);
-  out.NewPage();
-  BranchRocboltWrdModule::DrawRockTyou(out);
-  // The RT frame's report has no ground-bearing page.
-  if (method != kKouhouRTFrame) {
-    if (soil) out.NewPage();
-    BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-  }
-  out.NewPage();
-  BranchAncWrdModule::DrawToubunpu(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrTate(out, 0);
-  out.NewPage();
-  if (soil) {
-    PrintWordModule5::DrawWordRptSoil(out);
-    return;
-  }
-  BranchAncWrdModule::DrawMmtSdrYoko(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmaxSmax(out);
-  WriteClosingChapters(out, method);
-}
-
-// --- cases 11 and 13
-
-void CPrnWrdRockboltTwoStage::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  const int16_t method = Method();
-  if (method < 0) return;
-  const bool soil = method == kKouhouSoilCrete;
-  const int16_t t = StageType();
-  BranchAnc2BWrdModule::DrawNorikeijyou2(out, t);
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchorBSSA(out);
-  out.NewPage();
-  if (soil) {
-    PrintWordModule5::DrawWordHyouSoil(out, 0);
-  } else {
-    // The upper slope's summary first.
-    BranchAncWrdModule::DrawHyou(out, 2);
-    out.NewPage();
-    BranchAncWrdModule::DrawHyou(out, 1);
-  }
-  out.NewPage();
-  BranchRocboltWrdModule::DrawHyouRockKento(out);
-  if (LoStartFlg == 0) return;
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBGanma(out);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBFs(out);
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchor2SSAKekka(out, t);
-  out.NewPage();
-  BranchAncWrdModule::DrawAnchorBSSAKekka(out);
-  if (rockbolt_report::DrawsPlannedSlope()) {
-    out.NewPage();
-    BranchAnc2BWrdModule::DrawAnchor2SSACalc(out, t);
-  }
-  // The surcharges lower slope first (each writes only with a weight), the
-  // loads and forces upper first.
-  BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 1);
-  BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, 2);
-  out.NewPage();
-  BranchAnc2BWrdModule::DrawAnchor2WakuKeikaku(out);
-  BranchRocboltWrdModule::DrawSekkeiRockS(out);
-  out.NewPage();
-  BranchRocboltWrdModule::DrawRockTyou(out);
-  if (method != kKouhouRTFrame) BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-  for (const int16_t part : {int16_t{2}, int16_t{1}}) {
-    out.NewPage();
-    BranchAncWrdModule::DrawToubunpu(out, part);
-    out.NewPage();
-    BranchAncWrdModule::DrawMmtSdrTate(out, part);
-    if (soil) continue;
-    out.NewPage();
-    BranchAncWrdModule::DrawMmtSdrYoko(out, part);
-  }
-  out.NewPage();
-  if (soil) {
-    PrintWordModule::WrdMmaxOnlyHyou(out);
-    out.NewPage();
-    PrintWordModule5::DrawWordRptSoil(out);
-    return;
-  }
-  BranchAnc2BWrdModule::DrawMmaxSmax2(out);
-  WriteClosingChapters(out, method);
-}
-
-// --- case 15
-
-void CPrnWrdRockbolt::WriteWeights(WordPrintOut& out, int16_t method) {
-  const std::vector<std::string> pages = rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Word, method);
+// The weights R; with no weight at all the design loads in their place.
+void WriteWeights(WordPrintOut& out) {
+  const std::vector<std::string> pages = rockbolt_report::FreeWeightPages(rockbolt_report::Rendering::Word, Method());
   if (pages.empty()) {
     BranchRocboltWrdModule::DrawSekkeiRock(out);
     return;
@@ -173,78 +41,67 @@ void CPrnWrdRockbolt::WriteWeights(WordPrintOut& out, int16_t method) {
   free_shape::WriteWeightPages(out, pages);
 }
 
-void CPrnWrdRockbolt::WriteLoadsFromWeights(WordPrintOut& out, int16_t method) {
-  out.NewPage();
-  WriteWeights(out, method);
-  if (rockbolt_report::WeightSelected()) {
-    out.NewPage();
-    BranchRocboltWrdModule::DrawSekkeiRock(out);
-  }
-  out.NewPage();
-  BranchRocboltWrdModule::DrawRockTyou(out);
-  // The RT frame's report has no ground-bearing page here.
-  if (method != kKouhouRTFrame) BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
-  out.NewPage();
-  BranchAncWrdModule::DrawToubunpu(out, 0);
-}
-
-void CPrnWrdRockbolt::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
-  DrawCorrect();
-  const int16_t method = Method();
-  if (method < 0) return;
-  const bool given = rockbolt_report::LoadGiven();
-  if (method == kKouhouSoilCrete) {
-    PrintWordModule::WrdHeiyouHyouDai(out);
-    // The first table follows the head without a break.
-    PrintWordModule5::DrawWordHyouSoil(out, -1);
-    out.NewPage();
-    PrintWordModule::WrdHeiyouNori(out);
-    if (!given) BranchRocboltWrdModule::DrawHyouRockKento(out);
-    if (LoStartFlg == 0) return;
-    if (given) {
+// A chapter of the rock-bolt reports as the Word report writes it, with the
+// page break before it where it opens a page. A break asked where the
+// chapter breaks itself when it writes, or before the next chapter's, is
+// one: the chapters that break themselves ask none. calcJoinsResult: the
+// RT frame's planned slope follows the present terrain without a break.
+void WriteChapter(WordPrintOut& out, Chapter chapter, int16_t part, bool calcJoinsResult) {
+  switch (chapter) {
+    case Chapter::NoriKeijyou: return BranchAncWrdModule::DrawFrontPage(out);
+    case Chapter::NoriKeijyou2: return BranchAnc2BWrdModule::DrawNorikeijyou2(out, part);
+    case Chapter::SSA: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchorBSSA(out);
+    case Chapter::Hyou: out.NewPage(); return BranchAncWrdModule::DrawHyou(out, part);
+    case Chapter::HyouSoil: out.NewPage(); return PrintWordModule5::DrawWordHyouSoil(out, part);
+    case Chapter::HyouRockKento: out.NewPage(); return BranchRocboltWrdModule::DrawHyouRockKento(out);
+    case Chapter::Ganma: out.NewPage(); return BranchAncWrdModule::DrawAnchorBGanma(out);
+    case Chapter::Fs: out.NewPage(); return BranchAncWrdModule::DrawAnchorBFs(out);
+    case Chapter::SSAKekka:
       out.NewPage();
-      BranchAncWrdModule::DrawToubunpuPt(out, 0);
-    } else {
-      WriteLoadsFromWeights(out, method);
-    }
-    out.NewPage();
-    BranchAncWrdModule::DrawMmtSdrTate(out, 0);
-    out.NewPage();
-    PrintWordModule5::DrawWordRptSoil(out);
-    return;
+      BranchAncWrdModule::DrawSSAKekkaOfCase(out);
+      return BranchAncWrdModule::DrawAnchorBSSAKekka(out);
+    case Chapter::SSAKekka2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2SSAKekka(out, part);
+    case Chapter::SSAKekkaOnOff: out.NewPage(); return BranchAncWrdModule::DrawAnchorBSSAKekka(out);
+    case Chapter::SSACalc:
+      if (Method() != kKouhouRTFrame || !calcJoinsResult) out.NewPage();
+      return BranchAncWrdModule::DrawSSACalcOfCase(out);
+    case Chapter::SSACalc2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2SSACalc(out, part);
+    case Chapter::WakuJyuuryo: return BranchAncWrdModule::DrawAnchorBWakuJyuuryo(out, part);
+    case Chapter::WakuKeikaku: out.NewPage(); return BranchAncWrdModule::DrawAnchorBWakuKeikaku(out);
+    case Chapter::WakuKeikaku2: out.NewPage(); return BranchAnc2BWrdModule::DrawAnchor2WakuKeikaku(out);
+    case Chapter::SekkeiRockKentou: return BranchRocboltWrdModule::DrawSekkeiRockS(out);
+    case Chapter::FreeSoilHead:
+      PrintWordModule::WrdHeiyouHyouDai(out);
+      // The first table follows the head without a break.
+      return PrintWordModule5::DrawWordHyouSoil(out, -1);
+    case Chapter::FreeFirstPage: return free_shape::WriteSummary(out);
+    case Chapter::FreeSlope: out.NewPage(); return PrintWordModule::WrdHeiyouNori(out);
+    case Chapter::FreeCheckTable: return BranchRocboltWrdModule::DrawHyouRockKento(out);
+    case Chapter::FreeWeights: out.NewPage(); return WriteWeights(out);
+    case Chapter::FreeDesignLoads: out.NewPage(); return BranchRocboltWrdModule::DrawSekkeiRock(out);
+    case Chapter::ToubunpuPt: out.NewPage(); return BranchAncWrdModule::DrawToubunpuPt(out, part);
+    case Chapter::RockTyou: out.NewPage(); return BranchRocboltWrdModule::DrawRockTyou(out);
+    case Chapter::Jibanshiji: return BranchRocboltWrdModule::DrawJibanshijiryoku(out, 1);
+    case Chapter::Toubunpu: out.NewPage(); return BranchAncWrdModule::DrawToubunpu(out, part);
+    case Chapter::MmtSdrTate: out.NewPage(); return BranchAncWrdModule::DrawMmtSdrTate(out, part);
+    case Chapter::MmtSdrYoko: out.NewPage(); return BranchAncWrdModule::DrawMmtSdrYoko(out, part);
+    case Chapter::MmtSdrHyou: out.NewPage(); return BranchAncWrdModule::DrawMmaxSmax(out);
+    case Chapter::MmtSdrHyou2: out.NewPage(); return BranchAnc2BWrdModule::DrawMmaxSmax2(out);
+    case Chapter::MmaxOnlyHyou: out.NewPage(); return PrintWordModule::WrdMmaxOnlyHyou(out);
+    case Chapter::RptSoil: out.NewPage(); return PrintWordModule5::DrawWordRptSoil(out);
+    case Chapter::Ouryoku: return PrintWordModule5::DrawWordOuryokuChapter(out);
+    case Chapter::Genkai: return PrintWordModule5::DrawWordGenkaiChapter(out);
+    case Chapter::Siatu: out.NewPage(); return BranchAncWrdModule::DrawSiatu(out);
+    case Chapter::Tugite: return PrintWordModule5::DrawWordTugiteChapter(out);
   }
-  free_shape::WriteSummary(out);
-  if (!given) {
-    out.NewPage();
-    PrintWordModule::WrdHeiyouNori(out);
-    BranchRocboltWrdModule::DrawHyouRockKento(out);
-  }
-  if (LoStartFlg == 0) return;
-  if (given) {
-    out.NewPage();
-    BranchAncWrdModule::DrawToubunpuPt(out, 0);
-  } else {
-    WriteLoadsFromWeights(out, method);
-  }
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrTate(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmtSdrYoko(out, 0);
-  out.NewPage();
-  BranchAncWrdModule::DrawMmaxSmax(out);
-  WriteClosingChapters(out, method);
 }
 
-namespace classes {
+}  // namespace
 
-void InstallRockboltClasses() {
-  SetCaseWordReport(4, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltS>()); });
-  SetCaseWordReport(6, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltA>()); });
-  SetCaseWordReport(8, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltB>()); });
-  SetCaseWordReport(19, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockboltJyobu>()); });
-  SetCaseWordReport(11, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt2A>()); });
-  SetCaseWordReport(13, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt2B>()); });
-  SetCaseWordReport(15, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdRockbolt>()); });
+void CPrnWrdRockboltBase::DrawReport(int32_t& LoStartFlg, WordPrintOut& out) {
+  DrawCorrect();
+  if (Method() < 0) return;
+  const bool joins = CalcJoinsResultInRTFrame();
+  chapters::Walk(Chapters(), report::Rendering::Word, LoStartFlg != 0, StageType(),
+                 [&out, joins](Chapter chapter, int16_t part) { WriteChapter(out, chapter, part, joins); });
 }
-
-}  // namespace classes

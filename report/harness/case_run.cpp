@@ -1,4 +1,4 @@
-#include "devtools/case_run.h"
+#include "report/harness/case_run.h"
 
 #include <cerrno>
 #include <cmath>
@@ -24,7 +24,7 @@
 #include "platform/ui/message_service.h"
 #include "shell/document_file.h"
 
-namespace devtools {
+namespace harness {
 
 bool ParseNumber(const char* text, long low, long high, int16_t& value) {
   char* end = nullptr;
@@ -328,4 +328,4 @@ int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const
   return 0;
 }
 
-}  // namespace devtools
+}  // namespace harness

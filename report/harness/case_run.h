@@ -1,7 +1,8 @@
-// What the command-line tools share to work on a document's case as the
-// program does: their number arguments, the program's state after start-up
-// and the calculation stages of a case's result page, in the order its
-// pages reach them (what tv5calc lists and tv5report prints from).
+// What the harness, the command-line tools and the tests share to work on a
+// document's case as the program does: their number arguments, the
+// program's state after start-up and the calculation stages of a case's
+// result page, in the order its pages reach them (what tv5calc lists and
+// tv5report prints from).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 class CNoriBase;
 
-namespace devtools {
+namespace harness {
 
 // A whole decimal number from low to high.
 bool ParseNumber(const char* text, long low, long high, int16_t& value);
@@ -65,4 +66,4 @@ bool Craft(const char* tool, const std::vector<std::pair<std::string, std::strin
 int PrepareCase(const char* tool, const std::string& path, int16_t caseNo, const Crafting& crafting,
                 int readFailure, int notOffered);
 
-}  // namespace devtools
+}  // namespace harness
