@@ -245,6 +245,25 @@ std::string SetStoredField(CNoriBase& nori, const std::string& path, const std::
   return std::string();
 }
 
+std::vector<NumberField> StoredNumberFields(CNoriBase& nori) {
+  RecordIO io = RecordIO::ForWriting();
+  FieldLocator locator(io);
+  io.SetTrace(&locator);
+  nori.Serialize(io, false, kCurrentDocVersion);
+  io.SetTrace(nullptr);
+  std::vector<NumberField> fields;
+  for (const StoredField& f : locator.fields) {
+    if (std::holds_alternative<std::string>(f.value)) continue;
+    std::string path;
+    for (const PathName& p : f.path) path += (path.empty() ? "" : "/") + p.name + "[" + std::to_string(p.ordinal) + "]";
+    const NumberField::Kind kind = std::holds_alternative<int16_t>(f.value)   ? NumberField::Int16
+                                   : std::holds_alternative<int32_t>(f.value) ? NumberField::Int32
+                                                                              : NumberField::Real;
+    fields.push_back({path, kind});
+  }
+  return fields;
+}
+
 const char* const kCraftingUsage =
     "  --set PATH=VALUE    a stored field of the case before the result stages (PATH as tv5dump names it\n"
     "                      without \"case N / \", e.g. CDataJyuuryo/senYuki, Count[2] for a name's 2nd)\n"

@@ -51,6 +51,15 @@ extern const char* const kCraftingUsage;
 // empty text when done, else what is wrong, naming the path or the value.
 std::string SetStoredField(CNoriBase& nori, const std::string& path, const std::string& value);
 
+// The numeric stored fields of the case, each path naming one field as
+// SetStoredField takes it: every level with its occurrence
+// ("CDataJyuuryo[1]/senYuki[1]").
+struct NumberField {
+  std::string path;
+  enum Kind { Int16, Int32, Real } kind;
+};
+std::vector<NumberField> StoredNumberFields(CNoriBase& nori);
+
 // The working set of another construction method made current, as the
 // program switches it (-1 or the current one: nothing changes).
 void SwitchMethod(int16_t method);

@@ -16,11 +16,9 @@
 #include <map>
 #include <random>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/design_case.h"
-#include "core/records/record_io.h"
 #include "core/shared_state.h"
 #include "core/working_set.h"
 #include "platform/word/package.h"
@@ -34,57 +32,13 @@ namespace {
 constexpr std::uint32_t kSeed = 20261218;
 constexpr int kMutants = 200;
 
-// A numeric field of a case's record, named as SetStoredField takes it:
-// every level with its occurrence, so that the path names one field.
-struct NumberField {
-  std::string path;
-  enum Kind { Int16, Int32, Real } kind;
-};
-
-class NumberFields : public RecordIO::Trace {
- public:
-  void BeginObject(const char* name) override {
-    path_.push_back(Named(name));
-    counts_.emplace_back();
-  }
-  void EndObject() override {
-    if (path_.empty()) return;
-    path_.pop_back();
-    counts_.pop_back();
-  }
-  void Field(const char* name, int16_t) override { Add(name, NumberField::Int16); }
-  void Field(const char* name, int32_t) override { Add(name, NumberField::Int32); }
-  void Field(const char* name, double) override { Add(name, NumberField::Real); }
-  void Field(const char* name, const std::string&) override { (void)Named(name); }
-
-  std::vector<NumberField> fields;
-
- private:
-  std::string Named(const char* name) {
-    const std::string n = name ? name : "?";
-    return n + "[" + std::to_string(++counts_.back()[n]) + "]";
-  }
-  void Add(const char* name, NumberField::Kind kind) {
-    std::string path;
-    for (const std::string& p : path_) path += p + "/";
-    fields.push_back({path + Named(name), kind});
-  }
-  std::vector<std::string> path_;
-  std::vector<std::map<std::string, int>> counts_{1};
-};
+using harness::NumberField;
 
 // The numeric fields of a sample's case as the case is opened.
 std::vector<NumberField> FieldsOf(const std::string& document, int16_t caseNo) {
   harness::StartAsProgram();
   std::vector<NumberField> fields;
-  if (harness::PrepareCase("fuzz", document, caseNo, {}, 2, 2) == 0) {
-    RecordIO io = RecordIO::ForWriting();
-    NumberFields trace;
-    io.SetTrace(&trace);
-    CurNori().Serialize(io, false, kCurrentDocVersion);
-    io.SetTrace(nullptr);
-    fields = std::move(trace.fields);
-  }
+  if (harness::PrepareCase("fuzz", document, caseNo, {}, 2, 2) == 0) fields = harness::StoredNumberFields(CurNori());
   harness::EndProgram();
   return fields;
 }
