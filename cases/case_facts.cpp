@@ -15,33 +15,40 @@ using Stirrups = CaseFacts::Stirrups;
 int16_t GTFrame(int16_t) { return StepCaptions::GTFrameSteps(); }
 int16_t Study(int16_t) { return StepCaptions::SankouKentouSteps(); }
 
-const std::array<CaseFacts, 24> kCases = {{
-    {"緑化基礎工", Stirrups::Off, 0, StepCaptions::RyokukaSteps},                              // 0
-    {"のり中間崩壊 [ 円弧 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},                // 1
-    {"のり中間崩壊 [ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},              // 2
-    {"のり肩崩壊 [ 直線 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},                  // 3
-    {"ロックボルト工併用 [ 直線 ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},           // 4
-    {"グラウンドアンカー工併用 [ 直線 ]", Stirrups::On, 0, StepCaptions::AnchorSteps},         // 5
-    {"ロックボルト工併用 [ くさびＡ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},       // 6
-    {"グラウンドアンカー工併用 [ くさびＡ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},     // 7
-    {"ロックボルト工併用 [ くさびＢ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},       // 8
-    {"グラウンドアンカー工併用 [ くさびＢ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},     // 9
-    {"のり肩崩壊＋上部斜面[ 直線 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},         // 10
-    {"ロックボルト工併用 [ ２段Ａ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},         // 11
-    {"グラウンドアンカー工併用 [ ２段Ａ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},       // 12
-    {"ロックボルト工併用 [ ２段Ｂ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},         // 13
-    {"グラウンドアンカー工併用 [ ２段Ｂ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},       // 14
-    {"ロックボルト工併用 [ フリー ]", Stirrups::Off, 0, StepCaptions::RockFreeSteps},          // 15
-    {"グラウンドアンカー工併用 [ フリー ]", Stirrups::On, 0, StepCaptions::AnchorFreeSteps},   // 16
-    {"抑止可能な崩壊規模の算出", Stirrups::AsLeft, 0, Study},                                  // 17
-    {"グラウンドアンカー工併用 ( 上部斜面 )[ 直線 ]", Stirrups::On, 201,
-     StepCaptions::AnchorSteps},  // 18
-    {"ロックボルト工併用 ( 上部斜面 )[ 直線 ]", Stirrups::Off, 201, MainModule2::SetRockStepTree},  // 19
-    {"のり中間崩壊 [円弧]", Stirrups::Off, 0, GTFrame},                                        // 20
-    {"のり肩崩壊 [くさび]", Stirrups::Off, 0, GTFrame},                                        // 21
-    {"のり肩崩壊 [ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},                // 22
-    {"のり肩崩壊＋上部斜面[ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},       // 23
+constexpr std::array<CaseFacts, 24> kCases = {{
+    {CNoriRyokuka, "緑化基礎工", Stirrups::Off, 0, StepCaptions::RyokukaSteps},
+    {CNoriEnko, "のり中間崩壊 [ 円弧 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
+    {CNoriKusabi, "のり中間崩壊 [ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
+    {CNoriNorikata, "のり肩崩壊 [ 直線 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
+    {CNoriRockLine, "ロックボルト工併用 [ 直線 ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},
+    {CNoriAnchorLine, "グラウンドアンカー工併用 [ 直線 ]", Stirrups::On, 0, StepCaptions::AnchorSteps},
+    {CNoriRockKusabiT1, "ロックボルト工併用 [ くさびＡ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},
+    {CNoriAnchorKusabiT1, "グラウンドアンカー工併用 [ くさびＡ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},
+    {CNoriRockKusabi1, "ロックボルト工併用 [ くさびＢ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},
+    {CNoriAnchorKusabi1, "グラウンドアンカー工併用 [ くさびＢ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},
+    {CNoriJyobuSyamen, "のり肩崩壊＋上部斜面[ 直線 ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
+    {CNoriRockKusabiT2, "ロックボルト工併用 [ ２段Ａ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},
+    {CNoriAnchorKusabiT2, "グラウンドアンカー工併用 [ ２段Ａ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},
+    {CNoriRockKusabi2, "ロックボルト工併用 [ ２段Ｂ ]", Stirrups::Off, 0, MainModule2::SetRockStepTree},
+    {CNoriAnchorKusabi2, "グラウンドアンカー工併用 [ ２段Ｂ ]", Stirrups::On, 0, StepCaptions::AnchorSteps},
+    {CNoriRockFree, "ロックボルト工併用 [ フリー ]", Stirrups::Off, 0, StepCaptions::RockFreeSteps},
+    {CNoriAnchorFree, "グラウンドアンカー工併用 [ フリー ]", Stirrups::On, 0, StepCaptions::AnchorFreeSteps},
+    {CNoriSankouKentou, "抑止可能な崩壊規模の算出", Stirrups::AsLeft, 0, Study},
+    {CNoriAnchorJyobuSyamen, "グラウンドアンカー工併用 ( 上部斜面 )[ 直線 ]", Stirrups::On, 201,
+     StepCaptions::AnchorSteps},
+    {CNoriRockJyobuSyamen, "ロックボルト工併用 ( 上部斜面 )[ 直線 ]", Stirrups::Off, 201, MainModule2::SetRockStepTree},
+    {CNoriGTFrameEnko, "のり中間崩壊 [円弧]", Stirrups::Off, 0, GTFrame},
+    {CNoriGTFrameKusabi, "のり肩崩壊 [くさび]", Stirrups::Off, 0, GTFrame},
+    {CNoriNorikataT, "のり肩崩壊 [ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
+    {CNoriJyobuSyamenT, "のり肩崩壊＋上部斜面[ くさび ]", Stirrups::Off, 0, MainModule2::SetBasicStepTree},
 }};
+
+constexpr bool InCaseOrder() {
+  for (std::size_t i = 0; i < kCases.size(); ++i)
+    if (kCases[i].no != static_cast<int16_t>(i)) return false;
+  return true;
+}
+static_assert(InCaseOrder(), "each case's row stands at its number");
 
 }  // namespace
 

@@ -9,7 +9,36 @@
 #include "cases/step_engine.h"
 #include "core/records/record_io.h"
 
+// The design cases by their class names: the number of each case.
+enum DesignCase : int16_t {
+  CNoriRyokuka,
+  CNoriEnko,
+  CNoriKusabi,
+  CNoriNorikata,
+  CNoriRockLine,
+  CNoriAnchorLine,
+  CNoriRockKusabiT1,
+  CNoriAnchorKusabiT1,
+  CNoriRockKusabi1,
+  CNoriAnchorKusabi1,
+  CNoriJyobuSyamen,
+  CNoriRockKusabiT2,
+  CNoriAnchorKusabiT2,
+  CNoriRockKusabi2,
+  CNoriAnchorKusabi2,
+  CNoriRockFree,
+  CNoriAnchorFree,
+  CNoriSankouKentou,
+  CNoriAnchorJyobuSyamen,
+  CNoriRockJyobuSyamen,
+  CNoriGTFrameEnko,
+  CNoriGTFrameKusabi,
+  CNoriNorikataT,
+  CNoriJyobuSyamenT,
+};
+
 struct CaseFacts {
+  DesignCase no;
   // The defaults of IsStarrap and IsMaxd the case applies (to a new case
   // and after a record older than version 400), or none: the case uses the
   // stirrups as the user left them.
