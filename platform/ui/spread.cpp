@@ -41,6 +41,15 @@ const std::shared_ptr<const CellType>& DefaultType() {
   return type;
 }
 
+// A grid line: the pixels a one-pixel line from `from` to `to` (across or
+// down) covers, both ends included, filled as a rectangle. Stroking each
+// line of each cell was an eighth of painting a grid.
+void GridLine(QPainter& painter, const QPoint& from, const QPoint& to, const QColor& color) {
+  painter.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                   color);
+}
+
 QString Lines(const QString& text) {
   QString result = text;
   result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -1391,12 +1400,11 @@ void Spread::PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int i
   painter.save();
   painter.fillRect(rect, cell.back.isValid() ? cell.back : shadowColor_);
   const QRect r = rect.adjusted(0, 0, -1, -1);
-  painter.setPen(VbColor(k3DHighlight));
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(shadowDark_);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  const QColor highlight = VbColor(k3DHighlight);
+  GridLine(painter, r.topLeft(), r.topRight(), highlight);
+  GridLine(painter, r.topLeft(), r.bottomLeft(), highlight);
+  GridLine(painter, r.bottomLeft(), r.bottomRight(), shadowDark_);
+  GridLine(painter, r.topRight(), r.bottomRight(), shadowDark_);
   QFont font = painter.font();
   font.setBold(cell.bold);
   painter.setFont(font);
@@ -1419,9 +1427,8 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
     fore = selFore_;
   }
   painter.fillRect(rect, back);
-  painter.setPen(gridColor_);
-  painter.drawLine(rect.topRight(), rect.bottomRight());
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
+  GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
 
   QFont font = view_->font();
   font.setBold(cell.bold);
