@@ -874,6 +874,7 @@ void Spread::Reshape(int headerCols, int headerRows, int maxCols, int maxRows) {
     maxRows_ = maxRows;
     headerColWidths_.resize(static_cast<size_t>(headerCols), 0);
     headerRowHeights_.resize(static_cast<size_t>(headerRows), 0);
+    ForgetFittedSizes();
     colWidths_.resize(static_cast<size_t>(maxCols), 0);
     rowHeights_.resize(static_cast<size_t>(maxRows), 0);
     colHidden_.resize(static_cast<size_t>(maxCols), false);
@@ -950,9 +951,25 @@ void Spread::HeaderChanged() {
 
 // --- sizes ------------------------------------------------------------------
 
+void Spread::ForgetFittedSizes() {
+  fittedRowHeights_.assign(static_cast<size_t>(headerRows_), -1);
+  fittedColWidths_.assign(static_cast<size_t>(headerCols_), -1);
+}
+
+void Spread::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) ForgetFittedSizes();
+  QWidget::changeEvent(event);
+}
+
 int Spread::HeaderRowHeight(int k) const {
   if (k < 0 || k >= headerRows_) return 0;
   if (headerRowHeights_[k] > 0) return headerRowHeights_[k];
+  int& fitted = fittedRowHeights_[static_cast<size_t>(k)];
+  if (fitted < 0) fitted = FittedRowHeight(k);
+  return fitted;
+}
+
+int Spread::FittedRowHeight(int k) const {
   const QFontMetrics metrics(font());
   int lines = 1;
   for (int ic = 0; ic < TotalCols(); ++ic) {
@@ -968,6 +985,12 @@ int Spread::HeaderRowHeight(int k) const {
 int Spread::HeaderColWidth(int k) const {
   if (k < 0 || k >= headerCols_) return 0;
   if (headerColWidths_[k] > 0) return headerColWidths_[k];
+  int& fitted = fittedColWidths_[static_cast<size_t>(k)];
+  if (fitted < 0) fitted = FittedColWidth(k);
+  return fitted;
+}
+
+int Spread::FittedColWidth(int k) const {
   const QFontMetrics metrics(font());
   int width = metrics.horizontalAdvance(QLatin1Char('0')) * 4;
   for (int ir = 0; ir < TotalRows(); ++ir) {
@@ -1186,6 +1209,7 @@ bool Spread::Editable(int ic, int ir) const {
 }
 
 void Spread::SetTextAt(int ic, int ir, const QString& text) {
+  if (ic < headerCols_ || ir < headerRows_) ForgetFittedSizes();
   Cell& cell = At(ic, ir);
   const CellType& type = *cell.type;
   switch (type.kind) {
@@ -1341,6 +1365,7 @@ void Spread::AddCellSpan(int col, int row, int numCols, int numRows) {
                               }),
                spans_.end());
   if (cols * rows > 1) spans_.push_back({ic, ir, cols, rows});
+  ForgetFittedSizes();
   ApplyViewState();
 }
 
@@ -1349,6 +1374,7 @@ void Spread::RemoveCellSpan(int col, int row) {
   if (!ColIndex(col, ic) || !RowIndex(row, ir)) return;
   spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const Span& s) { return s.ic == ic && s.ir == ir; }),
                spans_.end());
+  ForgetFittedSizes();
   ApplyViewState();
 }
 

@@ -223,6 +223,9 @@ class Spread : public QWidget {
   // grid below what it has to show.
   QSize minimumSizeHint() const override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   friend class SpreadView;
   friend class SpreadModel;
@@ -306,6 +309,13 @@ class Spread : public QWidget {
   std::vector<Span> spans_;
   std::vector<int> headerRowHeights_;  // 0: fitted to the texts
   std::vector<int> headerColWidths_;
+  // The fitted sizes as last measured; -1 until measured again. Every
+  // header text set re-lays the view out, which asks for them all.
+  mutable std::vector<int> fittedRowHeights_;
+  mutable std::vector<int> fittedColWidths_;
+  void ForgetFittedSizes();
+  int FittedRowHeight(int k) const;
+  int FittedColWidth(int k) const;
   std::vector<int> colWidths_;  // data columns, 0: default
   std::vector<int> rowHeights_;
   std::vector<bool> colHidden_;
