@@ -944,7 +944,9 @@ void Spread::HeaderChanged() {
   rowHeader_->setVisible(rowHeadersShow_ && headerCols_ > 0);
   colHeader_->updateGeometry();
   rowHeader_->updateGeometry();
-  view_->Relayout();
+  // A grid being filled with its redraw off is laid out once, when the
+  // redraw comes back on.
+  if (redraw_) view_->Relayout();
   updateGeometry();
   Changed();
 }

@@ -201,7 +201,8 @@ class Spread : public QWidget {
   void EndEdit();
   bool IsEditing() const;
 
-  // Repainting off while a grid is filled; on repaints once.
+  // Repainting and laying out off while a grid is filled; on lays it out
+  // and repaints once.
   void SetReDraw(bool redraw);
   bool ReDraw() const { return redraw_; }
 
