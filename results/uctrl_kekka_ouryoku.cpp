@@ -79,6 +79,7 @@ UCtrlKekkaOuryoku::UCtrlKekkaOuryoku(QWidget* parent) : UCtrlKekkaBase(parent) {
 
 void UCtrlKekkaOuryoku::SetupGrid(ui::Spread& g, bool chosen) {
   const int rows = chosen ? 2 : kSummaryKyodo;
+  g.SetReDraw(false);
   g.SetMaxCols(kCols);
   g.SetMaxRows(rows);
   g.SetColHeaderRows(2);
@@ -137,6 +138,7 @@ void UCtrlKekkaOuryoku::SetupGrid(ui::Spread& g, bool chosen) {
     g.SetText(9, kSummaryAs, "Mmax(kN･m)");
     g.SetText(9, kSummaryKyodo, "Smax (kN)");
   }
+  g.SetReDraw(true);
   g.setFixedSize(g.sizeHint());
 }
 

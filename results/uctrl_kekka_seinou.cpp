@@ -117,6 +117,7 @@ UCtrlKekkaSeinou::UCtrlKekkaSeinou(QWidget* parent) : UCtrlKekkaBase(parent) {
 
 void UCtrlKekkaSeinou::SetupGrid(ui::Spread& g, bool chosen) {
   const int rows = chosen ? 2 : kLimitRow;
+  g.SetReDraw(false);
   g.SetMaxCols(kCols);
   g.SetMaxRows(rows);
   g.SetColHeaderRows(3);
@@ -178,6 +179,7 @@ void UCtrlKekkaSeinou::SetupGrid(ui::Spread& g, bool chosen) {
     for (int c : {kColGanmaiM, kColGanmaiV1, kColGanmaiW, kColGanmaiSigma}) g.SetText(c, kLimitRow, "≦ 1.00");
     g.SetAlignment(ui::CellRange(kColCanHaiti, kLimitRow), Qt::AlignCenter);
   }
+  g.SetReDraw(true);
   g.setFixedSize(g.sizeHint());
 }
 

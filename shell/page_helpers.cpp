@@ -10,6 +10,7 @@
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/option_button.h"
@@ -43,7 +44,7 @@ Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, const QString& mar
 }
 
 QLabel* RichLabel(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new ui::Caption(text, parent);
   l->setTextFormat(Qt::RichText);
   return l;
 }
@@ -65,10 +66,10 @@ Row AddRow(QGridLayout& grid, int row, const BoxFacts& facts, ui::ImText* box, c
     r.symbol = RichLabel(QString::fromUtf8(facts.symbol), parent);
     r.unit = RichLabel(QString::fromUtf8(facts.unit), parent);
   } else {
-    r.caption = new QLabel(QString::fromUtf8(facts.caption), parent);
-    r.symbol = new QLabel(QString::fromUtf8(facts.symbol), parent);
+    r.caption = new ui::Caption(QString::fromUtf8(facts.caption), parent);
+    r.symbol = new ui::Caption(QString::fromUtf8(facts.symbol), parent);
     r.symbol->setTextFormat(ui::FixedTextFormat(r.symbol->text()));
-    r.unit = new QLabel(QString::fromUtf8(facts.unit), parent);
+    r.unit = new ui::Caption(QString::fromUtf8(facts.unit), parent);
   }
   r.symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   r.box = box;

@@ -14,6 +14,7 @@
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/formula_label.h"
 #include "platform/ui/im_text.h"
@@ -40,7 +41,7 @@ constexpr page::BoxFacts kSendan{"imSendan", "鋼材のせん断応力度", "τs
                                  "0.0", "0.0"};
 
 QLabel* Rich(const QString& text, QWidget* parent, std::vector<QLabel*>& labels) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new ui::Caption(text, parent);
   l->setTextFormat(Qt::RichText);
   labels.push_back(l);
   return l;

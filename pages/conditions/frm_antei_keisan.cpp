@@ -10,6 +10,7 @@
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
@@ -127,7 +128,7 @@ frmAnteiKeisan::frmAnteiKeisan(QWidget* parent) : QWidget(parent) {
   imTanFai = page::MakeBox(kTanFai, FrameAntei);
   antei->addWidget(imTanFai, 5, page::kBoxColumn);
   senFai.SetValue(0, true);
-  LabelFs = new QLabel(Note(kNoteBackCalc), FrameAntei);
+  LabelFs = new ui::Caption(Note(kNoteBackCalc), FrameAntei);
   LabelFs->setWordWrap(true);
   antei->addWidget(LabelFs, 6, 0, 1, page::kRowColumns + 1);
   const page::Row pr = page::AddRow(*antei, 7, kPr);
@@ -151,8 +152,8 @@ frmAnteiKeisan::frmAnteiKeisan(QWidget* parent) : QWidget(parent) {
   LblMyuKigou = myu.symbol;
   CmdMue = new ui::FlatButton("解説", FrameRamuda);
   ramuda->addWidget(CmdMue, 1, page::kMarkColumn);
-  auto* note1 = new QLabel("システムでは、すべり面勾配α’でロックボルトの検討を行います。", FrameRamuda);
-  auto* note2 = new QLabel("各設置位置によるすべり面の設定は行えません。", FrameRamuda);
+  auto* note1 = new ui::Caption("システムでは、すべり面勾配α’でロックボルトの検討を行います。", FrameRamuda);
+  auto* note2 = new ui::Caption("各設置位置によるすべり面の設定は行えません。", FrameRamuda);
   ramuda->addWidget(note1, 2, 0, 1, page::kRowColumns + 1);
   ramuda->addWidget(note2, 3, 0, 1, page::kRowColumns + 1);
   ramuda->setColumnStretch(page::kRowColumns, 1);
@@ -176,13 +177,13 @@ frmAnteiKeisan::frmAnteiKeisan(QWidget* parent) : QWidget(parent) {
   imHippari = page::AddRow(*rock, 1, kHippari).box;
   Shown(*imSendan);
   Shown(*imHippari);
-  auto* shearFormula = new QLabel("S = Pr･＠ / n", FrameRockbolt);
-  LabelHippari = new QLabel(FrameRockbolt);
+  auto* shearFormula = new ui::Caption("S = Pr･＠ / n", FrameRockbolt);
+  LabelHippari = new ui::Caption(FrameRockbolt);
   LabelHippari->setObjectName("LabelHippari");
   auto* tensionFormula = new QHBoxLayout;
-  tensionFormula->addWidget(new QLabel("Pt = S / (", FrameRockbolt));
+  tensionFormula->addWidget(new ui::Caption("Pt = S / (", FrameRockbolt));
   tensionFormula->addWidget(LabelHippari);
-  tensionFormula->addWidget(new QLabel(")", FrameRockbolt));
+  tensionFormula->addWidget(new ui::Caption(")", FrameRockbolt));
   tensionFormula->addStretch();
   tensionFormula->setSpacing(0);
   rock->addWidget(shearFormula, 0, page::kMarkColumn);
@@ -193,13 +194,13 @@ frmAnteiKeisan::frmAnteiKeisan(QWidget* parent) : QWidget(parent) {
   auto* anchor = new QGridLayout(FrameAnchor);
   imHippariA = page::AddRow(*anchor, 0, kHippariA).box;
   Shown(*imHippariA);
-  LabelHippariA = new QLabel(FrameAnchor);
+  LabelHippariA = new ui::Caption(FrameAnchor);
   LabelHippariA->setObjectName("LabelHippariA");
   auto* anchorFormula = new QHBoxLayout;
   anchorFormula->setSpacing(0);
-  anchorFormula->addWidget(new QLabel("Pt = Pr･＠ / n / (", FrameAnchor));
+  anchorFormula->addWidget(new ui::Caption("Pt = Pr･＠ / n / (", FrameAnchor));
   anchorFormula->addWidget(LabelHippariA);
-  anchorFormula->addWidget(new QLabel(")", FrameAnchor));
+  anchorFormula->addWidget(new ui::Caption(")", FrameAnchor));
   anchorFormula->addStretch();
   anchor->addLayout(anchorFormula, 1, 0, 1, page::kRowColumns + 1);
   anchor->setColumnStretch(page::kRowColumns, 1);

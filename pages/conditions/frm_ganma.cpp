@@ -13,6 +13,7 @@
 #include "core/input_checks.h"
 #include "core/shared_state.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -63,7 +64,7 @@ frmGanma::frmGanma(QWidget* parent) : QWidget(parent) {
   imWakuzai->setObjectName("imWakuzai");
   imWakuzai->setFixedWidth(240);
   CmdWakuzai = Kaisetu(FrameWakuzai);
-  wakuzai->addWidget(new QLabel("枠材", FrameWakuzai));
+  wakuzai->addWidget(new ui::Caption("枠材", FrameWakuzai));
   wakuzai->addWidget(imWakuzai);
   wakuzai->addWidget(CmdWakuzai);
   wakuzai->addStretch();
@@ -73,9 +74,9 @@ frmGanma::frmGanma(QWidget* parent) : QWidget(parent) {
   imDeltaFs = page::MakeBox(kDeltaFs, FrameDeltaFs);
   CmdDeltaFsSankou = conditions::SankouButton(FrameDeltaFs);
   CmdDeltaFs = Kaisetu(FrameDeltaFs);
-  delta->addWidget(new QLabel("すべり面に対して増加させる安全率", FrameDeltaFs));
+  delta->addWidget(new ui::Caption("すべり面に対して増加させる安全率", FrameDeltaFs));
   delta->addSpacing(12);
-  delta->addWidget(new QLabel("⊿Fs =", FrameDeltaFs));
+  delta->addWidget(new ui::Caption("⊿Fs =", FrameDeltaFs));
   delta->addWidget(imDeltaFs);
   delta->addWidget(CmdDeltaFsSankou);
   delta->addWidget(CmdDeltaFs);
@@ -114,16 +115,16 @@ frmGanma::frmGanma(QWidget* parent) : QWidget(parent) {
 
   FrameNaka = new QGroupBox("中詰め材・積雪の設定", this);
   auto* naka = new QGridLayout(FrameNaka);
-  LblHe = new QLabel("中詰め厚 　he  =", FrameNaka);
-  LblHs = new QLabel("積雪深　  　hs  =", FrameNaka);
+  LblHe = new ui::Caption("中詰め厚 　he  =", FrameNaka);
+  LblHs = new ui::Caption("積雪深　  　hs  =", FrameNaka);
   imT_he = page::MakeBox(kHe, FrameNaka);
   imT_hs = page::MakeBox(kHs, FrameNaka);
   naka->addWidget(LblHe, 0, 0);
   naka->addWidget(imT_he, 0, 1);
-  naka->addWidget(new QLabel("(mm)", FrameNaka), 0, 2);
+  naka->addWidget(new ui::Caption("(mm)", FrameNaka), 0, 2);
   naka->addWidget(LblHs, 1, 0);
   naka->addWidget(imT_hs, 1, 1);
-  naka->addWidget(new QLabel("(m)", FrameNaka), 1, 2);
+  naka->addWidget(new ui::Caption("(m)", FrameNaka), 1, 2);
   naka->setRowStretch(2, 1);
   PicImage = new ui::PictureBox(FrameNaka);
   PicImage->setObjectName("PicImage");
@@ -141,7 +142,7 @@ frmGanma::frmGanma(QWidget* parent) : QWidget(parent) {
   yuki->addWidget(OptYuki.Add(1, "縦枠、横枠に計上する", FrameYuki));
 
   CmdYuki = Kaisetu(this);
-  LblSoilComment = new QLabel("※ソイルクリート工法では、一般的には積雪荷重を考慮する必要がありません。", this);
+  LblSoilComment = new ui::Caption("※ソイルクリート工法では、一般的には積雪荷重を考慮する必要がありません。", this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(FrameWakuzai);

@@ -8,6 +8,7 @@
 
 #include "core/shared_state.h"
 #include "pages/conditions/sen_nori_selection.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/picture_box.h"
 
@@ -25,13 +26,13 @@ ui::ImText* AddTextRow(QGridLayout& grid, int row, const char* name, const QStri
   auto* box = new ui::ImText(grid.parentWidget());
   box->setObjectName(name);
   box->setMinimumWidth(width);
-  grid.addWidget(new QLabel(caption, grid.parentWidget()), row, 0);
+  grid.addWidget(new ui::Caption(caption, grid.parentWidget()), row, 0);
   grid.addWidget(box, row, 1);
   return box;
 }
 
 QLabel* CaseText(QWidget* parent) {
-  auto* text = new QLabel(parent);
+  auto* text = new ui::Caption(parent);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return text;
@@ -67,9 +68,9 @@ frmGenba::frmGenba(QWidget* parent) : QWidget(parent) {
 
   // The case, its picture beside its texts, above the site inputs.
   auto* texts = new QGridLayout;
-  texts->addWidget(new QLabel("機能 ：", this), 0, 0, Qt::AlignTop);
+  texts->addWidget(new ui::Caption("機能 ：", this), 0, 0, Qt::AlignTop);
   texts->addWidget(LblKinou, 0, 1);
-  texts->addWidget(new QLabel("現場 ：", this), 1, 0, Qt::AlignTop);
+  texts->addWidget(new ui::Caption("現場 ：", this), 1, 0, Qt::AlignTop);
   texts->addWidget(LblGenba, 1, 1);
   texts->setColumnStretch(1, 1);
   texts->setRowStretch(2, 1);

@@ -9,6 +9,7 @@
 #include "core/common/no_value.h"
 #include "shell/document_file.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/line.h"
@@ -91,7 +92,7 @@ frmKajyu::frmKajyu(QWidget* parent) : QWidget(parent) {
 
   FrameSoilCrete = new QGroupBox("１本あたりの荷重を分担する枠長さ", this);
   auto* soil = new QVBoxLayout(FrameSoilCrete);
-  soil->addWidget(new QLabel("○ ピッチで均等配分", FrameSoilCrete));
+  soil->addWidget(new ui::Caption("○ ピッチで均等配分", FrameSoilCrete));
   soil->addWidget(Caption("　　l<sub>1</sub> = ロックボルト縦ピッチ", FrameSoilCrete));
   soil->addWidget(Caption("　　l<sub>2</sub> = ロックボルト横ピッチ", FrameSoilCrete));
 

@@ -10,6 +10,7 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/fraction_label.h"
 #include "platform/ui/spread.h"
@@ -35,7 +36,7 @@ QWidget* Formula(const char* lead, ui::FractionLabel* fraction, QWidget* parent)
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(2);
-  if (*lead) row->addWidget(new QLabel(QString::fromUtf8(lead), w));
+  if (*lead) row->addWidget(new ui::Caption(QString::fromUtf8(lead), w));
   row->addWidget(fraction);
   row->addStretch();
   return w;
@@ -47,13 +48,13 @@ QWidget* LegendLine(QWidget* parent, const char* smaxOver, const char* scOver) {
   auto* row = new QHBoxLayout(w);
   row->setContentsMargins(16, 0, 0, 0);
   row->setSpacing(2);
-  row->addWidget(new QLabel("τc =", w));
+  row->addWidget(new ui::Caption("τc =", w));
   row->addWidget(new ui::FractionLabel("Smax", QString::fromUtf8(smaxOver), w));
   row->addSpacing(16);
-  row->addWidget(new QLabel("Sc =", w));
+  row->addWidget(new ui::Caption("Sc =", w));
   row->addWidget(new ui::FractionLabel(QString::fromUtf8(scOver), "2", w));
   row->addSpacing(8);
-  row->addWidget(new QLabel("を選択します。", w));
+  row->addWidget(new ui::Caption("を選択します。", w));
   row->addStretch();
   return w;
 }
@@ -93,7 +94,7 @@ frmKyodo::frmKyodo(QWidget* parent) : QWidget(parent) {
   grid.onChange = [this](int col, int row) { ssOuryoku_Change(col, row); };
   grid.onButtonClicked = [this](int col, int row, int) { ssOuryoku_ButtonClicked(col, row); };
 
-  auto* unit = new QLabel("単位 (N/mm<sup>2</sup>)", this);
+  auto* unit = new ui::Caption("単位 (N/mm<sup>2</sup>)", this);
 
   Frame1 = new QGroupBox("せん断応力度 τc の照査方法", this);
   auto* f1 = new QHBoxLayout(Frame1);
@@ -117,11 +118,11 @@ frmKyodo::frmKyodo(QWidget* parent) : QWidget(parent) {
 
   auto* legend = new QVBoxLayout;
   legend->setSpacing(2);
-  legend->addWidget(new QLabel("※「のり枠工の設計・施工指針」　全国特定法面保護協会", this));
-  legend->addWidget(new QLabel("　「フリーフレーム工法　設計・施工の手引き」　フリーフレーム協会", this));
+  legend->addWidget(new ui::Caption("※「のり枠工の設計・施工指針」　全国特定法面保護協会", this));
+  legend->addWidget(new ui::Caption("　「フリーフレーム工法　設計・施工の手引き」　フリーフレーム協会", this));
   legend->addWidget(LegendLine(this, "b・j・d", "τca・b・d・j"));
   legend->addSpacing(6);
-  legend->addWidget(new QLabel("※「グラウンドアンカー工設計指針」　NEXCO", this));
+  legend->addWidget(new ui::Caption("※「グラウンドアンカー工設計指針」　NEXCO", this));
   legend->addWidget(LegendLine(this, "b・d", "τca・b・d"));
 
   auto* page = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "pages/conditions/anchorage_check.h"
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/control_color.h"
 #include "platform/ui/formula_label.h"
 #include "platform/ui/im_text.h"
@@ -159,7 +160,7 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
     frac = new ui::FormulaLabel(QString::fromUtf8(over), "As", formula);
     frac->SetDisabledColor(ui::kInactiveTitleBar);
     fl->addWidget(frac);
-    fl->addWidget(new QLabel("=", formula));
+    fl->addWidget(new ui::Caption("=", formula));
     Place(*kt, row, Rich(QString::fromUtf8(f.caption), FrameKentouType), Rich("", FrameKentouType), box,
           Rich(QString::fromUtf8(f.unit), FrameKentouType));
     kt->addWidget(formula, row, page::kSymbolColumn, Qt::AlignRight);
@@ -248,9 +249,9 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   FrameFs = new QGroupBox("補強後の安全率", this);
   FrameFs->setObjectName("FrameFs");
   auto* fs = new QHBoxLayout(FrameFs);
-  fs->addWidget(new QLabel("Fs =", FrameFs));
+  fs->addWidget(new ui::Caption("Fs =", FrameFs));
   fs->addWidget(new ui::FormulaLabel("S1 + S2 + S3", "ΣW・sinα", FrameFs));
-  fs->addWidget(new QLabel("=", FrameFs));
+  fs->addWidget(new ui::Caption("=", FrameFs));
   LabFs = new ui::Label(FrameFs);
   LabFs->setObjectName("LabFs");
   LabFs->setMinimumWidth(LabFs->fontMetrics().horizontalAdvance("00.00") + 4);
@@ -264,21 +265,21 @@ frmRockbolt::frmRockbolt(QWidget* parent) : QWidget(parent) {
   FsOK->setObjectName("FsOK");
   fs->addWidget(LabFs);
   fs->addWidget(LabFugou);
-  fs->addWidget(new QLabel("PFs =", FrameFs));
+  fs->addWidget(new ui::Caption("PFs =", FrameFs));
   fs->addWidget(LabPFs);
-  fs->addWidget(new QLabel("・・・", FrameFs));
+  fs->addWidget(new ui::Caption("・・・", FrameFs));
   fs->addWidget(FsOK);
   fs->addStretch();
   FramePt = new QGroupBox("設計荷重", this);
   FramePt->setObjectName("FramePt");
   auto* pt = new QHBoxLayout(FramePt);
-  pt->addWidget(new QLabel("Pt = λ・Tpa = ", FramePt));
+  pt->addWidget(new ui::Caption("Pt = λ・Tpa = ", FramePt));
   LblPt = new ui::Label(FramePt);
   LblPt->setObjectName("LblPt");
   LblPt->setMinimumWidth(LblPt->fontMetrics().horizontalAdvance("0000.0") + 4);
   LblPt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pt->addWidget(LblPt);
-  pt->addWidget(new QLabel("(kN/本)", FramePt));
+  pt->addWidget(new ui::Caption("(kN/本)", FramePt));
   pt->addStretch();
 
   FrameJibanshiji = new conditions::JibanshijiFrame(this);

@@ -14,6 +14,7 @@
 #include "core/data/data_starrap.h"
 #include "core/shared_state.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -101,7 +102,7 @@ constexpr uint32_t kReadOnlyPale = 0xC1FFFF;   // RGB(255, 255, 193)
 constexpr uint32_t kComputedPale = 0xDFFFFF;   // RGB(255, 255, 223)
 constexpr uint32_t kLockedGray = 0xE0E0E0;     // RGB(224, 224, 224)
 
-QLabel* TextCaption(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* TextCaption(const char* text, QWidget* parent) { return new ui::Caption(QString::fromUtf8(text), parent); }
 
 ui::ImText* TextBox(const char* name, QWidget* parent) {
   auto* box = new ui::ImText(parent);
@@ -256,11 +257,11 @@ frmSeinouKeisuu::frmSeinouKeisuu(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 4; ++i) width->addWidget(OptWaType.Add(i, QString::fromUtf8(kinds[i]), Frame10), i / 2, i % 2);
   auto* wa = new QHBoxLayout;
   imk4 = page::MakeBox(kK4, Frame10);
-  wa->addWidget(new QLabel("wa =", Frame10));
+  wa->addWidget(new ui::Caption("wa =", Frame10));
   wa->addWidget(imk4);
-  wa->addWidget(new QLabel("・c (mm)", Frame10));
+  wa->addWidget(new ui::Caption("・c (mm)", Frame10));
   wa->addSpacing(24);
-  wa->addWidget(new QLabel("c ： 引張鉄筋かぶり", Frame10));
+  wa->addWidget(new ui::Caption("c ： 引張鉄筋かぶり", Frame10));
   wa->addStretch();
   CmdHibiwarehaba = new ui::FlatButton("解説", Frame10);
   wa->addWidget(CmdHibiwarehaba);

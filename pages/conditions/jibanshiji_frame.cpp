@@ -10,6 +10,7 @@
 #include "core/data/data_teityaku.h"
 #include "core/shared_state.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/control_color.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
@@ -37,7 +38,7 @@ JibanshijiFrame::JibanshijiFrame(QWidget* parent) : QGroupBox(QStringLiteral("åœ
   pickJibanshiji = &DlgSankouJibanshiji::Select;
   auto* grid = new QGridLayout(this);
   auto label = [this](int index, const QString& text) {
-    auto* l = new QLabel(text, this);
+    auto* l = new ui::Caption(text, this);
     l->setTextFormat(Qt::RichText);
     LabJiban[static_cast<size_t>(index)] = l;
     return l;

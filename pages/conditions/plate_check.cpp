@@ -13,6 +13,7 @@
 #include "core/shared_state.h"
 #include "pages/conditions/jibanshiji_frame.h"
 #include "pages/conditions/material_dialogs.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/formula_label.h"
 #include "platform/ui/im_text.h"
@@ -42,7 +43,7 @@ constexpr page::BoxFacts kHituyou{"imHituyouAtusa", "プレートの必要厚さ
                                   "#0.0"};
 
 QLabel* Rich(const QString& text, QWidget* parent, std::vector<QWidget*>& group) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new ui::Caption(text, parent);
   l->setTextFormat(Qt::RichText);
   group.push_back(l);
   return l;

@@ -11,6 +11,7 @@
 #include "core/reference/settings_file.h"
 #include "core/shared_state.h"
 #include "pages/conditions/sen_nori_selection.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/image_list.h"
@@ -95,7 +96,7 @@ void SetHeadingLook(ui::ShapeLabel& heading, bool chosen) {
 }
 
 QLabel* WrappedLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new ui::Caption(parent);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -104,7 +105,7 @@ QLabel* WrappedLabel(QWidget* parent) {
 // A caption before a text that wraps: "機能 ：" and the case's text.
 QHBoxLayout* CaptionedText(const QString& caption, QLabel* text, QWidget* parent) {
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(caption, parent);
+  auto* label = new ui::Caption(caption, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   row->addWidget(label, 0, Qt::AlignTop);
   row->addWidget(text, 1);
@@ -250,7 +251,7 @@ void SenNoriDlg::BuildKentouFrame() {
   gt->setContentsMargins(0, 0, 0, 0);
   auto* kind = new QVBoxLayout;
   kind->addWidget(Heading("工種", FrameType[2]));
-  auto* name = new QLabel("GTフレーム工法\n（限界状態設計法）", FrameType[2]);
+  auto* name = new ui::Caption("GTフレーム工法\n（限界状態設計法）", FrameType[2]);
   name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   kind->addWidget(name);
   kind->addStretch();
@@ -263,7 +264,7 @@ void SenNoriDlg::BuildKentouFrame() {
   PicGTFrame->setFixedSize(162, 122);
   PicGTFrame->SetPicture(ui::ImageListPicture(SenNori::kGTFramePicture, 1, QSize(160, 120)));
   example->addWidget(PicGTFrame);
-  example->addWidget(new QLabel("（施工例）", FrameType[2]), 0, Qt::AlignHCenter);
+  example->addWidget(new ui::Caption("（施工例）", FrameType[2]), 0, Qt::AlignHCenter);
   gt->addLayout(example);
   gt->addStretch();
 }
@@ -313,7 +314,7 @@ void SenNoriDlg::BuildCalcTypeFrame() {
   FrameEasyshelfLink->setObjectName("FrameEasyshelfLink");
   auto* link = new QVBoxLayout(FrameEasyshelfLink);
   link->setContentsMargins(0, 0, 0, 0);
-  link->addWidget(new QLabel("※ 限界状態設計法につきましては、", FrameEasyshelfLink));
+  link->addWidget(new ui::Caption("※ 限界状態設計法につきましては、", FrameEasyshelfLink));
   auto* line = new QHBoxLayout;
   LblLink = new ui::Label("メーカー", FrameEasyshelfLink);
   LblLink->setObjectName("LblLink");
@@ -325,7 +326,7 @@ void SenNoriDlg::BuildCalcTypeFrame() {
   line->setSpacing(2);
   line->addSpacing(12);
   line->addWidget(LblLink);
-  line->addWidget(new QLabel("へお問い合わせください", FrameEasyshelfLink));
+  line->addWidget(new ui::Caption("へお問い合わせください", FrameEasyshelfLink));
   line->addStretch();
   link->addLayout(line);
 
@@ -333,8 +334,8 @@ void SenNoriDlg::BuildCalcTypeFrame() {
   FrameRTComment->setObjectName("FrameRTComment");
   auto* rt = new QVBoxLayout(FrameRTComment);
   rt->setContentsMargins(0, 0, 0, 0);
-  rt->addWidget(new QLabel("※RTフレーム工法のロックボルト工併用につきましては、", FrameRTComment));
-  auto* second = new QLabel("　ロックボルト工併用に対応した専用の設計プログラムをご利用ください。", FrameRTComment);
+  rt->addWidget(new ui::Caption("※RTフレーム工法のロックボルト工併用につきましては、", FrameRTComment));
+  auto* second = new ui::Caption("　ロックボルト工併用に対応した専用の設計プログラムをご利用ください。", FrameRTComment);
   rt->addWidget(second);
 }
 
@@ -354,7 +355,7 @@ void SenNoriDlg::BuildTikeiFrame() {
     PicImage[static_cast<std::size_t>(i)] = picture;
     grid->addWidget(picture, 1, i);
   }
-  LblTitle = new QLabel(FrameTikei);
+  LblTitle = new ui::Caption(FrameTikei);
   LblTitle->setObjectName("LblTitle");
   grid->addWidget(LblTitle, 0, 0, 1, SenNori::kShapeCount);
   grid->setColumnStretch(SenNori::kShapeCount, 1);

@@ -9,6 +9,7 @@
 #include "core/common/no_value.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/picture_box.h"
@@ -78,11 +79,11 @@ SyousaPage::SyousaPage(const char* formName, const QString& captionSuffix, QWidg
   auto* maxima = new QGridLayout(Frame1);
   auto addMaxima = [&](int row, int i, QLabel*& head, std::array<QLabel*, 3>* moment,
                        std::array<QLabel*, 3>* shear) {
-    head = new QLabel(i == 0 ? "縦枠" : "横枠", Frame1);
+    head = new ui::Caption(i == 0 ? "縦枠" : "横枠", Frame1);
     maxima->addWidget(head, row, 0);
     auto addRow = [&](int r, const char* caption, const char* symbol, const char* unit, ui::ImText*& box,
                       std::array<QLabel*, 3>* labels) {
-      std::array<QLabel*, 3> l{new QLabel(caption, Frame1), new QLabel(symbol, Frame1), new QLabel(unit, Frame1)};
+      std::array<QLabel*, 3> l{new ui::Caption(caption, Frame1), new ui::Caption(symbol, Frame1), new ui::Caption(unit, Frame1)};
       box = page::MakeBox(kMax, Frame1);
       box->setObjectName(QStringLiteral("%1%2").arg(QString::fromUtf8(symbol).startsWith('M') ? "imMmax" : "imSmax").arg(i));
       box->setReadOnly(true);

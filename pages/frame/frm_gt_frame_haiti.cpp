@@ -12,6 +12,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
@@ -51,7 +52,7 @@ void ShowLength(ui::ImNumber& box, const MLength& length) { page::FillLength(box
 
 MLength ReadLength(const ui::ImNumber& box) { return page::ReadLength(box); }
 
-QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
+QLabel* Label(const char* text, QWidget* parent) { return new ui::Caption(QString::fromUtf8(text), parent); }
 
 QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);

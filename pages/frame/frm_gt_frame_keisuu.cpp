@@ -10,6 +10,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/key_codes.h"
@@ -100,10 +101,10 @@ frmGTFrameKeisuu::frmGTFrameKeisuu(QWidget* parent) : QWidget(parent) {
   PicFukituke->SetBorder(true);
   PicFukituke->SetImageListPicture("frmGTFrameKeisuu/PicFukituke", 1);
   auto* thickness = new QGridLayout(FrameFukituke);
-  thickness->addWidget(new QLabel("植生基材の吹付厚", FrameFukituke), 0, 0, 1, 4);
-  thickness->addWidget(new QLabel("d =", FrameFukituke), 1, 0);
+  thickness->addWidget(new ui::Caption("植生基材の吹付厚", FrameFukituke), 0, 0, 1, 4);
+  thickness->addWidget(new ui::Caption("d =", FrameFukituke), 1, 0);
   thickness->addWidget(imNFukituke, 1, 1);
-  thickness->addWidget(new QLabel("(m)", FrameFukituke), 1, 2);
+  thickness->addWidget(new ui::Caption("(m)", FrameFukituke), 1, 2);
   thickness->addWidget(CmdFukitukeAtu, 1, 3);
   thickness->setRowStretch(2, 1);
   thickness->setColumnMinimumWidth(4, 24);
@@ -147,10 +148,10 @@ frmGTFrameKeisuu::frmGTFrameKeisuu(QWidget* parent) : QWidget(parent) {
   imNDeltaFs = page::MakeNumberBox(kDeltaFs, this);
   CmdDeltaFs = Button("参考", "CmdDeltaFs", this);
   auto* delta = new QHBoxLayout;
-  delta->addWidget(new QLabel("増加させる安全率", this));
+  delta->addWidget(new ui::Caption("増加させる安全率", this));
   delta->addSpacing(12);
-  delta->addWidget(new QLabel("⊿Fs", this));
-  delta->addWidget(new QLabel("=", this));
+  delta->addWidget(new ui::Caption("⊿Fs", this));
+  delta->addWidget(new ui::Caption("=", this));
   delta->addWidget(imNDeltaFs);
   delta->addWidget(CmdDeltaFs);
   delta->addStretch();

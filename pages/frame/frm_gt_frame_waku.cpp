@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/no_value.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/im_text.h"
@@ -65,7 +66,7 @@ frmGTFrameWaku::frmGTFrameWaku(QWidget* parent) : QWidget(parent) {
   imTGTForm->setObjectName("imTGTForm");
   CommonControl::SetImTextLength(*imTGTForm, kGTNameCharacters);
   imTGTForm->setMinimumWidth(imTGTForm->fontMetrics().horizontalAdvance(QString(kGTNameCharacters, QChar(0x5F62))) + 16);
-  form->addWidget(new QLabel("種別", FraGTForm), 0, page::kCaptionColumn);
+  form->addWidget(new ui::Caption("種別", FraGTForm), 0, page::kCaptionColumn);
   form->addWidget(imTGTForm, 0, page::kSymbolColumn, 1, 3);
   imNGTBuzaihaba = page::AddNumberRow(*form, 1, kNGTBuzaihaba);
   imNGTKyoudo = page::AddNumberRow(*form, 2, kNGTKyoudo);

@@ -9,6 +9,7 @@
 
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -57,23 +58,23 @@ ui::ImText* ResultBox(QWidget* parent, const char* name) {
 QVBoxLayout* ForceRow(QWidget* parent, const char* caption, ui::ImText* box, QLabel* formula) {
   auto* rows = new QVBoxLayout;
   auto* first = new QHBoxLayout;
-  first->addWidget(new QLabel(caption, parent));
+  first->addWidget(new ui::Caption(caption, parent));
   QHBoxLayout* second = first;  // one line without the formula
   if (formula) {
     second = new QHBoxLayout;
-    first->addWidget(new QLabel("(Pr+ΔPr)･", parent));
-    first->addWidget(new QLabel("＠", parent));
-    first->addWidget(new QLabel("/", parent));
-    first->addWidget(new QLabel("n", parent));
-    first->addWidget(new QLabel("･", parent));
+    first->addWidget(new ui::Caption("(Pr+ΔPr)･", parent));
+    first->addWidget(new ui::Caption("＠", parent));
+    first->addWidget(new ui::Caption("/", parent));
+    first->addWidget(new ui::Caption("n", parent));
+    first->addWidget(new ui::Caption("･", parent));
     first->addWidget(formula);
     first->addStretch();
     rows->addLayout(first);
     second->addSpacing(40);
-    second->addWidget(new QLabel("=", parent));
+    second->addWidget(new ui::Caption("=", parent));
   }
   second->addWidget(box);
-  second->addWidget(new QLabel("(kN/本)", parent));
+  second->addWidget(new ui::Caption("(kN/本)", parent));
   second->addStretch();
   rows->addLayout(second);
   return rows;
@@ -93,15 +94,15 @@ frmHaiti::frmHaiti(QWidget* parent) : LayoutPage(parent) {
                                                frame::LayoutGrid::Role::Whole);
   ssHaiti = layout->ssHaiti;
   ssHaiti->setObjectName("ssHaiti");
-  LabelHaiti = new QLabel("ロックボルトの配置", FrameHaiti);
+  LabelHaiti = new ui::Caption("ロックボルトの配置", FrameHaiti);
   imLDash = frame::MakeLDashBox(FrameHaiti, "imLDash");
   CommandInputTate = new QPushButton("縦配置入力補助", FrameHaiti);
   CommandInputTate->setObjectName("CommandInputTate");
   CmdKaisetu = new ui::FlatButton("解説", FrameHaiti);
   CmdKaisetu->setObjectName("CmdKaisetu");
-  LComment = new QLabel(frame::kEndNote, FrameHaiti);
+  LComment = new ui::Caption(frame::kEndNote, FrameHaiti);
   LComment->setWordWrap(true);
-  Label5 = new QLabel(frame::kTotalNote, FrameHaiti);
+  Label5 = new ui::Caption(frame::kTotalNote, FrameHaiti);
 
   auto* options = new QHBoxLayout;
   options->addWidget(arrangement);
@@ -162,14 +163,14 @@ QWidget* frmHaiti::MakeLoadFrame() {
   imPFs = page::AddRow(*computed, 1, kPFs).box;
   imAlpha = page::AddRow(*computed, 2, kAlpha).box;
   imThita = page::AddRow(*computed, 3, kThita).box;
-  computed->addWidget(new QLabel("表層部の内部摩擦角", FrameYokusi[0]), 4, page::kCaptionColumn);
+  computed->addWidget(new ui::Caption("表層部の内部摩擦角", FrameYokusi[0]), 4, page::kCaptionColumn);
   // Both options in one frame, one control array; each box in its own frame.
   FrameFai = new QWidget(FrameYokusi[0]);
   auto* fai = new QHBoxLayout(FrameFai);
   fai->setContentsMargins(0, 0, 0, 0);
   imFai = page::MakeBox(kFai, FrameFai);
   fai->addWidget(imFai);
-  fai->addWidget(new QLabel("(°)", FrameFai));
+  fai->addWidget(new ui::Caption("(°)", FrameFai));
   FrameTanFai = new QWidget(FrameYokusi[0]);
   auto* tanFai = new QHBoxLayout(FrameTanFai);
   tanFai->setContentsMargins(0, 0, 0, 0);
@@ -203,13 +204,13 @@ QWidget* frmHaiti::MakeLoadFrame() {
   auto* rock = new QVBoxLayout(FrameRockbolt);
   imHippari = ResultBox(FrameRockbolt, "imHippari");
   imSendan = ResultBox(FrameRockbolt, "imSendan");
-  LabelHippari = new QLabel(FrameRockbolt);
+  LabelHippari = new ui::Caption(FrameRockbolt);
   rock->addLayout(ForceRow(FrameRockbolt, "引張力  Pt = ", imHippari, LabelHippari));
   rock->addLayout(ForceRow(FrameRockbolt, "せん断力 S =", imSendan, nullptr));
   FrameAnchor = new QGroupBox(FramePt);
   auto* anchor = new QVBoxLayout(FrameAnchor);
   imHippariA = ResultBox(FrameAnchor, "imHippariA");
-  LabelHippariA = new QLabel(FrameAnchor);
+  LabelHippariA = new ui::Caption(FrameAnchor);
   anchor->addLayout(ForceRow(FrameAnchor, "Pt = ", imHippariA, LabelHippariA));
 
   auto* left = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -51,15 +52,15 @@ frmHaiti2::frmHaiti2(QWidget* parent) : LayoutPage(parent) {
   layout = std::make_unique<frame::LayoutGrid>(this, DataHaiti, DataNoriwaku, false, frame::LayoutGrid::Role::Whole);
   ssHaiti = layout->ssHaiti;
   ssHaiti->setObjectName("ssHaiti");
-  LabelHaiti = new QLabel("ロックボルトの配置", this);
+  LabelHaiti = new ui::Caption("ロックボルトの配置", this);
   imLDash = frame::MakeLDashBox(this, "imLDash");
   CommandInputTate = new QPushButton("縦配置入力補助", this);
   CommandInputTate->setObjectName("CommandInputTate");
   CmdKaisetu = new ui::FlatButton("解説", this);
   CmdKaisetu->setObjectName("CmdKaisetu");
-  LComment = new QLabel(frame::kEndNote, this);
+  LComment = new ui::Caption(frame::kEndNote, this);
   LComment->setWordWrap(true);
-  Label5 = new QLabel(frame::kTotalNote, this);
+  Label5 = new ui::Caption(frame::kTotalNote, this);
 
   PicFrame = new ui::PictureBox(this);
   PicFrame->setObjectName("PicFrame");
@@ -103,9 +104,9 @@ frmHaiti2::frmHaiti2(QWidget* parent) : LayoutPage(parent) {
   ldash->addWidget(CmdKaisetu);
   ldash->addStretch();
   auto* sampleLevels = new QHBoxLayout;
-  sampleLevels->addWidget(new QLabel("施工段数 ＝", this));
+  sampleLevels->addWidget(new ui::Caption("施工段数 ＝", this));
   sampleLevels->addWidget(imDansuuSample);
-  sampleLevels->addWidget(new QLabel("(段)", this));
+  sampleLevels->addWidget(new ui::Caption("(段)", this));
   sampleLevels->addStretch();
   auto* sample = new QVBoxLayout;
   sample->addWidget(ShapeLabel1);

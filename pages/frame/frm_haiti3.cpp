@@ -8,6 +8,7 @@
 
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -66,7 +67,7 @@ frmHaiti3::frmHaiti3(QWidget* parent) : LayoutPage(parent) {
   CommandInputTateDown->setObjectName("CommandInputTateDown");
   CmdKaisetu = new ui::FlatButton("解説", this);
   CmdKaisetu->setObjectName("CmdKaisetu");
-  LComment = new QLabel(frame::kEndNote, this);
+  LComment = new ui::Caption(frame::kEndNote, this);
   LComment->setWordWrap(true);
 
   auto* options = new QHBoxLayout;
@@ -78,8 +79,8 @@ frmHaiti3::frmHaiti3(QWidget* parent) : LayoutPage(parent) {
   page->addLayout(options);
   page->addWidget(FaceFrame(this, "上位のり面", ssHaitiUp, imLDashUp, CommandInputTateUp));
   page->addWidget(FaceFrame(this, "下位のり面", ssHaitiDown, imLDashDown, CommandInputTateDown));
-  page->addWidget(new QLabel(kSharedNote, this));
-  page->addWidget(new QLabel(frame::kTotalNote, this));
+  page->addWidget(new ui::Caption(kSharedNote, this));
+  page->addWidget(new ui::Caption(frame::kTotalNote, this));
   page->addWidget(LComment);
   page->addStretch();
 

@@ -10,6 +10,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/ctrl_module.h"
 #include "platform/ui/im_text.h"
@@ -111,8 +112,8 @@ frmNoriwaku::frmNoriwaku(QWidget* parent) : SectionPage(kFormName, "のり枠の
   imLDash->setFixedWidth(80);
   CommandInputTate = new QPushButton("縦枠入力補助", this);
   CommandInputTate->setObjectName("CommandInputTate");
-  Label5 = new QLabel("※縦枠の全長と有効のり長を一致させてください。", this);
-  Label6 = new QLabel("※張出し長が枠幅の半分に満たない場合は、枠全長に枠幅の半分がそれぞれ加算されます。", this);
+  Label5 = new ui::Caption("※縦枠の全長と有効のり長を一致させてください。", this);
+  Label6 = new ui::Caption("※張出し長が枠幅の半分に満たない場合は、枠全長に枠幅の半分がそれぞれ加算されます。", this);
   Label6->setWordWrap(true);
   Picture1 = new ui::PictureBox(this);
   Picture1->setObjectName("Picture1");
@@ -121,10 +122,10 @@ frmNoriwaku::frmNoriwaku(QWidget* parent) : SectionPage(kFormName, "のり枠の
 
   auto* overall = new QGroupBox("縦・横枠の外形", this);
   auto* ldash = new QHBoxLayout;
-  ldash->addWidget(new QLabel("有効のり長", overall));
-  ldash->addWidget(new QLabel("L'=", overall));
+  ldash->addWidget(new ui::Caption("有効のり長", overall));
+  ldash->addWidget(new ui::Caption("L'=", overall));
   ldash->addWidget(imLDash);
-  ldash->addWidget(new QLabel("(m)", overall));
+  ldash->addWidget(new ui::Caption("(m)", overall));
   ldash->addStretch();
   ldash->addWidget(CommandInputTate);
   auto* overallLayout = new QVBoxLayout(overall);

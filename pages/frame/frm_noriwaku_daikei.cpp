@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/picture_box.h"
 #include "reference/dlg_daikei_frame.h"
 
@@ -40,7 +41,7 @@ frmNoriwakuDaikei::frmNoriwakuDaikei(QWidget* parent) : QWidget(parent) {
 
   FrameHakonuki = new QGroupBox("箱抜き", this);
   FrameHakonuki->setObjectName("FrameHakonuki");
-  LblHakonuki = new QLabel("※ロックボルトの位置には、横枠に直径 D の箱抜きを設けます。", FrameHakonuki);
+  LblHakonuki = new ui::Caption("※ロックボルトの位置には、横枠に直径 D の箱抜きを設けます。", FrameHakonuki);
   LblHakonuki->setWordWrap(true);
   auto* hakonuki = new QVBoxLayout(FrameHakonuki);
   hakonuki->addWidget(LblHakonuki);

@@ -15,6 +15,7 @@
 #include "core/data/haiti_from_frame.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
@@ -109,7 +110,7 @@ ui::Spread* LayoutGrid(QWidget* parent, const char* name, bool twoStages) {
 }
 
 QLabel* Note(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new ui::Caption(QString::fromUtf8(text), parent);
   label->setWordWrap(true);
   return label;
 }
@@ -117,9 +118,9 @@ QLabel* Note(const char* text, QWidget* parent) {
 // "L'=" box "(m)" and the like.
 QHBoxLayout* BoxRow(QWidget* parent, const QString& caption, ui::ImText* box, const QString& unit) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(caption, parent));
+  row->addWidget(new ui::Caption(caption, parent));
   row->addWidget(box);
-  row->addWidget(new QLabel(unit, parent));
+  row->addWidget(new ui::Caption(unit, parent));
   row->addStretch();
   return row;
 }
@@ -148,8 +149,8 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   imTSoilKikaku = ShownBox(FrameSoilCrete, "imTSoilKikaku");
   imTSoilAc = ShownBox(FrameSoilCrete, "imTSoilAc");
   imTSoilM = ShownBox(FrameSoilCrete, "imTSoilM");
-  LblMoment = new QLabel(FrameSoilCrete);
-  LblTitle = new QLabel(FrameSoilCrete);
+  LblMoment = new ui::Caption(FrameSoilCrete);
+  LblTitle = new ui::Caption(FrameSoilCrete);
 
   sprdSoilList = new ui::Spread(FrameSoilCrete);
   sprdSoilList->setObjectName("sprdSoilList");
@@ -184,29 +185,29 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   moji->setContentsMargins(8, 6, 8, 6);
   moji->setSpacing(2);
   for (std::size_t i = 0; i < LblSoilComment.size(); ++i) {
-    LblSoilComment[i] = new QLabel(FrameMoji);
+    LblSoilComment[i] = new ui::Caption(FrameMoji);
     LblSoilComment[i]->setObjectName(QString("LblSoilComment%1").arg(i));
     moji->addWidget(LblSoilComment[i]);
   }
 
   auto* soilChoice = new QHBoxLayout;
-  soilChoice->addWidget(new QLabel("規格", FrameSoilCrete));
+  soilChoice->addWidget(new ui::Caption("規格", FrameSoilCrete));
   soilChoice->addWidget(CmbSoilType);
   soilChoice->addSpacing(16);
-  soilChoice->addWidget(new QLabel("スパン長（縦横）", FrameSoilCrete));
+  soilChoice->addWidget(new ui::Caption("スパン長（縦横）", FrameSoilCrete));
   soilChoice->addWidget(CmbSpan);
   soilChoice->addStretch();
   auto* Frame4 = new QGroupBox("枠の情報", FrameSoilCrete);
   auto* info = new QGridLayout(Frame4);
-  info->addWidget(new QLabel("枠寸法    b × h ：", Frame4), 0, 0);
+  info->addWidget(new ui::Caption("枠寸法    b × h ：", Frame4), 0, 0);
   info->addWidget(imTSoilKikaku, 0, 1);
-  info->addWidget(new QLabel("(mm)", Frame4), 0, 2);
-  info->addWidget(new QLabel("枠断面積　　 Ac  ：", Frame4), 1, 0);
+  info->addWidget(new ui::Caption("(mm)", Frame4), 0, 2);
+  info->addWidget(new ui::Caption("枠断面積　　 Ac  ：", Frame4), 1, 0);
   info->addWidget(imTSoilAc, 1, 1);
-  info->addWidget(new QLabel("(m2)", Frame4), 1, 2);
+  info->addWidget(new ui::Caption("(m2)", Frame4), 1, 2);
   info->addWidget(LblMoment, 2, 0);
   info->addWidget(imTSoilM, 2, 1);
-  info->addWidget(new QLabel("(kN・m)", Frame4), 2, 2);
+  info->addWidget(new ui::Caption("(kN・m)", Frame4), 2, 2);
   // The facts and notes stand in a column beside the table, the buttons
   // under it, so the page keeps to the main window's height.
   auto* soilFacts = new QVBoxLayout;
@@ -267,11 +268,11 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   for (int row = 1; row <= 8; ++row) sprdEasyList->SetText(5, row, row % 2 == 1 ? "表裏方向(正)" : "表裏方向(負)");
   sprdEasyList->setFixedSize(sprdEasyList->sizeHint());
   for (std::size_t i = 1; i < LblEasyshelfComment.size(); ++i) {
-    LblEasyshelfComment[i] = new QLabel(FrameEasyShelf);
+    LblEasyshelfComment[i] = new ui::Caption(FrameEasyShelf);
     LblEasyshelfComment[i]->setObjectName(QString("LblEasyshelfComment%1").arg(i));
   }
   auto* easyChoice = new QHBoxLayout;
-  easyChoice->addWidget(new QLabel("規格", FrameEasyShelf));
+  easyChoice->addWidget(new ui::Caption("規格", FrameEasyShelf));
   easyChoice->addWidget(CmbEasyType);
   easyChoice->addStretch();
   auto* Frame1 = new QGroupBox("枠の情報", FrameEasyShelf);
@@ -280,21 +281,21 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   ui::ImText* easyBoxes[] = {imTEasyKikaku, imTEasyAc, imTEasySpanL};
   const char* easyUnits[] = {"(mm)", "(m2)", "(m)"};
   for (int i = 0; i < 3; ++i) {
-    easyInfo->addWidget(new QLabel(easyRows[i].first, Frame1), i, 0);
-    easyInfo->addWidget(new QLabel(easyRows[i].second, Frame1), i, 1, Qt::AlignRight);
+    easyInfo->addWidget(new ui::Caption(easyRows[i].first, Frame1), i, 0);
+    easyInfo->addWidget(new ui::Caption(easyRows[i].second, Frame1), i, 1, Qt::AlignRight);
     easyInfo->addWidget(easyBoxes[i], i, 2);
-    easyInfo->addWidget(new QLabel(easyUnits[i], Frame1), i, 3);
+    easyInfo->addWidget(new ui::Caption(easyUnits[i], Frame1), i, 3);
   }
   auto* notes = new QVBoxLayout;
   for (std::size_t i = 1; i < LblEasyshelfComment.size(); ++i) notes->addWidget(LblEasyshelfComment[i]);
-  notes->addWidget(new QLabel("※表裏方向  ：　（正）のり肩崩壊 , （負）のり中間崩壊", FrameEasyShelf));
+  notes->addWidget(new ui::Caption("※表裏方向  ：　（正）のり肩崩壊 , （負）のり中間崩壊", FrameEasyShelf));
   // As for the soil-crete frames: the facts and notes beside the table.
   auto* easyFacts = new QVBoxLayout;
   easyFacts->addWidget(Frame1, 0, Qt::AlignLeft);
   easyFacts->addLayout(notes);
   easyFacts->addStretch();
   auto* easyTable = new QVBoxLayout;
-  easyTable->addWidget(new QLabel("許容値一覧", FrameEasyShelf));
+  easyTable->addWidget(new ui::Caption("許容値一覧", FrameEasyShelf));
   easyTable->addWidget(sprdEasyList, 0, Qt::AlignLeft);
   easyTable->addStretch();
   auto* easyInfo2 = new QHBoxLayout;
@@ -321,9 +322,9 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   PicImage->setObjectName("PicImage");
   PicImage->setFixedSize(280, 220);
   ssWakuZentai = LayoutGrid(Frame1Dan, "ssWakuZentai", false);
-  LblImn = new QLabel("ロックボルト段数　　　 　　n =", Frame1Dan);
+  LblImn = new ui::Caption("ロックボルト段数　　　 　　n =", Frame1Dan);
   imn = ShownBox(Frame1Dan, "imn", 60);
-  LblImnUnit = new QLabel("(段)", Frame1Dan);
+  LblImnUnit = new ui::Caption("(段)", Frame1Dan);
   LblCommentYokowaku = Note("※横枠のスパン数は計算結果には影響しません。", Frame1Dan);
   auto* rows1 = new QHBoxLayout;
   rows1->addWidget(LblImn);
@@ -355,20 +356,20 @@ frmNoriwakuKani::frmNoriwakuKani(QWidget* parent) : QWidget(parent) {
   imny2 = ShownBox(Frame2Dan, "imny2", 40);
   imn2 = ShownBox(Frame2Dan, "imn2", 40);
   auto* ldash2 = new QHBoxLayout;
-  ldash2->addWidget(new QLabel("有効のり長　L1'=", Frame2Dan));
+  ldash2->addWidget(new ui::Caption("有効のり長　L1'=", Frame2Dan));
   ldash2->addWidget(imL1Dash2);
-  ldash2->addWidget(new QLabel("(m)", Frame2Dan));
+  ldash2->addWidget(new ui::Caption("(m)", Frame2Dan));
   ldash2->addSpacing(16);
-  ldash2->addWidget(new QLabel("L2'=", Frame2Dan));
+  ldash2->addWidget(new ui::Caption("L2'=", Frame2Dan));
   ldash2->addWidget(imL2Dash2);
-  ldash2->addWidget(new QLabel("(m)", Frame2Dan));
+  ldash2->addWidget(new ui::Caption("(m)", Frame2Dan));
   ldash2->addStretch();
   auto* rows2 = new QHBoxLayout;
   const std::pair<const char*, ui::ImText*> levels[] = {{"ロックボルト段数　   ny1 =", imny1}, {"ny2=", imny2}, {"n =", imn2}};
   for (const auto& [caption, box] : levels) {
-    rows2->addWidget(new QLabel(caption, Frame2Dan));
+    rows2->addWidget(new ui::Caption(caption, Frame2Dan));
     rows2->addWidget(box);
-    rows2->addWidget(new QLabel("(段)", Frame2Dan));
+    rows2->addWidget(new ui::Caption("(段)", Frame2Dan));
     rows2->addSpacing(4);
   }
   rows2->addStretch();

@@ -16,6 +16,7 @@
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/message_service.h"
@@ -190,9 +191,9 @@ frmNoriwakuRTFrame::frmNoriwakuRTFrame(QWidget* parent) : QWidget(parent) {
   auto* waku = new QGridLayout(FrameWAKU);
   waku->addWidget(sprdRTFrameList, 0, 0, Qt::AlignLeft | Qt::AlignTop);
   auto* standard = new QVBoxLayout;
-  standard->addWidget(new QLabel("標準スパン", FrameWAKU));
+  standard->addWidget(new ui::Caption("標準スパン", FrameWAKU));
   standard->addWidget(ssRTFrame);
-  standard->addWidget(new QLabel("※標準スパン以外については、メーカーへお問い合わせ下さい。", FrameWAKU));
+  standard->addWidget(new ui::Caption("※標準スパン以外については、メーカーへお問い合わせ下さい。", FrameWAKU));
   standard->addStretch();
   waku->addLayout(standard, 1, 0);
   // The reset button under the section figure, so the page keeps to the

@@ -9,6 +9,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/ctrl_module.h"
 #include "platform/ui/im_text.h"
@@ -98,10 +99,10 @@ ui::ImText* MakeLDashBox(QWidget* parent, const char* name) {
 
 QHBoxLayout* LDashRow(QWidget* parent, ui::ImText* box) {
   auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel("有効のり長", parent));
-  row->addWidget(new QLabel("L'=", parent));
+  row->addWidget(new ui::Caption("有効のり長", parent));
+  row->addWidget(new ui::Caption("L'=", parent));
   row->addWidget(box);
-  row->addWidget(new QLabel("(m)", parent));
+  row->addWidget(new ui::Caption("(m)", parent));
   return row;
 }
 

@@ -13,6 +13,7 @@
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/common_control.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -178,9 +179,9 @@ QGroupBox* SectionPage::MakeSectionFrame(QWidget* extra) {
   int r = 0;
   for (const auto& [box, facts] : rows) {
     box->setParent(boxes);
-    grid->addWidget(new QLabel(Q(facts->caption), boxes), r, page::kCaptionColumn);
+    grid->addWidget(new ui::Caption(Q(facts->caption), boxes), r, page::kCaptionColumn);
     grid->addWidget(box, r, page::kBoxColumn);
-    grid->addWidget(new QLabel(Q(facts->unit), boxes), r, page::kUnitColumn);
+    grid->addWidget(new ui::Caption(Q(facts->unit), boxes), r, page::kUnitColumn);
     ++r;
   }
   grid->setColumnStretch(page::kRowColumns, 1);

@@ -8,6 +8,7 @@
 #include "core/common/im_text.h"
 #include "core/common/no_value.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_number.h"
 #include "platform/ui/label.h"
@@ -38,12 +39,12 @@ ui::Label* MakeValueLabel(const char* name, QWidget* parent) {
 void AddValueRow(QGridLayout& grid, int row, const char* caption, const char* symbol, ui::Label* value,
                  const char* unit) {
   QWidget* parent = grid.parentWidget();
-  auto* symbolLabel = new QLabel(QString::fromUtf8(symbol), parent);
+  auto* symbolLabel = new ui::Caption(QString::fromUtf8(symbol), parent);
   symbolLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid.addWidget(new QLabel(QString::fromUtf8(caption), parent), row, page::kCaptionColumn);
+  grid.addWidget(new ui::Caption(QString::fromUtf8(caption), parent), row, page::kCaptionColumn);
   grid.addWidget(symbolLabel, row, page::kSymbolColumn);
   grid.addWidget(value, row, page::kBoxColumn);
-  grid.addWidget(new QLabel(QString::fromUtf8(unit), parent), row, page::kUnitColumn);
+  grid.addWidget(new ui::Caption(QString::fromUtf8(unit), parent), row, page::kUnitColumn);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/shared_state.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
 #include "platform/text/vb_number.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/control_color.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
@@ -76,17 +77,17 @@ ShoulderPage::ShoulderPage(const char* formName, const char* caption, Shape shap
   if (HasDepthStep()) {
     // The depth square to the face: value, limit and the button that
     // explains it.
-    grid->addWidget(new QLabel("崩壊の深さ(のり面直角)", inputs), row, page::kCaptionColumn);
+    grid->addWidget(new ui::Caption("崩壊の深さ(のり面直角)", inputs), row, page::kCaptionColumn);
     auto* depth = new QWidget(inputs);
     auto* line = new QHBoxLayout(depth);
     line->setContentsMargins(0, 0, 0, 0);
-    LblFukasa = new QLabel(depth);
+    LblFukasa = new ui::Caption(depth);
     LblFukasa->setObjectName("LblFukasa");
     LblFukasa->setMinimumWidth(70);
     LblFukasa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    line->addWidget(new QLabel("d =", depth));
+    line->addWidget(new ui::Caption("d =", depth));
     line->addWidget(LblFukasa);
-    line->addWidget(new QLabel("≦ 1.5m", depth));
+    line->addWidget(new ui::Caption("≦ 1.5m", depth));
     grid->addWidget(depth, row, page::kSymbolColumn, 1, 3);
     CmdFukasa = new QPushButton("補足", inputs);
     CmdFukasa->setObjectName("CmdFukasa");

@@ -7,6 +7,7 @@
 
 #include "core/common/no_value.h"
 #include "core/shared_state.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
@@ -60,7 +61,7 @@ QWidget* TerrainPage::MakeShoulderBox() {
   PicNorikataSyori->setObjectName("PicNorikataSyori");
   auto* row = new QHBoxLayout(PicNorikataSyori);
   row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel("のり肩処理", PicNorikataSyori));
+  row->addWidget(new ui::Caption("のり肩処理", PicNorikataSyori));
   row->addWidget(senKataSyori.Add(0, "Aタイプ", PicNorikataSyori));
   row->addWidget(senKataSyori.Add(1, "Bタイプ", PicNorikataSyori));
   row->addStretch();
@@ -74,7 +75,7 @@ ui::FlatButton* TerrainPage::MakeCopyButton() {
 }
 
 QLabel* TerrainPage::MakeNote() {
-  LabNote = new QLabel(page::kPairNote, this);
+  LabNote = new ui::Caption(page::kPairNote, this);
   LabNote->setWordWrap(true);
   return LabNote;
 }

@@ -9,6 +9,7 @@
 #include "core/input_checks.h"
 #include "core/shared_state.h"
 #include "pages/terrain/uctrl_jyousai_frame.h"
+#include "platform/ui/caption.h"
 #include "platform/ui/flat_button.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/label.h"
@@ -42,7 +43,7 @@ constexpr int16_t kTypeA = 1;
 
 
 QLabel* StageTitle(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  auto* label = new ui::Caption(QString::fromUtf8(text), parent);
   QFont f = label->font();
   f.setBold(true);
   label->setFont(f);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/caption.h"
 #include "platform/ui/im_text.h"
 #include "platform/ui/vb_color.h"
 #include "shell/im_text_check.h"
@@ -26,9 +27,9 @@ UCtrlJyousaiFrame::UCtrlJyousaiFrame(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(Frame);
   ChkJyousai = new ui::CheckBox("上載荷重を考慮する", Frame);
   grid->addWidget(ChkJyousai, 0, 0, 1, 3);
-  Lblq[1] = new QLabel("上載荷重   q' = ", Frame);
+  Lblq[1] = new ui::Caption("上載荷重   q' = ", Frame);
   imq = page::MakeBox(kQ, Frame);
-  Lblq[0] = new QLabel("(kN/m<sup>2</sup>)", Frame);
+  Lblq[0] = new ui::Caption("(kN/m<sup>2</sup>)", Frame);
   Lblq[0]->setTextFormat(Qt::RichText);
   grid->addWidget(Lblq[1], 1, 0, Qt::AlignRight);
   grid->addWidget(imq, 1, 1);

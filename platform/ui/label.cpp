@@ -19,7 +19,7 @@ Qt::TextFormat FixedTextFormat(const QString& text) {
 
 Label::Label(QWidget* parent) : Label(QString(), parent) {}
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+Label::Label(const QString& caption, QWidget* parent) : ui::Caption(caption, parent) {
   setFocusPolicy(Qt::NoFocus);
   setTextFormat(Qt::PlainText);
   ApplyPalette();

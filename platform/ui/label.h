@@ -5,8 +5,9 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
 #include <functional>
+
+#include "platform/ui/caption.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ namespace ui {
 // text document each time a page is built.
 Qt::TextFormat FixedTextFormat(const QString& text);
 
-class Label : public QLabel {
+class Label : public Caption {
  public:
   explicit Label(QWidget* parent = nullptr);
   explicit Label(const QString& caption, QWidget* parent = nullptr);

@@ -28,16 +28,19 @@ void ShapeLabel::SetCaption(const QString& caption) {
 }
 
 void ShapeLabel::SetBackColor(const QColor& color) {
+  if (color == backColor_) return;
   backColor_ = color;
   update();
 }
 
 void ShapeLabel::SetForeColor(const QColor& color) {
+  if (color == foreColor_) return;
   foreColor_ = color;
   update();
 }
 
 void ShapeLabel::SetBorderColor(const QColor& color) {
+  if (color == borderColor_) return;
   borderColor_ = color;
   update();
 }

@@ -22,6 +22,8 @@ class ShapeLabel : public QWidget {
   void SetCaption(const QString& caption);
   QString Caption() const { return caption_; }
 
+  // A colour set again as it stands repaints nothing (the step column sets
+  // every step's colours on each change).
   void SetBackColor(const QColor& color);  // the face
   QColor BackColor() const { return backColor_; }
   void SetForeColor(const QColor& color);  // the caption

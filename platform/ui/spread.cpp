@@ -44,6 +44,15 @@ const std::shared_ptr<const CellType>& DefaultType() {
   return type;
 }
 
+// A grid line: the pixels a one-pixel line from `from` to `to` (across or
+// down) covers, both ends included, filled as a rectangle. Stroking each
+// line of each cell was an eighth of painting a grid.
+void GridLine(QPainter& painter, const QPoint& from, const QPoint& to, const QColor& color) {
+  painter.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                   color);
+}
+
 QString Lines(const QString& text) {
   QString result = text;
   result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -868,6 +877,7 @@ void Spread::Reshape(int headerCols, int headerRows, int maxCols, int maxRows) {
     maxRows_ = maxRows;
     headerColWidths_.resize(static_cast<size_t>(headerCols), 0);
     headerRowHeights_.resize(static_cast<size_t>(headerRows), 0);
+    ForgetFittedSizes();
     colWidths_.resize(static_cast<size_t>(maxCols), 0);
     rowHeights_.resize(static_cast<size_t>(maxRows), 0);
     colHidden_.resize(static_cast<size_t>(maxCols), false);
@@ -937,16 +947,34 @@ void Spread::HeaderChanged() {
   rowHeader_->setVisible(rowHeadersShow_ && headerCols_ > 0);
   colHeader_->updateGeometry();
   rowHeader_->updateGeometry();
-  view_->Relayout();
+  // A grid being filled with its redraw off is laid out once, when the
+  // redraw comes back on.
+  if (redraw_) view_->Relayout();
   updateGeometry();
   Changed();
 }
 
 // --- sizes ------------------------------------------------------------------
 
+void Spread::ForgetFittedSizes() {
+  fittedRowHeights_.assign(static_cast<size_t>(headerRows_), -1);
+  fittedColWidths_.assign(static_cast<size_t>(headerCols_), -1);
+}
+
+void Spread::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) ForgetFittedSizes();
+  QWidget::changeEvent(event);
+}
+
 int Spread::HeaderRowHeight(int k) const {
   if (k < 0 || k >= headerRows_) return 0;
   if (headerRowHeights_[k] > 0) return headerRowHeights_[k];
+  int& fitted = fittedRowHeights_[static_cast<size_t>(k)];
+  if (fitted < 0) fitted = FittedRowHeight(k);
+  return fitted;
+}
+
+int Spread::FittedRowHeight(int k) const {
   const QFontMetrics metrics(font());
   int lines = 1;
   for (int ic = 0; ic < TotalCols(); ++ic) {
@@ -962,6 +990,12 @@ int Spread::HeaderRowHeight(int k) const {
 int Spread::HeaderColWidth(int k) const {
   if (k < 0 || k >= headerCols_) return 0;
   if (headerColWidths_[k] > 0) return headerColWidths_[k];
+  int& fitted = fittedColWidths_[static_cast<size_t>(k)];
+  if (fitted < 0) fitted = FittedColWidth(k);
+  return fitted;
+}
+
+int Spread::FittedColWidth(int k) const {
   const QFontMetrics metrics(font());
   int width = metrics.horizontalAdvance(QLatin1Char('0')) * 4;
   for (int ir = 0; ir < TotalRows(); ++ir) {
@@ -1188,6 +1222,7 @@ bool Spread::Editable(int ic, int ir) const {
 }
 
 void Spread::SetTextAt(int ic, int ir, const QString& text) {
+  if (ic < headerCols_ || ir < headerRows_) ForgetFittedSizes();
   Cell& cell = At(ic, ir);
   const CellType& type = *cell.type;
   switch (type.kind) {
@@ -1343,6 +1378,7 @@ void Spread::AddCellSpan(int col, int row, int numCols, int numRows) {
                               }),
                spans_.end());
   if (cols * rows > 1) spans_.push_back({ic, ir, cols, rows});
+  ForgetFittedSizes();
   ApplyViewState();
 }
 
@@ -1351,6 +1387,7 @@ void Spread::RemoveCellSpan(int col, int row) {
   if (!ColIndex(col, ic) || !RowIndex(row, ir)) return;
   spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [&](const Span& s) { return s.ic == ic && s.ir == ir; }),
                spans_.end());
+  ForgetFittedSizes();
   ApplyViewState();
 }
 
@@ -1402,12 +1439,11 @@ void Spread::PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int i
   painter.save();
   painter.fillRect(rect, cell.back.isValid() ? cell.back : shadowColor_);
   const QRect r = rect.adjusted(0, 0, -1, -1);
-  painter.setPen(VbColor(k3DHighlight));
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(shadowDark_);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
+  const QColor highlight = VbColor(k3DHighlight);
+  GridLine(painter, r.topLeft(), r.topRight(), highlight);
+  GridLine(painter, r.topLeft(), r.bottomLeft(), highlight);
+  GridLine(painter, r.bottomLeft(), r.bottomRight(), shadowDark_);
+  GridLine(painter, r.topRight(), r.bottomRight(), shadowDark_);
   QFont font = painter.font();
   font.setBold(cell.bold);
   painter.setFont(font);
@@ -1430,9 +1466,8 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
     fore = selFore_;
   }
   painter.fillRect(rect, back);
-  painter.setPen(gridColor_);
-  painter.drawLine(rect.topRight(), rect.bottomRight());
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
+  GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
 
   QFont font = view_->font();
   font.setBold(cell.bold);

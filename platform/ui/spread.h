@@ -201,7 +201,8 @@ class Spread : public QWidget {
   void EndEdit();
   bool IsEditing() const;
 
-  // Repainting off while a grid is filled; on repaints once.
+  // Repainting and laying out off while a grid is filled; on lays it out
+  // and repaints once.
   void SetReDraw(bool redraw);
   bool ReDraw() const { return redraw_; }
 
@@ -222,6 +223,9 @@ class Spread : public QWidget {
   // All its columns, and its rows up to a few: a layout never squeezes a
   // grid below what it has to show.
   QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class SpreadView;
@@ -306,6 +310,13 @@ class Spread : public QWidget {
   std::vector<Span> spans_;
   std::vector<int> headerRowHeights_;  // 0: fitted to the texts
   std::vector<int> headerColWidths_;
+  // The fitted sizes as last measured; -1 until measured again. Every
+  // header text set re-lays the view out, which asks for them all.
+  mutable std::vector<int> fittedRowHeights_;
+  mutable std::vector<int> fittedColWidths_;
+  void ForgetFittedSizes();
+  int FittedRowHeight(int k) const;
+  int FittedColWidth(int k) const;
   std::vector<int> colWidths_;  // data columns, 0: default
   std::vector<int> rowHeights_;
   std::vector<bool> colHidden_;

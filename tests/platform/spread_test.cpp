@@ -594,4 +594,60 @@ TEST(Spread, AGridALayoutHoldsLowTakesTheBarBesideItsColumns) {
   EXPECT_GE(view.viewport()->width(), view.columnViewportPosition(1) + view.columnWidth(1));
 }
 
+// The fitted header sizes follow every change made after they were
+// measured: each change moves the measure it touches the way it must, and
+// ends where a grid that saw the changed state from the start ends.
+TEST(Spread, FittedHeadersFollowWhatChangesAfterTheyWereMeasured) {
+  auto build = [](ui::Spread& s) {
+    s.SetColHeaderRows(2);
+    s.SetRowHeaderCols(2);
+    s.SetMaxCols(3);
+    s.SetMaxRows(3);
+    s.SetText(ui::kSpreadHeader, 1, QStringLiteral("最小かぶり"));
+    s.SetText(1, ui::kSpreadHeader, QStringLiteral("標準"));
+  };
+  enum class Measure { Width, Height };
+  struct Case {
+    const char* name;
+    std::function<void(ui::Spread&)> change;
+    Measure measure;
+    int header;     // which header column or row
+    bool grows;     // else it shrinks
+  };
+  const Case cases[] = {
+      {"a longer row caption", [](ui::Spread& s) { s.SetText(ui::kSpreadHeader, 2, QStringLiteral("スターラップの本数")); },
+       Measure::Width, 0, true},
+      {"a second line", [](ui::Spread& s) { s.SetText(2, ui::kSpreadHeader + 1, QStringLiteral("最小\r\n(mm)")); },
+       Measure::Height, 1, true},
+      {"a cleared caption", [](ui::Spread& s) { s.ClearRange(ui::CellRange(ui::kSpreadHeader, 1)); }, Measure::Width, 0,
+       false},
+      {"a larger font", [](ui::Spread& s) {
+         QFont f = s.font();
+         f.setPointSizeF(f.pointSizeF() * 2);
+         s.setFont(f);
+       }, Measure::Width, 0, true},
+      {"three lines over both header rows", [](ui::Spread& s) {
+         s.SetText(1, ui::kSpreadHeader, QStringLiteral("一\n二\n三"));
+         s.AddCellSpan(1, ui::kSpreadHeader, 1, 2);
+       }, Measure::Height, 0, true},
+      {"one header row fewer", [](ui::Spread& s) { s.SetColHeaderRows(1); }, Measure::Height, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto measure = [&](const ui::Spread& s) {
+      return c.measure == Measure::Width ? s.ColWidth(ui::kSpreadHeader + c.header)
+                                         : s.RowHeight(ui::kSpreadHeader + c.header);
+    };
+    ui::Spread measured, twin;
+    build(measured);
+    const int before = measure(measured);
+    c.change(measured);
+    build(twin);
+    c.change(twin);
+    if (c.grows) EXPECT_GT(measure(measured), before);
+    else EXPECT_LT(measure(measured), before);
+    EXPECT_EQ(measure(measured), measure(twin));
+  }
+}
+
 }  // namespace
