@@ -4,6 +4,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/gtframe/gtframe_choices.h"
+#include "report/member/member_choices.h"
 #include "report/stability/combined_report_choices.h"
 #include "report/stability/rockbolt_report_choices.h"
 #include "report/summary/summary_sequencers.h"
@@ -26,6 +27,12 @@ double LwMetres() {
   const CDataGTFKekkaItem* k = GT().GETKekkaItem();
   return k && !k->lw.IsNull() ? k->lw.M() : kNoValue;
 }
+
+bool Catalogue() { return ReportKouhouType() == kKouhouSoilCrete || ReportKouhouType() == kKouhouEasyShelf; }
+
+// Whether the method designs the case's horizontal frame; the main anchor
+// is checked under that frame's load, so it goes with it.
+bool Yokowaku() { return MainModule2::DesignsYokowaku(KouhouType, CurNoriNo); }
 
 bool HoldsOne(When condition, int16_t stage) {
   switch (condition) {
@@ -57,6 +64,24 @@ bool HoldsOne(When condition, int16_t stage) {
       return gtframe::ShowsSurcharge(IsJyousai());
     case kGTMinusNote:
       return gtframe::ShowsMinusNote(LwMetres());
+    case kSprayedFrame:
+      return ReportKouhouType() == kKouhouFukituke;
+    case kRTFrame:
+      return ReportKouhouType() == kKouhouRTFrame;
+    case kEasyShelf:
+      return ReportKouhouType() == kKouhouEasyShelf;
+    case kCatalogueFrame:
+      return Catalogue();
+    case kNotCatalogueFrame:
+      return !Catalogue();
+    case kYokowaku:
+      return Yokowaku();
+    case kNotYokowaku:
+      return !Yokowaku();
+    case kMainAnchorBar:
+      return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan);
+    case kSideSpans:
+      return CurNori().DataNoriwaku().la != 0 || CurNori().DataNoriwaku().lb != 0;
     case kAlways:
       return true;
   }
@@ -66,7 +91,7 @@ bool HoldsOne(When condition, int16_t stage) {
 }  // namespace
 
 bool Holds(When when, int16_t stage) {
-  for (uint16_t bit = 1; bit != 0 && bit <= when; bit = static_cast<uint16_t>(bit << 1))
+  for (uint32_t bit = 1; bit != 0 && bit <= when; bit <<= 1)
     if ((when & bit) && !HoldsOne(static_cast<When>(bit), stage)) return false;
   return true;
 }

@@ -15,7 +15,7 @@ namespace chapters {
 // The conditions a row's chapter stands under, all of them asked of the
 // current case as the walk reaches the row; kAlways: none. A type of its
 // own, so that a part is never taken for a condition.
-enum When : uint16_t {
+enum When : uint32_t {
   kAlways = 0,
   kPlannedSlope = 1u << 0,     // the planned slope's stability is reported
   kLoadGiven = 1u << 1,        // the design load per bolt or anchor is given
@@ -31,10 +31,19 @@ enum When : uint16_t {
   kGTSpanRow = 1u << 11,           // the GT frame's free horizontal spans
   kGTSurcharge = 1u << 12,         // the GT frame's collapse with a surcharge
   kGTMinusNote = 1u << 13,         // the chosen candidate's lw below 0 m
+  kSprayedFrame = 1u << 14,        // the method the report composes (the
+  kRTFrame = 1u << 15,             // trapezoid frame's as the sprayed frame)
+  kEasyShelf = 1u << 16,
+  kCatalogueFrame = 1u << 17,      // the soil-crete or the easy shelf
+  kNotCatalogueFrame = 1u << 18,
+  kYokowaku = 1u << 19,            // the method designs the case's horizontal frame
+  kNotYokowaku = 1u << 20,
+  kMainAnchorBar = 1u << 21,       // the main anchor bar is drawn
+  kSideSpans = 1u << 22,           // the frame's la or lb is not 0
 };
 
 constexpr When operator|(When a, When b) {
-  return static_cast<When>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
+  return static_cast<When>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
 
 // Whether every condition of when holds for the current case; stage: the

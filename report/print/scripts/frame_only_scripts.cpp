@@ -31,13 +31,9 @@
 
 namespace {
 
+using frame_only_chapters::Chapter;
+
 QString Q(const std::string& name) { return QString::fromStdString(name); }
-
-bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
-
-// Whether the method designs the case's horizontal frame; the main anchor
-// is checked under that frame's load, so it goes with it.
-bool Yokowaku() { return MainModule2::DesignsYokowaku(KouhouType, CurNoriNo); }
 
 // A self-filling form started, drawn at y; the height its start gives for
 // the next form, or fallback where it gives none.
@@ -71,35 +67,6 @@ std::string FrameWeightPage(int16_t method) {
   return member::VerticalWeightPage(CurNoriNo, method, w.hx, w.hy, w.senDanmen);
 }
 
-// The horizontal frame's pages, the maxima and the closing chapters of the
-// sprayed frame.
-void DrawSprayedFrameTail(SeqArgs& a, void (*memberChapter)(SeqArgs&)) {
-  if (Yokowaku()) {
-    BranchNoriModule::DrawYokoJyuuryo(a);
-    BranchNoriModule::DrawYokoMmtSdr(a);
-    BranchNoriModule::DrawMmtSdrHyou(a);
-  }
-  memberChapter(a);
-  if (Yokowaku()) BranchNoriModule::DrawSyuAncBar(a);
-  PrintModule5::DrawTugiteChapter(a);
-}
-
-// The RT frame's closing chapters: the main anchor's loads with its bar,
-// the limit-state checks whatever the design method.
-void DrawRTFrameTail(SeqArgs& a, bool anchorBarOnlyWithBar) {
-  if (HasAncBar()) BranchNoriModule::DrawYokoJyuuryo(a);
-  PrintModule5::DrawGenkaiChapter(a);
-  if (!anchorBarOnlyWithBar || HasAncBar()) BranchNoriModule::DrawSyuAncBar(a);
-  PrintModule5::DrawTugiteChapter(a);
-}
-
-// The easy shelf's closing chapters.
-void DrawEasyShelfTail(SeqArgs& a) {
-  if (HasAncBar()) BranchNoriModule::DrawYokoJyuuryo(a);
-  PrintModule5::DrawRptEasyShelf(a);
-  BranchNoriModule::DrawSyuAncBar(a);
-}
-
 void DrawKusabiKajyuu(SeqArgs& a) {
   StartsPage(a);
   PrintModule::PrnKusabiKajyuu();
@@ -110,6 +77,11 @@ void DrawKusabiMmaxSmax(SeqArgs& a) {
   StartsPage(a);
   PrintModule::PrnKusabiMmaxSmax();
   Draw(a, QStringLiteral("InsKusabiMmaxSmax"), AtTop(a));
+}
+
+void DrawFrontTable(SeqArgs& a) {
+  PrintModule::PrnHeiyouHyouDai();
+  Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
 }
 
 }  // namespace
@@ -127,6 +99,58 @@ void CPrnFrameOnly::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_
   ctlVs.EndDoc();
 }
 
+void CPrnFrameOnly::DrawChapter(SeqArgs& a, Chapter chapter, int16_t& ancBarY) const {
+  switch (chapter) {
+    case Chapter::SideHoukaiHyou:
+      PrintModule::PrnHoukaiHyou();
+      Draw(a, QStringLiteral("InsHoukaiHyou"), AtTop(a));
+      return;
+    case Chapter::SideDokei:
+      PrintModule::PrnOryuokuDokei();
+      PrintModule::PrnKekkaHyouDokei();
+      Draw(a, QStringLiteral("InsOryuokuDokei"), At(a, 10100));
+      Draw(a, QStringLiteral("InsKekkaHyouDokei"), At(a, 11500));
+      return;
+    case Chapter::Head: return DrawHead(a);
+    case Chapter::HoukaiHyou: return BranchNoriModule::DrawHoukaiHyou(a);
+    case Chapter::FrontTable: return DrawFrontTable(a);
+    case Chapter::NoriKeijyou:
+      DrawPage(a, PrintModule::PrnNoriKeijyou, "InsNoriKeijyou");
+      ancBarY = At(a, 7600);
+      return;
+    case Chapter::Shape: ancBarY = DrawShape(a, false); return;
+    case Chapter::ShapeOnFront: ancBarY = DrawShape(a, true); return;
+    case Chapter::AncBarKento:
+      PrintModule::PrnAncBarKento();
+      Draw(a, QStringLiteral("InsAncBarKento"), ancBarY);
+      return;
+    case Chapter::HyouSoil: return PrintModule5::DrawHyouSoil(a, 0);
+    case Chapter::BuzaiNasi: return PrintModule5::DrawBuzaiNasiChapter(a);
+    case Chapter::Weights: return DrawWeights(a, ReportKouhouType());
+    case Chapter::Loads: return DrawLoads(a);
+    case Chapter::Moments: return DrawMoments(a, ReportKouhouType());
+    case Chapter::YokoJyuuryo: return BranchNoriModule::DrawYokoJyuuryo(a);
+    case Chapter::YokoMmtSdr: return BranchNoriModule::DrawYokoMmtSdr(a);
+    case Chapter::MmtSdrHyou: return BranchNoriModule::DrawMmtSdrHyou(a);
+    case Chapter::SideMmtSdrHyou:
+      DrawPage(a, PrintModule::PrnMmtSdrHyou, "InsMmtSdrHyou");
+      PrintModule::PrnMmaxSmax();
+      Draw(a, QStringLiteral("InsMmaxSmax"), At(a, 3700));
+      return;
+    case Chapter::Ouryoku: return PrintModule5::DrawOuryokuChapter(a);
+    case Chapter::Genkai: return PrintModule5::DrawGenkaiChapter(a);
+    case Chapter::RptSoil: return PrintModule5::DrawRptSoil(a);
+    case Chapter::RptEasyShelf: return PrintModule5::DrawRptEasyShelf(a);
+    case Chapter::SyuAncBar: return BranchNoriModule::DrawSyuAncBar(a);
+    case Chapter::Tugite: return PrintModule5::DrawTugiteChapter(a);
+  }
+}
+
+int16_t CPrnFrameOnly::DrawShape(SeqArgs&, bool) const { return 0; }
+void CPrnFrameOnly::DrawWeights(SeqArgs&, int16_t) const {}
+void CPrnFrameOnly::DrawLoads(SeqArgs&) const {}
+void CPrnFrameOnly::DrawMoments(SeqArgs&, int16_t) const {}
+
 void CPrnFrameOnly::DrawHead(SeqArgs& a) {
   PrintModule::PrnHeiyouHyouDai();
   Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
@@ -135,26 +159,10 @@ void CPrnFrameOnly::DrawHead(SeqArgs& a) {
   BranchAncModule::DrawHyou(below, 0);
 }
 
-void CPrnFrameOnly::DrawSummary(SeqArgs& a) {
-  if (ReportSyousaType != 0) BranchNoriModule::DrawHoukaiHyou(a);
-  else DrawHead(a);
-}
-
-void CPrnFrameOnly::DrawMemberChapter(SeqArgs& a) {
-  if (ReportSyousaType != 0) PrintModule5::DrawOuryokuChapter(a);
-  else PrintModule5::DrawGenkaiChapter(a);
-}
-
 void CPrnFrameOnly::DrawSnowTail(SeqArgs& a, int16_t caseNo, double A, double B) {
   (void)caseNo;
   const std::vector<std::string> pages = SnowPages();
   for (size_t i = 0; i < pages.size(); ++i) DrawWeight(a, pages[i], At(a, i == 0 ? A : B));
-}
-
-void CPrnFrameOnly::DrawAncBarKento(SeqArgs& a, int16_t y) {
-  if (!HasAncBar() || !Yokowaku()) return;
-  PrintModule::PrnAncBarKento();
-  Draw(a, QStringLiteral("InsAncBarKento"), y);
 }
 
 void CPrnFrameOnly::DrawPage(SeqArgs& a, void (*fill)(), const char* form) {
@@ -165,105 +173,70 @@ void CPrnFrameOnly::DrawPage(SeqArgs& a, void (*fill)(), const char* form) {
 
 // --- case 0
 
-void CPrnFrameSide::DrawHyou(SeqArgs& a) {
-  a.engine.SetCurPage(1);
-  if (ReportSyousaType == 0) {
-    DrawHead(a);
-    return;
-  }
-  PrintModule::PrnHoukaiHyou();
-  Draw(a, QStringLiteral("InsHoukaiHyou"), AtTop(a));
-  if (!Yokowaku()) return;
-  PrintModule::PrnOryuokuDokei();
-  PrintModule::PrnKekkaHyouDokei();
-  Draw(a, QStringLiteral("InsOryuokuDokei"), At(a, 10100));
-  Draw(a, QStringLiteral("InsKekkaHyouDokei"), At(a, 11500));
-}
-
-void CPrnFrameSide::DrawNoriKeijyou(SeqArgs& a) {
-  DrawPage(a, PrintModule::PrnNoriKeijyou, "InsNoriKeijyou");
-  DrawAncBarKento(a, At(a, 7600));
-}
-
-void CPrnFrameSide::DrawMmtSdrHyou(SeqArgs& a) {
-  DrawPage(a, PrintModule::PrnMmtSdrHyou, "InsMmtSdrHyou");
-  PrintModule::PrnMmaxSmax();
-  Draw(a, QStringLiteral("InsMmaxSmax"), At(a, 3700));
-}
-
 void CPrnFrameSide::Compose(SeqArgs& a, bool full) {
-  DrawHyou(a);
-  DrawNoriKeijyou(a);
-  if (!Yokowaku()) {
-    PrintModule5::DrawBuzaiNasiChapter(a);
-    return;
-  }
-  if (!full) return;
-  BranchNoriModule::DrawYokoJyuuryo(a);
-  BranchNoriModule::DrawYokoMmtSdr(a);
-  const CDataNoriwaku& w = CurNori().DataNoriwaku();
-  if (w.la != 0 || w.lb != 0) DrawMmtSdrHyou(a);
-  DrawMemberChapter(a);
-  BranchNoriModule::DrawSyuAncBar(a);
-  PrintModule5::DrawTugiteChapter(a);
+  a.engine.SetCurPage(1);
+  int16_t ancBarY = 0;
+  chapters::Walk(frame_only_chapters::FrameSide(), report::Rendering::Printed, full, 0,
+                 [&](Chapter chapter, int16_t) { DrawChapter(a, chapter, ancBarY); });
+}
+
+// --- the collapse cases
+
+void CPrnCollapse::Compose(SeqArgs& a, bool full) {
+  if (!frame_only_chapters::Offers(Kind(), ReportKouhouType())) return;
+  int16_t ancBarY = 0;
+  chapters::Walk(frame_only_chapters::Rows(Kind()), report::Rendering::Printed, full, 0,
+                 [&](Chapter chapter, int16_t) { DrawChapter(a, chapter, ancBarY); });
+}
+
+void CPrnCollapse::DrawLoads(SeqArgs& a) const { DrawKusabiKajyuu(a); }
+
+void CPrnCollapse::DrawMoments(SeqArgs& a, int16_t method) const {
+  if (method == kKouhouFukituke) DrawKusabiMmaxSmax(a);
+  else BranchNoriModule::DrawKusabiMmaxOnly(a);
 }
 
 // --- case 1
 
-void CPrnArc::DrawHoukaiEnko(SeqArgs& a, int16_t y) {
+int16_t CPrnArc::DrawShape(SeqArgs& a, bool onFront) const {
+  int16_t y = 0;
+  if (onFront) {
+    y = TopPlus(a, 1700);
+  } else {
+    StartsPage(a);
+    y = AtTop(a);
+  }
   PrintModule::PrnHoukaiEnko();
   Draw(a, QStringLiteral("InsHoukaiEnko"), y);
   // Page twips and template twips summed, then scaled, as the page was laid out.
-  DrawAncBarKento(a, At(a, static_cast<double>(y) + 7900));
+  return At(a, static_cast<double>(y) + 7900);
 }
 
-void CPrnArc::DrawEnkoJyuuryo(SeqArgs& a) {
+void CPrnArc::DrawWeights(SeqArgs& a, int16_t) const {
   DrawPage(a, PrintModule::PrnEnkoJyuuryo, "InsEnkoJyuuryo");
   DrawSnowTail(a, CurNoriNo, 9600, 10500);
 }
 
-void CPrnArc::Compose(SeqArgs& a, bool full) {
-  const int16_t method = ReportKouhouType();
-  if (method == kKouhouFukituke || method == kKouhouRTFrame) {
-    if (method == kKouhouFukituke) DrawSummary(a);
-    else DrawHead(a);
-    StartsPage(a);
-    DrawHoukaiEnko(a, AtTop(a));
-  } else if (method == kKouhouSoilCrete || method == kKouhouEasyShelf) {
-    PrintModule::PrnHeiyouHyouDai();
-    Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
-    DrawHoukaiEnko(a, TopPlus(a, 1700));
-    PrintModule5::DrawHyouSoil(a, 0);
-  } else {
-    return;
-  }
-  if (!full) return;
-  DrawEnkoJyuuryo(a);
-  DrawPage(a, PrintModule::PrnEnkoKajyuu, "InsEnkoKajyuu");
-  if (method == kKouhouFukituke) {
-    DrawPage(a, PrintModule::PrnEnkoMmaxSmax, "InsEnkoMmaxSmax");
-    DrawSprayedFrameTail(a, DrawMemberChapter);
-    return;
-  }
-  BranchNoriModule::DrawEnkoMmaxOnly(a);
-  if (method == kKouhouSoilCrete) PrintModule5::DrawRptSoil(a);
-  else if (method == kKouhouEasyShelf) DrawEasyShelfTail(a);
-  else DrawRTFrameTail(a, false);
+void CPrnArc::DrawLoads(SeqArgs& a) const { DrawPage(a, PrintModule::PrnEnkoKajyuu, "InsEnkoKajyuu"); }
+
+void CPrnArc::DrawMoments(SeqArgs& a, int16_t method) const {
+  if (method == kKouhouFukituke) DrawPage(a, PrintModule::PrnEnkoMmaxSmax, "InsEnkoMmaxSmax");
+  else BranchNoriModule::DrawEnkoMmaxOnly(a);
 }
 
 // --- case 2
 
-void CPrnKusabi::DrawHoukaiKusabi2(SeqArgs& a) {
+int16_t CPrnKusabi::DrawShape(SeqArgs& a, bool) const {
   DrawPage(a, PrintModule3::PrnHoukaiKusabi2, "InsHoukaiKusabi2");
-  DrawAncBarKento(a, At(a, 9100));
+  return At(a, 9100);
 }
 
-void CPrnKusabi::DrawKusabiJyuuryo2(SeqArgs& a) {
+void CPrnKusabi::DrawWeights(SeqArgs& a, int16_t) const {
   DrawPage(a, PrintModule3::PrnKusabiJyuuryo2, "InsKusabiJyuuryo2");
   DrawSnowTail(a, CurNoriNo, 6000, 6800);
 }
 
-void CPrnKusabi::DrawCenterKusabi(SeqArgs& a, int16_t method) {
+void CPrnKusabi::DrawMoments(SeqArgs& a, int16_t method) const {
   const member::CollapsePages collapse = member::CollapsePagesOf(CurNoriNo, method);
   StartsPage(a);
   PrintModule3::PrnCenterKusabiMmax(collapse.title);
@@ -274,31 +247,13 @@ void CPrnKusabi::DrawCenterKusabi(SeqArgs& a, int16_t method) {
   }
 }
 
-void CPrnKusabi::Compose(SeqArgs& a, bool full) {
-  const int16_t method = ReportKouhouType();
-  if (method == kKouhouFukituke) DrawSummary(a);
-  else if (method == kKouhouRTFrame) DrawHead(a);
-  else return;
-  DrawHoukaiKusabi2(a);
-  if (!full) return;
-  DrawKusabiJyuuryo2(a);
-  DrawKusabiKajyuu(a);
-  DrawCenterKusabi(a, method);
-  if (method == kKouhouFukituke) DrawSprayedFrameTail(a, DrawMemberChapter);
-  else DrawRTFrameTail(a, true);
-}
-
 // --- cases 3 and 22
 
-void CPrnWedge::DrawHoukaiKusabi(SeqArgs& a, int16_t method) {
-  int16_t y = 0;
-  if (method == kKouhouFukituke || method == kKouhouRTFrame) {
+int16_t CPrnWedge::DrawShape(SeqArgs& a, bool onFront) const {
+  int16_t y = 2600;
+  if (!onFront) {
     StartsPage(a);
     y = AtTop(a);
-  } else {
-    PrintModule::PrnHeiyouHyouDai();
-    Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
-    y = 2600;
   }
   // How far below the shape's top the anchor bar's table stands.
   static const std::map<std::string, double> kBelow = {
@@ -306,10 +261,10 @@ void CPrnWedge::DrawHoukaiKusabi(SeqArgs& a, int16_t method) {
   const std::string shape = ShapePage();
   DrawRegistered(a, shape, y);
   const double d = kBelow.at(shape);
-  DrawAncBarKento(a, ToPrintInteger(y + static_cast<double>(At(a, d))));
+  return ToPrintInteger(y + static_cast<double>(At(a, d)));
 }
 
-void CPrnWedge::DrawKusabiJyuuryo(SeqArgs& a, int16_t method) {
+void CPrnWedge::DrawWeights(SeqArgs& a, int16_t method) const {
   StartsPage(a);
   const std::string frame = FrameWeightPage(method);
   double h = 8900;
@@ -338,41 +293,21 @@ void CPrnWedge::DrawKusabiJyuuryo(SeqArgs& a, int16_t method) {
   }
 }
 
-void CPrnWedge::Compose(SeqArgs& a, bool full) {
-  const int16_t method = ReportKouhouType();
-  if (method == kKouhouFukituke) DrawSummary(a);
-  else if (method == kKouhouRTFrame) DrawHead(a);
-  else if (method != kKouhouSoilCrete && method != kKouhouEasyShelf) return;
-  DrawHoukaiKusabi(a, method);
-  if (method == kKouhouSoilCrete || method == kKouhouEasyShelf) PrintModule5::DrawHyouSoil(a, 0);
-  if (!full) return;
-  DrawKusabiJyuuryo(a, method);
-  DrawKusabiKajyuu(a);
-  if (method == kKouhouFukituke) {
-    DrawKusabiMmaxSmax(a);
-    DrawSprayedFrameTail(a, DrawMemberChapter);
-    return;
-  }
-  BranchNoriModule::DrawKusabiMmaxOnly(a);
-  if (method == kKouhouSoilCrete) PrintModule5::DrawRptSoil(a);
-  else if (method == kKouhouEasyShelf) DrawEasyShelfTail(a);
-  else DrawRTFrameTail(a, false);
-}
-
 // --- cases 10 and 23
 
-void CPrnJyoubu::DrawHoukaiJyoubu(SeqArgs& a, bool onThisPage, int16_t e) {
-  if (!onThisPage) StartsPage(a);
+int16_t CPrnJyoubu::DrawShape(SeqArgs& a, bool onFront) const {
+  const int16_t e = onFront ? 1600 : 0;
+  if (!onFront) StartsPage(a);
   static const std::map<std::string, double> kBelow = {
       {"InsHoukaiJyoubu", 9200}, {"InsHoukaiJyoubuW", 9800}, {"InsHoukaiJyoubuT", 9800}, {"InsHoukaiJyoubuTW", 10100}};
   const int16_t y = TopPlus(a, e);
   const std::string shape = ShapePage();
   DrawRegistered(a, shape, y);
   const double d = kBelow.at(shape);
-  DrawAncBarKento(a, ToPrintInteger(std::round(a.WidthRatio * d) + e));
+  return ToPrintInteger(std::round(a.WidthRatio * d) + e);
 }
 
-void CPrnJyoubu::DrawJyoubuJyuuryo(SeqArgs& a, int16_t method) {
+void CPrnJyoubu::DrawWeights(SeqArgs& a, int16_t method) const {
   StartsPage(a);
   const std::string frame = FrameWeightPage(method);
   if (frame == "InsKusabiJyuuryoKani") DrawSelfFilling(a, frame, AtTop(a), 8900);
@@ -394,31 +329,4 @@ void CPrnJyoubu::DrawJyoubuJyuuryo(SeqArgs& a, int16_t method) {
     h += 1000;
   }
   DrawWeight(a, "InsTateSouJyuuryou", At(a, h));
-}
-
-void CPrnJyoubu::Compose(SeqArgs& a, bool full) {
-  const int16_t method = ReportKouhouType();
-  if (method == kKouhouFukituke || method == kKouhouRTFrame) {
-    if (method == kKouhouFukituke) DrawSummary(a);
-    else DrawHead(a);
-    DrawHoukaiJyoubu(a, false, 0);
-  } else if (method == kKouhouSoilCrete) {
-    PrintModule::PrnHeiyouHyouDai();
-    Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
-    DrawHoukaiJyoubu(a, true, 1600);
-    PrintModule5::DrawHyouSoil(a, 0);
-  } else {
-    return;
-  }
-  if (!full) return;
-  DrawJyoubuJyuuryo(a, method);
-  DrawKusabiKajyuu(a);
-  if (method == kKouhouFukituke) {
-    DrawKusabiMmaxSmax(a);
-    DrawSprayedFrameTail(a, DrawMemberChapter);
-    return;
-  }
-  BranchNoriModule::DrawKusabiMmaxOnly(a);
-  if (method == kKouhouSoilCrete) PrintModule5::DrawRptSoil(a);
-  else DrawRTFrameTail(a, false);
 }

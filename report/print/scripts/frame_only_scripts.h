@@ -1,13 +1,14 @@
 // The printed reports of the frame-only cases: case 0 (greening
 // foundation), 1 (arc collapse), 2 (wedge collapse), 3 and 22 (slope
-// shoulder), 10 and 23 (collapse below an upper slope). Each script lays out
-// its chapters per construction method and places the forms at the heights
-// its pages were designed for; the pages' fillers and the shared chapters
-// belong to their areas.
+// shoulder), 10 and 23 (collapse below an upper slope). Each script walks
+// its rows in report/chapters/frame_only_chapters.h and places the forms at
+// the heights its pages were designed for; the pages' fillers and the
+// shared chapters belong to their areas.
 #pragma once
 
 #include <cstdint>
 
+#include "report/chapters/frame_only_chapters.h"
 #include "report/print/engine/prn_script.h"
 
 struct SeqArgs;
@@ -21,66 +22,73 @@ class CPrnFrameOnly : public CPrnScript {
   // The case's chapters; full for the full report.
   virtual void Compose(SeqArgs& a, bool full) = 0;
 
+  // A chapter of the family as the printed report draws it; ancBarY: where
+  // the anchor bar's check stands, left by the page above it.
+  void DrawChapter(SeqArgs& a, frame_only_chapters::Chapter chapter, int16_t& ancBarY) const;
+
+  // The collapse's own pages, which case 0 has none of. The shape starts a
+  // page or stands below the front table (onFront) and gives the anchor
+  // bar's check its y.
+  virtual int16_t DrawShape(SeqArgs& a, bool onFront) const;
+  virtual void DrawWeights(SeqArgs& a, int16_t method) const;
+  virtual void DrawLoads(SeqArgs& a) const;
+  // The vertical frame's moments (and shears, in the sprayed frame).
+  virtual void DrawMoments(SeqArgs& a, int16_t method) const;
+
   // The limit-state head: the report's front table and the summary below.
   static void DrawHead(SeqArgs& a);
-  // The allowable-stress summary page, or the limit-state head.
-  static void DrawSummary(SeqArgs& a);
-  // The member checks of the report's design method.
-  static void DrawMemberChapter(SeqArgs& a);
   // The snow and weight-sum forms closing a vertical-frame weight page,
   // the first at A, a second at B.
   static void DrawSnowTail(SeqArgs& a, int16_t caseNo, double A, double B);
-  static void DrawAncBarKento(SeqArgs& a, int16_t y);
   static void DrawPage(SeqArgs& a, void (*fill)(), const char* form);
 };
 
 class CPrnFrameSide final : public CPrnFrameOnly {
  protected:
   void Compose(SeqArgs& a, bool full) override;
-
- private:
-  static void DrawHyou(SeqArgs& a);
-  static void DrawNoriKeijyou(SeqArgs& a);
-  static void DrawMmtSdrHyou(SeqArgs& a);
 };
 
-class CPrnArc final : public CPrnFrameOnly {
+// The collapse cases' pattern: their rows in the methods they offer.
+class CPrnCollapse : public CPrnFrameOnly {
  protected:
-  void Compose(SeqArgs& a, bool full) override;
-
- private:
-  static void DrawHoukaiEnko(SeqArgs& a, int16_t y);
-  static void DrawEnkoJyuuryo(SeqArgs& a);
+  void Compose(SeqArgs& a, bool full) final;
+  virtual frame_only_chapters::Collapse Kind() const = 0;
+  void DrawLoads(SeqArgs& a) const override;
+  void DrawMoments(SeqArgs& a, int16_t method) const override;
 };
 
-class CPrnKusabi final : public CPrnFrameOnly {
+class CPrnArc final : public CPrnCollapse {
  protected:
-  void Compose(SeqArgs& a, bool full) override;
+  frame_only_chapters::Collapse Kind() const override { return frame_only_chapters::Collapse::Arc; }
+  int16_t DrawShape(SeqArgs& a, bool onFront) const override;
+  void DrawWeights(SeqArgs& a, int16_t method) const override;
+  void DrawLoads(SeqArgs& a) const override;
+  void DrawMoments(SeqArgs& a, int16_t method) const override;
+};
 
- private:
-  static void DrawHoukaiKusabi2(SeqArgs& a);
-  static void DrawKusabiJyuuryo2(SeqArgs& a);
+class CPrnKusabi final : public CPrnCollapse {
+ protected:
+  frame_only_chapters::Collapse Kind() const override { return frame_only_chapters::Collapse::Kusabi; }
+  int16_t DrawShape(SeqArgs& a, bool onFront) const override;
+  void DrawWeights(SeqArgs& a, int16_t method) const override;
   // The collapse part's moments (and shears, in the sprayed frame).
-  static void DrawCenterKusabi(SeqArgs& a, int16_t method);
+  void DrawMoments(SeqArgs& a, int16_t method) const override;
 };
 
 // Cases 3 and 22: the same pages, the slope-shoulder forms ending in T for 22.
-class CPrnWedge final : public CPrnFrameOnly {
+class CPrnWedge final : public CPrnCollapse {
  protected:
-  void Compose(SeqArgs& a, bool full) override;
-
- private:
-  static void DrawHoukaiKusabi(SeqArgs& a, int16_t method);
-  static void DrawKusabiJyuuryo(SeqArgs& a, int16_t method);
+  frame_only_chapters::Collapse Kind() const override { return frame_only_chapters::Collapse::Wedge; }
+  int16_t DrawShape(SeqArgs& a, bool onFront) const override;
+  void DrawWeights(SeqArgs& a, int16_t method) const override;
 };
 
 // Cases 10 and 23: the same pages, the upper-slope forms with T for 23.
-class CPrnJyoubu final : public CPrnFrameOnly {
+class CPrnJyoubu final : public CPrnCollapse {
  protected:
-  void Compose(SeqArgs& a, bool full) override;
-
- private:
-  // onThisPage: below the report's head; e page twips lower.
-  static void DrawHoukaiJyoubu(SeqArgs& a, bool onThisPage, int16_t e);
-  static void DrawJyoubuJyuuryo(SeqArgs& a, int16_t method);
+  frame_only_chapters::Collapse Kind() const override { return frame_only_chapters::Collapse::Jyoubu; }
+  // On its own page at the top, or below the report's head 1600 page twips
+  // lower.
+  int16_t DrawShape(SeqArgs& a, bool onFront) const override;
+  void DrawWeights(SeqArgs& a, int16_t method) const override;
 };

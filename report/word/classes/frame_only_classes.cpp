@@ -28,16 +28,6 @@
 
 namespace {
 
-bool HasAncBar() { return member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan); }
-
-// Whether the method designs the case's horizontal frame; the main anchor
-// is checked under that frame's load, so it goes with it.
-bool Yokowaku() { return MainModule2::DesignsYokowaku(KouhouType, CurNoriNo); }
-
-void WriteAncBarKento(docout::WordPrintOut& out) {
-  if (Yokowaku()) PrintWordModule::WrdAncBarKento(out);
-}
-
 // A page by its form's name, through the writer its area registered for
 // both renderings.
 void WritePage(docout::WordPrintOut& out, const std::string& page) {
@@ -68,144 +58,82 @@ void WriteFrameAndSoilMass(docout::WordPrintOut& out, int16_t method) {
   WritePage(out, member::SoilMassPage(CurNoriNo, CurNori().DataTikei().JyousaiOption));
 }
 
-void WriteMemberChapter(docout::WordPrintOut& out) {
-  if (ReportSyousaType != 0) PrintWordModule5::DrawWordOuryokuChapter(out);
-  else PrintWordModule5::DrawWordGenkaiChapter(out);
-}
-
 void WriteHead(docout::WordPrintOut& out) {
   PrintWordModule::WrdHeiyouHyouDai(out);
   BranchAncWrdModule::DrawHyou(out, 0);
 }
 
+// The case's collapse shape, by its surcharge.
+void WriteCollapseFigure(docout::WordPrintOut& out) {
+  WritePage(out, stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption));
+}
+
+using frame_only_chapters::Chapter;
+
 }  // namespace
+
+// --- the shared chapters
+
+void CPrnWrdFrameOnly::WriteChapter(docout::WordPrintOut& out, Chapter chapter) const {
+  switch (chapter) {
+    case Chapter::SideHoukaiHyou: return PrintWordModule::WrdHoukaiHyou(out);
+    case Chapter::SideDokei:
+      PrintWordModule::WrdOryuokuDokei(out);
+      PrintWordModule::WrdKekkaHyouDokei(out);
+      return;
+    case Chapter::Head: return WriteHead(out);
+    case Chapter::HoukaiHyou: return BranchNoriWrdModule::DrawHoukaiHyou(out);
+    case Chapter::FrontTable: return PrintWordModule::WrdHeiyouHyouDai(out);
+    case Chapter::NoriKeijyou: out.NewPage(); return PrintWordModule::WrdNoriKeijyou(out);
+    case Chapter::Shape: out.NewPage(); return WriteCollapseFigure(out);
+    case Chapter::ShapeOnFront: return WriteCollapseFigure(out);
+    case Chapter::AncBarKento: return PrintWordModule::WrdAncBarKento(out);
+    case Chapter::HyouSoil: out.NewPage(); return PrintWordModule5::DrawWordHyouSoil(out, 0);
+    case Chapter::BuzaiNasi: return PrintWordModule5::DrawWordBuzaiNasiChapter(out);
+    case Chapter::Weights: out.NewPage(); return WriteWeights(out, ReportKouhouType());
+    case Chapter::Loads: out.NewPage(); return WriteLoads(out);
+    case Chapter::Moments: out.NewPage(); return WriteMoments(out, ReportKouhouType());
+    case Chapter::YokoJyuuryo: out.NewPage(); return BranchNoriWrdModule::DrawYokoJyuuryo(out);
+    case Chapter::YokoMmtSdr: out.NewPage(); return BranchNoriWrdModule::DrawYokoMmtSdr(out);
+    case Chapter::MmtSdrHyou: out.NewPage(); return BranchNoriWrdModule::DrawMmaxSmax(out);
+    case Chapter::SideMmtSdrHyou:
+      out.NewPage();
+      PrintWordModule::WrdMmtSdrHyou(out);
+      PrintWordModule::WrdMmaxSmax(out);
+      return;
+    case Chapter::Ouryoku: return PrintWordModule5::DrawWordOuryokuChapter(out);
+    case Chapter::Genkai: return PrintWordModule5::DrawWordGenkaiChapter(out);
+    case Chapter::RptSoil: out.NewPage(); return PrintWordModule5::DrawWordRptSoil(out);
+    case Chapter::RptEasyShelf: out.NewPage(); return PrintWordModule5::DrawWordRptEasyShelf(out);
+    case Chapter::SyuAncBar: out.NewPage(); return BranchNoriWrdModule::DrawSyuAncBar(out);
+    case Chapter::Tugite: return PrintWordModule5::DrawWordTugiteChapter(out);
+  }
+}
+
+void CPrnWrdFrameOnly::WriteWeights(docout::WordPrintOut&, int16_t) const {}
+void CPrnWrdFrameOnly::WriteLoads(docout::WordPrintOut&) const {}
+void CPrnWrdFrameOnly::WriteMoments(docout::WordPrintOut&, int16_t) const {}
 
 // --- case 0
 
 void CPrnWrdFrameSide::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out) {
   DrawCorrect();
-  if (ReportSyousaType != 0) {
-    PrintWordModule::WrdHoukaiHyou(out);
-    if (Yokowaku()) {
-      PrintWordModule::WrdOryuokuDokei(out);
-      PrintWordModule::WrdKekkaHyouDokei(out);
-    }
-  } else {
-    WriteHead(out);
-  }
-  out.NewPage();
-  PrintWordModule::WrdNoriKeijyou(out);
-  WriteAncBarKento(out);
-  if (!Yokowaku()) {
-    PrintWordModule5::DrawWordBuzaiNasiChapter(out);
-    return;
-  }
-  if (LoStartFlg == 0) return;
-  out.NewPage();
-  BranchNoriWrdModule::DrawYokoJyuuryo(out);
-  out.NewPage();
-  BranchNoriWrdModule::DrawYokoMmtSdr(out);
-  const CDataNoriwaku& w = CurNori().DataNoriwaku();
-  if (w.la != 0 || w.lb != 0) {
-    out.NewPage();
-    PrintWordModule::WrdMmtSdrHyou(out);
-    PrintWordModule::WrdMmaxSmax(out);
-  }
-  WriteMemberChapter(out);
-  if (HasAncBar()) {
-    out.NewPage();
-    BranchNoriWrdModule::DrawSyuAncBar(out);
-  }
-  PrintWordModule5::DrawWordTugiteChapter(out);
+  chapters::Walk(frame_only_chapters::FrameSide(), report::Rendering::Word, LoStartFlg != 0, 0,
+                 [&](Chapter chapter, int16_t) { WriteChapter(out, chapter); });
 }
 
-// --- the collapse cases' pattern
-
-void CPrnWrdCollapse::WriteCollapseFigure(docout::WordPrintOut& out) {
-  WritePage(out, stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption));
-}
+// --- the collapse cases
 
 void CPrnWrdCollapse::WriteLoads(docout::WordPrintOut& out) const { PrintWordModule::WrdKusabiKajyuu(out); }
 
 void CPrnWrdCollapse::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& out) {
   DrawCorrect();
-  const int16_t method = ReportKouhouType();
-  if (!Offers(method)) return;
-  const bool catalogue = method == kKouhouSoilCrete || method == kKouhouEasyShelf;
-
-  if (catalogue) {
-    // The front table and the collapse figure share the first page.
-    PrintWordModule::WrdHeiyouHyouDai(out);
-    WriteCollapseFigure(out);
-    WriteAncBarKento(out);
-    out.NewPage();
-    PrintWordModule5::DrawWordHyouSoil(out, 0);
-  } else {
-    if (method == kKouhouFukituke && ReportSyousaType != 0) BranchNoriWrdModule::DrawHoukaiHyou(out);
-    else WriteHead(out);
-    out.NewPage();
-    WriteCollapseFigure(out);
-    WriteAncBarKento(out);
-  }
-  if (LoStartFlg == 0) return;
-
-  out.NewPage();
-  WriteWeights(out, method);
-  out.NewPage();
-  WriteLoads(out);
-  out.NewPage();
-  WriteMoments(out, method);
-
-  if (method == kKouhouFukituke) {
-    if (Yokowaku()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawYokoJyuuryo(out);
-      out.NewPage();
-      BranchNoriWrdModule::DrawYokoMmtSdr(out);
-      out.NewPage();
-      BranchNoriWrdModule::DrawMmaxSmax(out);
-    }
-    WriteMemberChapter(out);
-    if (HasAncBar() && Yokowaku()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawSyuAncBar(out);
-    }
-    PrintWordModule5::DrawWordTugiteChapter(out);
-  } else if (method == kKouhouSoilCrete) {
-    out.NewPage();
-    PrintWordModule5::DrawWordRptSoil(out);
-  } else if (method == kKouhouEasyShelf) {
-    if (HasAncBar()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawYokoJyuuryo(out);
-    }
-    out.NewPage();
-    PrintWordModule5::DrawWordRptEasyShelf(out);
-    if (HasAncBar()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawSyuAncBar(out);
-    }
-  } else {
-    // The RT frame is checked by limit states whatever the design method.
-    if (HasAncBar()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawYokoJyuuryo(out);
-    }
-    PrintWordModule5::DrawWordGenkaiChapter(out);
-    if (HasAncBar()) {
-      out.NewPage();
-      BranchNoriWrdModule::DrawSyuAncBar(out);
-    }
-    PrintWordModule5::DrawWordTugiteChapter(out);
-  }
+  if (!frame_only_chapters::Offers(Kind(), ReportKouhouType())) return;
+  chapters::Walk(frame_only_chapters::Rows(Kind()), report::Rendering::Word, LoStartFlg != 0, 0,
+                 [&](Chapter chapter, int16_t) { WriteChapter(out, chapter); });
 }
 
 // --- case 1
-
-bool CPrnWrdArc::Offers(int16_t method) const {
-  return method == kKouhouFukituke || method == kKouhouSoilCrete || method == kKouhouEasyShelf ||
-         method == kKouhouRTFrame;
-}
 
 void CPrnWrdArc::WriteWeights(docout::WordPrintOut& out, int16_t) const {
   PrintWordModule::WrdEnkoJyuuryo(out);
@@ -221,8 +149,6 @@ void CPrnWrdArc::WriteMoments(docout::WordPrintOut& out, int16_t method) const {
 
 // --- case 2
 
-bool CPrnWrdKusabi::Offers(int16_t method) const { return method == kKouhouFukituke || method == kKouhouRTFrame; }
-
 void CPrnWrdKusabi::WriteWeights(docout::WordPrintOut& out, int16_t) const {
   PrintWordModule3::WrdKusabiJyuuryo2(out);
   WriteSnowPages(out, nullptr);
@@ -236,11 +162,6 @@ void CPrnWrdKusabi::WriteMoments(docout::WordPrintOut& out, int16_t method) cons
 
 // --- cases 3 and 22
 
-bool CPrnWrdWedge::Offers(int16_t method) const {
-  return method == kKouhouFukituke || method == kKouhouSoilCrete || method == kKouhouEasyShelf ||
-         method == kKouhouRTFrame;
-}
-
 void CPrnWrdWedge::WriteWeights(docout::WordPrintOut& out, int16_t method) const {
   WriteFrameAndSoilMass(out, method);
   // The snow on the vertical frames opens a page of its own.
@@ -253,10 +174,6 @@ void CPrnWrdWedge::WriteMoments(docout::WordPrintOut& out, int16_t method) const
 }
 
 // --- cases 10 and 23
-
-bool CPrnWrdJyoubu::Offers(int16_t method) const {
-  return method == kKouhouFukituke || method == kKouhouSoilCrete || method == kKouhouRTFrame;
-}
 
 void CPrnWrdJyoubu::WriteWeights(docout::WordPrintOut& out, int16_t method) const {
   WriteFrameAndSoilMass(out, method);
