@@ -1,5 +1,7 @@
 #include "report/common/number_notation.h"
 
+#include <algorithm>
+
 #include "core/common/no_value.h"
 #include "core/common/type_module.h"
 #include "platform/text/vb_number.h"
