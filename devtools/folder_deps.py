@@ -20,10 +20,14 @@ import sys
 # The layers of the program, bottom to top (app/README.md); a folder may use
 # the folders of the layers below its own. Folders of one layer know nothing
 # of each other, but for the checking folders on top, which may use
-# everything. report/harness renders a case for the tools and tests and is
-# no part of the program, so it sits with them; only its registry, where
-# the chapter areas enter their sections, belongs to the report. An entry
-# names a folder or, without its ending, a file pair.
+# everything, and the sub-folders of one folder (the chapter areas of the
+# report use each other's pages). The report stands in layers of its own:
+# the page engine, the sections, what both renderings share, the frames a
+# chapter is written through, the chapter areas, the chapter order, the
+# composers of whole reports, the registration of all. report/harness
+# renders a case for the tools and tests and is no part of the program, so
+# it sits with them. An entry names a folder or, without its ending, a file
+# pair.
 LAYERS = [
     ["platform"],
     ["core", "docout"],
@@ -31,7 +35,14 @@ LAYERS = [
     ["cases", "reference"],
     ["pages"],
     ["results"],
-    ["report", "report/harness/registry"],
+    ["report/print/engine"],
+    ["report/sections"],
+    ["report/common"],
+    ["report/print/frame", "report/word/frame"],
+    ["report/member", "report/stability", "report/summary", "report/gtframe", "report/sankou"],
+    ["report/chapters"],
+    ["report/print", "report/word"],
+    ["report"],
     ["app"],
     ["tools"],
     ["devtools", "bench", "tests", "report/harness"],

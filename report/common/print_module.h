@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-class CPrint;
+#include "report/print/engine/heading_counters.h"
 
-// The heading counters: set to 0 at the start of every report (printed:
-// CPrint::DrawCorrect; Word: its report class), counted up by the titles.
-inline int16_t ChapterNo = 0;
-inline int16_t SectionNo = 0;
-inline int16_t SubSectionNo = 0;
+class CPrint;
 
 namespace PrintModule {
 

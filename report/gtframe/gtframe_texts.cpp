@@ -9,12 +9,12 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_word_module6.h"
 #include "report/gtframe/gtframe_choices.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/summary/frame_outline_tables.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 #include "shell/app_paths.h"
 
 // The values are the calculation's, stored rounded to their display
@@ -585,7 +585,7 @@ void RegisterSections() {
   RegisterFormFillers();
   for (const Form& f : kForms) {
     const std::string name = f.name;
-    harness::WordSectionWriter writer;
+    report::WordSectionWriter writer;
     if (name == "Rpt_HyouTitle")
       // The Word report writes its own site block in this place.
       writer = [](docout::WordPrintOut& out, int32_t) {
@@ -597,7 +597,7 @@ void RegisterSections() {
         NoteCandidate();
         WriteFormTexts(out, name);
       };
-    harness::RegisterSection(name, [](int32_t) { NoteCandidate(); }, writer);
+    report::RegisterSection(name, [](int32_t) { NoteCandidate(); }, writer);
   }
 }
 

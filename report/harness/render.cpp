@@ -23,21 +23,21 @@
 #include "platform/ui/message_service.h"
 #include "platform/word/document.h"
 #include "report/harness/listing.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/engine/prn_script.h"
+#include "report/print/frame/sequencer.h"
 #include "report/print/print_driver.h"
-#include "report/print/sequencer.h"
 #include "report/sankou/print_sankou_report.h"
 #include "report/sankou/print_sankou_word_module.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/word/cword_prn.h"
+#include "report/word/frame/word_writer.h"
 #include "report/word/print_word_module.h"
-#include "report/word/word_writer.h"
 #include "shell/app_paths.h"
 #include "shell/word_out.h"
 
@@ -169,9 +169,9 @@ void RenderPrinted(const RenderRequest& request, RenderResult& result) {
       ScriptSeqArgs args(script, surface);
       const int32_t argument = request.argument.value_or(0);
       if (request.target == Target::Chapter) {
-        FindChapter(request.name)->printed(args, argument);
+        report::FindChapter(request.name)->printed(args, argument);
       } else {
-        const SectionEntry& entry = *FindSection(request.name);
+        const report::SectionEntry& entry = *report::FindSection(request.name);
         report::Form* form = report::Load(QString::fromStdString(entry.name));
         if (entry.fill) entry.fill(argument);
         if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) {
@@ -238,9 +238,9 @@ void RenderWord(const RenderRequest& request, RenderResult& result) {
       CWordPrn counters;
       counters.DrawCorrect();
       if (request.target == Target::Chapter)
-        FindChapter(request.name)->word(out, argument);
+        report::FindChapter(request.name)->word(out, argument);
       else
-        FindSection(request.name)->writer(out, argument);
+        report::FindSection(request.name)->writer(out, argument);
       out.SetPageNo(1, 0);
     } catch (const std::exception& e) {
       raised = true;
@@ -292,15 +292,15 @@ RenderResult Render(const RenderRequest& request) {
   }
   if (result.status == 0) {
     ReportSyousaType = request.design >= 0 ? request.design : static_cast<int16_t>(CurSyousaType != 0 ? 1 : 0);
-    ClearMissingSections();
+    report::ClearMissingSections();
     if (request.rendering == Rendering::Printed)
       RenderPrinted(request, result);
     else
       RenderWord(request, result);
     // A page the report could not compose fails the render, naming it.
-    if (!MissingSections().empty()) {
+    if (!report::MissingSections().empty()) {
       std::string names;
-      for (const std::string& name : MissingSections()) names += " " + name;
+      for (const std::string& name : report::MissingSections()) names += " " + name;
       result.status = 1;
       result.message = "the report has no section" + names;
     }

@@ -7,8 +7,8 @@
 
 #include "core/shared_state.h"
 #include "report/common/case_table.h"
-#include "report/harness/registry.h"
 #include "report/report_registration.h"
+#include "report/sections/registry.h"
 
 namespace harness {
 
@@ -38,25 +38,25 @@ int Bad(const Tool& t, const std::string& why, bool usage = false) {
   return 2;
 }
 
-std::string ArgumentText(const Argument& a) {
+std::string ArgumentText(const report::Argument& a) {
   if (a.name.empty()) return std::string();
   return "(" + a.name + " " + std::to_string(a.low) + " to " + std::to_string(a.high) + ")";
 }
 
 void List(std::FILE* out) {
-  for (const ChapterEntry& c : Chapters())
+  for (const report::ChapterEntry& c : report::Chapters())
     std::fprintf(out, "chapter %s / %s%s\n", c.printedName.c_str(), c.wordName.c_str(),
                  ArgumentText(c.argument).c_str());
-  for (const SectionEntry& s : Sections())
+  for (const report::SectionEntry& s : report::Sections())
     std::fprintf(out, "section %s%s\n", s.name.c_str(), ArgumentText(s.argument).c_str());
 }
 
 std::string Names(Target target) {
   std::string names;
   if (target == Target::Chapter)
-    for (const ChapterEntry& c : Chapters()) names += " " + c.printedName + " " + c.wordName;
+    for (const report::ChapterEntry& c : report::Chapters()) names += " " + c.printedName + " " + c.wordName;
   else
-    for (const SectionEntry& s : Sections()) names += " " + s.name;
+    for (const report::SectionEntry& s : report::Sections()) names += " " + s.name;
   return names.empty() ? " (none registered)" : names;
 }
 
@@ -85,7 +85,7 @@ int RunTool(Rendering rendering, int argc, char** argv) {
       if (i >= argc) return Bad(t, a + " needs a name");
       if (request.target != Target::Report) return Bad(t, "one --chapter or --section at a time");
       request.target = a == "--chapter" ? Target::Chapter : Target::Section;
-      if (!ParseNamed(argv[i], request.name, request.argument))
+      if (!report::ParseNamed(argv[i], request.name, request.argument))
         return Bad(t, a + " " + argv[i] + ": NAME or NAME(N) expected");
       ++i;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
@@ -123,14 +123,14 @@ int RunTool(Rendering rendering, int argc, char** argv) {
 
   report::RegisterReports();
   if (request.target == Target::Chapter) {
-    const ChapterEntry* c = FindChapter(request.name);
+    const report::ChapterEntry* c = report::FindChapter(request.name);
     if (!c) return Bad(t, "no chapter " + request.name + "; the chapters:" + Names(Target::Chapter));
-    const std::string bad = CheckArgument(request.name, c->argument, request.argument);
+    const std::string bad = report::CheckArgument(request.name, c->argument, request.argument);
     if (!bad.empty()) return Bad(t, bad);
   } else if (request.target == Target::Section) {
-    const SectionEntry* s = FindSection(request.name);
+    const report::SectionEntry* s = report::FindSection(request.name);
     if (!s) return Bad(t, "no section " + request.name + "; the sections:" + Names(Target::Section));
-    const std::string bad = CheckArgument(request.name, s->argument, request.argument);
+    const std::string bad = report::CheckArgument(request.name, s->argument, request.argument);
     if (!bad.empty()) return Bad(t, bad);
   }
 

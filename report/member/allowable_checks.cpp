@@ -12,11 +12,11 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/common/prn_common_tools.h"
-#include "report/harness/registry.h"
 #include "report/member/member_choices.h"
 #include "report/member/no_member_design.h"
-#include "report/print/sequencer.h"
-#include "report/word/word_writer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -465,7 +465,7 @@ void DrawWordOuryokuChapter(docout::WordPrintOut& WordPrnOut) {
 namespace member {
 
 void RegisterAllowableChecks() {
-  const harness::Argument side{"frame side", 0, 1};
+  const report::Argument side{"frame side", 0, 1};
   using SidePrinted = void (*)(int16_t);
   using SideWritten = void (*)(int16_t, docout::WordPrintOut&);
   const std::tuple<const char*, SidePrinted, SideWritten> checks[] = {
@@ -481,13 +481,13 @@ void RegisterAllowableChecks() {
       {"InsOrkStarLapTekkinRyo", PrintModule::PrnOrkStarLapTekkinRyo, PrintWordModule::WrdOrkStarLapTekkinRyo},
   };
   for (const auto& [name, fill, write] : checks)
-    harness::RegisterSection(
+    report::RegisterSection(
         name, [fill](int32_t s) { fill(static_cast<int16_t>(s)); },
         [write](docout::WordPrintOut& out, int32_t s) { write(static_cast<int16_t>(s), out); }, side);
   // The notice as designed.
-  harness::RegisterSection("InsOrkStarlapERR", nullptr,
+  report::RegisterSection("InsOrkStarlapERR", nullptr,
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdOrkStarLapERR(out); });
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawOuryokuChapter", "DrawWordOuryokuChapter", [](SeqArgs& a, int32_t) { PrintModule5::DrawOuryokuChapter(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordOuryokuChapter(out); });
 }

@@ -8,7 +8,7 @@
 #include "report/member/bearing_texts.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 

@@ -3,13 +3,13 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
-#include "report/harness/registry.h"
 #include "report/member/bearing_anchor_bar.h"
 #include "report/member/bearing_ground.h"
 #include "report/member/bearing_plate.h"
 #include "report/member/bearing_stress.h"
 #include "report/member/member_choices.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
 
 namespace BranchAncModule {
 
@@ -69,27 +69,27 @@ void DrawPrate(docout::WordPrintOut& WordPrnOut) { PrintWordModule::WrdPrate(Wor
 namespace member {
 
 void RegisterBearingSections() {
-  harness::RegisterSection("InsSiatu", [](int32_t) { PrintModule::PrnSiatu(); },
+  report::RegisterSection("InsSiatu", [](int32_t) { PrintModule::PrnSiatu(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSiatu(out); });
-  harness::RegisterSection("InsSiatu1_1", [](int32_t) { PrintModule::PrnSiatu1_1(); },
+  report::RegisterSection("InsSiatu1_1", [](int32_t) { PrintModule::PrnSiatu1_1(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSiatu1_1(out); });
-  harness::RegisterSection("InsSiatu1_2", [](int32_t) { PrintModule::PrnSiatu1_2(); },
+  report::RegisterSection("InsSiatu1_2", [](int32_t) { PrintModule::PrnSiatu1_2(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSiatu1_2(out); });
-  harness::RegisterSection("InsSiatu2", [](int32_t) { PrintModule::PrnSiatu2(); },
+  report::RegisterSection("InsSiatu2", [](int32_t) { PrintModule::PrnSiatu2(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSiatu2(out); });
-  harness::RegisterSection("InsPlate", [](int32_t) { PrintModule::PrnPlate(); },
+  report::RegisterSection("InsPlate", [](int32_t) { PrintModule::PrnPlate(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdPrate(out); });
-  harness::RegisterSection("InsAncBarKento", [](int32_t) { PrintModule::PrnAncBarKento(); },
+  report::RegisterSection("InsAncBarKento", [](int32_t) { PrintModule::PrnAncBarKento(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdAncBarKento(out); });
-  harness::RegisterSection("InsSyuAncBar", [](int32_t) { PrintModule::PrnSyuAncBar(); },
+  report::RegisterSection("InsSyuAncBar", [](int32_t) { PrintModule::PrnSyuAncBar(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdSyuAncBar(out); });
-  harness::RegisterSection("InsJibanshijiryoku", [](int32_t) { PrintModule3::PrnJibanshijiryoku(); },
+  report::RegisterSection("InsJibanshijiryoku", [](int32_t) { PrintModule3::PrnJibanshijiryoku(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJibanshijiryoku(out); });
-  harness::RegisterSection("InsJibanshijiryoku2", [](int32_t) { PrintModule3::PrnJibanshijiryoku2(); },
+  report::RegisterSection("InsJibanshijiryoku2", [](int32_t) { PrintModule3::PrnJibanshijiryoku2(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule3::WrdJibanshijiryoku2(out); });
-  harness::RegisterChapter("DrawSiatu", "DrawSiatu", [](SeqArgs& a, int32_t) { BranchAncModule::DrawSiatu(a); },
+  report::RegisterChapter("DrawSiatu", "DrawSiatu", [](SeqArgs& a, int32_t) { BranchAncModule::DrawSiatu(a); },
                            [](docout::WordPrintOut& out, int32_t) { BranchAncWrdModule::DrawSiatu(out); });
-  harness::RegisterChapter("DrawPlate", "DrawPrate", [](SeqArgs& a, int32_t) { BranchAncModule::DrawPlate(a); },
+  report::RegisterChapter("DrawPlate", "DrawPrate", [](SeqArgs& a, int32_t) { BranchAncModule::DrawPlate(a); },
                            [](docout::WordPrintOut& out, int32_t) { BranchAncWrdModule::DrawPrate(out); });
 }
 

@@ -11,7 +11,7 @@
 #include "report/common/prn_common_tools.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 

@@ -7,15 +7,15 @@
 #include "docout/word_print_out.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/member/genkai.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/sections/compiled_forms.h"
-#include "report/word/print_word_module5.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/print_word_module5.h"
 
 // The Word branch of the builders differs only in:
 // - the soil-crete resisting-moment comment beginning with one blank (print two);
@@ -214,12 +214,12 @@ void RegisterCatalogueCheckSections() {
     report::RegisterSelfFill(QString::fromUtf8(name), [name](report::Form& form) {
       report::Fill(form, CatalogueCheckTexts(name, Rendering::Printed));
     });
-    harness::RegisterSection(name, nullptr, [name](docout::WordPrintOut& out, int32_t) { WritePage(out, name); });
+    report::RegisterSection(name, nullptr, [name](docout::WordPrintOut& out, int32_t) { WritePage(out, name); });
   }
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawRptSoil", "DrawWordRptSoil", [](SeqArgs& a, int32_t) { PrintModule5::DrawRptSoil(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordRptSoil(out); });
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawRptEasyShelf", "DrawWordRptEasyShelf", [](SeqArgs& a, int32_t) { PrintModule5::DrawRptEasyShelf(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordRptEasyShelf(out); });
 }

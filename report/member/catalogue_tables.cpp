@@ -4,14 +4,14 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "report/common/number_notation.h"
-#include "report/harness/registry.h"
 #include "report/member/catalogue_checks.h"
 #include "report/member/member_texts.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 
 // Both renderings write the same texts; the Word tables join with
 // LastDelete where the printed stack places the tables by their heights.
@@ -214,10 +214,10 @@ void RegisterCatalogueSections() {
     const char* name = t.section;
     report::RegisterSelfFill(QString::fromUtf8(name),
                              [name](report::Form& form) { report::Fill(form, CatalogueTableTexts(name)); });
-    harness::RegisterSection(name, nullptr, [name](docout::WordPrintOut& out, int32_t) { WriteTable(out, name); });
+    report::RegisterSection(name, nullptr, [name](docout::WordPrintOut& out, int32_t) { WriteTable(out, name); });
   }
-  const harness::Argument flag{"continueFlag", -1, 1};
-  harness::RegisterChapter(
+  const report::Argument flag{"continueFlag", -1, 1};
+  report::RegisterChapter(
       "DrawHyouSoil", "DrawWordHyouSoil",
       [](SeqArgs& a, int32_t f) { PrintModule5::DrawHyouSoil(a, static_cast<int16_t>(f)); },
       [](docout::WordPrintOut& out, int32_t f) { PrintWordModule5::DrawWordHyouSoil(out, static_cast<int16_t>(f)); }, flag);

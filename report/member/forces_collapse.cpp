@@ -6,8 +6,8 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/member/member_choices.h"
+#include "report/sections/registry.h"
 
 namespace member {
 
@@ -161,7 +161,7 @@ void RegisterCollapseSections() {
       {"InsMmaxSmax2", MmaxSmax2Texts},
   };
   for (const Page& p : pages)
-    harness::RegisterSection(
+    report::RegisterSection(
         p.section, [p](int32_t) { FillForm(p.section, p.build(Rendering::Printed)); },
         [p](docout::WordPrintOut& out, int32_t) { WriteSection(out, p.section, [p] { return p.build(Rendering::Word); }); });
 }

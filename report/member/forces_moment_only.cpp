@@ -5,9 +5,9 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 
 namespace member {
 
@@ -111,18 +111,18 @@ void RegisterMomentOnlySections() {
   report::RegisterSelfFill(QStringLiteral("InsEnkoMmaxOnly"),
                            [](report::Form& form) { report::Fill(form, EnkoMmaxOnlyTexts(Rendering::Printed)); });
   // The harness starts the form itself; the layout flag is set before.
-  harness::RegisterSection(
+  report::RegisterSection(
       "InsMmaxOnly", [](int32_t part) { g_mmaxOnlyFlag = static_cast<int16_t>(part); },
       [](docout::WordPrintOut& out, int32_t part) {
         int16_t s = static_cast<int16_t>(part);
         PrintWordModule::WrdMmaxOnly(out, s);
       },
       {"slope part", 0, 2});
-  harness::RegisterSection("InsMmaxOnlyHyou", nullptr,
+  report::RegisterSection("InsMmaxOnlyHyou", nullptr,
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdMmaxOnlyHyou(out); });
-  harness::RegisterSection("InsKusabiMmaxOnly", nullptr,
+  report::RegisterSection("InsKusabiMmaxOnly", nullptr,
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdKusabiMmaxOnly(out); });
-  harness::RegisterSection("InsEnkoMmaxOnly", nullptr,
+  report::RegisterSection("InsEnkoMmaxOnly", nullptr,
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdEnkoMmaxOnly(out); });
 }
 

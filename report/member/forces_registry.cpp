@@ -1,9 +1,9 @@
 // The member-force sections as the harness renders them alone.
-#include "report/harness/registry.h"
 #include "report/member/forces_collapse.h"
 #include "report/member/forces_moment_only.h"
 #include "report/member/forces_span.h"
 #include "report/member/forces_uniform.h"
+#include "report/sections/registry.h"
 
 namespace member {
 
@@ -18,22 +18,22 @@ int16_t PartOf(int32_t argument) { return static_cast<int16_t>(argument % 10); }
 }  // namespace
 
 void RegisterForceSections() {
-  const harness::Argument part{"slope part", 0, 2};
-  const harness::Argument sideAndPart{"10 × side + slope part", 0, 29};
-  harness::RegisterSection("InsToubunpuPt", [](int32_t) { PrintModule::PrnToubunpuPt(); },
+  const report::Argument part{"slope part", 0, 2};
+  const report::Argument sideAndPart{"10 × side + slope part", 0, 29};
+  report::RegisterSection("InsToubunpuPt", [](int32_t) { PrintModule::PrnToubunpuPt(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdToubunpuPt(out); });
   // Word only: the head of the uniform-load chapter.
-  harness::RegisterSection("WrdToubunpuKajyuu", nullptr,
+  report::RegisterSection("WrdToubunpuKajyuu", nullptr,
                            [](docout::WordPrintOut& out, int32_t a) {
                              int16_t s = Part(a);
                              PrintWordModule::WrdToubunpuKajyuu(out, s);
                            },
                            part);
-  harness::RegisterSection(
+  report::RegisterSection(
       "InsToubunpuZennaga", [](int32_t a) { FillToubunpuLength("InsToubunpuZennaga", SideOf(a), PartOf(a)); },
       [](docout::WordPrintOut& out, int32_t a) { PrintWordModule::WrdToubunpuZennaga(SideOf(a), out, PartOf(a)); },
       sideAndPart);
-  harness::RegisterSection(
+  report::RegisterSection(
       "InsToubunpuPitti", [](int32_t a) { FillToubunpuLength("InsToubunpuPitti", SideOf(a), PartOf(a)); },
       [](docout::WordPrintOut& out, int32_t a) { PrintWordModule::WrdToubunpuPitti(SideOf(a), out, PartOf(a)); },
       sideAndPart);
@@ -50,7 +50,7 @@ void RegisterForceSections() {
       {"InsToubunpuLineHalf", PrintModule::PrnToubunpuLineHalf, PrintWordModule::WrdToubunpuLineHalf},
   };
   for (const Model& m : models)
-    harness::RegisterSection(
+    report::RegisterSection(
         m.section, [fill = m.fill](int32_t a) { fill(Part(a)); },
         [write = m.write](docout::WordPrintOut& out, int32_t a) {
           int16_t s = Part(a);

@@ -6,8 +6,8 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/member/member_choices.h"
+#include "report/sections/registry.h"
 
 namespace member {
 
@@ -313,9 +313,9 @@ void RegisterSpanSections() {
       {"InsMmtSdrNasi", [](Rendering r, const MemberLayout& l) { return MmtSdrOverhangTexts(r, l, false); }},
       {"InsMmtSdrHari", [](Rendering r, const MemberLayout& l) { return MmtSdrOverhangTexts(r, l, true); }},
   };
-  const harness::Argument argument{"10 × side + slope part, -1 the frame-only horizontal frame", -1, 29};
+  const report::Argument argument{"10 × side + slope part, -1 the frame-only horizontal frame", -1, 29};
   for (const Page& p : pages)
-    harness::RegisterSection(
+    report::RegisterSection(
         p.section, [p](int32_t a) { FillForm(p.section, p.build(Rendering::Printed, LayoutOf(Rendering::Printed, a))); },
         [p](docout::WordPrintOut& out, int32_t a) {
           WriteSection(out, p.section, [p, a] { return p.build(Rendering::Word, LayoutOf(Rendering::Word, a)); });

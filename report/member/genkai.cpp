@@ -9,14 +9,14 @@
 #include "report/common/print_module.h"
 #include "report/common/prn_common_tools.h"
 #include "report/common/prn_tools.h"
-#include "report/harness/registry.h"
 #include "report/member/bearing_pages.h"
 #include "report/member/member_choices.h"
 #include "report/member/no_member_design.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
-#include "report/word/print_word_module5.h"
-#include "report/word/word_writer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/print_word_module5.h"
+#include "report/word/frame/word_writer.h"
 
 // The Word branch of the builders differs only in:
 // - "Setu"/"Setu2" the heading number alone, the template holding the text;
@@ -918,7 +918,7 @@ namespace member {
 
 void RegisterGenkaiSections() {
   using report::SectionTexts;
-  const harness::Argument side{"side", 0, 2};
+  const report::Argument side{"side", 0, 2};
   auto printed = [](const char* form, std::function<SectionTexts(int32_t)> texts) {
     return [form, texts](int32_t a) { report::Fill(*report::Load(QString::fromUtf8(form)), texts(a)); };
   };
@@ -926,10 +926,10 @@ void RegisterGenkaiSections() {
     return [form, texts](docout::WordPrintOut& out, int32_t a) { WriteSection(out, form, [&] { return texts(a); }); };
   };
   auto both = [&](const char* form, std::function<SectionTexts(Rendering, int32_t)> texts) {
-    harness::RegisterSection(form, printed(form, [texts](int32_t a) { return texts(Rendering::Printed, a); }),
+    report::RegisterSection(form, printed(form, [texts](int32_t a) { return texts(Rendering::Printed, a); }),
                              word(form, [texts](int32_t a) { return texts(Rendering::Word, a); }), side);
   };
-  harness::RegisterSection("InsS00", printed("InsS00", [](int32_t) { return GenkaiS00Texts(); }), nullptr);
+  report::RegisterSection("InsS00", printed("InsS00", [](int32_t) { return GenkaiS00Texts(); }), nullptr);
   for (const char* form : {"InsS01_1_1", "InsS01_1_2", "InsS01_1_3", "InsS01_1_4", "InsS01_1_5"}) both(form, GenkaiS01_1Texts);
   both("InsS01_2_1", [](Rendering, int32_t) { return GenkaiS01_2_1Texts(); });
   both("InsS01_2", GenkaiS01_2Texts);
@@ -942,7 +942,7 @@ void RegisterGenkaiSections() {
   both("InsS03_2", [](Rendering r, int32_t a) { return GenkaiS03Texts(r, a, false, true); });
   both("InsS03_3", [](Rendering r, int32_t a) { return GenkaiS03Texts(r, a, false, false); });
   both("InsS04", GenkaiS04Texts);
-  harness::RegisterSection("InsS05", [](int32_t a) { PrintModule5::PrnS05(a); },
+  report::RegisterSection("InsS05", [](int32_t a) { PrintModule5::PrnS05(a); },
                            [](docout::WordPrintOut& out, int32_t a) {
                              WriteSection(out, "InsS05", [a] { return GenkaiS05Texts(Rendering::Word, a); });
                              WordWriter::Picture(out, "#Zu#", GenkaiBendingFigure(KouhouType));
@@ -963,7 +963,7 @@ void RegisterGenkaiSections() {
   both("InsS11_True", GenkaiS11TrueTexts);
   for (const char* fixed : {"InsS07_1False", "InsS08_1False", "InsS08_OUT", "InsS11_False"})
     both(fixed, [](Rendering, int32_t) { return SectionTexts(); });
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawGenkaiChapter", "DrawWordGenkaiChapter", [](SeqArgs& a, int32_t) { PrintModule5::DrawGenkaiChapter(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordGenkaiChapter(out); });
 }

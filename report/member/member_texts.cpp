@@ -7,7 +7,7 @@
 #include "report/common/print_module.h"
 #include "report/print/engine/form.h"
 #include "report/sections/section_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 

@@ -4,10 +4,10 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
 #include "report/member/member_choices.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
 
 namespace member {
 
@@ -32,7 +32,7 @@ report::SectionTexts BuzaiNasiTexts(Rendering) {
 }
 
 void RegisterBuzaiNasiSection() {
-  harness::RegisterSection(
+  report::RegisterSection(
       "InsBuzaiNasi", [](int32_t) { FillForm("InsBuzaiNasi", BuzaiNasiTexts(Rendering::Printed)); },
       [](docout::WordPrintOut& out, int32_t) {
         WriteSection(out, "InsBuzaiNasi", [] { return BuzaiNasiTexts(Rendering::Word); });

@@ -8,12 +8,12 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/common/prn_common_tools.h"
-#include "report/harness/registry.h"
 #include "report/member/member_choices.h"
 #include "report/member/no_member_design.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
-#include "report/word/print_word_module5.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/print_word_module5.h"
 
 // The Word branch of the builders differs only in "Syo" of the
 // allowable-stress page without the two leading blanks.
@@ -346,9 +346,9 @@ namespace member {
 
 void RegisterTugiteSections() {
   using report::SectionTexts;
-  const harness::Argument side{"side", 0, 2};
+  const report::Argument side{"side", 0, 2};
   auto both = [&](const char* form, std::function<SectionTexts(Rendering, int32_t)> texts) {
-    harness::RegisterSection(
+    report::RegisterSection(
         form, [form, texts](int32_t a) { FillForm(form, texts(Rendering::Printed, a)); },
         [form, texts](docout::WordPrintOut& out, int32_t a) {
           WriteSection(out, form, [&] { return texts(Rendering::Word, a); });
@@ -364,7 +364,7 @@ void RegisterTugiteSections() {
   both("InsTugiteSeinou4", [](Rendering, int32_t a) { return TugiteSeinou4Texts(a, true); });
   both("InsTugiteSeinou5", [](Rendering, int32_t a) { return TugiteSeinou4Texts(a, false); });
   both("InsTugiteSeinou6", [](Rendering, int32_t a) { return TugiteSeinou6Texts(a); });
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawTugiteChapter", "DrawWordTugiteChapter", [](SeqArgs& a, int32_t) { PrintModule5::DrawTugiteChapter(a); },
       [](docout::WordPrintOut& out, int32_t) { PrintWordModule5::DrawWordTugiteChapter(out); });
 }

@@ -3,7 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 

@@ -9,11 +9,11 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "report/common/case_table.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/report_scripts.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "shell/document_file.h"
 
 namespace PrintModule {
@@ -66,11 +66,11 @@ void PrintReport(print::PrintControl& ctlVs, int16_t InsFlg) {
   ctlVs.SetOrientation(print::kPortrait);
   CurrentPrint = script.get();
   QCoreApplication::processEvents();
-  harness::ClearMissingSections();
+  report::ClearMissingSections();
   CurrentPrint->DrawReport(ctlVs.Surface(), InsFlg, 0);
   // The rest of the report is shown all the same, after the pages it lacks
   // are named.
-  if (const std::string missing = harness::MissingSectionsMessage(); !missing.empty())
+  if (const std::string missing = report::MissingSectionsMessage(); !missing.empty())
     ui::MsgBox(missing, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation, AppTitle);
   if (auto* window = qobject_cast<QDialog*>(ctlVs.window())) ui::ShowModal(*window, run.MainFrame());
 }

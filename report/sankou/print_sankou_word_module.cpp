@@ -4,7 +4,7 @@
 #include "docout/word_print_out.h"
 #include "report/sankou/print_sankou_report.h"
 #include "report/sankou/sankou_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 #include "shell/word_out.h"
 
 namespace PrintSankouWordModule {

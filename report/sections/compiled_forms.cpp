@@ -11,8 +11,8 @@
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/engine/report_picture.h"
-#include "report/harness/registry.h"
 #include "report/sections/compiler/section_layout.h"
+#include "report/sections/registry.h"
 
 namespace report {
 
@@ -55,7 +55,7 @@ class CompiledSelfFillingForm : public SelfFillingForm {
   void ReportSetData() override {
     const auto it = SelfFills().find(Name);
     if (it == SelfFills().end())
-      harness::NoteMissingSection(Name.toStdString());
+      report::NoteMissingSection(Name.toStdString());
     else if (it->second)
       it->second(*this);
   }

@@ -1,9 +1,9 @@
 // The check sections as the harness renders them alone.
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 #include "report/stability/checks_anchor.h"
 #include "report/stability/checks_rockbolt.h"
 #include "report/stability/checks_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace checks {
 
@@ -12,7 +12,7 @@ namespace {
 // The title template replaces nothing: the table's sequencer only opens it.
 void WriteRockTitle(docout::WordPrintOut& out) { WordWriter::OpenThroughForm(out, "WrdHyouRockKentoTitle.doc"); }
 
-const harness::PlainSection kEntries[] = {
+const report::PlainSection kEntries[] = {
     // The ground anchors.
     {"InsAnchorKouzai", PrintModule::PrnAnchorKouzai, PrintWordModule::WrdAnchorKouzai},
     {"InsAnchorTyou", PrintModule::PrnAnchorTyou, PrintWordModule::WrdAnchorTyou},
@@ -42,7 +42,7 @@ const harness::PlainSection kEntries[] = {
 }  // namespace
 
 void RegisterSections() {
-  harness::RegisterSections(kEntries);
+  report::RegisterSections(kEntries);
 }
 
 }  // namespace checks

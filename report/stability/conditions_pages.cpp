@@ -5,7 +5,7 @@
 #include "report/common/print_module.h"
 #include "report/stability/stability_choices.h"
 #include "report/stability/stability_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace stability {
 

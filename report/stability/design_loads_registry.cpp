@@ -1,18 +1,18 @@
 // The design-load sections as the harness renders them alone. The
 // chapter headings are printed pages; their Word rendering is the
 // framework's heading template with the same title.
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 #include "report/stability/design_loads_anchor.h"
 #include "report/stability/design_loads_opening.h"
 #include "report/stability/design_loads_rock.h"
 #include "report/stability/design_loads_texts.h"
-#include "report/word/print_word_module.h"
+#include "report/word/frame/print_word_module5.h"
 
 namespace design_loads {
 
 namespace {
 
-const harness::PlainSection kEntries[] = {
+const report::PlainSection kEntries[] = {
     {"InsSekkeiAncFai", PrintModule::PrnSekkeiAncFai, PrintWordModule::WrdSekkeiAncFai},
     {"InsSekkeiAncTan", PrintModule::PrnSekkeiAncTan, PrintWordModule::WrdSekkeiAncTan},
     {"InsSekkeiRockFai", PrintModule::PrnSekkeiRockFai, PrintWordModule::WrdSekkeiRockFai},
@@ -63,9 +63,9 @@ const Title kTitles[] = {
 
 void RegisterSections() {
   for (const Title& t : kTitles)
-    harness::RegisterSection(t.name, [f = t.fill](int32_t) { f(); },
+    report::RegisterSection(t.name, [f = t.fill](int32_t) { f(); },
                              [title = t.title](docout::WordPrintOut& out, int32_t) { PrintWordModule::WrdMidashi1(out, title); });
-  harness::RegisterSections(kEntries);
+  report::RegisterSections(kEntries);
 }
 
 }  // namespace design_loads

@@ -1,5 +1,5 @@
 // The rock-bolt sections as the harness renders them alone.
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 #include "report/stability/rockbolt_hokyou.h"
 #include "report/stability/rockbolt_soil.h"
 #include "report/stability/rockbolt_texts.h"
@@ -9,7 +9,7 @@ namespace rockbolt {
 
 namespace {
 
-const harness::PlainSection kEntries[] = {
+const report::PlainSection kEntries[] = {
     {"InsRockTyou", PrintModule::PrnRockTyou, PrintWordModule::WrdRockTyou},
     {"InsRockTyou1_2", PrintModule::PrnRockTyou1_2, PrintWordModule::WrdRockTyou1_2},
     {"InsRockTyouSendan", PrintModule::PrnRockTyouSendan, PrintWordModule::WrdRockTyouSendan},
@@ -30,7 +30,7 @@ const harness::PlainSection kEntries[] = {
 
 void RegisterSections() {
   RegisterSoilSheetFills();
-  harness::RegisterSections(kEntries);
+  report::RegisterSections(kEntries);
 }
 
 }  // namespace rockbolt

@@ -2,7 +2,7 @@
 
 #include "report/print/engine/form.h"
 #include "report/stability/shapes_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 using stability::FillShape;
 using stability::WriteShape;

@@ -1,6 +1,6 @@
 // The shape pages and the stability summary row as the harness renders
 // them alone.
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 #include "report/stability/shapes_pages.h"
 #include "report/stability/shapes_texts.h"
 
@@ -8,7 +8,7 @@ namespace stability {
 
 namespace {
 
-const harness::PlainSection kEntries[] = {
+const report::PlainSection kEntries[] = {
     {"InsAnchorSHoukai", PrintModule2::PrnAnchorSHoukai, PrintWordModule2::WrdAnchorSHoukai},
     {"InsAnchorSHoukaiW", PrintModule2::PrnAnchorSHoukaiW, PrintWordModule2::WrdAnchorSHoukaiW},
     {"InsAnchorANorikeijyou", PrintModule2::PrnAnchorANorikeijyou, PrintWordModule2::WrdAnchorANoriKeijyou},
@@ -40,7 +40,7 @@ const harness::PlainSection kEntries[] = {
 }  // namespace
 
 void RegisterShapeSections() {
-  harness::RegisterSections(kEntries);
+  report::RegisterSections(kEntries);
 }
 
 }  // namespace stability

@@ -1,5 +1,5 @@
 // The stability sections as the harness renders them alone.
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 #include "report/stability/conditions_pages.h"
 #include "report/stability/planned_slope.h"
 #include "report/stability/present_terrain.h"
@@ -9,7 +9,7 @@ namespace stability {
 
 namespace {
 
-const harness::PlainSection kEntries[] = {
+const report::PlainSection kEntries[] = {
     // The calculation conditions.
     {"InsAnchorBGanmaTitle", PrintModule2::PrnAnchorBGanmaTitle, PrintWordModule2::WrdAnchorBGanmaTitle},
     {"InsAnchorBGanmaNomal", nullptr, PrintWordModule2::WrdAnchorBGanmaNomal},
@@ -42,7 +42,7 @@ const harness::PlainSection kEntries[] = {
 }  // namespace
 
 void RegisterSections() {
-  harness::RegisterSections(kEntries);
+  report::RegisterSections(kEntries);
 }
 
 }  // namespace stability

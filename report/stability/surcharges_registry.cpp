@@ -1,6 +1,6 @@
 // The surcharge sections as the harness renders them alone.
-#include "report/harness/registry.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/stability/surcharges_loads.h"
 #include "report/stability/surcharges_restraint.h"
 #include "report/stability/surcharges_snow.h"
@@ -17,7 +17,7 @@ using PartWriter = void (*)(docout::WordPrintOut&, int16_t&);
 
 // A page of the sub-section, the slope part its argument.
 void RegisterPart(const char* name, PartFill fill, PartWriter writer) {
-  harness::RegisterSection(
+  report::RegisterSection(
       name,
       [fill](int32_t argument) {
         int16_t part = static_cast<int16_t>(argument);
@@ -48,11 +48,11 @@ void RegisterSections() {
   RegisterPart("InsAnchorBWakuJyuuryoKodan", PrintModule2::PrnAnchorBWakuJyuuryoKodan, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan);
   RegisterPart("InsHeiyouJyoubuKodan", PrintModule2::PrnHeiyouJyoubuKodan, PrintWordModule2::WrdHeiyouJyoubuKodan);
   RegisterPart("InsAnchorBWakuJyuuryoKodan0", PrintModule2::PrnAnchorBWakuJyuuryoKodan0, PrintWordModule2::WrdAnchorBWakuJyuuryoKodan0);
-  harness::RegisterSection("InsAnchorBYokushiryoku", [](int32_t) { PrintModule2::PrnAnchorBYokushiryoku(); },
+  report::RegisterSection("InsAnchorBYokushiryoku", [](int32_t) { PrintModule2::PrnAnchorBYokushiryoku(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule2::WrdAnchorBYokushiryoku(out); });
-  harness::RegisterSection("InsAnchor2BYokushiryoku", [](int32_t) { PrintModule4::PrnAnchor2BYokushiryoku(); },
+  report::RegisterSection("InsAnchor2BYokushiryoku", [](int32_t) { PrintModule4::PrnAnchor2BYokushiryoku(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule4::WrdAnchor2BYokushiryoku(out); });
-  harness::RegisterSection("InsAnchorBWakuKeikaku", [](int32_t) { PrintModule2::PrnAnchorBWakuKeikaku(); },
+  report::RegisterSection("InsAnchorBWakuKeikaku", [](int32_t) { PrintModule2::PrnAnchorBWakuKeikaku(); },
                            [](docout::WordPrintOut& out, int32_t) { PrintWordModule2::WrdAnchorBWakuKeikaku(out); });
 }
 

@@ -4,7 +4,7 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/summary/frame_layout_tables.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/limit_state_tables.h"

@@ -8,7 +8,7 @@
 #include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/report_picture.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 

@@ -7,9 +7,9 @@
 #include "docout/word_out_host.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 #include "report/word/word_report_table.h"
-#include "report/word/word_writer.h"
 #include "shell/document_file.h"
 #include "shell/report_seam.h"
 #include "shell/word_out.h"
@@ -32,7 +32,7 @@ void PrintWordReport(int32_t& LoStartFlg) {
   docout::WordPrintOut& out = shell::WordOut();
   // A case without a class ends with the empty document, as any report
   // that stops before its first chapter.
-  harness::ClearMissingSections();
+  report::ClearMissingSections();
   try {
     out.WordStart();
     DrawWordReport(LoStartFlg, out);
@@ -40,7 +40,7 @@ void PrintWordReport(int32_t& LoStartFlg) {
     // Ended below; the state tells WordEnd whether to show what was written.
   }
   // Named before the document opens; the rest of it is written all the same.
-  if (const std::string missing = harness::MissingSectionsMessage(); !missing.empty())
+  if (const std::string missing = report::MissingSectionsMessage(); !missing.empty())
     docout::CurrentWordOutHost().Message(missing, AppTitle);
   try {
     out.WordEnd();
@@ -58,11 +58,6 @@ void DrawWordReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) {
 }
 
 CWordPrn* CurrentWordPrn() { return CurrentSlot().get(); }
-
-void WrdMidashi1(docout::WordPrintOut& WordPrnOut, const std::string& title) {
-  if (!WordWriter::Open(WordPrnOut, "WrdMidashi1.doc")) return;
-  WordWriter::Set(WordPrnOut, "#L1#", PrintModule::ChapterTitle(title));
-}
 
 void InstallWordReport() {
   shell::CurrentReportEntries().wordReport = [](int16_t flag) {

@@ -30,10 +30,6 @@ void DrawWordReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut);
 // before the first.
 CWordPrn* CurrentWordPrn();
 
-// The heading template WrdMidashi1.doc with "#L1#" as the next chapter
-// title; nothing set when the engine is too old.
-void WrdMidashi1(docout::WordPrintOut& WordPrnOut, const std::string& title);
-
 // Puts PrintWordReport in place of the result screens' Word entry (the
 // program and its tools at start-up).
 void InstallWordReport();

@@ -2,7 +2,7 @@
 
 #include "report/common/case_table.h"
 #include "report/common/print_module.h"
-#include "report/word/print_word_module5.h"
+#include "report/word/frame/print_word_module5.h"
 
 namespace {
 

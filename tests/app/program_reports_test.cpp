@@ -22,7 +22,6 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/print/print_control.h"
 #include "platform/ui/file_dialogs.h"
@@ -31,9 +30,10 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/tab_strip.h"
+#include "report/harness/case_run.h"
 #include "report/harness/listing.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/preview_dlg.h"
+#include "report/sections/registry.h"
 #include "shell/app_paths.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
@@ -231,7 +231,7 @@ class ProgramReports : public testing::TestWithParam<Group> {
       c.printed.plan = std::move(listing.plan);
       c.printed.fields = std::move(listing.fields);
     }
-    for (const std::string& name : harness::MissingSections()) c.error += "printed: no section " + name + "\n";
+    for (const std::string& name : report::MissingSections()) c.error += "printed: no section " + name + "\n";
 
     {
       const QTemporaryDir dir;
@@ -248,7 +248,7 @@ class ProgramReports : public testing::TestWithParam<Group> {
       const bool opened = launches.opened.size() == 1 && QFileInfo::exists(QString::fromStdString(launches.opened[0]));
       if (!opened) c.error += "word: the document was not handed over\n";
     }
-    for (const std::string& name : harness::MissingSections()) c.error += "word: no section " + name + "\n";
+    for (const std::string& name : report::MissingSections()) c.error += "word: no section " + name + "\n";
     c.error += Messages(messages);
     return c;
   }

@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
-#include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
 #include "report/print/sequencers/anchor_sequencers.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
+#include "report/sections/registry.h"
 #include "report/stability/anchor_seq_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/word/sequencers/anchor_sequencers.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ const char* const kWordOnly = "WordOnly.";
 
 void RegisterTestChapters() {
   using docout::WordPrintOut;
-  harness::RegisterChapter(
+  report::RegisterChapter(
       std::string(kAfterSection) + "DrawWakuJyuuryo", std::string(kAfterSection) + "DrawAnchorBWakuJyuuryo",
       [](SeqArgs& a, int32_t p) { BranchAncModule::DrawWakuJyuuryo(a, static_cast<int16_t>(p)); },
       [](WordPrintOut& out, int32_t p) {
@@ -86,7 +86,7 @@ void RegisterTestChapters() {
       {"DrawSSAKekkaOfCase", BranchAncWrdModule::DrawSSAKekkaOfCase},
       {"DrawSSACalcOfCase", BranchAncWrdModule::DrawSSACalcOfCase}};
   for (const auto& [name, write] : shared)
-    harness::RegisterChapter(
+    report::RegisterChapter(
         std::string(kWordOnly) + name, std::string(kWordOnly) + name + ".Word", [](SeqArgs&, int32_t) {},
         [write = write](WordPrintOut& out, int32_t) { write(out); });
 }

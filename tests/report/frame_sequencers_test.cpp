@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
-#include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
+#include "report/sections/registry.h"
 #include "tests/report/office_tools.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/gtframe_scripts.h"
 #include "report/report_registration.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/word/classes/gtframe_classes.h"
 #include "report/word/word_report_table.h"

@@ -21,16 +21,16 @@
 #include "cases/step_table.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/gtframe/gtframe_texts.h"
 #include "report/harness/case_run.h"
+#include "report/harness/render.h"
 #include "report/report_registration.h"
+#include "report/sections/registry.h"
+#include "report/stability/design_loads_choices.h"
 #include "report/stability/rockbolt_choices.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_texts.h"
 #include "report/stability/stability_choices.h"
-#include "report/stability/design_loads_choices.h"
-#include "report/gtframe/gtframe_texts.h"
-#include "report/harness/registry.h"
-#include "report/harness/render.h"
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "shell/document_file.h"
 #include "tests/report/harness_fixture.h"
@@ -636,7 +636,7 @@ std::vector<Run> RockChapterRuns() {
       else if (y.KentouType != 0) list.push_back({"DrawSekkeiRockKentou", {}});
       for (const auto& [named, values] : list) {
         Run run{sample, caseNo, kChapter, {}, values};
-        harness::ParseNamed(named, run.name, run.argument);
+        report::ParseNamed(named, run.name, run.argument);
         run.what = std::string(sample) + " case " + std::to_string(caseNo) + " " + named;
         runs.push_back(run);
       }
@@ -899,7 +899,7 @@ const Converted& All() {
     AddConverted(RenderBoth(RockRuns(), d), c, d);
     AddConverted(RenderBoth(RockChapterRuns(), d), c, d);
     using docout::WordPrintOut;
-    harness::RegisterChapter(
+    report::RegisterChapter(
         "AnchorFrontPage", "AnchorFrontPage.Word", [](SeqArgs&, int32_t) {},
         [](WordPrintOut& out, int32_t) {
           BranchAncWrdModule::DrawFrontPage(out);

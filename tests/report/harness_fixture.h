@@ -14,14 +14,14 @@
 #include "docout/word_print_out.h"
 #include "report/common/number_notation.h"
 #include "report/gtframe/gtframe_texts.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/shapes_texts.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace harness_fixture {
 
@@ -106,11 +106,11 @@ inline void WriteChapter(docout::WordPrintOut& out, int32_t) {
 // The registration; the chapter takes a slope part (unused) to show the
 // argument checks.
 inline void Register() {
-  harness::RegisterSection(kSummary, FillSummary, WriteSummary);
-  harness::RegisterSection(kFriction, FillFriction, WriteFriction);
+  report::RegisterSection(kSummary, FillSummary, WriteSummary);
+  report::RegisterSection(kFriction, FillFriction, WriteFriction);
   // The proof fills the friction page itself, in place of its real filler.
   report::RegisterSelfFill(QString::fromUtf8(kFriction), nullptr);
-  harness::RegisterChapter(kChapter, kWordChapter, DrawChapter, WriteChapter, {"slope part", 0, 2});
+  report::RegisterChapter(kChapter, kWordChapter, DrawChapter, WriteChapter, {"slope part", 0, 2});
 }
 
 // The real summary row again, for the tests after the proofs.

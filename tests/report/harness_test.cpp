@@ -17,10 +17,10 @@
 
 #include "report/harness/render.h"
 #include "report/harness/tool.h"
+#include "report/report_registration.h"
+#include "report/word/frame/word_writer.h"
 #include "tests/report/harness_fixture.h"
 #include "tests/report/pdf_tools.h"
-#include "report/report_registration.h"
-#include "report/word/word_writer.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST_F(Harness, AMissingTemplateEndsTheRenderAndIsNamed) {
 }
 
 TEST_F(Harness, AChapterThatRaisesKeepsWhatWasWritten) {
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawFailing", "WrdFailing",
       [](SeqArgs& a, int32_t) {
         harness_fixture::FillSummary(0);
@@ -236,7 +236,7 @@ TEST_F(Harness, AReportThatCannotBeWrittenFailsAndKeepsTheFileThere) {
 }
 
 TEST_F(Harness, AFigureThatCannotBeInsertedIsListed) {
-  harness::RegisterSection("InsAnchorBSSA", harness_fixture::FillSummary, [](docout::WordPrintOut& out, int32_t) {
+  report::RegisterSection("InsAnchorBSSA", harness_fixture::FillSummary, [](docout::WordPrintOut& out, int32_t) {
     harness_fixture::WriteSummary(out, 0);
     WordWriter::Picture(out, "#L1#", "NoSuchFigure.wmf");
   });

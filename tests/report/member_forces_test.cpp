@@ -14,10 +14,9 @@
 #include "core/design_case.h"
 #include "core/reference/reference_tables.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/member/forces_collapse.h"
 #include "report/member/forces_moment_only.h"
@@ -27,6 +26,7 @@
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
@@ -664,7 +664,7 @@ TEST_F(MemberForceCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
     old.WordStart();
     ChapterNo = 1;
     SectionNo = 1;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(ChapterNo, 1) << section;

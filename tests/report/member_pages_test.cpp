@@ -20,7 +20,6 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/member/member_choices.h"
 #include "report/member/weights_free_shape.h"
@@ -31,6 +30,7 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
@@ -1122,7 +1122,7 @@ TEST_F(MemberCase, AnOldEngineLeavesTheTemplateAndTheCountersAlone) {
     old.WordStart();
     ChapterNo = 1;
     SectionNo = 1;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(ChapterNo, 1) << section;

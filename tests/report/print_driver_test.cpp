@@ -15,11 +15,11 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "report/case_reports.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
 #include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
+#include "report/sections/registry.h"
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "tests/platform/qt_test_util.h"
@@ -229,7 +229,7 @@ class UnknownPage : public CPrnScript {
  public:
   void DrawReport(print::PageSurface& ctlVs, int16_t, int16_t) override {
     ctlVs.StartDoc();
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(harness::RequireSection("InsNoSuchPage"), nullptr);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(report::RequireSection("InsNoSuchPage"), nullptr);
     ctlVs.EndDoc();
   }
 };
@@ -246,7 +246,7 @@ TEST_F(Driver, APageNoAreaRegisteredIsNamedOnceAndTheRestShown) {
   OverrideReportScript(5, nullptr);
   PrintModule::ShowPrintPreview(1);
   EXPECT_EQ(messages.Shown().size(), 1u);
-  EXPECT_TRUE(harness::MissingSections().empty());
+  EXPECT_TRUE(report::MissingSections().empty());
 }
 
 TEST_F(Driver, APdfOfThreePagesHasA4PagesNumberedWithEveryFontEmbedded) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/cprint.h"
+#include "report/sections/registry.h"
 #include "shell/app_paths.h"
 
 namespace report_test {
@@ -63,7 +63,7 @@ inline harness::RenderRequest ChapterRequest(const QTemporaryDir& dir, harness::
                                              const harness::Crafting& crafting, const char* out) {
   harness::RenderRequest r = SectionRequest(dir, rendering, document, caseNo, chapter, crafting);
   r.target = harness::Target::Chapter;
-  if (!harness::ParseNamed(chapter, r.name, r.argument)) r.name = chapter;
+  if (!report::ParseNamed(chapter, r.name, r.argument)) r.name = chapter;
   r.out = QDir(dir.path()).filePath(QString::fromUtf8(out)).toStdString();
   return r;
 }

@@ -20,15 +20,15 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
-#include "tests/report/report_test_util.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
+#include "report/sections/registry.h"
 #include "report/stability/rockbolt_seq_choices.h"
 #include "tests/report/office_tools.h"
+#include "tests/report/report_test_util.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The argument list of the chapter sequencers and the placing notation of
 // their pages.
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 
 #include <gtest/gtest.h>
 

@@ -16,21 +16,21 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/checks_anchor.h"
 #include "report/stability/checks_choices.h"
 #include "report/stability/checks_rockbolt.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
 #include "tests/report/report_test_util.h"
@@ -677,7 +677,7 @@ TEST_F(CheckBuilders, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
     old.Settings.engineVersion = 8;
     old.WordStart();
     ChapterNo = SectionNo = SubSectionNo = 1;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(ChapterNo, 1) << section;
@@ -703,20 +703,20 @@ std::vector<checks::RockBlock> Blocks(int32_t scenario) {
 void DrawRockTable(SeqArgs& a, int32_t scenario) {
   StartsPage(a);
   for (const checks::RockBlock& b : Blocks(scenario)) {
-    if (const harness::SectionEntry* e = harness::FindSection(b.section); e && e->fill) e->fill(0);
+    if (const report::SectionEntry* e = report::FindSection(b.section); e && e->fill) e->fill(0);
     Draw(a, QString::fromStdString(b.section), AtTopPlus(a, b.offset));
   }
 }
 
 void WriteRockTable(docout::WordPrintOut& out, int32_t scenario) {
   for (const checks::RockBlock& b : Blocks(scenario)) {
-    harness::FindSection(b.section)->writer(out, 0);
+    report::FindSection(b.section)->writer(out, 0);
     out.LastDelete();
   }
 }
 
 TEST_F(CheckSections, TheRockBoltTableJoinsItsBlocksUnderTheTitle) {
-  harness::RegisterChapter("DrawRockTableProof", "WrdRockTableProof", DrawRockTable, WriteRockTable, {"scenario", 0, 2});
+  report::RegisterChapter("DrawRockTableProof", "WrdRockTableProof", DrawRockTable, WriteRockTable, {"scenario", 0, 2});
   struct Scenario {
     const std::string* sample;
     int16_t caseNo;

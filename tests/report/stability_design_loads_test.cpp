@@ -14,15 +14,15 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/design_loads_anchor.h"
 #include "report/stability/design_loads_choices.h"
@@ -188,7 +188,7 @@ TEST(DesignLoadChoices, TheSwitchesNameTheMember) {
     report::RegisterReports();
     for (const char* page : {c.a, c.ah, c.r})
       if (*page) {
-        EXPECT_NE(harness::FindSection(page), nullptr) << page;
+        EXPECT_NE(report::FindSection(page), nullptr) << page;
       }
   }
   struct Opening {
@@ -612,7 +612,7 @@ TEST_F(DesignLoadCase, TheHeadingsNumberTheirChaptersInTheRun) {
   SectionNo = 4;
   docout::WordPrintOut out;
   out.WordStart();
-  harness::FindSection("InsSekkeiRockTitle")->writer(out, 0);
+  report::FindSection("InsSekkeiRockTitle")->writer(out, 0);
   EXPECT_EQ(ChapterNo, 4);
   EXPECT_EQ(SectionNo, 0);
   ASSERT_NE(out.CurrentSection(), nullptr);
@@ -630,7 +630,7 @@ TEST_F(DesignLoadCase, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
     old.WordStart();
     ChapterNo = 1;
     SectionNo = 1;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(ChapterNo, 1) << section;

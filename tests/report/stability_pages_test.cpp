@@ -18,15 +18,15 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
 #include "report/common/print_module.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/conditions_pages.h"
 #include "report/stability/planned_slope.h"
@@ -650,7 +650,7 @@ TEST_F(StabilityCase, AnOldEngineLeavesTheTemplatesAndTheCountersAlone) {
     ChapterNo = 1;
     SectionNo = 1;
     SubSectionNo = 1;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(ChapterNo, 1) << section;

@@ -24,14 +24,14 @@
 #include "core/common/no_value.h"
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/case_run.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
-#include "report/harness/registry.h"
+#include "report/harness/case_run.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
@@ -608,7 +608,7 @@ TEST_F(ShapeCase, AnOldEngineLeavesTheTemplatesAlone) {
     docout::WordPrintOut old;
     old.Settings.engineVersion = 8;
     old.WordStart();
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     ASSERT_NE(old.CurrentSection(), nullptr) << section;

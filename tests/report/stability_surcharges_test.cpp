@@ -21,12 +21,12 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/stability/surcharges_choices.h"
 #include "report/stability/surcharges_loads.h"
@@ -741,7 +741,7 @@ TEST_F(SurchargeCase, AnOldEngineLeavesEveryTemplateAlone) {
     ChapterNo = 1;
     SectionNo = 1;
     SubSectionNo = 0;
-    const harness::SectionEntry* entry = harness::FindSection(section);
+    const report::SectionEntry* entry = report::FindSection(section);
     ASSERT_NE(entry, nullptr) << section;
     entry->writer(old, 0);
     EXPECT_EQ(SubSectionNo, 0) << section;

@@ -15,12 +15,12 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/harness/case_run.h"
-#include "report/harness/registry.h"
 #include "report/harness/render.h"
 #include "report/print/engine/form.h"
 #include "report/report_registration.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_layout.h"
+#include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "report/summary/frame_layout_tables.h"
 #include "report/summary/section_weight_tables.h"
@@ -421,20 +421,20 @@ TEST(SummaryFillers, TheRTFrameOutlineDashesEveryOverhangAndDiffersOnlyInThePair
 // slope part may be any 16-bit number.
 TEST_F(SummarySections, TheToolsTakeASlopePartButNoUnitWeightKind) {
   for (const char* section : {"InsHyouJyuryo1", "InsHyouJyuryo2"}) {
-    const harness::SectionEntry* e = harness::FindSection(section);
+    const report::SectionEntry* e = report::FindSection(section);
     ASSERT_NE(e, nullptr) << section;
-    EXPECT_EQ(harness::CheckArgument(section, e->argument, 3), std::string(section) + " takes no argument");
-    EXPECT_EQ(harness::CheckArgument(section, e->argument, std::nullopt), "");
+    EXPECT_EQ(report::CheckArgument(section, e->argument, 3), std::string(section) + " takes no argument");
+    EXPECT_EQ(report::CheckArgument(section, e->argument, std::nullopt), "");
   }
   for (const char* section : {"InsHyouAnc", "InsHyouRock", "InsHyouRockRT", "InsHeiyouHyou2"}) {
-    const harness::SectionEntry* e = harness::FindSection(section);
+    const report::SectionEntry* e = report::FindSection(section);
     ASSERT_NE(e, nullptr) << section;
-    for (const int32_t part : {0, 2, 7, -1}) EXPECT_EQ(harness::CheckArgument(section, e->argument, part), "") << section << part;
-    EXPECT_NE(harness::CheckArgument(section, e->argument, std::nullopt), "") << section;
+    for (const int32_t part : {0, 2, 7, -1}) EXPECT_EQ(report::CheckArgument(section, e->argument, part), "") << section << part;
+    EXPECT_NE(report::CheckArgument(section, e->argument, std::nullopt), "") << section;
   }
   for (const char* section : {"InsHeiyouHyouDai", "InsHyouFrame", "InsHyouFrameRT", "InsHyouWakudanmen", "InsHyouWakudanmenRT",
                               "InsHeiyouHyou", "InsHoukaiHyou"})
-    EXPECT_NE(harness::FindSection(section), nullptr) << section;
+    EXPECT_NE(report::FindSection(section), nullptr) << section;
 }
 
 // The frame material: printed aligned to 15, a longer one whole; Word as

@@ -13,15 +13,15 @@
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
 #include "platform/word/document.h"
+#include "report/case_reports.h"
 #include "report/common/print_module.h"
 #include "report/common/print_word_module6.h"
+#include "report/sections/registry.h"
+#include "report/word/frame/print_word_module5.h"
+#include "report/word/frame/word_writer.h"
+#include "report/word/frame/wrd_prn_tools.h"
 #include "report/word/print_word_module.h"
-#include "report/word/print_word_module5.h"
-#include "report/case_reports.h"
-#include "report/harness/registry.h"
 #include "report/word/word_report_table.h"
-#include "report/word/word_writer.h"
-#include "report/word/wrd_prn_tools.h"
 #include "shell/report_seam.h"
 #include "shell/word_out.h"
 #include "tests/docout/docout_fixture.h"
@@ -67,7 +67,7 @@ class UnknownPage : public TwoChapters {
  public:
   void DrawReport(int32_t& flag, docout::WordPrintOut& out) override {
     TwoChapters::DrawReport(flag, out);
-    if (const harness::SectionEntry* page = harness::RequireSection("InsNoSuchPage")) page->writer(out, 0);
+    if (const report::SectionEntry* page = report::RequireSection("InsNoSuchPage")) page->writer(out, 0);
   }
 };
 

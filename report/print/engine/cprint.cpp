@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/text/vb_number.h"
-#include "report/common/print_module.h"
+#include "report/print/engine/heading_counters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "report/print/scripts/case_script.h"
 
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 
 void CPrnCaseScript::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t intPage) {
   SetPrintPage(intPage);

@@ -7,7 +7,6 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/registry.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_anchor_bar.h"
 #include "report/member/catalogue_checks.h"
@@ -21,8 +20,9 @@
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/print/sequencers/frame_sequencers.h"
+#include "report/sections/registry.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
@@ -45,7 +45,7 @@ int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t 
 // A page by its form's name, filled through the filler its area
 // registered for both renderings, and drawn at y.
 void DrawRegistered(SeqArgs& a, const std::string& form, int16_t y) {
-  const harness::SectionEntry* section = harness::RequireSection(form);
+  const report::SectionEntry* section = report::RequireSection(form);
   if (!section) return;
   if (section->fill) section->fill(member::WeightPageArgument(form, CurNoriNo));
   Draw(a, Q(form), y);

@@ -8,7 +8,7 @@
 #include "report/member/weights_free_shape.h"
 #include "report/member/weights_horizontal.h"
 #include "report/print/engine/cprint.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/stability/design_loads_anchor.h"
 #include "report/stability/design_loads_opening.h"
 #include "report/stability/shapes_pages.h"

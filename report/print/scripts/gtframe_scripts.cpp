@@ -9,7 +9,7 @@
 #include "report/gtframe/gtframe_choices.h"
 #include "report/gtframe/gtframe_texts.h"
 #include "report/print/engine/ivb_printout.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
-#include "report/harness/registry.h"
 #include "report/member/weights_snow.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
 #include "report/stability/anchor_seq_choices.h"
 #include "report/stability/checks_anchor.h"
 #include "report/stability/conditions_pages.h"
@@ -269,16 +269,16 @@ namespace sequencers {
 
 void RegisterAnchorChapters() {
   using docout::WordPrintOut;
-  const harness::Argument part{"slope part", 0, 2};
-  const harness::Argument newPage{"new page", -1, 1};
-  const harness::Argument stageKind{"stage kind", 1, 2};
+  const report::Argument part{"slope part", 0, 2};
+  const report::Argument newPage{"new page", -1, 1};
+  const report::Argument stageKind{"stage kind", 1, 2};
   auto plain = [](const char* printed, const char* word, void (*draw)(SeqArgs&), void (*write)(WordPrintOut&)) {
-    harness::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
+    report::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
                              [write](WordPrintOut& out, int32_t) { write(out); });
   };
   auto withArgument = [](const char* printed, const char* word, void (*draw)(SeqArgs&, int16_t),
-                         void (*write)(WordPrintOut&, int16_t), const harness::Argument& argument) {
-    harness::RegisterChapter(
+                         void (*write)(WordPrintOut&, int16_t), const report::Argument& argument) {
+    report::RegisterChapter(
         printed, word, [draw](SeqArgs& a, int32_t v) { draw(a, static_cast<int16_t>(v)); },
         [write](WordPrintOut& out, int32_t v) { write(out, static_cast<int16_t>(v)); }, argument);
   };
@@ -289,7 +289,7 @@ void RegisterAnchorChapters() {
   plain("BranchAncModule.DrawFs", "BranchAncWrdModule.DrawAnchorBFs", BranchAncModule::DrawFs,
         BranchAncWrdModule::DrawAnchorBFs);
   // Word's page flows on: the flag is the printed page's alone.
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "BranchAncModule.DrawSSAKekkaOnOff", "BranchAncWrdModule.DrawAnchorBSSAKekka",
       [](SeqArgs& a, int32_t v) { BranchAncModule::DrawSSAKekkaOnOff(a, static_cast<int16_t>(v)); },
       [](WordPrintOut& out, int32_t) { BranchAncWrdModule::DrawAnchorBSSAKekka(out); }, newPage);

@@ -15,10 +15,10 @@
 #include "report/member/forces_uniform.h"
 #include "report/member/member_choices.h"
 #include "report/member/weights_horizontal.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
+#include "report/sections/registry.h"
 #include "report/word/sequencers/frame_sequencers.h"
 
 namespace {
@@ -235,10 +235,10 @@ namespace sequencers {
 
 void RegisterFrameChapters() {
   using docout::WordPrintOut;
-  const harness::Argument part{"part", 0, 2};
-  const harness::Argument pageBreak{"break", 0, 1};
+  const report::Argument part{"part", 0, 2};
+  const report::Argument pageBreak{"break", 0, 1};
   auto plain = [](const char* printed, const char* word, void (*draw)(SeqArgs&), void (*write)(WordPrintOut&)) {
-    harness::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
+    report::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
                              [write](WordPrintOut& out, int32_t) { write(out); });
   };
   plain("DrawYokoJyuuryo", "DrawYokoJyuuryo", BranchNoriModule::DrawYokoJyuuryo, BranchNoriWrdModule::DrawYokoJyuuryo);
@@ -251,7 +251,7 @@ void RegisterFrameChapters() {
   plain("DrawMmtSdrHyou2", "DrawMmaxSmax2", BranchAnc2BModule::DrawMmtSdrHyou, BranchAnc2BWrdModule::DrawMmaxSmax2);
   auto byPart = [&](const char* printed, const char* word, void (*draw)(SeqArgs&, int16_t),
                     void (*write)(WordPrintOut&, int16_t)) {
-    harness::RegisterChapter(
+    report::RegisterChapter(
         printed, word, [draw](SeqArgs& a, int32_t p) { draw(a, static_cast<int16_t>(p)); },
         [write](WordPrintOut& out, int32_t p) { write(out, static_cast<int16_t>(p)); }, part);
   };
@@ -259,10 +259,10 @@ void RegisterFrameChapters() {
   byPart("DrawMmtSdrTate", "DrawMmtSdrTate", BranchAncModule::DrawMmtSdrTate, BranchAncWrdModule::DrawMmtSdrTate);
   byPart("DrawMmtSdrYoko", "DrawMmtSdrYoko", BranchAncModule::DrawMmtSdrYoko, BranchAncWrdModule::DrawMmtSdrYoko);
   // The printed sequencer reads the single slope; Word's takes the part.
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawToubunpuPt", "DrawToubunpuPt", [](SeqArgs& a, int32_t) { BranchAncModule::DrawToubunpuPt(a); },
       [](WordPrintOut& out, int32_t p) { BranchAncWrdModule::DrawToubunpuPt(out, static_cast<int16_t>(p)); }, part);
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawJibanshiji", "DrawJibanshijiryoku", [](SeqArgs& a, int32_t) { BranchRocboltModule::DrawJibanshiji(a); },
       [](WordPrintOut& out, int32_t b) { BranchRocboltWrdModule::DrawJibanshijiryoku(out, static_cast<int16_t>(b)); },
       pageBreak);

@@ -7,11 +7,11 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/harness/registry.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
+#include "report/sections/registry.h"
 #include "report/stability/checks_rockbolt.h"
 #include "report/stability/design_loads_choices.h"
 #include "report/stability/design_loads_opening.h"
@@ -267,7 +267,7 @@ namespace sequencers {
 void RegisterRockboltChapters() {
   using docout::WordPrintOut;
   auto plain = [](const char* printed, const char* word, void (*draw)(SeqArgs&), void (*write)(WordPrintOut&)) {
-    harness::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
+    report::RegisterChapter(printed, word, [draw](SeqArgs& a, int32_t) { draw(a); },
                              [write](WordPrintOut& out, int32_t) { write(out); });
   };
   // The three the ground-anchor scripts share go by their modules' names:
@@ -279,11 +279,11 @@ void RegisterRockboltChapters() {
   plain("BranchRocboltModule.DrawSSACalc", "BranchRocboltWrdModule.DrawSSACalc", BranchRocboltModule::DrawSSACalc,
         BranchRocboltWrdModule::DrawSSACalc);
   // Word's table takes no flag: the class breaks before it.
-  harness::RegisterChapter(
+  report::RegisterChapter(
       "DrawHyouRockKento", "DrawHyouRockKento",
       [](SeqArgs& a, int32_t f) { BranchRocboltModule::DrawHyouRockKento(a, static_cast<int16_t>(f)); },
       [](WordPrintOut& out, int32_t) { BranchRocboltWrdModule::DrawHyouRockKento(out); },
-      harness::Argument{"newPage", -1, 0});
+      report::Argument{"newPage", -1, 0});
   plain("DrawSekkeiRock", "DrawSekkeiRock", BranchRocboltModule::DrawSekkeiRock, BranchRocboltWrdModule::DrawSekkeiRock);
   // Word's DrawSekkeiRockS is the chapter; its page is DrawSekkeiRockSPage.
   plain("DrawSekkeiRockKentou", "DrawSekkeiRockS", BranchRocboltModule::DrawSekkeiRockKentou,
@@ -292,7 +292,7 @@ void RegisterRockboltChapters() {
   // The steps alone, from r = Top.
   auto step = [](const char* printed, const char* word, void (*draw)(SeqArgs&, int16_t&),
                  void (*write)(WordPrintOut&)) {
-    harness::RegisterChapter(
+    report::RegisterChapter(
         printed, word,
         [draw](SeqArgs& a, int32_t) {
           int16_t r = a.Top;

@@ -24,10 +24,10 @@
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
-#include "report/word/print_word_module.h"
+#include "report/word/classes/free_shape_writers.h"
+#include "report/word/frame/print_word_module5.h"
 #include "report/word/sequencers/anchor_sequencers.h"
 #include "report/word/sequencers/frame_sequencers.h"
-#include "report/word/classes/free_shape_writers.h"
 
 namespace {
 

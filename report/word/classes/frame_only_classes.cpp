@@ -7,7 +7,6 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
-#include "report/harness/registry.h"
 #include "report/member/allowable_checks.h"
 #include "report/member/bearing_anchor_bar.h"
 #include "report/member/catalogue_checks.h"
@@ -19,6 +18,7 @@
 #include "report/member/tugite.h"
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
+#include "report/sections/registry.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
@@ -32,7 +32,7 @@ namespace {
 // both renderings.
 void WritePage(docout::WordPrintOut& out, const std::string& page) {
   if (page.empty()) return;
-  const harness::SectionEntry* section = harness::RequireSection(page);
+  const report::SectionEntry* section = report::RequireSection(page);
   if (section && section->writer) section->writer(out, member::WeightPageArgument(page, CurNoriNo));
 }
 

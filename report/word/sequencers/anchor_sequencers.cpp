@@ -22,7 +22,7 @@
 #include "report/stability/surcharges_weights.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/summary_sequencers.h"
-#include "report/word/print_word_module.h"
+#include "report/word/frame/print_word_module5.h"
 #include "report/word/sequencers/rockbolt_sequencers.h"
 
 namespace {

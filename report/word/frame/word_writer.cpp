@@ -1,4 +1,4 @@
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 #include <algorithm>
 

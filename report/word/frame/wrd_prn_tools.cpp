@@ -1,9 +1,9 @@
-#include "report/word/wrd_prn_tools.h"
+#include "report/word/frame/wrd_prn_tools.h"
 
 #include "core/common/no_value.h"
 #include "docout/word_print_out.h"
 #include "report/common/prn_common_tools.h"
-#include "report/word/word_writer.h"
+#include "report/word/frame/word_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The numbered chapter title of the Word report.
+// The chapter titles of the Word report.
 #pragma once
 
 #include <string>
@@ -14,3 +14,11 @@ namespace PrintWordModule5 {
 void SetWordChapterTitle(docout::WordPrintOut& WordPrnOut, const std::string& title);
 
 }  // namespace PrintWordModule5
+
+namespace PrintWordModule {
+
+// The heading template WrdMidashi1.doc with "#L1#" as the next chapter
+// title; nothing set when the engine is too old.
+void WrdMidashi1(docout::WordPrintOut& WordPrnOut, const std::string& title);
+
+}  // namespace PrintWordModule

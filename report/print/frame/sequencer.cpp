@@ -1,4 +1,4 @@
-#include "report/print/sequencer.h"
+#include "report/print/frame/sequencer.h"
 
 #include "report/common/print_module.h"
 #include "report/print/engine/cprint.h"

@@ -1,11 +1,11 @@
-#include "report/harness/registry.h"
+#include "report/sections/registry.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 
-namespace harness {
+namespace report {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string CheckArgument(const std::string& name, const Argument& wanted, const
   return std::string();
 }
 
-}  // namespace harness
+}  // namespace report

@@ -18,7 +18,7 @@ namespace docout {
 class WordPrintOut;
 }
 
-namespace harness {
+namespace report {
 
 // The one argument a chapter or section may take (a flag, a slope part);
 // an empty name for none.
@@ -90,4 +90,4 @@ bool ParseNamed(const std::string& text, std::string& name, std::optional<int32_
 // Empty when the argument fits the entry's, else what is wrong.
 std::string CheckArgument(const std::string& name, const Argument& wanted, const std::optional<int32_t>& given);
 
-}  // namespace harness
+}  // namespace report
