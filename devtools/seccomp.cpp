@@ -1,8 +1,8 @@
 // Compiles the report sections of resources/sections: the printed forms'
-// model, the Word section templates with their placeholder list, and the
-// slot constants of the page fillers. Run by the build.
+// model and the Word section templates with their placeholder list. Run by
+// the build.
 //
-//   seccomp --styles F --figures DIR --model OUT --wordform DIR --slots H SOURCE...
+//   seccomp --styles F --figures DIR --model OUT --wordform DIR SOURCE...
 //   seccomp --styles F --figures DIR --dump NAME SOURCE...
 #include <QApplication>
 #include <QFile>
@@ -26,7 +26,7 @@ bool WriteIfChanged(const QString& path, const QByteArray& bytes) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: seccomp --styles F --figures DIR (--model OUT --wordform DIR --slots H | --dump NAME) SOURCE...\n");
+               "usage: seccomp --styles F --figures DIR (--model OUT --wordform DIR | --dump NAME) SOURCE...\n");
   return 2;
 }
 
@@ -35,7 +35,7 @@ int Usage() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);  // the letter controls measure themselves as widgets
-  QString styles, figures, model, wordform, slotsFile, dump;
+  QString styles, figures, model, wordform, dump;
   QStringList sources;
   const QStringList args = QApplication::arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -50,14 +50,13 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--figures")) ok = value(figures);
     else if (a == QLatin1String("--model")) ok = value(model);
     else if (a == QLatin1String("--wordform")) ok = value(wordform);
-    else if (a == QLatin1String("--slots")) ok = value(slotsFile);
     else if (a == QLatin1String("--dump")) ok = value(dump);
     else if (a.startsWith(QLatin1String("--"))) ok = false;
     else sources << a;
     if (!ok) return Usage();
   }
   if (styles.isEmpty() || figures.isEmpty() || sources.isEmpty()) return Usage();
-  if (dump.isEmpty() && (model.isEmpty() || wordform.isEmpty() || slotsFile.isEmpty())) return Usage();
+  if (dump.isEmpty() && (model.isEmpty() || wordform.isEmpty())) return Usage();
 
   try {
     const sections::Compilation c = sections::Compile(styles, sources, figures);
@@ -71,9 +70,8 @@ int main(int argc, char** argv) {
       std::fputs(sections::Dump(*s).toUtf8().constData(), stdout);
       return 0;
     }
-    if (!WriteIfChanged(model, sections::ModelOf(c).toUtf8()) ||
-        !WriteIfChanged(slotsFile, sections::SlotsHeader(c).toUtf8())) {
-      std::fprintf(stderr, "seccomp: cannot write %s or %s\n", qPrintable(model), qPrintable(slotsFile));
+    if (!WriteIfChanged(model, sections::ModelOf(c).toUtf8())) {
+      std::fprintf(stderr, "seccomp: cannot write %s\n", qPrintable(model));
       return 1;
     }
     sections::WriteWordForms(c, wordform);

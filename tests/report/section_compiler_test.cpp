@@ -14,7 +14,6 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/compiler/section_compiler.h"
-#include "report/sections/slots.h"
 #include "tests/report/report_test_util.h"
 
 namespace {
@@ -488,12 +487,12 @@ TEST(CompiledForms, AreRegisteredWithTheLabelsTheirFillersName) {
   report::Form* yokushi = report::Load(QStringLiteral("InsAnchorBYokushiryoku"));
   EXPECT_EQ(yokushi->Item(u"Lab11(0)").Caption, QStringLiteral("－"));
   EXPECT_EQ(yokushi->Item(u"Lab11(1)").Caption, QStringLiteral("－"));
-  EXPECT_TRUE(yokushi->IsArray(report::labels::InsAnchorBYokushiryoku::Lab11));
+  EXPECT_TRUE(yokushi->IsArray(u"Lab11"));
   report::Unload(yokushi);
 
   report::Form* masatu = report::Load(QStringLiteral("Rpt_GTMasatu"));
-  EXPECT_EQ(masatu->Elements(report::labels::Rpt_GTMasatu::L_Le).size(), 3u);
-  const report::FormControl& letter = masatu->Item(report::labels::Rpt_GTMasatu::IL_L);
+  EXPECT_EQ(masatu->Elements(u"L_Le").size(), 3u);
+  const report::FormControl& letter = masatu->Item(u"IL_L");
   ASSERT_EQ(letter.kind, report::ControlKind::Letter);
   EXPECT_NE(dynamic_cast<ui::InferiorLetter*>(letter.Letter.get()), nullptr);
   EXPECT_EQ(letter.Letter->StoredProperty(QStringLiteral("Text2")), QStringLiteral("e"));

@@ -132,27 +132,6 @@ QString PlaceholderList(const Compilation& c) {
   return out;
 }
 
-QString SlotsHeader(const Compilation& c) {
-  QString out = QStringLiteral(
-      "// The labels of the compiled report sections, one constant a name: a\n"
-      "// filler that names a label its form does not have does not compile.\n"
-      "// Made by seccomp from resources/sections.\n"
-      "#pragma once\n\nnamespace report::labels {\n");
-  for (const CompiledSection& s : c.sections) {
-    if (!s.hasPrint) continue;
-    out += QStringLiteral("namespace %1 {\n").arg(s.source.name);
-    QSet<QString> done;
-    for (const ModelControl& m : s.print.controls) {
-      if (!m.designed || done.contains(m.name)) continue;
-      done.insert(m.name);
-      out += QStringLiteral("inline constexpr char16_t %1[] = u\"%1\";\n").arg(m.name);
-    }
-    out += QStringLiteral("}  // namespace %1\n").arg(s.source.name);
-  }
-  out += QStringLiteral("}  // namespace report::labels\n");
-  return out;
-}
-
 QString Dump(const CompiledSection& s) {
   QString out = QStringLiteral("section %1\n").arg(s.source.name);
   if (s.hasPrint) {

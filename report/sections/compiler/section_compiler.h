@@ -39,8 +39,6 @@ Compilation CompileTexts(const QByteArray& styles, const std::vector<std::pair<Q
 QString ModelOf(const Compilation& c);
 // "WrdX.doc: #L1# #L2# …", a template a line.
 QString PlaceholderList(const Compilation& c);
-// A C++ header: namespace report::labels::<form> { constexpr char16_t Lab1[] … }.
-QString SlotsHeader(const Compilation& c);
 // The printed model and the Word outline of one section.
 QString Dump(const CompiledSection& s);
 

@@ -25,7 +25,7 @@ struct ModelControl {
   QString caption;  // labels: the text; letters: Text1; pictures: the file below the program folder
   QString caption2;  // letters: Text2
   uint32_t color = 0;  // labels: the fore colour, 0x00BBGGRR
-  bool designed = false;  // a name of the section's own (slots.h), not one made up for a static text
+  bool designed = false;  // a name of the section's own, not one made up for a static text
   int line = 0;           // the printed line it belongs to, for the overlap check
   SourcePos pos;
 
