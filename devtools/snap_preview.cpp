@@ -5,8 +5,8 @@
 
 #include "core/shared_state.h"
 #include "devtools/snap_scene.h"
+#include "report/harness/stand_in_reports.h"
 #include "report/print/engine/preview_dlg.h"
-#include "report/print/prn_stand_in.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "report/print/report_scripts.h"
 
 #include "report/common/case_table.h"
-#include "report/print/prn_stand_in.h"
 
 namespace {
 
@@ -14,8 +13,7 @@ std::unique_ptr<CPrint> CreateReportScript(int16_t caseNo) {
   if (!report::HasCaseReport(caseNo)) return nullptr;
   if (const ReportScriptFactory own = g_overrides.Get(caseNo)) return own();
   if (const ReportScriptFactory installed = g_installed.Get(caseNo)) return installed();
-  // Until a case's own script is in place, a stand-in keeps its place.
-  return std::make_unique<CPrnStandIn>();
+  return nullptr;
 }
 
 void SetCaseReportScript(int16_t caseNo, ReportScriptFactory factory) { g_installed.Set(caseNo, factory); }

@@ -12,8 +12,8 @@
 
 #include "report/harness/case_run.h"
 #include "report/harness/render.h"
+#include "report/harness/stand_in_reports.h"
 #include "report/print/engine/form.h"
-#include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/frame_only_scripts.h"
 #include "report/report_registration.h"

@@ -15,9 +15,9 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/message_service.h"
 #include "report/case_reports.h"
+#include "report/harness/stand_in_reports.h"
 #include "report/print/engine/form.h"
 #include "report/print/engine/preview_dlg.h"
-#include "report/print/prn_stand_in.h"
 #include "report/print/report_scripts.h"
 #include "report/sections/registry.h"
 #include "shell/document_file.h"
@@ -45,7 +45,8 @@ class Driver : public testing::Test {
     AppTitle = "Tarvo Version5";
     MainModule2::CreateDesignCases();
     // The stand-ins, whatever another suite of this run installed.
-    for (int16_t c = 0; c < kCaseCount; ++c) SetCaseReportScript(c, nullptr);
+    for (int16_t c = 0; c < kCaseCount; ++c)
+      SetCaseReportScript(c, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
     mainFrame_.setObjectName(QStringLiteral("MainFrame"));
     mainFrame_.show();
   }
@@ -274,9 +275,11 @@ TEST_F(Driver, APdfOfThreePagesHasA4PagesNumberedWithEveryFontEmbedded) {
   EXPECT_EQ(embedded.count(QStringLiteral("yes")), embedded.size());
 }
 
-// As a user: open a sample, case 1, print from its result page.
+// As a user: open a sample, case 1, print from its result page (the
+// stand-in script composing its one page).
 TEST(ReportAsAUser, PreviewZoomPdfAndBackToTheResultPage) {
   ResetSharedState();
+  OverrideReportScript(1, [] { return std::unique_ptr<CPrint>(std::make_unique<CPrnStandIn>()); });
   AppTitle = "Tarvo Version5";
   MainModule2::CreateDesignCases();
   FileModule::NewDocument();
@@ -313,6 +316,7 @@ TEST(ReportAsAUser, PreviewZoomPdfAndBackToTheResultPage) {
   EXPECT_TRUE(frame.isVisible());
   EXPECT_EQ(frame.cursor().shape(), Qt::ArrowCursor);
   frame.hide();
+  OverrideReportScript(1, nullptr);
   MainModule2::ReleaseDesignCases();
   for (auto& list : KouhouLists) list.reset();
   ResetSharedState();

@@ -17,7 +17,7 @@
 #include "report/case_reports.h"
 #include "report/harness/case_run.h"
 #include "report/harness/render.h"
-#include "report/print/prn_stand_in.h"
+#include "report/harness/stand_in_reports.h"
 #include "report/print/report_scripts.h"
 #include "report/print/scripts/rockbolt_scripts.h"
 #include "report/report_registration.h"

@@ -16,6 +16,7 @@
 #include "report/case_reports.h"
 #include "report/common/print_module.h"
 #include "report/common/print_word_module6.h"
+#include "report/harness/stand_in_reports.h"
 #include "report/sections/registry.h"
 #include "report/word/frame/print_word_module5.h"
 #include "report/word/frame/word_writer.h"
@@ -85,7 +86,8 @@ class WordReport : public testing::Test {
     shell::NewWordOutSettings().outputPath = Out();
     CurNoriNo = 4;
     // The stand-ins, whatever another suite of this run installed.
-    for (int16_t c = 0; c < kCaseCount; ++c) SetCaseWordReport(c, nullptr);
+    for (int16_t c = 0; c < kCaseCount; ++c)
+      SetCaseWordReport(c, [] { return std::unique_ptr<CWordPrn>(std::make_unique<CPrnWrdStandIn>()); });
   }
   void TearDown() override {
     for (int16_t c = 0; c < kCaseCount; ++c) OverrideWordReport(c, nullptr);

@@ -1,6 +1,7 @@
-#include "report/print/prn_stand_in.h"
+#include "report/harness/stand_in_reports.h"
 
 #include "report/common/print_module.h"
+#include "report/word/frame/print_word_module5.h"
 
 namespace {
 
@@ -45,4 +46,10 @@ void CPrnStandIn::DrawReport(print::PageSurface& ctlVs, int16_t InsFlg, int16_t 
     DrawFrm(ctlVs, frm, Left().value_or(0), Top().value_or(0));
   }
   ctlVs.EndDoc();
+}
+
+void CPrnWrdStandIn::DrawReport(int32_t& LoStartFlg, docout::WordPrintOut& WordPrnOut) {
+  (void)LoStartFlg;
+  DrawCorrect();
+  PrintWordModule5::SetWordChapterTitle(WordPrnOut, PrintModule::CaseCaption());
 }
