@@ -33,7 +33,7 @@ struct InfillTexts {
 InfillTexts Infill(const char* unitWeightOff = "0.00");
 
 // The chapter heading of the vertical-frame chapter: printed with
-// half-width brackets; Word with full-width ones where the Part says so.
+// half-width brackets; Word with full-width ones where its design has them.
 std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
 
 // The Word frame of a member section: opens its template (inline, or

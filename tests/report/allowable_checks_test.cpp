@@ -533,7 +533,7 @@ TEST_F(MemberAllowableRender, ThePrintedChapterReadsBackFromItsPdf) {
   }
 }
 
-// The values tv5calc prints for method 0, case 3, in the Part's formats.
+// The values tv5calc prints for method 0, case 3, in the report's formats.
 TEST_F(MemberAllowableRender, TheChapterShowsTheCalculatedValues) {
   const std::vector<std::pair<const char*, const char*>> expected = {
       {"BuzaiDanmen #b#", " 300"},         {"BuzaiDanmen #d#", " 220"},       {"BuzaiDanmen #As#", "253.4"},

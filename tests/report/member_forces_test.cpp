@@ -712,7 +712,7 @@ TEST_F(MemberForceCase, TheMomentOnlyPageReadsItsSlopePart) {
   EXPECT_EQ(BySlot(member::MmaxOnlyHyouTexts(member::Rendering::Printed)).at(QStringLiteral("L_UeMmax")), "  3.50");
 }
 
-// Each template holds the placeholders the Parts name.
+// Each template holds the placeholders its writer sets.
 TEST(MemberForceTemplates, HoldThePlaceholdersTheirWritersSet) {
   auto labels = [](std::initializer_list<int> numbers, std::initializer_list<const char*> others = {}) {
     std::set<QString> out;
