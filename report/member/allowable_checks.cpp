@@ -282,7 +282,7 @@ report::SectionTexts OrkStarLapTekkinRyoTexts(Rendering, int16_t side) {
 
 namespace PrintModule {
 
-using member::FillForm;
+using report::FillForm;
 using member::Rendering;
 
 void PrnBuzaiDanmen(int16_t side) { FillForm("InsBuzaiDanmen", member::BuzaiDanmenTexts(Rendering::Printed, side)); }
@@ -308,7 +308,7 @@ using member::Rendering;
 using Builder = report::SectionTexts (*)(Rendering, int16_t);
 
 bool WriteSide(docout::WordPrintOut& out, const char* section, Builder builder, int16_t side) {
-  return member::WriteSection(out, section, [builder, side] { return builder(Rendering::Word, side); });
+  return WordWriter::WriteSection(out, section, [builder, side] { return builder(Rendering::Word, side); });
 }
 
 // A failed shear check is followed by the note that stirrups are needed;

@@ -9,6 +9,7 @@
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/member/member_choices.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -65,8 +66,8 @@ report::SectionTexts SyuAncBarTexts(Rendering rendering) {
 
 namespace PrintModule {
 
-void PrnAncBarKento() { member::FillForm("InsAncBarKento", member::AncBarKentoTexts(member::Rendering::Printed)); }
-void PrnSyuAncBar() { member::FillForm("InsSyuAncBar", member::SyuAncBarTexts(member::Rendering::Printed)); }
+void PrnAncBarKento() { report::FillForm("InsAncBarKento", member::AncBarKentoTexts(member::Rendering::Printed)); }
+void PrnSyuAncBar() { report::FillForm("InsSyuAncBar", member::SyuAncBarTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
@@ -74,11 +75,11 @@ namespace PrintWordModule {
 
 void WrdAncBarKento(docout::WordPrintOut& WordPrnOut) {
   if (!member::DrawsMainAnchorBar(CurNori().DataAncBar().IsAncBar, CurNori().DataAncBar().Sendan)) return;
-  member::WriteSection(WordPrnOut, "InsAncBarKento", [] { return member::AncBarKentoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsAncBarKento", [] { return member::AncBarKentoTexts(member::Rendering::Word); });
 }
 
 void WrdSyuAncBar(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsSyuAncBar", [] { return member::SyuAncBarTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsSyuAncBar", [] { return member::SyuAncBarTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

@@ -98,7 +98,7 @@ void PrnJibanshijiryoku() {
 }
 
 void PrnJibanshijiryoku2() {
-  member::FillForm("InsJibanshijiryoku2", member::JibanshijiryokuTexts(member::Rendering::Printed, false));
+  report::FillForm("InsJibanshijiryoku2", member::JibanshijiryokuTexts(member::Rendering::Printed, false));
 }
 
 }  // namespace PrintModule3
@@ -107,7 +107,7 @@ namespace PrintWordModule3 {
 
 // A free placement empties the figure's placeholder.
 void WrdJibanshijiryoku(docout::WordPrintOut& WordPrnOut) {
-  if (!member::WriteSection(WordPrnOut, "InsJibanshijiryoku",
+  if (!WordWriter::WriteSection(WordPrnOut, "InsJibanshijiryoku",
                             [] { return member::JibanshijiryokuTexts(member::Rendering::Word, true); }))
     return;
   const std::string figure = FigureOfCase();
@@ -116,7 +116,7 @@ void WrdJibanshijiryoku(docout::WordPrintOut& WordPrnOut) {
 }
 
 void WrdJibanshijiryoku2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJibanshijiryoku2", [] { return member::JibanshijiryokuTexts(member::Rendering::Word, false); });
+  WordWriter::WriteSection(WordPrnOut, "InsJibanshijiryoku2", [] { return member::JibanshijiryokuTexts(member::Rendering::Word, false); });
 }
 
 }  // namespace PrintWordModule3

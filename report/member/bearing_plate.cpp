@@ -7,6 +7,7 @@
 #include "report/common/print_module.h"
 #include "report/member/bearing_texts.h"
 #include "report/print/engine/form.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -53,7 +54,7 @@ void PrnPlate() {
 namespace PrintWordModule {
 
 void WrdPrate(docout::WordPrintOut& WordPrnOut) {
-  if (member::WriteSection(WordPrnOut, "InsPlate", [] { return member::PlateTexts(member::Rendering::Word); }))
+  if (WordWriter::WriteSection(WordPrnOut, "InsPlate", [] { return member::PlateTexts(member::Rendering::Word); }))
     member::WriteFigure(WordPrnOut, "#ImgAncPlate#", member::kPlateFigure);
 }
 

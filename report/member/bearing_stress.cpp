@@ -99,32 +99,32 @@ report::SectionTexts Siatu2Texts(Rendering) {
 
 namespace PrintModule {
 
-void PrnSiatu() { member::FillForm("InsSiatu", member::SiatuTexts(member::Rendering::Printed)); }
-void PrnSiatu1_1() { member::FillForm("InsSiatu1_1", member::Siatu1_1Texts(member::Rendering::Printed)); }
-void PrnSiatu1_2() { member::FillForm("InsSiatu1_2", member::Siatu1_2Texts(member::Rendering::Printed)); }
-void PrnSiatu2() { member::FillForm("InsSiatu2", member::Siatu2Texts(member::Rendering::Printed)); }
+void PrnSiatu() { report::FillForm("InsSiatu", member::SiatuTexts(member::Rendering::Printed)); }
+void PrnSiatu1_1() { report::FillForm("InsSiatu1_1", member::Siatu1_1Texts(member::Rendering::Printed)); }
+void PrnSiatu1_2() { report::FillForm("InsSiatu1_2", member::Siatu1_2Texts(member::Rendering::Printed)); }
+void PrnSiatu2() { report::FillForm("InsSiatu2", member::Siatu2Texts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 
 void WrdSiatu(docout::WordPrintOut& WordPrnOut) {
-  if (!member::WriteSection(WordPrnOut, "InsSiatu", [] { return member::SiatuTexts(member::Rendering::Word); })) return;
+  if (!WordWriter::WriteSection(WordPrnOut, "InsSiatu", [] { return member::SiatuTexts(member::Rendering::Word); })) return;
   const CDataPlate& p = CurNori().DataPlate();
   WordWriter::Set(WordPrnOut, "#L10#", notation::Dec(p.WakuHaba, 4, 0));
   WordWriter::Set(WordPrnOut, "#L8#", notation::Dec(p.Menseki, 6, 0));
 }
 
 void WrdSiatu1_1(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsSiatu1_1", [] { return member::Siatu1_1Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsSiatu1_1", [] { return member::Siatu1_1Texts(member::Rendering::Word); });
 }
 
 void WrdSiatu1_2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsSiatu1_2", [] { return member::Siatu1_2Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsSiatu1_2", [] { return member::Siatu1_2Texts(member::Rendering::Word); });
 }
 
 void WrdSiatu2(docout::WordPrintOut& WordPrnOut) {
-  if (!member::WriteSection(WordPrnOut, "InsSiatu2", [] { return member::Siatu2Texts(member::Rendering::Word); })) return;
+  if (!WordWriter::WriteSection(WordPrnOut, "InsSiatu2", [] { return member::Siatu2Texts(member::Rendering::Word); })) return;
   WordWriter::Set(WordPrnOut, "#L2#", notation::DecK(member::StrengthOfReport().value, 3, 0, 4));
 }
 

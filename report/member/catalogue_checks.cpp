@@ -16,6 +16,7 @@
 #include "report/sections/compiled_forms.h"
 #include "report/sections/registry.h"
 #include "report/word/frame/print_word_module5.h"
+#include "report/word/frame/word_writer.h"
 
 // The Word branch of the builders differs only in:
 // - the soil-crete resisting-moment comment beginning with one blank (print two);
@@ -190,7 +191,7 @@ report::SectionTexts EasyShelfTexts(Rendering rendering) {
 }
 
 void WritePage(docout::WordPrintOut& out, const char* section) {
-  WriteSection(out, section, [section] { return CatalogueCheckTexts(section, Rendering::Word); }, true);
+  WordWriter::WriteSection(out, section, [section] { return CatalogueCheckTexts(section, Rendering::Word); }, true);
 }
 
 const char* const kPages[] = {"Rpt_SoilOuryoku1",       "Rpt_SoilOuryoku2", "Rpt_SoilGenkai1", "Rpt_SoilGenkai_Kikaku1",

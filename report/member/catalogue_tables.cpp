@@ -12,6 +12,7 @@
 #include "report/print/frame/sequencer.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 // Both renderings write the same texts; the Word tables join with
 // LastDelete where the printed stack places the tables by their heights.
@@ -186,7 +187,7 @@ const Table kTables[] = {
 
 // The Word writer of a table: through the form opener, nothing at state 3.
 void WriteTable(docout::WordPrintOut& out, const char* section) {
-  WriteSection(out, section, [section] { return CatalogueTableTexts(section); }, true);
+  WordWriter::WriteSection(out, section, [section] { return CatalogueTableTexts(section); }, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "report/common/print_module.h"
 #include "report/member/member_choices.h"
 #include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -163,60 +164,60 @@ void RegisterCollapseSections() {
   for (const Page& p : pages)
     report::RegisterSection(
         p.section, [p](int32_t) { FillForm(p.section, p.build(Rendering::Printed)); },
-        [p](docout::WordPrintOut& out, int32_t) { WriteSection(out, p.section, [p] { return p.build(Rendering::Word); }); });
+        [p](docout::WordPrintOut& out, int32_t) { WordWriter::WriteSection(out, p.section, [p] { return p.build(Rendering::Word); }); });
 }
 
 }  // namespace member
 
 namespace PrintModule {
-void PrnKusabiMmaxSmax() { member::FillForm("InsKusabiMmaxSmax", member::KusabiMmaxSmaxTexts(member::Rendering::Printed)); }
-void PrnEnkoMmaxSmax() { member::FillForm("InsEnkoMmaxSmax", member::EnkoMmaxSmaxTexts(member::Rendering::Printed)); }
-void PrnMmtSdrHyou() { member::FillForm("InsMmtSdrHyou", member::MmtSdrHyouTexts(member::Rendering::Printed)); }
-void PrnMmaxSmax() { member::FillForm("InsMmaxSmax", member::MmaxSmaxTexts(member::Rendering::Printed)); }
-void PrnMmaxSmax2() { member::FillForm("InsMmaxSmax2", member::MmaxSmax2Texts(member::Rendering::Printed)); }
+void PrnKusabiMmaxSmax() { report::FillForm("InsKusabiMmaxSmax", member::KusabiMmaxSmaxTexts(member::Rendering::Printed)); }
+void PrnEnkoMmaxSmax() { report::FillForm("InsEnkoMmaxSmax", member::EnkoMmaxSmaxTexts(member::Rendering::Printed)); }
+void PrnMmtSdrHyou() { report::FillForm("InsMmtSdrHyou", member::MmtSdrHyouTexts(member::Rendering::Printed)); }
+void PrnMmaxSmax() { report::FillForm("InsMmaxSmax", member::MmaxSmaxTexts(member::Rendering::Printed)); }
+void PrnMmaxSmax2() { report::FillForm("InsMmaxSmax2", member::MmaxSmax2Texts(member::Rendering::Printed)); }
 }  // namespace PrintModule
 
 namespace PrintModule3 {
 void PrnCenterKusabiMmax(const std::string& title) {
-  member::FillForm("InsCenterKusabiMmax", member::CenterKusabiMmaxTexts(member::Rendering::Printed, title));
+  report::FillForm("InsCenterKusabiMmax", member::CenterKusabiMmaxTexts(member::Rendering::Printed, title));
 }
-void PrnCenterKusabiSmax() { member::FillForm("InsCenterKusabiSmax", member::CenterKusabiSmaxTexts(member::Rendering::Printed)); }
+void PrnCenterKusabiSmax() { report::FillForm("InsCenterKusabiSmax", member::CenterKusabiSmaxTexts(member::Rendering::Printed)); }
 }  // namespace PrintModule3
 
 namespace PrintModule4 {
-void PrnMmtSdrHyou2() { member::FillForm("InsMmtSdrHyou2", member::MmtSdrHyou2Texts(member::Rendering::Printed)); }
+void PrnMmtSdrHyou2() { report::FillForm("InsMmtSdrHyou2", member::MmtSdrHyou2Texts(member::Rendering::Printed)); }
 }  // namespace PrintModule4
 
 namespace PrintWordModule {
 void WrdKusabiMmaxSmax(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiMmaxSmax", [] { return member::KusabiMmaxSmaxTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiMmaxSmax", [] { return member::KusabiMmaxSmaxTexts(member::Rendering::Word); });
 }
 void WrdEnkoMmaxSmax(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsEnkoMmaxSmax", [] { return member::EnkoMmaxSmaxTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsEnkoMmaxSmax", [] { return member::EnkoMmaxSmaxTexts(member::Rendering::Word); });
 }
 void WrdMmtSdrHyou(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsMmtSdrHyou", [] { return member::MmtSdrHyouTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsMmtSdrHyou", [] { return member::MmtSdrHyouTexts(member::Rendering::Word); });
 }
 void WrdMmaxSmax(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsMmaxSmax", [] { return member::MmaxSmaxTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsMmaxSmax", [] { return member::MmaxSmaxTexts(member::Rendering::Word); });
 }
 void WrdMmaxSmax2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsMmaxSmax2", [] { return member::MmaxSmax2Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsMmaxSmax2", [] { return member::MmaxSmax2Texts(member::Rendering::Word); });
 }
 }  // namespace PrintWordModule
 
 namespace PrintWordModule3 {
 void WrdCenterKusabiMmax(docout::WordPrintOut& WordPrnOut, const std::string& title) {
-  member::WriteSection(WordPrnOut, "InsCenterKusabiMmax",
+  WordWriter::WriteSection(WordPrnOut, "InsCenterKusabiMmax",
                        [&title] { return member::CenterKusabiMmaxTexts(member::Rendering::Word, title); });
 }
 void WrdCenterKusabiSmax(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsCenterKusabiSmax", [] { return member::CenterKusabiSmaxTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsCenterKusabiSmax", [] { return member::CenterKusabiSmaxTexts(member::Rendering::Word); });
 }
 }  // namespace PrintWordModule3
 
 namespace PrintWordModule4 {
 void WrdMmtSdrHyou2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsMmtSdrHyou2", [] { return member::MmtSdrHyou2Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsMmtSdrHyou2", [] { return member::MmtSdrHyou2Texts(member::Rendering::Word); });
 }
 }  // namespace PrintWordModule4

@@ -8,6 +8,7 @@
 #include "report/print/engine/ivb_printout.h"
 #include "report/sections/compiled_forms.h"
 #include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -132,16 +133,16 @@ namespace PrintWordModule {
 
 void WrdMmaxOnly(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "InsMmaxOnly", [part] { return member::MmaxOnlyTexts(member::Rendering::Word, part); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsMmaxOnly", [part] { return member::MmaxOnlyTexts(member::Rendering::Word, part); }, true);
 }
 void WrdMmaxOnlyHyou(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsMmaxOnlyHyou", [] { return member::MmaxOnlyHyouTexts(member::Rendering::Word); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsMmaxOnlyHyou", [] { return member::MmaxOnlyHyouTexts(member::Rendering::Word); }, true);
 }
 void WrdKusabiMmaxOnly(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiMmaxOnly", [] { return member::KusabiMmaxOnlyTexts(member::Rendering::Word); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiMmaxOnly", [] { return member::KusabiMmaxOnlyTexts(member::Rendering::Word); }, true);
 }
 void WrdEnkoMmaxOnly(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsEnkoMmaxOnly", [] { return member::EnkoMmaxOnlyTexts(member::Rendering::Word); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsEnkoMmaxOnly", [] { return member::EnkoMmaxOnlyTexts(member::Rendering::Word); }, true);
 }
 
 }  // namespace PrintWordModule

@@ -8,6 +8,7 @@
 #include "report/common/print_module.h"
 #include "report/member/member_choices.h"
 #include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -318,7 +319,7 @@ void RegisterSpanSections() {
     report::RegisterSection(
         p.section, [p](int32_t a) { FillForm(p.section, p.build(Rendering::Printed, LayoutOf(Rendering::Printed, a))); },
         [p](docout::WordPrintOut& out, int32_t a) {
-          WriteSection(out, p.section, [p, a] { return p.build(Rendering::Word, LayoutOf(Rendering::Word, a)); });
+          WordWriter::WriteSection(out, p.section, [p, a] { return p.build(Rendering::Word, LayoutOf(Rendering::Word, a)); });
         },
         argument);
 }
@@ -328,43 +329,43 @@ void RegisterSpanSections() {
 namespace PrintModule {
 
 void PrnMmtSdrSupan(int16_t WakuSideType, int16_t DanFlag) {
-  member::FillForm("InsMmtSdrSupan",
+  report::FillForm("InsMmtSdrSupan",
                    member::MmtSdrSupanTexts(member::Rendering::Printed,
                                             member::BoltLayout(member::Rendering::Printed, WakuSideType, DanFlag)));
 }
 void PrnMmtSdrOne(int16_t WakuSideType, int16_t DanFlag) {
-  member::FillForm("InsMmtSdrOne", member::MmtSdrOneTexts(member::Rendering::Printed,
+  report::FillForm("InsMmtSdrOne", member::MmtSdrOneTexts(member::Rendering::Printed,
                                                           member::BoltLayout(member::Rendering::Printed, WakuSideType, DanFlag)));
 }
 void PrnMmtSdrOneHari(int16_t WakuSideType, int16_t DanFlag) {
-  member::FillForm("InsMmtSdrOneHari",
+  report::FillForm("InsMmtSdrOneHari",
                    member::MmtSdrOneHariTexts(member::Rendering::Printed,
                                               member::BoltLayout(member::Rendering::Printed, WakuSideType, DanFlag)));
 }
 void PrnMmtSdrNasi(int16_t WakuSideType, int16_t DanFlag) {
-  member::FillForm("InsMmtSdrNasi",
+  report::FillForm("InsMmtSdrNasi",
                    member::MmtSdrOverhangTexts(member::Rendering::Printed,
                                                member::BoltLayout(member::Rendering::Printed, WakuSideType, DanFlag), false));
 }
 void PrnMmtSdrHari(int16_t WakuSideType, int16_t DanFlag) {
-  member::FillForm("InsMmtSdrHari",
+  report::FillForm("InsMmtSdrHari",
                    member::MmtSdrOverhangTexts(member::Rendering::Printed,
                                                member::BoltLayout(member::Rendering::Printed, WakuSideType, DanFlag), true));
 }
 void PrnMmtSdrSupanYoko() {
-  member::FillForm("InsMmtSdrSupan", member::MmtSdrSupanTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
+  report::FillForm("InsMmtSdrSupan", member::MmtSdrSupanTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
 }
 void PrnMmtSdrOneYoko() {
-  member::FillForm("InsMmtSdrOne", member::MmtSdrOneTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
+  report::FillForm("InsMmtSdrOne", member::MmtSdrOneTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
 }
 void PrnMmtSdrOneHariYoko() {
-  member::FillForm("InsMmtSdrOneHari", member::MmtSdrOneHariTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
+  report::FillForm("InsMmtSdrOneHari", member::MmtSdrOneHariTexts(member::Rendering::Printed, member::FrameOnlyLayout()));
 }
 void PrnMmtSdrNasiYoko() {
-  member::FillForm("InsMmtSdrNasi", member::MmtSdrOverhangTexts(member::Rendering::Printed, member::FrameOnlyLayout(), false));
+  report::FillForm("InsMmtSdrNasi", member::MmtSdrOverhangTexts(member::Rendering::Printed, member::FrameOnlyLayout(), false));
 }
 void PrnMmtSdrHariYoko() {
-  member::FillForm("InsMmtSdrHari", member::MmtSdrOverhangTexts(member::Rendering::Printed, member::FrameOnlyLayout(), true));
+  report::FillForm("InsMmtSdrHari", member::MmtSdrOverhangTexts(member::Rendering::Printed, member::FrameOnlyLayout(), true));
 }
 
 }  // namespace PrintModule
@@ -376,14 +377,14 @@ namespace {
 // Any side but 0 is the horizontal frame.
 void Write(docout::WordPrintOut& out, const char* section,
            report::SectionTexts (*build)(member::Rendering, const member::MemberLayout&), int16_t side, int16_t part) {
-  member::WriteSection(out, section, [build, side, part] {
+  WordWriter::WriteSection(out, section, [build, side, part] {
     return build(member::Rendering::Word, member::BoltLayout(member::Rendering::Word, side, part));
   });
 }
 
 void WriteFrameOnly(docout::WordPrintOut& out, const char* section,
                     report::SectionTexts (*build)(member::Rendering, const member::MemberLayout&)) {
-  member::WriteSection(out, section, [build] { return build(member::Rendering::Word, member::FrameOnlyLayout()); });
+  WordWriter::WriteSection(out, section, [build] { return build(member::Rendering::Word, member::FrameOnlyLayout()); });
 }
 
 report::SectionTexts Nasi(member::Rendering r, const member::MemberLayout& l) { return member::MmtSdrOverhangTexts(r, l, false); }

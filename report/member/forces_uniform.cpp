@@ -5,6 +5,7 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/member_choices.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -237,7 +238,7 @@ void FillToubunpuLength(const char* section, int16_t side, int16_t part) {
 
 namespace PrintModule {
 
-void PrnToubunpuPt() { member::FillForm("InsToubunpuPt", member::ToubunpuPtTexts(member::Rendering::Printed)); }
+void PrnToubunpuPt() { report::FillForm("InsToubunpuPt", member::ToubunpuPtTexts(member::Rendering::Printed)); }
 
 void PrnToubunpuZennaga(int16_t side, int16_t part) {
   const CDataKajyu& k = CurNori().DataKajyu();
@@ -248,16 +249,16 @@ void PrnToubunpuZennaga(int16_t side, int16_t part) {
 }
 
 void PrnToubunpuCross(int16_t part) {
-  member::FillForm("InsToubunpuCross", member::ToubunpuCrossTexts(member::Rendering::Printed, part));
+  report::FillForm("InsToubunpuCross", member::ToubunpuCrossTexts(member::Rendering::Printed, part));
 }
 void PrnToubunpuCrossB(int16_t part) {
-  member::FillForm("InsToubunpuCrossB", member::ToubunpuCrossBTexts(member::Rendering::Printed, part));
+  report::FillForm("InsToubunpuCrossB", member::ToubunpuCrossBTexts(member::Rendering::Printed, part));
 }
 void PrnToubunpuLine(int16_t part) {
-  member::FillForm("InsToubunpuLine", member::ToubunpuLineTexts(member::Rendering::Printed, part));
+  report::FillForm("InsToubunpuLine", member::ToubunpuLineTexts(member::Rendering::Printed, part));
 }
 void PrnToubunpuLineHalf(int16_t part) {
-  member::FillForm("InsToubunpuLineHalf", member::ToubunpuLineHalfTexts(member::Rendering::Printed, part));
+  report::FillForm("InsToubunpuLineHalf", member::ToubunpuLineHalfTexts(member::Rendering::Printed, part));
 }
 
 }  // namespace PrintModule
@@ -265,37 +266,37 @@ void PrnToubunpuLineHalf(int16_t part) {
 namespace PrintWordModule {
 
 void WrdToubunpuPt(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsToubunpuPt", [] { return member::ToubunpuPtTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuPt", [] { return member::ToubunpuPtTexts(member::Rendering::Word); });
 }
 void WrdToubunpuKajyuu(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "WrdToubunpuKajyuu",
+  WordWriter::WriteSection(WordPrnOut, "WrdToubunpuKajyuu",
                        [part] { return member::ToubunpuKajyuuTexts(member::Rendering::Word, part); });
 }
 void WrdToubunpuPitti(int16_t side, docout::WordPrintOut& WordPrnOut, int16_t s) {
-  member::WriteSection(WordPrnOut, "InsToubunpuPitti",
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuPitti",
                        [side, s] { return member::ToubunpuPittiTexts(member::Rendering::Word, side, s); });
 }
 void WrdToubunpuZennaga(int16_t side, docout::WordPrintOut& WordPrnOut, int16_t s) {
-  member::WriteSection(WordPrnOut, "InsToubunpuZennaga",
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuZennaga",
                        [side, s] { return member::ToubunpuZennagaTexts(member::Rendering::Word, side, s); });
 }
 void WrdToubunpuCross(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "InsToubunpuCross", [part] { return member::ToubunpuCrossTexts(member::Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuCross", [part] { return member::ToubunpuCrossTexts(member::Rendering::Word, part); });
 }
 void WrdToubunpuCrossB(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "InsToubunpuCrossB",
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuCrossB",
                        [part] { return member::ToubunpuCrossBTexts(member::Rendering::Word, part); });
 }
 void WrdToubunpuLine(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "InsToubunpuLine", [part] { return member::ToubunpuLineTexts(member::Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuLine", [part] { return member::ToubunpuLineTexts(member::Rendering::Word, part); });
 }
 void WrdToubunpuLineHalf(docout::WordPrintOut& WordPrnOut, int16_t& s) {
   const int16_t part = s;
-  member::WriteSection(WordPrnOut, "InsToubunpuLineHalf",
+  WordWriter::WriteSection(WordPrnOut, "InsToubunpuLineHalf",
                        [part] { return member::ToubunpuLineHalfTexts(member::Rendering::Word, part); });
 }
 

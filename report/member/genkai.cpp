@@ -765,7 +765,7 @@ namespace {
 using member::Rendering;
 
 bool Write(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts) {
-  return member::WriteSection(out, section, texts);
+  return WordWriter::WriteSection(out, section, texts);
 }
 
 }  // namespace
@@ -920,10 +920,10 @@ void RegisterGenkaiSections() {
   using report::SectionTexts;
   const report::Argument side{"side", 0, 2};
   auto printed = [](const char* form, std::function<SectionTexts(int32_t)> texts) {
-    return [form, texts](int32_t a) { report::Fill(*report::Load(QString::fromUtf8(form)), texts(a)); };
+    return [form, texts](int32_t a) { report::FillForm(form, texts(a)); };
   };
   auto word = [](const char* form, std::function<SectionTexts(int32_t)> texts) {
-    return [form, texts](docout::WordPrintOut& out, int32_t a) { WriteSection(out, form, [&] { return texts(a); }); };
+    return [form, texts](docout::WordPrintOut& out, int32_t a) { WordWriter::WriteSection(out, form, [&] { return texts(a); }); };
   };
   auto both = [&](const char* form, std::function<SectionTexts(Rendering, int32_t)> texts) {
     report::RegisterSection(form, printed(form, [texts](int32_t a) { return texts(Rendering::Printed, a); }),
@@ -944,7 +944,7 @@ void RegisterGenkaiSections() {
   both("InsS04", GenkaiS04Texts);
   report::RegisterSection("InsS05", [](int32_t a) { PrintModule5::PrnS05(a); },
                            [](docout::WordPrintOut& out, int32_t a) {
-                             WriteSection(out, "InsS05", [a] { return GenkaiS05Texts(Rendering::Word, a); });
+                             WordWriter::WriteSection(out, "InsS05", [a] { return GenkaiS05Texts(Rendering::Word, a); });
                              WordWriter::Picture(out, "#Zu#", GenkaiBendingFigure(KouhouType));
                            },
                            side);

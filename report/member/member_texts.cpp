@@ -28,16 +28,4 @@ std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord) {
   return PrintModule::ChapterTitle(full ? "作用荷重の算出（縦枠）" : "作用荷重の算出(縦枠)");
 }
 
-bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
-                  bool throughForm) {
-  const std::string file = report::WordTemplateOf(section);
-  if (!(throughForm ? WordWriter::OpenThroughForm(out, file) : WordWriter::Open(out, file))) return false;
-  report::Write(out, section, texts());
-  return true;
-}
-
-void FillForm(const char* section, const report::SectionTexts& texts) {
-  report::Fill(*report::Load(QString::fromUtf8(section)), texts);
-}
-
 }  // namespace member

@@ -36,15 +36,6 @@ InfillTexts Infill(const char* unitWeightOff = "0.00");
 // half-width brackets; Word with full-width ones where its design has them.
 std::string VerticalChapterTitle(Rendering rendering, bool fullWidthInWord);
 
-// The Word frame of a member section: opens its template (inline, or
-// through the form opener), and returns false at state 3 before any
-// heading is made; else writes the texts the builder makes then.
-bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
-                  bool throughForm = false);
-
-// A printed filler's frame: loads the section's form and fills it.
-void FillForm(const char* section, const report::SectionTexts& texts);
-
 // The harness's registrations of every member section.
 void RegisterSections();
 

@@ -8,6 +8,7 @@
 #include "report/print/engine/form.h"
 #include "report/print/frame/sequencer.h"
 #include "report/sections/registry.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -35,7 +36,7 @@ void RegisterBuzaiNasiSection() {
   report::RegisterSection(
       "InsBuzaiNasi", [](int32_t) { FillForm("InsBuzaiNasi", BuzaiNasiTexts(Rendering::Printed)); },
       [](docout::WordPrintOut& out, int32_t) {
-        WriteSection(out, "InsBuzaiNasi", [] { return BuzaiNasiTexts(Rendering::Word); });
+        WordWriter::WriteSection(out, "InsBuzaiNasi", [] { return BuzaiNasiTexts(Rendering::Word); });
       });
 }
 
@@ -45,7 +46,7 @@ namespace PrintModule5 {
 
 void DrawBuzaiNasiChapter(SeqArgs& a) {
   StartsPage(a);
-  member::FillForm("InsBuzaiNasi", member::BuzaiNasiTexts(member::Rendering::Printed));
+  report::FillForm("InsBuzaiNasi", member::BuzaiNasiTexts(member::Rendering::Printed));
   Draw(a, QStringLiteral("InsBuzaiNasi"), AtTop(a));
 }
 
@@ -55,7 +56,7 @@ namespace PrintWordModule5 {
 
 void DrawWordBuzaiNasiChapter(docout::WordPrintOut& out) {
   out.NewPage();
-  member::WriteSection(out, "InsBuzaiNasi", [] { return member::BuzaiNasiTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(out, "InsBuzaiNasi", [] { return member::BuzaiNasiTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule5

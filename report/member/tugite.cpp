@@ -14,6 +14,7 @@
 #include "report/print/frame/sequencer.h"
 #include "report/sections/registry.h"
 #include "report/word/frame/print_word_module5.h"
+#include "report/word/frame/word_writer.h"
 
 // The Word branch of the builders differs only in "Syo" of the
 // allowable-stress page without the two leading blanks.
@@ -272,7 +273,7 @@ namespace {
 using member::Rendering;
 
 bool Write(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts) {
-  return member::WriteSection(out, section, texts);
+  return WordWriter::WriteSection(out, section, texts);
 }
 
 }  // namespace
@@ -351,7 +352,7 @@ void RegisterTugiteSections() {
     report::RegisterSection(
         form, [form, texts](int32_t a) { FillForm(form, texts(Rendering::Printed, a)); },
         [form, texts](docout::WordPrintOut& out, int32_t a) {
-          WriteSection(out, form, [&] { return texts(Rendering::Word, a); });
+          WordWriter::WriteSection(out, form, [&] { return texts(Rendering::Word, a); });
         },
         side);
   };

@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -206,47 +207,47 @@ report::SectionTexts SekkeiYukiKouryoTexts(Rendering) {
 
 namespace PrintModule {
 
-void PrnPrnWakuJyuuryo() { member::FillForm("InsPrnWakuJyuuryo", member::PrnWakuJyuuryoTexts(member::Rendering::Printed)); }
-void PrnPrnNoriJyuuryo() { member::FillForm("InsPrnNoriJyuuryo", member::PrnNoriJyuuryoTexts(member::Rendering::Printed)); }
-void PrnPrnNoriJyuryoY() { member::FillForm("InsPrnNoriJyuryoY", member::PrnNoriJyuryoYTexts(member::Rendering::Printed)); }
+void PrnPrnWakuJyuuryo() { report::FillForm("InsPrnWakuJyuuryo", member::PrnWakuJyuuryoTexts(member::Rendering::Printed)); }
+void PrnPrnNoriJyuuryo() { report::FillForm("InsPrnNoriJyuuryo", member::PrnNoriJyuuryoTexts(member::Rendering::Printed)); }
+void PrnPrnNoriJyuryoY() { report::FillForm("InsPrnNoriJyuryoY", member::PrnNoriJyuryoYTexts(member::Rendering::Printed)); }
 void PrnPrnNoriJyuuryoKani() {
-  member::FillForm("InsPrnNoriJyuuryoKani", member::PrnNoriJyuuryoKaniTexts(member::Rendering::Printed));
+  report::FillForm("InsPrnNoriJyuuryoKani", member::PrnNoriJyuuryoKaniTexts(member::Rendering::Printed));
 }
-void PrnPrnNakaJyuuryo() { member::FillForm("InsPrnNakaJyuuryo", member::PrnNakaJyuuryoTexts(member::Rendering::Printed)); }
-void PrnTateSouJyuuryo2() { member::FillForm("InsTateSouJyuuryo2", member::TateSouJyuuryo2Texts(member::Rendering::Printed)); }
-void PrnSekkeiYukiKouryo() { member::FillForm("InsSekkeiYukiKouryo", member::SekkeiYukiKouryoTexts(member::Rendering::Printed)); }
+void PrnPrnNakaJyuuryo() { report::FillForm("InsPrnNakaJyuuryo", member::PrnNakaJyuuryoTexts(member::Rendering::Printed)); }
+void PrnTateSouJyuuryo2() { report::FillForm("InsTateSouJyuuryo2", member::TateSouJyuuryo2Texts(member::Rendering::Printed)); }
+void PrnSekkeiYukiKouryo() { report::FillForm("InsSekkeiYukiKouryo", member::SekkeiYukiKouryoTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 
 void WrdPrnWakuJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsPrnWakuJyuuryo", [] { return member::PrnWakuJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsPrnWakuJyuuryo", [] { return member::PrnWakuJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdPrnNoriJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsPrnNoriJyuuryo", [] { return member::PrnNoriJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsPrnNoriJyuuryo", [] { return member::PrnNoriJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdPrnNoriJyuuryoY(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsPrnNoriJyuryoY", [] { return member::PrnNoriJyuryoYTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsPrnNoriJyuryoY", [] { return member::PrnNoriJyuryoYTexts(member::Rendering::Word); });
 }
 
 void WrdPrnNoriJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsPrnNoriJyuuryoKani", [] { return member::PrnNoriJyuuryoKaniTexts(member::Rendering::Word); },
+  WordWriter::WriteSection(WordPrnOut, "InsPrnNoriJyuuryoKani", [] { return member::PrnNoriJyuuryoKaniTexts(member::Rendering::Word); },
                        true);
 }
 
 void WrdPrnNakaJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsPrnNakaJyuuryo", [] { return member::PrnNakaJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsPrnNakaJyuuryo", [] { return member::PrnNakaJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdTateSouJyuuryo2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsTateSouJyuuryo2", [] { return member::TateSouJyuuryo2Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsTateSouJyuuryo2", [] { return member::TateSouJyuuryo2Texts(member::Rendering::Word); });
 }
 
 void WrdSekkeiYukiKouryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsSekkeiYukiKouryo", [] { return member::SekkeiYukiKouryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsSekkeiYukiKouryo", [] { return member::SekkeiYukiKouryoTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

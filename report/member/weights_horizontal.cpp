@@ -4,6 +4,7 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
+#include "report/word/frame/word_writer.h"
 
 namespace member {
 
@@ -190,52 +191,52 @@ report::SectionTexts YokoKajyuu2wTexts(Rendering rendering) {
 namespace PrintModule {
 
 void PrnYokoJyuuryo() {
-  member::FillForm("InsYokoJyuuryo", member::YokoJyuuryoTexts(member::Rendering::Printed));
+  report::FillForm("InsYokoJyuuryo", member::YokoJyuuryoTexts(member::Rendering::Printed));
 }
-void PrnYokoJyuuryoKani() { member::FillForm("InsYokoJyuuryoKani", member::YokoJyuuryoKaniTexts(member::Rendering::Printed)); }
-void PrnYokoSouJyuuryo() { member::FillForm("InsYokoSouJyuuryo", member::YokoSouJyuuryoTexts(member::Rendering::Printed)); }
-void PrnYokoKajyuu1_Q() { member::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
-void PrnYokoYukiNasi() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, false)); }
-void PrnYokoYukiNasiTate() { member::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, true)); }
-void PrnYokoYukiKouryo() { member::FillForm("InsYokoYukiKouryo", member::YokoYukiKouryoTexts(member::Rendering::Printed)); }
-void PrnYokoKajyuu2_w() { member::FillForm("InsYokoKajyuu2_w", member::YokoKajyuu2wTexts(member::Rendering::Printed)); }
+void PrnYokoJyuuryoKani() { report::FillForm("InsYokoJyuuryoKani", member::YokoJyuuryoKaniTexts(member::Rendering::Printed)); }
+void PrnYokoSouJyuuryo() { report::FillForm("InsYokoSouJyuuryo", member::YokoSouJyuuryoTexts(member::Rendering::Printed)); }
+void PrnYokoKajyuu1_Q() { report::FillForm("InsYokoKajyuu1_Q", member::YokoKajyuu1QTexts(member::Rendering::Printed)); }
+void PrnYokoYukiNasi() { report::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, false)); }
+void PrnYokoYukiNasiTate() { report::FillForm("InsYokoYukiNasi", member::YokoYukiNasiTexts(member::Rendering::Printed, true)); }
+void PrnYokoYukiKouryo() { report::FillForm("InsYokoYukiKouryo", member::YokoYukiKouryoTexts(member::Rendering::Printed)); }
+void PrnYokoKajyuu2_w() { report::FillForm("InsYokoKajyuu2_w", member::YokoKajyuu2wTexts(member::Rendering::Printed)); }
 
 }  // namespace PrintModule
 
 namespace PrintWordModule {
 
 void WrdYokoJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoJyuuryo", [] { return member::YokoJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoJyuuryo", [] { return member::YokoJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdYokoJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoJyuuryoKani", [] { return member::YokoJyuuryoKaniTexts(member::Rendering::Word); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsYokoJyuuryoKani", [] { return member::YokoJyuuryoKaniTexts(member::Rendering::Word); }, true);
 }
 
 void WrdYokoSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoSouJyuuryo", [] { return member::YokoSouJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoSouJyuuryo", [] { return member::YokoSouJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdYokoKajyuu1_Q(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoKajyuu1_Q", [] { return member::YokoKajyuu1QTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoKajyuu1_Q", [] { return member::YokoKajyuu1QTexts(member::Rendering::Word); });
 }
 
 void WrdYokoKajyuu2_w(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoKajyuu2_w", [] { return member::YokoKajyuu2wTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoKajyuu2_w", [] { return member::YokoKajyuu2wTexts(member::Rendering::Word); });
 }
 
 
 void WrdYokoYukiKouryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoYukiKouryo", [] { return member::YokoYukiKouryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoYukiKouryo", [] { return member::YokoYukiKouryoTexts(member::Rendering::Word); });
 }
 
 // Both fill the one template.
 void WrdYokoiYukiNasi(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, false); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, false); });
 }
 
 void WrdYokoiYukiNasiTate(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, true); });
+  WordWriter::WriteSection(WordPrnOut, "InsYokoYukiNasi", [] { return member::YokoYukiNasiTexts(member::Rendering::Word, true); });
 }
 
 }  // namespace PrintWordModule

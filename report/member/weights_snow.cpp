@@ -148,22 +148,22 @@ report::SectionTexts JyoubuTateYukiKouryoTexts(Rendering rendering) {
 
 namespace PrintModule {
 
-void PrnTateYukiNasi(int16_t slopePart) { member::FillForm("InsTateYukiNasi", member::TateYukiNasiTexts(member::Rendering::Printed, slopePart)); }
+void PrnTateYukiNasi(int16_t slopePart) { report::FillForm("InsTateYukiNasi", member::TateYukiNasiTexts(member::Rendering::Printed, slopePart)); }
 void PrnTateYukiNasiWedge(int16_t caseNo) {
-  member::FillForm("InsTateYukiNasiWedge", member::TateYukiNasiWedgeTexts(member::Rendering::Printed, caseNo));
+  report::FillForm("InsTateYukiNasiWedge", member::TateYukiNasiWedgeTexts(member::Rendering::Printed, caseNo));
 }
-void PrnTateYukiKouryo() { member::FillForm("InsTateYukiKouryo", member::TateYukiKouryoTexts(member::Rendering::Printed)); }
+void PrnTateYukiKouryo() { report::FillForm("InsTateYukiKouryo", member::TateYukiKouryoTexts(member::Rendering::Printed)); }
 void PrnTateYukiKouryo2(int16_t caseNo) {
-  member::FillForm("InsTateYukiKouryo2", member::TateYukiKouryo2Texts(member::Rendering::Printed, caseNo));
+  report::FillForm("InsTateYukiKouryo2", member::TateYukiKouryo2Texts(member::Rendering::Printed, caseNo));
 }
 
 }  // namespace PrintModule
 
 namespace PrintModule3 {
 
-void PrnJyoubuTateYukiNasi() { member::FillForm("InsJyoubuTateYukiNasi", member::JyoubuTateYukiNasiTexts(member::Rendering::Printed)); }
+void PrnJyoubuTateYukiNasi() { report::FillForm("InsJyoubuTateYukiNasi", member::JyoubuTateYukiNasiTexts(member::Rendering::Printed)); }
 void PrnJyoubuTateYukiKouryo() {
-  member::FillForm("InsJyoubuTateYukiKouryo", member::JyoubuTateYukiKouryoTexts(member::Rendering::Printed));
+  report::FillForm("InsJyoubuTateYukiKouryo", member::JyoubuTateYukiKouryoTexts(member::Rendering::Printed));
 }
 
 }  // namespace PrintModule3
@@ -171,22 +171,22 @@ void PrnJyoubuTateYukiKouryo() {
 namespace PrintWordModule {
 
 void WrdTateYukiNasi(docout::WordPrintOut& WordPrnOut, int16_t slopePart) {
-  member::WriteSection(WordPrnOut, "InsTateYukiNasi", [slopePart] { return member::TateYukiNasiTexts(member::Rendering::Word, slopePart); });
+  WordWriter::WriteSection(WordPrnOut, "InsTateYukiNasi", [slopePart] { return member::TateYukiNasiTexts(member::Rendering::Word, slopePart); });
 }
 
 void WrdTateYukiNasiWedge(docout::WordPrintOut& WordPrnOut, int16_t caseNo) {
-  member::WriteSection(WordPrnOut, "InsTateYukiNasiWedge",
+  WordWriter::WriteSection(WordPrnOut, "InsTateYukiNasiWedge",
                        [caseNo] { return member::TateYukiNasiWedgeTexts(member::Rendering::Word, caseNo); });
 }
 
 // "#L43#", the ratio once more, replaces nothing in the template.
 void WrdTateYukiKouryo(docout::WordPrintOut& WordPrnOut) {
-  if (member::WriteSection(WordPrnOut, "InsTateYukiKouryo", [] { return member::TateYukiKouryoTexts(member::Rendering::Word); }))
+  if (WordWriter::WriteSection(WordPrnOut, "InsTateYukiKouryo", [] { return member::TateYukiKouryoTexts(member::Rendering::Word); }))
     WordWriter::Set(WordPrnOut, "#L43#", notation::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
 }
 
 void WrdTateYukiKouryo2(docout::WordPrintOut& WordPrnOut, int16_t caseNo) {
-  if (member::WriteSection(WordPrnOut, "InsTateYukiKouryo2",
+  if (WordWriter::WriteSection(WordPrnOut, "InsTateYukiKouryo2",
                            [caseNo] { return member::TateYukiKouryo2Texts(member::Rendering::Word, caseNo); }))
     WordWriter::Set(WordPrnOut, "#L43#", notation::Dec(CurNori().DataKajyu().YukiRitu1, 1, 2));
 }
@@ -198,7 +198,7 @@ namespace PrintWordModule3 {
 // The total follows in a section of its own: its terms replace nothing
 // here.
 void WrdJyoubuTateYukiNasi(docout::WordPrintOut& WordPrnOut) {
-  if (!member::WriteSection(WordPrnOut, "InsJyoubuTateYukiNasi", [] { return member::JyoubuTateYukiNasiTexts(member::Rendering::Word); }))
+  if (!WordWriter::WriteSection(WordPrnOut, "InsJyoubuTateYukiNasi", [] { return member::JyoubuTateYukiNasiTexts(member::Rendering::Word); }))
     return;
   const CDataKajyu& k = CurNori().DataKajyu();
   WordWriter::Set(WordPrnOut, "#L34#", notation::Dec(k.TateWc, 4, 2));
@@ -208,7 +208,7 @@ void WrdJyoubuTateYukiNasi(docout::WordPrintOut& WordPrnOut) {
 }
 
 void WrdJyoubuTateYukiKouryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuTateYukiKouryo", [] { return member::JyoubuTateYukiKouryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuTateYukiKouryo", [] { return member::JyoubuTateYukiKouryoTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule3

@@ -378,7 +378,7 @@ report::SectionTexts KusabiKajyuuTexts(Rendering) {
 
 }  // namespace member
 
-using member::FillForm;
+using report::FillForm;
 
 namespace PrintModule {
 
@@ -437,52 +437,52 @@ void SetTheSoilMassAndTheTotal(docout::WordPrintOut& out) {
 namespace PrintWordModule {
 
 void WrdKusabiJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryo", [] { return member::KusabiJyuuryoTexts(member::Rendering::Word); }))
+  if (WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryo", [] { return member::KusabiJyuuryoTexts(member::Rendering::Word); }))
     SetTheSoilMassAndTheTotal(WordPrnOut);
 }
 
 void WrdKusabiJyuuryoKani(docout::WordPrintOut& WordPrnOut) {
-  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryoKani",
+  if (WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryoKani",
                            [] { return member::KusabiJyuuryoKaniTexts(member::Rendering::Word); }, true))
     SetTheSoilMassAndTheTotal(WordPrnOut);
 }
 
 void WrdKusabiJyuuryoY(docout::WordPrintOut& WordPrnOut) {
-  if (member::WriteSection(WordPrnOut, "InsKusabiJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); }))
+  if (WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); }))
     SetTheTotal(WordPrnOut);
 }
 
 void WrdEnkoJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsEnkoJyuuryo", [] { return member::EnkoJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsEnkoJyuuryo", [] { return member::EnkoJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdEnkoKajyuu(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsEnkoKajyuu", [] { return member::EnkoKajyuuTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsEnkoKajyuu", [] { return member::EnkoKajyuuTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiJyuuryoWt", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, false); });
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryoWt", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, false); });
 }
 
 void WrdKusabiJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiJyuuryoWtW", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, true); });
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryoWtW", [] { return member::KusabiJyuuryoWtTexts(member::Rendering::Word, true); });
 }
 
 // These two open through the form opener.
 void WrdKusabiTJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWt", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, false); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWt", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, false); }, true);
 }
 
 void WrdKusabiTJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWtW", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, true); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiTJyuuryoWtW", [] { return member::KusabiTJyuuryoWtTexts(member::Rendering::Word, true); }, true);
 }
 
 void WrdTateSouJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsTateSouJyuuryou", [] { return member::TateSouJyuuryouTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsTateSouJyuuryou", [] { return member::TateSouJyuuryouTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiKajyuu", [] { return member::KusabiKajyuuTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiKajyuu", [] { return member::KusabiKajyuuTexts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule
@@ -490,32 +490,32 @@ void WrdKusabiKajyuu(docout::WordPrintOut& WordPrnOut) {
 namespace PrintWordModule3 {
 
 void WrdJyoubuJyuuryo(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryo", [] { return member::JyoubuJyuuryoTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryo", [] { return member::JyoubuJyuuryoTexts(member::Rendering::Word); });
 }
 
 void WrdJyoubuJyuuryoWt(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWt", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, false); });
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWt", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, false); });
 }
 
 void WrdJyoubuJyuuryoWtW(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWtW", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true); });
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryoWtW", [] { return member::JyoubuJyuuryoWtTexts(member::Rendering::Word, true); });
 }
 
 // These two open through the form opener.
 void WrdJyoubuJyuuryoTWt(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWt", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, false); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWt", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, false); }, true);
 }
 
 void WrdJyoubuJyuuryoTWtW(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWtW", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, true); }, true);
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryoTWtW", [] { return member::JyoubuJyuuryoTWtTexts(member::Rendering::Word, true); }, true);
 }
 
 void WrdJyoubuJyuuryoY(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsJyoubuJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsJyoubuJyuuryoY", [] { return member::JyuuryoYTexts(member::Rendering::Word); });
 }
 
 void WrdKusabiJyuuryo2(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsKusabiJyuuryo2", [] { return member::KusabiJyuuryo2Texts(member::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsKusabiJyuuryo2", [] { return member::KusabiJyuuryo2Texts(member::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule3

@@ -90,6 +90,12 @@ void Fill(Form& form, const SectionTexts& texts) {
   }
 }
 
+Form& FillForm(std::string_view section, const SectionTexts& texts) {
+  Form& form = *Load(QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())));
+  Fill(form, texts);
+  return form;
+}
+
 void Write(docout::WordPrintOut& out, std::string_view section, const SectionTexts& texts) {
   // Slots that repeat one placeholder show one text: the first set
   // replaced every place it stands.

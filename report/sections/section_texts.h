@@ -44,6 +44,9 @@ class SectionTexts {
 // its Text2, as Word names it) and fore colours into the loaded form.
 // std::out_of_range for a slot the form does not have.
 void Fill(Form& form, const SectionTexts& texts);
+// A printed filler's frame: loads the section's form and fills it; the
+// form, for what a filler sets besides (a figure, a picture).
+Form& FillForm(std::string_view section, const SectionTexts& texts);
 // Each slot's placeholder of the section's Word template (section as named
 // in its source, "InsOrkHippari" or "S00"), set in order, literally; the
 // colours are dropped. std::out_of_range for a section without a Word

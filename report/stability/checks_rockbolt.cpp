@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/member/member_texts.h"
+#include "report/word/frame/word_writer.h"
 
 namespace checks {
 
@@ -144,7 +145,7 @@ using checks::Rendering;
 
 void Fill(const char* section, const report::SectionTexts& texts) { stability::FillForm(section, texts); }
 void Write(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts) {
-  member::WriteSection(out, section, texts, true);
+  WordWriter::WriteSection(out, section, texts, true);
 }
 
 }  // namespace

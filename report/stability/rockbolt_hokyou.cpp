@@ -5,6 +5,7 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/member/member_texts.h"
+#include "report/word/frame/word_writer.h"
 
 namespace rockbolt {
 
@@ -145,7 +146,7 @@ void WrdRockHokyouzai(docout::WordPrintOut& WordPrnOut) {
   stability::WriteSection(WordPrnOut, "InsRockHokyouzai", [] { return rockbolt::RockHokyouzaiTexts(Rendering::Word); });
 }
 void WrdRockHippari(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(
+  WordWriter::WriteSection(
       WordPrnOut, "InsRockHippari", [] { return rockbolt::RockHippariTexts(Rendering::Word); }, true);
 }
 void WrdRockHokyougoFs(docout::WordPrintOut& WordPrnOut) {

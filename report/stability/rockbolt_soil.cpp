@@ -6,6 +6,7 @@
 #include "report/common/print_module.h"
 #include "report/member/member_texts.h"
 #include "report/sections/compiled_forms.h"
+#include "report/word/frame/word_writer.h"
 
 namespace rockbolt {
 
@@ -132,7 +133,7 @@ namespace {
 // Every sheet through the form opener; at state 3 nothing is set and no
 // heading counted.
 void WriteSheet(docout::WordPrintOut& out, const char* section, report::SectionTexts (*builder)(rockbolt::Rendering)) {
-  member::WriteSection(
+  WordWriter::WriteSection(
       out, section, [builder] { return builder(rockbolt::Rendering::Word); }, true);
 }
 

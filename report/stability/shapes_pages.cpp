@@ -27,7 +27,7 @@ void PrnAnchorBNorikeijyouW() { FillShape("InsAnchorBNorikeijyouW"); }
 void PrnHoukaiHeiyouJyobuSyamen() { FillShape("InsHoukaiHeiyouJyobuSyamen"); }
 void PrnHoukaiHeiyouJyobuSyamenW() { FillShape("InsHoukaiHeiyouJyobuSyamenW"); }
 void PrnAnchorBSSA() {
-  report::Fill(*report::Load(QStringLiteral("InsAnchorBSSA")), stability::SummaryRowTexts(stability::Rendering::Printed));
+  report::FillForm("InsAnchorBSSA", stability::SummaryRowTexts(stability::Rendering::Printed));
 }
 }  // namespace PrintModule2
 

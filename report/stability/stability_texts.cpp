@@ -12,15 +12,13 @@ std::string Num(double value, int16_t n, int16_t d, int16_t w) { return notation
 
 bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts,
                   const std::string& figure) {
-  if (!WordWriter::Open(out, report::WordTemplateOf(section))) return false;
-  report::Write(out, section, texts());
+  if (!WordWriter::WriteSection(out, section, texts)) return false;
   if (!figure.empty()) WordWriter::Picture(out, "#ImgAntei#", figure);
   return true;
 }
 
 void FillForm(const char* section, const report::SectionTexts& texts, const std::string& figure) {
-  report::Form& form = *report::Load(QString::fromUtf8(section));
-  report::Fill(form, texts);
+  report::Form& form = report::FillForm(section, texts);
   if (figure.empty()) return;
   const QString path = shell::ProgramFolder() + QStringLiteral("\\Report\\") + QString::fromStdString(figure);
   form.Item(u"ImgAntei").Picture = report::LoadReportPicture(path);

@@ -6,6 +6,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
+#include "report/word/frame/word_writer.h"
 
 namespace surcharges {
 
@@ -126,17 +127,17 @@ namespace PrintModule2 {
 using surcharges::Rendering;
 
 void PrnAnchorBWakuJyuuryouTotal(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryouTotal", surcharges::WakuJyuuryouTotalTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryouTotal", surcharges::WakuJyuuryouTotalTexts(Rendering::Printed, slopePart));
 }
 void PrnAnchorBWakuJyuuryouW1Dash(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryouW1Dash", surcharges::WakuJyuuryouW1DashTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryouW1Dash", surcharges::WakuJyuuryouW1DashTexts(Rendering::Printed, slopePart));
 }
 void PrnAnchorBWakuJyuuryoKodan(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryoKodan", surcharges::WakuJyuuryoKodanTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryoKodan", surcharges::WakuJyuuryoKodanTexts(Rendering::Printed, slopePart));
 }
-void PrnHeiyouJyoubuKodan(int16_t&) { member::FillForm("InsHeiyouJyoubuKodan", surcharges::HeiyouJyoubuKodanTexts(Rendering::Printed)); }
+void PrnHeiyouJyoubuKodan(int16_t&) { report::FillForm("InsHeiyouJyoubuKodan", surcharges::HeiyouJyoubuKodanTexts(Rendering::Printed)); }
 void PrnAnchorBWakuJyuuryoKodan0(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryoKodan0", surcharges::WakuJyuuryoKodan0Texts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryoKodan0", surcharges::WakuJyuuryoKodan0Texts(Rendering::Printed, slopePart));
 }
 
 }  // namespace PrintModule2
@@ -148,24 +149,24 @@ using surcharges::Rendering;
 
 void WrdAnchorBWakuJyuuryoTotal(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryouTotal",
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryouTotal",
                        [part] { return surcharges::WakuJyuuryouTotalTexts(Rendering::Word, part); });
 }
 void WrdAnchorBWakuJyuuryouW1Dash(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryouW1Dash",
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryouW1Dash",
                        [part] { return surcharges::WakuJyuuryouW1DashTexts(Rendering::Word, part); });
 }
 void WrdAnchorBWakuJyuuryoKodan(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoKodan", [part] { return surcharges::WakuJyuuryoKodanTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoKodan", [part] { return surcharges::WakuJyuuryoKodanTexts(Rendering::Word, part); });
 }
 void WrdHeiyouJyoubuKodan(docout::WordPrintOut& WordPrnOut, int16_t&) {
-  member::WriteSection(WordPrnOut, "InsHeiyouJyoubuKodan", [] { return surcharges::HeiyouJyoubuKodanTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHeiyouJyoubuKodan", [] { return surcharges::HeiyouJyoubuKodanTexts(Rendering::Word); });
 }
 void WrdAnchorBWakuJyuuryoKodan0(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoKodan0",
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoKodan0",
                        [part] { return surcharges::WakuJyuuryoKodan0Texts(Rendering::Word, part); });
 }
 

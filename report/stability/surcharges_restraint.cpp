@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
+#include "report/word/frame/word_writer.h"
 
 namespace surcharges {
 
@@ -34,7 +35,7 @@ report::SectionTexts AnchorBWakuKeikakuTexts(Rendering rendering) {
 namespace PrintModule2 {
 
 void PrnAnchorBWakuKeikaku() {
-  member::FillForm("InsAnchorBWakuKeikaku", surcharges::AnchorBWakuKeikakuTexts(surcharges::Rendering::Printed));
+  report::FillForm("InsAnchorBWakuKeikaku", surcharges::AnchorBWakuKeikakuTexts(surcharges::Rendering::Printed));
 }
 
 }  // namespace PrintModule2
@@ -42,7 +43,7 @@ void PrnAnchorBWakuKeikaku() {
 namespace PrintWordModule2 {
 
 void WrdAnchorBWakuKeikaku(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuKeikaku", [] { return surcharges::AnchorBWakuKeikakuTexts(surcharges::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuKeikaku", [] { return surcharges::AnchorBWakuKeikakuTexts(surcharges::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule2

@@ -5,6 +5,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
+#include "report/word/frame/word_writer.h"
 
 namespace surcharges {
 
@@ -85,7 +86,7 @@ namespace PrintModule2 {
 using surcharges::Rendering;
 
 void PrnAnchorBYukiKouryo(int16_t& slopePart) {
-  member::FillForm("InsAnchorBYukiKouryo", surcharges::AnchorBYukiKouryoTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBYukiKouryo", surcharges::AnchorBYukiKouryoTexts(Rendering::Printed, slopePart));
 }
 
 }  // namespace PrintModule2
@@ -97,7 +98,7 @@ using surcharges::Rendering;
 
 void WrdAnchorBYukiKouryo(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBYukiKouryo", [part] { return surcharges::AnchorBYukiKouryoTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBYukiKouryo", [part] { return surcharges::AnchorBYukiKouryoTexts(Rendering::Word, part); });
 }
 
 }  // namespace PrintWordModule2

@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
+#include "report/word/frame/word_writer.h"
 
 namespace surcharges {
 
@@ -85,7 +86,7 @@ report::SectionTexts Anchor2BYokushiryokuTexts(Rendering) {
 namespace PrintModule2 {
 
 void PrnAnchorBYokushiryoku() {
-  member::FillForm("InsAnchorBYokushiryoku", surcharges::AnchorBYokushiryokuTexts(surcharges::Rendering::Printed));
+  report::FillForm("InsAnchorBYokushiryoku", surcharges::AnchorBYokushiryokuTexts(surcharges::Rendering::Printed));
 }
 
 }  // namespace PrintModule2
@@ -93,7 +94,7 @@ void PrnAnchorBYokushiryoku() {
 namespace PrintModule4 {
 
 void PrnAnchor2BYokushiryoku() {
-  member::FillForm("InsAnchor2BYokushiryoku", surcharges::Anchor2BYokushiryokuTexts(surcharges::Rendering::Printed));
+  report::FillForm("InsAnchor2BYokushiryoku", surcharges::Anchor2BYokushiryokuTexts(surcharges::Rendering::Printed));
 }
 
 }  // namespace PrintModule4
@@ -101,7 +102,7 @@ void PrnAnchor2BYokushiryoku() {
 namespace PrintWordModule2 {
 
 void WrdAnchorBYokushiryoku(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsAnchorBYokushiryoku", [] { return surcharges::AnchorBYokushiryokuTexts(surcharges::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBYokushiryoku", [] { return surcharges::AnchorBYokushiryokuTexts(surcharges::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule2
@@ -109,7 +110,7 @@ void WrdAnchorBYokushiryoku(docout::WordPrintOut& WordPrnOut) {
 namespace PrintWordModule4 {
 
 void WrdAnchor2BYokushiryoku(docout::WordPrintOut& WordPrnOut) {
-  member::WriteSection(WordPrnOut, "InsAnchor2BYokushiryoku", [] { return surcharges::Anchor2BYokushiryokuTexts(surcharges::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchor2BYokushiryoku", [] { return surcharges::Anchor2BYokushiryokuTexts(surcharges::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule4

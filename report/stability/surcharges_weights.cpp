@@ -5,6 +5,7 @@
 #include "report/common/number_notation.h"
 #include "report/common/print_module.h"
 #include "report/print/engine/ivb_printout.h"
+#include "report/word/frame/word_writer.h"
 
 namespace surcharges {
 
@@ -184,16 +185,16 @@ namespace PrintModule2 {
 using surcharges::Rendering;
 
 void PrnAnchorBWakuJyuuryoTitle(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryoTitle", surcharges::WakuJyuuryoTitleTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryoTitle", surcharges::WakuJyuuryoTitleTexts(Rendering::Printed, slopePart));
 }
 void PrnAnchorBWakuJyuuryo(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryo", surcharges::WakuJyuuryoTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryo", surcharges::WakuJyuuryoTexts(Rendering::Printed, slopePart));
 }
 void PrnAnchorBWakuJyuuryoY(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryoY", surcharges::WakuJyuuryoYTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryoY", surcharges::WakuJyuuryoYTexts(Rendering::Printed, slopePart));
 }
 void PrnAnchorBWakuJyuuryoNaka(int16_t& slopePart) {
-  member::FillForm("InsAnchorBWakuJyuuryoNaka", surcharges::WakuJyuuryoNakaTexts(Rendering::Printed, slopePart));
+  report::FillForm("InsAnchorBWakuJyuuryoNaka", surcharges::WakuJyuuryoNakaTexts(Rendering::Printed, slopePart));
 }
 
 }  // namespace PrintModule2
@@ -204,25 +205,25 @@ using surcharges::Rendering;
 
 void WrdAnchorBWakuJyuuryoTitle(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoTitle", [part] { return surcharges::WakuJyuuryoTitleTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoTitle", [part] { return surcharges::WakuJyuuryoTitleTexts(Rendering::Word, part); });
 }
 void WrdAnchorBWakuJyuuryo(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryo", [part] { return surcharges::WakuJyuuryoTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryo", [part] { return surcharges::WakuJyuuryoTexts(Rendering::Word, part); });
 }
 void WrdAnchorBWakuJyuuryoY(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoY", [part] { return surcharges::WakuJyuuryoYTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoY", [part] { return surcharges::WakuJyuuryoYTexts(Rendering::Word, part); });
 }
 // Opened through the form opener, as the other catalogue-frame pages.
 void WrdAnchorBWakuJyuuryoKani(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(
+  WordWriter::WriteSection(
       WordPrnOut, "InsAnchorBWakuJyuuryoKani", [part] { return surcharges::WakuJyuuryoKaniTexts(Rendering::Word, part); }, true);
 }
 void WrdAnchorBWakuJyuuryoNaka(docout::WordPrintOut& WordPrnOut, int16_t& slopePart) {
   const int16_t part = slopePart;
-  member::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoNaka", [part] { return surcharges::WakuJyuuryoNakaTexts(Rendering::Word, part); });
+  WordWriter::WriteSection(WordPrnOut, "InsAnchorBWakuJyuuryoNaka", [part] { return surcharges::WakuJyuuryoNakaTexts(Rendering::Word, part); });
 }
 
 }  // namespace PrintWordModule2

@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/summary/section_weight_tables.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -151,19 +152,19 @@ namespace PrintWordModule {
 using summary::Rendering;
 
 void WrdHyouAnc(docout::WordPrintOut& WordPrnOut, int16_t slopePart) {
-  summary::WriteSection(WordPrnOut, "InsHyouAnc", [slopePart] { return summary::HyouAncTexts(Rendering::Word, slopePart); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouAnc", [slopePart] { return summary::HyouAncTexts(Rendering::Word, slopePart); });
 }
 void WrdHyouRock(docout::WordPrintOut& WordPrnOut, int16_t slopePart) {
-  summary::WriteSection(WordPrnOut, "InsHyouRock", [slopePart] { return summary::HyouRockTexts(Rendering::Word, slopePart); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouRock", [slopePart] { return summary::HyouRockTexts(Rendering::Word, slopePart); });
 }
 void WrdHyouRockRT(docout::WordPrintOut& WordPrnOut, int16_t slopePart) {
-  summary::WriteSection(WordPrnOut, "InsHyouRockRT", [slopePart] { return summary::HyouRockRTTexts(Rendering::Word, slopePart); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouRockRT", [slopePart] { return summary::HyouRockRTTexts(Rendering::Word, slopePart); });
 }
 void WrdHeiyouHyou2(docout::WordPrintOut& WordPrnOut, int16_t slopePart) {
-  summary::WriteSection(WordPrnOut, "InsHeiyouHyou2", [slopePart] { return summary::HeiyouHyou2Texts(Rendering::Word, slopePart); });
+  WordWriter::WriteSection(WordPrnOut, "InsHeiyouHyou2", [slopePart] { return summary::HeiyouHyou2Texts(Rendering::Word, slopePart); });
 }
 void WrdHeiyouHyou(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHeiyouHyou", [] { return summary::HeiyouHyouTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHeiyouHyou", [] { return summary::HeiyouHyouTexts(Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

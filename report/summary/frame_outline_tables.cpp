@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/summary/section_weight_tables.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -70,17 +71,17 @@ void PrnHoukaiHyou() { summary::FillForm("InsHoukaiHyou", summary::HoukaiHyouTex
 namespace PrintWordModule {
 
 void WrdHeiyouHyouDai(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHeiyouHyouDai", [] { return summary::HeiyouHyouDaiTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHeiyouHyouDai", [] { return summary::HeiyouHyouDaiTexts(summary::Rendering::Word); });
 }
 void WrdHyouFrame(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHyouFrame", [] { return summary::HyouFrameTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouFrame", [] { return summary::HyouFrameTexts(summary::Rendering::Word); });
 }
 void WrdHyouFrameRT(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHyouFrameRT", [] { return summary::HyouFrameRTTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouFrameRT", [] { return summary::HyouFrameRTTexts(summary::Rendering::Word); });
 }
 
 void WrdHoukaiHyou(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHoukaiHyou", [] { return summary::HoukaiHyouTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHoukaiHyou", [] { return summary::HoukaiHyouTexts(summary::Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

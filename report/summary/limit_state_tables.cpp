@@ -9,6 +9,7 @@
 #include "report/common/prn_common_tools.h"
 #include "report/print/engine/form.h"
 #include "report/summary/result_tables.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -279,7 +280,7 @@ namespace {
 using summary::Rendering;
 
 void Write(docout::WordPrintOut& out, const std::string& section, const std::function<report::SectionTexts()>& texts) {
-  if (!section.empty()) summary::WriteSection(out, section.c_str(), texts);
+  if (!section.empty()) WordWriter::WriteSection(out, section.c_str(), texts);
 }
 
 }  // namespace
@@ -288,7 +289,7 @@ void WrdHyouBuzaiKeisuu(docout::WordPrintOut& WordPrnOut, int16_t variant) {
   Write(WordPrnOut, summary::BuzaiKeisuuSection(variant), [variant] { return summary::HyouBuzaiKeisuuTexts(Rendering::Word, variant); });
 }
 void WrdHyouAnzenKeisuuTitle(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHyouAnzenTitle", [] { return report::SectionTexts(); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouAnzenTitle", [] { return report::SectionTexts(); });
 }
 void WrdHyouAnzenKeisuu(docout::WordPrintOut& WordPrnOut, int16_t variant) {
   Write(WordPrnOut, summary::AnzenKeisuuSection(variant), [variant] { return summary::HyouAnzenKeisuuTexts(Rendering::Word, variant); });

@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
 #include "report/print/engine/form.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -167,16 +168,16 @@ namespace PrintWordModule {
 using summary::Rendering;
 
 void WrdOryuokuIkei(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsOryuokuIkei", [] { return summary::OryuokuIkeiTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsOryuokuIkei", [] { return summary::OryuokuIkeiTexts(Rendering::Word); });
 }
 void WrdOryuokuDokei(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsOryuokuDokei", [] { return summary::OryuokuDokeiTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsOryuokuDokei", [] { return summary::OryuokuDokeiTexts(Rendering::Word); });
 }
 void WrdKekkaHyouIkei(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsKekkaHyouIkei", [] { return summary::KekkaHyouIkeiTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsKekkaHyouIkei", [] { return summary::KekkaHyouIkeiTexts(Rendering::Word); });
 }
 void WrdKekkaHyouDokei(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsKekkaHyouDokei", [] { return summary::KekkaHyouDokeiTexts(Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsKekkaHyouDokei", [] { return summary::KekkaHyouDokeiTexts(Rendering::Word); });
 }
 
 }  // namespace PrintWordModule

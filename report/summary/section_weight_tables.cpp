@@ -3,6 +3,7 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "report/common/number_notation.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -82,15 +83,15 @@ void PrnHyouJyuryo(int16_t kind) {
 namespace PrintWordModule {
 
 void WrdHyouWakudanmen(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHyouWakudanmen", [] { return summary::HyouWakudanmenTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouWakudanmen", [] { return summary::HyouWakudanmenTexts(summary::Rendering::Word); });
 }
 void WrdHyouWakudanmenRT(docout::WordPrintOut& WordPrnOut) {
-  summary::WriteSection(WordPrnOut, "InsHyouWakudanmenRT", [] { return summary::HyouWakudanmenRTTexts(summary::Rendering::Word); });
+  WordWriter::WriteSection(WordPrnOut, "InsHyouWakudanmenRT", [] { return summary::HyouWakudanmenRTTexts(summary::Rendering::Word); });
 }
 void WrdHyouJyuryo(docout::WordPrintOut& WordPrnOut, int16_t variant) {
   const char* section = summary::HyouJyuryoSection(variant);
   if (*section)
-    summary::WriteSection(WordPrnOut, section, [variant] { return summary::HyouJyuryoTexts(summary::Rendering::Word, variant); });
+    WordWriter::WriteSection(WordPrnOut, section, [variant] { return summary::HyouJyuryoTexts(summary::Rendering::Word, variant); });
 }
 
 }  // namespace PrintWordModule

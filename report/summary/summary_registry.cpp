@@ -11,6 +11,7 @@
 #include "report/summary/section_weight_tables.h"
 #include "report/summary/summary_sequencers.h"
 #include "report/summary/summary_texts.h"
+#include "report/word/frame/word_writer.h"
 
 namespace summary {
 
@@ -92,9 +93,9 @@ void RegisterResults() {
   for (const char* name : {"InsHyouKekka1Doukei", "InsHyouKekka1Ikei", "InsHyouKekka2Doukei", "InsHyouKekka2Ikei"}) {
     const std::string section = name;
     report::RegisterSection(
-        name, [section](int32_t) { report::Fill(*report::Load(QString::fromStdString(section)), HyouKekkaTexts(Rendering::Printed, section)); },
+        name, [section](int32_t) { report::FillForm(section, HyouKekkaTexts(Rendering::Printed, section)); },
         [section](docout::WordPrintOut& out, int32_t) {
-          WriteSection(out, section.c_str(), [&section] { return HyouKekkaTexts(Rendering::Word, section); });
+          WordWriter::WriteSection(out, section.c_str(), [&section] { return HyouKekkaTexts(Rendering::Word, section); });
         });
   }
   report::RegisterSection("InsHyouAnzenTitle", nullptr,

@@ -74,7 +74,7 @@ void AddMaterial(report::SectionTexts& s, Rendering rendering) {
 }
 
 void FillForm(const char* section, const report::SectionTexts& texts) {
-  report::Form& form = *report::Load(QString::fromUtf8(section));
+  report::Form& form = report::FillForm(section, texts);
   std::shared_ptr<const print::Picture> ell;
   try {
     ell = report::LoadReportPicture(QStringLiteral("\\Font\\L-prn.bmp"));
@@ -83,13 +83,6 @@ void FillForm(const char* section, const report::SectionTexts& texts) {
   }
   if (ell)
     for (report::FormControl* c : form.Elements(u"Pic_l")) c->Picture = ell;
-  report::Fill(form, texts);
-}
-
-bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts) {
-  if (!WordWriter::Open(out, report::WordTemplateOf(section))) return false;
-  report::Write(out, section, texts());
-  return true;
 }
 
 }  // namespace summary

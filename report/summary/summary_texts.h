@@ -63,14 +63,9 @@ void AddStresses(report::SectionTexts& s);
 // The frame material: printed aligned to 15, in Word as stored.
 void AddMaterial(report::SectionTexts& s, Rendering rendering);
 
-// --- frames
-// A printed filler: loads the form, puts the ℓ picture into every Pic_l
-// element (a picture that cannot be loaded leaves the designed one), then
-// the texts.
+// A printed filler: the texts, and the ℓ picture in every Pic_l element (a
+// picture that cannot be loaded leaves the designed one).
 void FillForm(const char* section, const report::SectionTexts& texts);
-// A Word writer: opens the section's template (false at state 3, nothing
-// written), then writes the texts the builder makes.
-bool WriteSection(docout::WordPrintOut& out, const char* section, const std::function<report::SectionTexts()>& texts);
 
 // The harness's registrations of every summary section.
 void RegisterSections();

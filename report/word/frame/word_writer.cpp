@@ -27,6 +27,14 @@ bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName) {
   return GoesOn(out);
 }
 
+bool WriteSection(docout::WordPrintOut& out, std::string_view section, const std::function<report::SectionTexts()>& texts,
+                  bool throughForm) {
+  const std::string file = report::WordTemplateOf(section);
+  if (!(throughForm ? OpenThroughForm(out, file) : Open(out, file))) return false;
+  report::Write(out, section, texts());
+  return true;
+}
+
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text) {
   out.SetFieldText(std::string(placeholder), std::string(text), false);
 }

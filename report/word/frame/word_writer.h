@@ -11,9 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "report/sections/section_texts.h"
 
 namespace docout {
 class WordPrintOut;
@@ -30,6 +33,11 @@ bool Open(docout::WordPrintOut& out, std::string_view fileName);
 // The same through PrintWordModule6::OpenWordForm ("\WordForm\", the same
 // folder on disk).
 bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName);
+// The Word frame of a section: opens its template (inline, or through the
+// form opener) and returns false when the engine is too old, before any
+// heading is made; else writes the texts the builder makes then.
+bool WriteSection(docout::WordPrintOut& out, std::string_view section, const std::function<report::SectionTexts()>& texts,
+                  bool throughForm = false);
 // Literal replacement of every occurrence; a placeholder the section does
 // not hold (or no longer holds) replaces nothing.
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text);
