@@ -4,6 +4,7 @@
 
 #include "docout/word_print_out.h"
 #include "report/common/print_word_module6.h"
+#include "report/sections/registry.h"
 #include "shell/app_paths.h"
 
 namespace WordWriter {
@@ -25,6 +26,12 @@ bool Open(docout::WordPrintOut& out, std::string_view fileName) {
 bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName) {
   PrintWordModule6::OpenWordForm(out, fileName);
   return GoesOn(out);
+}
+
+void WriteRegistered(docout::WordPrintOut& out, const std::string& name, int32_t argument) {
+  if (name.empty()) return;
+  const report::SectionEntry* section = report::RequireSection(name);
+  if (section && section->writer) section->writer(out, argument);
 }
 
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text) {

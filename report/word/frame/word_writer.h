@@ -30,6 +30,11 @@ bool Open(docout::WordPrintOut& out, std::string_view fileName);
 // The same through PrintWordModule6::OpenWordForm ("\WordForm\", the same
 // folder on disk).
 bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName);
+// A section by its printed form's name, written with the argument through
+// the writer its area registered. A name no area registered is noted as
+// missing and left out, so that the report names it; nothing for an empty
+// name.
+void WriteRegistered(docout::WordPrintOut& out, const std::string& name, int32_t argument = 0);
 // Literal replacement of every occurrence; a placeholder the section does
 // not hold (or no longer holds) replaces nothing.
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text);
