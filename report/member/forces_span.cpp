@@ -290,10 +290,10 @@ std::vector<std::string> FrameOnlySpanPagesOfCase() {
   return FrameOnlySpanPages(facts);
 }
 
+int32_t SpanPageArgument(int16_t side, int16_t part) { return 10 * side + part; }
+
 namespace {
 
-// The span pages take 10 × side + slope part, or -1 for the frame-only
-// horizontal frame.
 MemberLayout LayoutOf(Rendering rendering, int32_t a) {
   if (a < 0) return FrameOnlyLayout();
   return BoltLayout(rendering, static_cast<int16_t>(a / 10), static_cast<int16_t>(a % 10));

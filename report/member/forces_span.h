@@ -53,6 +53,10 @@ report::SectionTexts MmtSdrOverhangTexts(Rendering rendering, const MemberLayout
 std::vector<std::string> SpanPagesOfCase(int16_t side, int16_t part);
 // The same for the frame-only horizontal frame.
 std::vector<std::string> FrameOnlySpanPagesOfCase();
+// The argument the span pages' registry entries take: 10 × side + slope
+// part, or kFrameOnlySpan for the frame-only horizontal frame.
+int32_t SpanPageArgument(int16_t side, int16_t part);
+inline constexpr int32_t kFrameOnlySpan = -1;
 
 // The harness's registrations of the span and overhang pages.
 void RegisterSpanSections();

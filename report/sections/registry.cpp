@@ -36,6 +36,10 @@ void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter write
   SectionList().push_back(std::move(entry));
 }
 
+void UnregisterSection(const std::string& name) {
+  std::erase_if(SectionList(), [&name](const SectionEntry& e) { return e.name == name; });
+}
+
 void RegisterSections(std::span<const PlainSection> sections) {
   for (const PlainSection& e : sections) {
     PrintedFill fill;

@@ -53,6 +53,9 @@ struct ChapterEntry {
 
 // A later registration of a name replaces the earlier one.
 void RegisterSection(std::string name, PrintedFill fill, WordSectionWriter writer, Argument argument = {});
+// Takes the name out again, as if no area had registered it, so that a
+// test can show what a report does without it.
+void UnregisterSection(const std::string& name);
 // A section whose filler and writer take no argument, as most pages' do;
 // no filler for a form drawn as designed or filled by its ReportStart.
 struct PlainSection {

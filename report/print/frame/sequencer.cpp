@@ -4,6 +4,7 @@
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/ivb_printout.h"
 #include "report/print/engine/prn_script.h"
+#include "report/sections/registry.h"
 
 ScriptSeqArgs::ScriptSeqArgs(CPrnScript& script, print::PageSurface& surface)
     : printPage_(script.PrintPage()),
@@ -43,4 +44,12 @@ int32_t DrawSelfFilling(SeqArgs& a, const QString& formName, int16_t y) {
   if (auto* self = dynamic_cast<report::SelfFillingForm*>(form)) self->ReportStart(height);
   Draw(a, form, y);
   return height;
+}
+
+void DrawRegistered(SeqArgs& a, const std::string& name, int32_t argument, int16_t y) {
+  if (name.empty()) return;
+  const report::SectionEntry* section = report::RequireSection(name);
+  if (!section) return;
+  if (section->fill) section->fill(argument);
+  Draw(a, QString::fromStdString(name), y);
 }

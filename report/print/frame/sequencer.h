@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/print/page_surface.h"
 #include "report/print/engine/form.h"
@@ -75,3 +76,8 @@ void Draw(SeqArgs& a, const QString& formName, int16_t y);
 // A self-filling form loaded by name, started (ReportStart) and drawn at
 // y; the height its start reports for the next form, 0 when none.
 int32_t DrawSelfFilling(SeqArgs& a, const QString& formName, int16_t y);
+// A page by its form's name, filled with the argument through the filler
+// its area registered (none for a form drawn as designed) and drawn at y.
+// A name no area registered is noted as missing and its page left out, so
+// that the report names it; nothing for an empty name.
+void DrawRegistered(SeqArgs& a, const std::string& name, int32_t argument, int16_t y);

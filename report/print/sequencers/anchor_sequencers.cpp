@@ -1,14 +1,12 @@
 #include "report/print/sequencers/anchor_sequencers.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "platform/text/vb_number.h"
-#include "report/member/weights_snow.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/engine/form.h"
 #include "report/print/frame/sequencer.h"
@@ -16,15 +14,8 @@
 #include "report/stability/anchor_seq_choices.h"
 #include "report/stability/checks_anchor.h"
 #include "report/stability/conditions_pages.h"
-#include "report/stability/design_loads_anchor.h"
 #include "report/stability/design_loads_opening.h"
-#include "report/stability/planned_slope.h"
-#include "report/stability/present_terrain.h"
 #include "report/stability/shapes_pages.h"
-#include "report/stability/surcharges_loads.h"
-#include "report/stability/surcharges_restraint.h"
-#include "report/stability/surcharges_snow.h"
-#include "report/stability/surcharges_stability.h"
 #include "report/stability/surcharges_weights.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/summary_sequencers.h"
@@ -34,73 +25,9 @@ namespace {
 
 using anchor_seq::Rendering;
 
-QString Q(const std::string& name) { return QString::fromStdString(name); }
-
-// The filler of a page by its form's name; none for a form drawn as
-// designed.
-using Filler = void (*)();
-using PartFiller = void (*)(int16_t&);
-
-const std::map<std::string, Filler>& Fillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsAnchorBGanmaNomal", nullptr},
-      {"InsAnchorBGanmaExcept", PrintModule2::PrnAnchorBGanmaExcept},
-      {"InsAnchorBNenSame", nullptr},
-      {"InsAnchorBNenDiffer", PrintModule2::PrnAnchorBNenDiffer},
-      {"InsAnchorBNenOFF", PrintModule2::PrnAnchorBNenOFF},
-      {"InsAnchorBFs", PrintModule2::PrnAnchorBFs},
-      {"InsAnchorBPFs", PrintModule2::PrnAnchorBPFs},
-      {"InsAnchorBSSAKekkaOFF", PrintModule2::PrnAnchorBSSAKekkaOFF},
-      {"InsAnchorBSSAKekkaON_C", PrintModule2::PrnAnchorBSSAKekkaON_C},
-      {"InsAnchorBSSAKekkaON_Fai1", PrintModule2::PrnAnchorBSSAKekkaON_Fai1},
-      {"InsAnchorBSSAKekkaON_Fai2", PrintModule2::PrnAnchorBSSAKekkaON_Fai2},
-      {"InsAnchorBYokushiryoku", PrintModule2::PrnAnchorBYokushiryoku},
-      {"InsAnchor2BYokushiryoku", PrintModule4::PrnAnchor2BYokushiryoku},
-      {"InsAnchorBWakuKeikaku", PrintModule2::PrnAnchorBWakuKeikaku},
-      {"InsAHHikitome_PFsYES", PrintModule::PrnAHHikitome_PFsYES},
-      {"InsAHHikitome_PFsNO", PrintModule::PrnAHHikitome_PFsNO},
-      {"InsAHSimetuke_Tan", PrintModule::PrnAHSimetuke_Tan},
-      {"InsAHSimetuke_Fai", PrintModule::PrnAHSimetuke_Fai},
-      {"InsAHHiki_Sime_Tan_PFsYES", PrintModule::PrnAHHiki_Sime_Tan_PFsYES},
-      {"InsAHHiki_Sime_Tan_PFsNO", PrintModule::PrnAHHiki_Sime_Tan_PFsNO},
-      {"InsAHHiki_Sime_Fai_PFsYES", PrintModule::PrnAHHiki_Sime_Fai_PFsYES},
-      {"InsAHHiki_Sime_Fai_PFsNO", PrintModule::PrnAHHiki_Sime_Fai_PFsNO},
-      {"InsAnchorTeityaku", PrintModule::PrnAnchorTeityaku},
-      {"InsAnchorTyou", PrintModule::PrnAnchorTyou},
-      {"InsNoriKeijyouAnchor2A", PrintModule4::PrnNoriKeijyouAnchor2A},
-      {"InsNoriKeijyouAnchor2AW", PrintModule4::PrnNoriKeijyouAnchor2AW},
-      {"InsNorikeijyouAnchor2B", PrintModule4::PrnNorikeijyouAnchor2B},
-      {"InsNorikeijyouAnchor2BW", PrintModule4::PrnNorikeijyouAnchor2BW},
-      {"InsAnchor2ASSAKekka", PrintModule4::PrnAnchor2ASSAKekka},
-      {"InsAnchor2BSSAKekka", PrintModule4::PrnAnchor2BSSAKekka},
-      {"InsAnchor2ASSACalc", PrintModule4::PrnAnchor2ASSACalc},
-      {"InsAnchor2BSSACalc", PrintModule4::PrnAnchor2BSSACalc}};
-  return f;
-}
-
-// The surcharge pages, each filled for the slope part.
-const std::map<std::string, PartFiller>& PartFillers() {
-  static const std::map<std::string, PartFiller> f = {
-      {"InsAnchorBWakuJyuuryoTitle", PrintModule2::PrnAnchorBWakuJyuuryoTitle},
-      {"InsAnchorBWakuJyuuryo", PrintModule2::PrnAnchorBWakuJyuuryo},
-      {"InsAnchorBWakuJyuuryoY", PrintModule2::PrnAnchorBWakuJyuuryoY},
-      {"InsAnchorBWakuJyuuryoNaka", PrintModule2::PrnAnchorBWakuJyuuryoNaka},
-      {"InsAnchorBYukiKouryo", PrintModule2::PrnAnchorBYukiKouryo},
-      {"InsTateYukiNasi", [](int16_t& part) { PrintModule::PrnTateYukiNasi(part); }},
-      {"InsAnchorBWakuJyuuryouTotal", PrintModule2::PrnAnchorBWakuJyuuryouTotal},
-      {"InsAnchorBWakuJyuuryouW1Dash", PrintModule2::PrnAnchorBWakuJyuuryouW1Dash},
-      {"InsAnchorBWakuJyuuryoKodan", PrintModule2::PrnAnchorBWakuJyuuryoKodan},
-      {"InsHeiyouJyoubuKodan", PrintModule2::PrnHeiyouJyoubuKodan},
-      {"InsAnchorBWakuJyuuryoKodan0", PrintModule2::PrnAnchorBWakuJyuuryoKodan0}};
-  return f;
-}
-
-// Fills a page (unless drawn as designed) and draws it; nothing for "".
-void DrawPage(SeqArgs& a, const std::string& page, int16_t y) {
-  if (page.empty()) return;
-  if (const Filler fill = Fillers().at(page)) fill();
-  Draw(a, Q(page), y);
-}
+// Fills a page through its area's registry (unless drawn as designed)
+// and draws it; nothing for "".
+void DrawPage(SeqArgs& a, const std::string& page, int16_t y) { DrawRegistered(a, page, 0, y); }
 
 bool Has(const std::vector<std::string>& pages, const char* page) {
   return std::find(pages.begin(), pages.end(), page) != pages.end();
@@ -164,10 +91,7 @@ void DrawWakuJyuuryo(SeqArgs& a, int16_t part) {
   StartsPage(a);
   int16_t p = part;
   // r and h in template twips; a form at r stands at WidthRatio × r.
-  const auto draw = [&](const std::string& page, int32_t r) {
-    PartFillers().at(page)(p);
-    Draw(a, Q(page), At(a, r));
-  };
+  const auto draw = [&](const std::string& page, int32_t r) { DrawRegistered(a, page, part, At(a, r)); };
   PrintModule2::PrnAnchorBWakuJyuuryoTitle(p);
   Draw(a, QStringLiteral("InsAnchorBWakuJyuuryoTitle"), AtTop(a));
   int32_t h = 2300, r = 0;

@@ -1,7 +1,5 @@
 #include "report/print/sequencers/frame_sequencers.h"
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,35 +23,6 @@ namespace {
 
 QString Q(const std::string& name) { return QString::fromStdString(name); }
 
-// A filler by the form it fills; an unknown name is the sequencer's error.
-template <typename... Args>
-void Fill(const std::map<std::string, std::function<void(Args...)>>& fillers, const std::string& form, Args... args) {
-  fillers.at(form)(args...);
-}
-
-const std::map<std::string, std::function<void(int16_t, int16_t)>>& SpanFillers() {
-  static const std::map<std::string, std::function<void(int16_t, int16_t)>> f = {
-      {"InsMmtSdrSupan", PrintModule::PrnMmtSdrSupan}, {"InsMmtSdrOne", PrintModule::PrnMmtSdrOne},
-      {"InsMmtSdrOneHari", PrintModule::PrnMmtSdrOneHari}, {"InsMmtSdrNasi", PrintModule::PrnMmtSdrNasi},
-      {"InsMmtSdrHari", PrintModule::PrnMmtSdrHari}};
-  return f;
-}
-
-const std::map<std::string, std::function<void()>>& FrameOnlySpanFillers() {
-  static const std::map<std::string, std::function<void()>> f = {
-      {"InsMmtSdrSupan", PrintModule::PrnMmtSdrSupanYoko}, {"InsMmtSdrOne", PrintModule::PrnMmtSdrOneYoko},
-      {"InsMmtSdrOneHari", PrintModule::PrnMmtSdrOneHariYoko}, {"InsMmtSdrNasi", PrintModule::PrnMmtSdrNasiYoko},
-      {"InsMmtSdrHari", PrintModule::PrnMmtSdrHariYoko}};
-  return f;
-}
-
-const std::map<std::string, std::function<void(int16_t)>>& LoadSharingFillers() {
-  static const std::map<std::string, std::function<void(int16_t)>> f = {
-      {"InsToubunpuCross", PrintModule::PrnToubunpuCross}, {"InsToubunpuCrossB", PrintModule::PrnToubunpuCrossB},
-      {"InsToubunpuLine", PrintModule::PrnToubunpuLine}, {"InsToubunpuLineHalf", PrintModule::PrnToubunpuLineHalf}};
-  return f;
-}
-
 // The span pages of a side: the first at Top, the overhang page below it
 // at 5600; the soil-crete vertical frame's moment page fills itself with
 // the slope part.
@@ -68,8 +37,7 @@ void DrawSpanPages(SeqArgs& a, int16_t side, int16_t part) {
       Draw(a, form, y);
       continue;
     }
-    Fill(SpanFillers(), pages[i], side, part);
-    Draw(a, Q(pages[i]), y);
+    DrawRegistered(a, pages[i], member::SpanPageArgument(side, part), y);
   }
 }
 
@@ -86,10 +54,7 @@ void DrawUniformPages(SeqArgs& a, const std::vector<std::string>& pages, int16_t
   Draw(a, Q(pages[i++]), at.vertical);
   PrintModule::PrnToubunpuZennaga(1, 0);
   Draw(a, Q(pages[i++]), at.horizontal);
-  if (i < pages.size()) {
-    Fill(LoadSharingFillers(), pages[i], part);
-    Draw(a, Q(pages[i]), at.sharing);
-  }
+  if (i < pages.size()) DrawRegistered(a, pages[i], part, at.sharing);
 }
 
 void DrawMaxima(SeqArgs& a, double height) {
@@ -135,10 +100,7 @@ void DrawYokoJyuuryo(SeqArgs& a) {
 void DrawYokoMmtSdr(SeqArgs& a) {
   StartsPage(a);
   const std::vector<std::string> pages = member::FrameOnlySpanPagesOfCase();
-  for (size_t i = 0; i < pages.size(); ++i) {
-    Fill(FrameOnlySpanFillers(), pages[i]);
-    Draw(a, Q(pages[i]), i == 0 ? AtTop(a) : At(a, 5600));
-  }
+  for (size_t i = 0; i < pages.size(); ++i) DrawRegistered(a, pages[i], member::kFrameOnlySpan, i == 0 ? AtTop(a) : At(a, 5600));
 }
 
 void DrawMmtSdrHyou(SeqArgs& a) {

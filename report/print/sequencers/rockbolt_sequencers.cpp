@@ -1,6 +1,5 @@
 #include "report/print/sequencers/rockbolt_sequencers.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,15 +11,8 @@
 #include "report/print/frame/sequencer.h"
 #include "report/print/sequencers/anchor_sequencers.h"
 #include "report/sections/registry.h"
-#include "report/stability/checks_rockbolt.h"
 #include "report/stability/design_loads_choices.h"
-#include "report/stability/design_loads_opening.h"
-#include "report/stability/design_loads_rock.h"
-#include "report/stability/planned_slope.h"
-#include "report/stability/present_terrain.h"
-#include "report/stability/rockbolt_hokyou.h"
 #include "report/stability/rockbolt_seq_choices.h"
-#include "report/stability/rockbolt_tyou.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/summary_sequencers.h"
@@ -28,95 +20,14 @@
 
 namespace {
 
-using Filler = void (*)();
-
 QString Q(const std::string& name) { return QString::fromStdString(name); }
 
-// Fills the form by its name, then draws it; a form drawn as designed has
-// no filler.
-void FillAndDraw(SeqArgs& a, const std::map<std::string, Filler>& fillers, const std::string& form, int16_t y) {
-  if (const auto f = fillers.find(form); f != fillers.end() && f->second) f->second();
-  Draw(a, Q(form), y);
-}
+// Fills the form through its area's registry (unless drawn as designed),
+// then draws it.
+void FillAndDraw(SeqArgs& a, const std::string& form, int16_t y) { DrawRegistered(a, form, 0, y); }
 
-const std::map<std::string, Filler>& ShapeFillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsAnchorSHoukai", PrintModule2::PrnAnchorSHoukai},
-      {"InsAnchorSHoukaiW", PrintModule2::PrnAnchorSHoukaiW},
-      {"InsAnchorANorikeijyou", PrintModule2::PrnAnchorANorikeijyou},
-      {"InsAnchorANorikeijyouW", PrintModule2::PrnAnchorANorikeijyouW},
-      {"InsAnchorBNorikeijyou", PrintModule2::PrnAnchorBNorikeijyou},
-      {"InsAnchorBNorikeijyouW", PrintModule2::PrnAnchorBNorikeijyouW},
-      {"InsHoukaiHeiyouJyobuSyamen", PrintModule2::PrnHoukaiHeiyouJyobuSyamen},
-      {"InsHoukaiHeiyouJyobuSyamenW", PrintModule2::PrnHoukaiHeiyouJyobuSyamenW}};
-  return f;
-}
-
-const std::map<std::string, Filler>& SlopeFillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsAnchorSSSAKekka", PrintModule2::PrnAnchorSSSAKekka},
-      {"InsAnchorASSAKekka", PrintModule2::PrnAnchorASSAKekka},
-      {"InsAnchorBSSAKekka", PrintModule2::PrnAnchorBSSAKekka},
-      {"InsAnchorJyobuSSAKekka", PrintModule2::PrnAnchorJyobuSSAKekka},
-      {"InsAnchorBSSAKekkaOFF", PrintModule2::PrnAnchorBSSAKekkaOFF},
-      {"InsAnchorBSSAKekkaON_C", PrintModule2::PrnAnchorBSSAKekkaON_C},
-      {"InsAnchorBSSAKekkaON_Fai1", PrintModule2::PrnAnchorBSSAKekkaON_Fai1},
-      {"InsAnchorBSSAKekkaON_Fai2", PrintModule2::PrnAnchorBSSAKekkaON_Fai2},
-      {"InsAnchorSSSACalc", PrintModule2::PrnAnchorSSSACalc},
-      {"InsAnchorASSACalc", PrintModule2::PrnAnchorASSACalc},
-      {"InsAnchorBSSACalc", PrintModule2::PrnAnchorBSSACalc},
-      {"InsAnchorJyobuSSACalc", PrintModule2::PrnAnchorJyobuSSACalc}};
-  return f;
-}
-
-const std::map<std::string, Filler>& RockTableFillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsHyouRockKentoTitle", nullptr},
-      {"InsHyouRockKentoGaikei", PrintModule3::PrnHyouRockKentoGaikei},
-      {"InsHyouRockKentoHaiti", PrintModule3::PrnHyouRockKentoHaiti},
-      {"InsHyouRockKentoKouzai1", PrintModule3::PrnHyouRockKentoKouzai1},
-      {"InsHyouRockKentoKouzai2", PrintModule3::PrnHyouRockKentoKouzai2},
-      {"InsHyouRockKentoTeityaku1", PrintModule3::PrnHyouRockKentoTeityaku1},
-      {"InsHyouRockKentoTeityaku2", PrintModule3::PrnHyouRockKentoTeityaku2},
-      {"InsHyouRockKentoTeigen1", PrintModule3::PrnHyouRockKentoTeigen1},
-      {"InsHyouRockKentoTeigen2", PrintModule3::PrnHyouRockKentoTeigen2},
-      {"InsHyouRockKentoHakonuki", PrintModule3::PrnHyouRockKentoHakonuki},
-      {"InsHyouRockKentoJiban", PrintModule3::PrnHyouRockKentoJiban},
-      {"InsHyouRockKentoKekka1", PrintModule3::PrnHyouRockKentoKekka1},
-      {"InsHyouRockKentoKekka1Soil", PrintModule3::PrnHyouRockKentoKekka1Soil},
-      {"InsHyouRockKentoKekka2", PrintModule3::PrnHyouRockKentoKekka2},
-      {"InsHyouRockKentoJiban_q", PrintModule3::PrnHyouRockKentoJiban_q}};
-  return f;
-}
-
-const std::map<std::string, Filler>& LoadFillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsRHikitome_PFsYES", PrintModule::PrnRHikitome_PFsYES},
-      {"InsRHikitome_PFsNO", PrintModule::PrnRHikitome_PFsNO},
-      {"InsRSimetuke_Tan", PrintModule::PrnRSimetuke_Tan},
-      {"InsRSimetuke_Fai", PrintModule::PrnRSimetuke_Fai},
-      {"InsRHiki_Sime_Tan_PFsYES", PrintModule::PrnRHiki_Sime_Tan_PFsYES},
-      {"InsRHiki_Sime_Tan_PFsNo", PrintModule::PrnRHiki_Sime_Tan_PFsNo},
-      {"InsRHiki_Sime_Fai_PFsYES", PrintModule::PrnRHiki_Sime_Fai_PFsYES},
-      {"InsRHiki_Sime_Fai_PFsNO", PrintModule::PrnRHiki_Sime_Fai_PFsNO}};
-  return f;
-}
-
-const std::map<std::string, Filler>& RockTyouFillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsRockTyou", PrintModule::PrnRockTyou},
-      {"InsRockTyouSendan", PrintModule::PrnRockTyouSendan},
-      {"InsRockTyou2", PrintModule::PrnRockTyou2},
-      {"InsRockNagasa", PrintModule::PrnRockNagasa},
-      {"InsRockTyou1_2", PrintModule::PrnRockTyou1_2},
-      {"InsRockFutyaku", PrintModule3::PrnRockFutyaku},
-      {"InsRockHokyouzai", PrintModule3::PrnRockHokyouzai},
-      {"InsRockHippari", PrintModule3::PrnRockHippari},
-      {"InsRockHokyougoFs", PrintModule3::PrnRockHokyougoFs}};
-  return f;
-}
-
-// A step of the design-load chapter by the form it draws.
+// A step of the design-load chapter by the form it draws. The steps place
+// their pages and move r on, so they stay here; they fill through the registry.
 void DrawDesignLoadStep(SeqArgs& a, const std::string& form, int16_t& r) {
   using Step = void (*)(SeqArgs&, int16_t&);
   static const std::map<std::string, Step> steps = {
@@ -130,9 +41,8 @@ void DrawDesignLoadStep(SeqArgs& a, const std::string& form, int16_t& r) {
 }
 
 // A step drawn at WidthRatio x r, then r moved on.
-void DrawStepAt(SeqArgs& a, Filler fill, const char* form, int16_t& r, int16_t advance) {
-  fill();
-  Draw(a, QString::fromLatin1(form), At(a, r));
+void DrawStepAt(SeqArgs& a, const char* form, int16_t& r, int16_t advance) {
+  DrawRegistered(a, form, 0, At(a, r));
   r = static_cast<int16_t>(r + advance);
 }
 
@@ -146,7 +56,7 @@ void DrawNoriKeijyou(SeqArgs& a) {
   Draw(a, QStringLiteral("InsHeiyouHyouDai"), AtTop(a));
   const rockbolt_seq::FrontPage front =
       rockbolt_seq::SingleStageFrontPage(CurNoriNo, CurNori().DataTikei().JyousaiOption);
-  FillAndDraw(a, ShapeFillers(), front.shape, At(a, 2300));
+  FillAndDraw(a, front.shape, At(a, 2300));
   PrintModule2::PrnAnchorBSSA();
   Draw(a, QStringLiteral("InsAnchorBSSA"), At(a, front.summaryAt));
 }
@@ -158,49 +68,48 @@ void DrawHyouRockKento(SeqArgs& a, int16_t newPage) {
   for (const checks::RockBlock& b : rockbolt_seq::CurrentRockKentoBlocks(ReportKouhouType())) {
     p += b.offset - at;
     at = b.offset;
-    FillAndDraw(a, RockTableFillers(), b.section, p);
+    FillAndDraw(a, b.section, p);
   }
 }
 
 void DrawSSAKekka(SeqArgs& a) {
   StartsPage(a);
-  FillAndDraw(a, SlopeFillers(), rockbolt_seq::ExistingSlopePage(CurNoriNo), AtTop(a));
+  FillAndDraw(a, rockbolt_seq::ExistingSlopePage(CurNoriNo), AtTop(a));
   // The back-calculation page below the slice table, on the same page.
   BranchAncModule::DrawSSAKekkaOnOff(a, 0);
 }
 
 void DrawSSACalc(SeqArgs& a) {
   StartsPage(a);
-  FillAndDraw(a, SlopeFillers(), rockbolt_seq::PlannedSlopePage(CurNoriNo), AtTop(a));
+  FillAndDraw(a, rockbolt_seq::PlannedSlopePage(CurNoriNo), AtTop(a));
 }
 
 void DrawSekkeiRockTitle(SeqArgs& a, int16_t& r) {
-  PrintModule::PrnSekkeiRockTitle();
-  Draw(a, QStringLiteral("InsSekkeiRockTitle"), r);
+  DrawRegistered(a, "InsSekkeiRockTitle", 0, r);
   r = static_cast<int16_t>(r + 200);
 }
 
 void DrawSekkeiRockTan(SeqArgs& a, int16_t& r) {
-  DrawStepAt(a, PrintModule::PrnSekkeiRockTan, "InsSekkeiRockTan", r, 2400);
+  DrawStepAt(a, "InsSekkeiRockTan", r, 2400);
 }
 
 void DrawSekkeiRockFai(SeqArgs& a, int16_t& r) {
-  DrawStepAt(a, PrintModule::PrnSekkeiRockFai, "InsSekkeiRockFai", r, 2400);
+  DrawStepAt(a, "InsSekkeiRockFai", r, 2400);
 }
 
 void DrawSekkeiRockDeltaPr(SeqArgs& a, int16_t& r) {
-  DrawStepAt(a, PrintModule::PrnSekkeiRockS_DeltaPr, "InsSekkeiRockS_DeltaPr", r, 2600);
+  DrawStepAt(a, "InsSekkeiRockS_DeltaPr", r, 2600);
 }
 
 void DrawSekkeiRockS(SeqArgs& a, int16_t& r) {
-  DrawStepAt(a, PrintModule3::PrnSekkeiRockS, "InsSekkeiRockS", r, 2600);
+  DrawStepAt(a, "InsSekkeiRockS", r, 2600);
 }
 
 void DrawRYokusi(SeqArgs& a, int16_t& r) {
   const CDataYokusi& y = CurNori().DataYokusi();
   const std::string page = design_loads::RockLoadPage(y.senYokusi, y.senFai, y.senAnzen);
   if (page.empty()) return;
-  FillAndDraw(a, LoadFillers(), page, At(a, r));
+  FillAndDraw(a, page, At(a, r));
 }
 
 void DrawSekkeiRock(SeqArgs& a) {
@@ -256,7 +165,7 @@ void DrawRockTyou(SeqArgs& a) {
     } else if (s == "InsRockHokyouzai" || s == "InsRockHokyougoFs") {
       StartsPage(a);
     }
-    FillAndDraw(a, RockTyouFillers(), s, y);
+    FillAndDraw(a, s, y);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "docout/word_print_out.h"
 #include "report/common/print_word_module6.h"
+#include "report/sections/registry.h"
 #include "shell/app_paths.h"
 
 namespace WordWriter {
@@ -33,6 +34,12 @@ bool WriteSection(docout::WordPrintOut& out, std::string_view section, const std
   if (!(throughForm ? OpenThroughForm(out, file) : Open(out, file))) return false;
   report::Write(out, section, texts());
   return true;
+}
+
+void WriteRegistered(docout::WordPrintOut& out, const std::string& name, int32_t argument) {
+  if (name.empty()) return;
+  const report::SectionEntry* section = report::RequireSection(name);
+  if (section && section->writer) section->writer(out, argument);
 }
 
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text) {

@@ -38,6 +38,11 @@ bool OpenThroughForm(docout::WordPrintOut& out, std::string_view fileName);
 // heading is made; else writes the texts the builder makes then.
 bool WriteSection(docout::WordPrintOut& out, std::string_view section, const std::function<report::SectionTexts()>& texts,
                   bool throughForm = false);
+// A section by its printed form's name, written with the argument through
+// the writer its area registered. A name no area registered is noted as
+// missing and left out, so that the report names it; nothing for an empty
+// name.
+void WriteRegistered(docout::WordPrintOut& out, const std::string& name, int32_t argument = 0);
 // Literal replacement of every occurrence; a placeholder the section does
 // not hold (or no longer holds) replaces nothing.
 void Set(docout::WordPrintOut& out, std::string_view placeholder, std::string_view text);

@@ -1,7 +1,5 @@
 #include "report/word/sequencers/frame_sequencers.h"
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,30 +14,21 @@
 #include "report/member/forces_uniform.h"
 #include "report/member/member_choices.h"
 #include "report/member/weights_horizontal.h"
+#include "report/word/frame/word_writer.h"
 
 namespace {
 
 using docout::WordPrintOut;
 
-// The writer of a page the member choices name; the printed sequencers
-// draw the same names, so both renderings take one branch.
-using Writer = std::function<void(WordPrintOut&)>;
-
-void Write(const std::map<std::string, Writer>& writers, const std::string& page, WordPrintOut& out) {
-  if (page.empty()) return;
-  writers.at(page)(out);
-}
-
+// The pages the member choices name go through their area's registry; the
+// printed sequencers draw the same names, so both renderings take one
+// branch.
 void WriteSpanPages(WordPrintOut& out, int16_t side, int16_t part) {
-  int16_t s = part;
-  const std::map<std::string, Writer> writers = {
-      {"InsMmtSdrSupan", [&](WordPrintOut& o) { PrintWordModule::WrdMmtSdrSupan(side, o, s); }},
-      {"InsMmtSdrOne", [&](WordPrintOut& o) { PrintWordModule::WrdMmtSdrOne(side, o, s); }},
-      {"InsMmtSdrOneHari", [&](WordPrintOut& o) { PrintWordModule::WrdMmtSdrOneHari(side, o, s); }},
-      {"InsMmtSdrNasi", [&](WordPrintOut& o) { PrintWordModule::WrdMmtSdrNasi(side, o, s); }},
-      {"InsMmtSdrHari", [&](WordPrintOut& o) { PrintWordModule::WrdMmtSdrHari(side, o, s); }},
-      {"InsMmaxOnly", [&](WordPrintOut& o) { PrintWordModule::WrdMmaxOnly(o, s); }}};
-  for (const std::string& page : member::SpanPagesOfCase(side, part)) Write(writers, page, out);
+  for (const std::string& page : member::SpanPagesOfCase(side, part)) {
+    // The soil-crete vertical frame's moment page takes the slope part alone.
+    const int32_t argument = page == "InsMmaxOnly" ? part : member::SpanPageArgument(side, part);
+    WordWriter::WriteRegistered(out, page, argument);
+  }
 }
 
 // The uniform-load pages after the design load: the heading, the lengths
@@ -55,12 +44,7 @@ void WriteUniformPages(WordPrintOut& out, const std::vector<std::string>& pages,
     if (pages[i++] == "InsToubunpuPitti") PrintWordModule::WrdToubunpuPitti(side, out, lengths);
     else PrintWordModule::WrdToubunpuZennaga(side, out, lengths);
   }
-  const std::map<std::string, Writer> sharing = {
-      {"InsToubunpuCross", [&](WordPrintOut& o) { PrintWordModule::WrdToubunpuCross(o, s); }},
-      {"InsToubunpuCrossB", [&](WordPrintOut& o) { PrintWordModule::WrdToubunpuCrossB(o, s); }},
-      {"InsToubunpuLine", [&](WordPrintOut& o) { PrintWordModule::WrdToubunpuLine(o, s); }},
-      {"InsToubunpuLineHalf", [&](WordPrintOut& o) { PrintWordModule::WrdToubunpuLineHalf(o, s); }}};
-  if (i < pages.size()) Write(sharing, pages[i], out);
+  if (i < pages.size()) WordWriter::WriteRegistered(out, pages[i], part);
 }
 
 void WriteMaxima(WordPrintOut& out) {
@@ -77,21 +61,16 @@ namespace BranchNoriWrdModule {
 void DrawYokoJyuuryo(WordPrintOut& WordPrnOut) {
   if (member::HorizontalWeightForm(KouhouType) == "InsYokoJyuuryoKani") PrintWordModule::WrdYokoJyuuryoKani(WordPrnOut);
   else PrintWordModule::WrdYokoJyuuryo(WordPrnOut);
-  const std::map<std::string, Writer> snow = {{"InsYokoSouJyuuryo", PrintWordModule::WrdYokoSouJyuuryo},
-                                              {"InsYokoYukiKouryo", PrintWordModule::WrdYokoYukiKouryo},
-                                              {"InsYokoYukiNasi", PrintWordModule::WrdYokoiYukiNasi}};
-  Write(snow, member::HorizontalSnowPage(CurNori().DataJyuuryo().senYuki, CurNori().DataKajyu().YukiRitu1), WordPrnOut);
+  // 0: InsYokoYukiNasi of the horizontal frame, not per vertical member.
+  WordWriter::WriteRegistered(
+      WordPrnOut, member::HorizontalSnowPage(CurNori().DataJyuuryo().senYuki, CurNori().DataKajyu().YukiRitu1), 0);
   PrintWordModule::WrdYokoKajyuu1_Q(WordPrnOut);
   if (!member::HorizontalUniformLoadPage(KouhouType).empty()) PrintWordModule::WrdYokoKajyuu2_w(WordPrnOut);
 }
 
 void DrawYokoMmtSdr(WordPrintOut& WordPrnOut) {
-  const std::map<std::string, Writer> writers = {{"InsMmtSdrSupan", PrintWordModule::WrdMmtSdrSupanYoko},
-                                                 {"InsMmtSdrOne", PrintWordModule::WrdMmtSdrOneYoko},
-                                                 {"InsMmtSdrOneHari", PrintWordModule::WrdMmtSdrOneHariYoko},
-                                                 {"InsMmtSdrNasi", PrintWordModule::WrdMmtSdrNasiYoko},
-                                                 {"InsMmtSdrHari", PrintWordModule::WrdMmtSdrHariYoko}};
-  for (const std::string& page : member::FrameOnlySpanPagesOfCase()) Write(writers, page, WordPrnOut);
+  for (const std::string& page : member::FrameOnlySpanPagesOfCase())
+    WordWriter::WriteRegistered(WordPrnOut, page, member::kFrameOnlySpan);
 }
 
 void DrawMmaxSmax(WordPrintOut& WordPrnOut) {
