@@ -22,7 +22,6 @@
 #include "report/print/engine/cprint.h"
 #include "report/print/frame/sequencer.h"
 #include "report/print/sequencers/frame_sequencers.h"
-#include "report/sections/registry.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
@@ -42,16 +41,13 @@ int32_t DrawSelfFilling(SeqArgs& a, const std::string& name, int16_t y, int32_t 
   return height != 0 ? height : fallback;
 }
 
-// A page by its form's name, filled through the filler its area
-// registered for both renderings, and drawn at y.
-void DrawRegistered(SeqArgs& a, const std::string& form, int16_t y) {
-  const report::SectionEntry* section = report::RequireSection(form);
-  if (!section) return;
-  if (section->fill) section->fill(member::WeightPageArgument(form, CurNoriNo));
-  Draw(a, Q(form), y);
+// A page of the case by its form's name, drawn at y with the argument its
+// registered filler takes.
+void DrawCasePage(SeqArgs& a, const std::string& form, int16_t y) {
+  DrawRegistered(a, form, member::WeightPageArgument(form, CurNoriNo), y);
 }
 
-void DrawWeight(SeqArgs& a, const std::string& form, int16_t y) { DrawRegistered(a, form, y); }
+void DrawWeight(SeqArgs& a, const std::string& form, int16_t y) { DrawCasePage(a, form, y); }
 
 // The collapse shape of the case, by its surcharge.
 std::string ShapePage() { return stability::ShapePageOfCase(CurNoriNo, CurNori().DataTikei().JyousaiOption); }
@@ -259,7 +255,7 @@ int16_t CPrnWedge::DrawShape(SeqArgs& a, bool onFront) const {
   static const std::map<std::string, double> kBelow = {
       {"InsHoukaiKusabi", 8300}, {"InsHoukaiKusabiW", 8600}, {"InsHoukaiKusabiT", 8900}, {"InsHoukaiKusabiTW", 9200}};
   const std::string shape = ShapePage();
-  DrawRegistered(a, shape, y);
+  DrawCasePage(a, shape, y);
   const double d = kBelow.at(shape);
   return ToPrintInteger(y + static_cast<double>(At(a, d)));
 }
@@ -302,7 +298,7 @@ int16_t CPrnJyoubu::DrawShape(SeqArgs& a, bool onFront) const {
       {"InsHoukaiJyoubu", 9200}, {"InsHoukaiJyoubuW", 9800}, {"InsHoukaiJyoubuT", 9800}, {"InsHoukaiJyoubuTW", 10100}};
   const int16_t y = TopPlus(a, e);
   const std::string shape = ShapePage();
-  DrawRegistered(a, shape, y);
+  DrawCasePage(a, shape, y);
   const double d = kBelow.at(shape);
   return ToPrintInteger(std::round(a.WidthRatio * d) + e);
 }

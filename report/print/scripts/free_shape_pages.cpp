@@ -1,57 +1,21 @@
 #include "report/print/scripts/free_shape_pages.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
-#include "report/member/weights_free_shape.h"
-#include "report/member/weights_horizontal.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/frame/sequencer.h"
-#include "report/stability/design_loads_anchor.h"
-#include "report/stability/design_loads_opening.h"
 #include "report/stability/shapes_pages.h"
-#include "report/summary/frame_layout_tables.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
 
 namespace {
 
-using Filler = void (*)();
-
-const std::map<std::string, Filler>& Fillers() {
-  static const std::map<std::string, Filler> f = {
-      {"InsHeiyouHyou", PrintModule::PrnHeiyouHyou},
-      {"InsOryuokuIkei", PrintModule::PrnOryuokuIkei},
-      {"InsKekkaHyouIkei", PrintModule::PrnKekkaHyouIkei},
-      {"InsOryuokuDokei", PrintModule::PrnOryuokuDokei},
-      {"InsKekkaHyouDokei", PrintModule::PrnKekkaHyouDokei},
-      {"InsPrnWakuJyuuryo", PrintModule::PrnPrnWakuJyuuryo},
-      {"InsPrnNoriJyuuryo", PrintModule::PrnPrnNoriJyuuryo},
-      {"InsPrnNoriJyuryoY", PrintModule::PrnPrnNoriJyuryoY},
-      {"InsPrnNoriJyuuryoKani", PrintModule::PrnPrnNoriJyuuryoKani},
-      {"InsPrnNakaJyuuryo", PrintModule::PrnPrnNakaJyuuryo},
-      {"InsTateSouJyuuryo2", PrintModule::PrnTateSouJyuuryo2},
-      {"InsSekkeiYukiKouryo", PrintModule::PrnSekkeiYukiKouryo},
-      {"InsYokoYukiNasi", PrintModule::PrnYokoYukiNasiTate},
-      {"InsSekkeiAncFaiTitle", PrintModule::PrnSekkeiAncFaiTitle},
-      {"InsSekkeiAncFai", PrintModule::PrnSekkeiAncFai},
-      {"InsSekkeiAncFai2", PrintModule::PrnSekkeiAncFai2},
-      {"InsSekkeiAncTanTitle", PrintModule::PrnSekkeiAncTanTitle},
-      {"InsSekkeiAncTan", PrintModule::PrnSekkeiAncTan},
-      {"InsSekkeiAncTan2", PrintModule::PrnSekkeiAncTan2},
-      {"InsAHikitome_PFsYES", PrintModule::PrnAHikitome_PFsYES},
-      {"InsAHikitome_PFsNO", PrintModule::PrnAHikitome_PFsNO},
-      {"InsASimetuke_Tan", PrintModule::PrnASimetuke_Tan},
-      {"InsASimetuke_Fai", PrintModule::PrnASimetuke_Fai},
-      {"InsAHiki_Sime_Tan_PFsYES", PrintModule::PrnAHiki_Sime_Tan_PFsYES},
-      {"InsAHiki_Sime_Tan_PFsNO", PrintModule::PrnAHiki_Sime_Tan_PFsNO},
-      {"InsAHiki_Sime_Fai_PFsYES", PrintModule::PrnAHiki_Sime_Fai_PFsYES},
-      {"InsAHiki_Sime_Fai_PFsNO", PrintModule::PrnAHiki_Sime_Fai_PFsNO}};
-  return f;
-}
+// The no-snow page of the horizontal frame is written for the vertical
+// members here; every other page takes no argument.
+int32_t ArgumentOf(const std::string& page) { return page == "InsYokoYukiNasi" ? 1 : 0; }
 
 bool IsFramePage(const std::string& page) { return page.rfind("InsPrnNori", 0) == 0; }
 
@@ -59,11 +23,7 @@ bool IsFramePage(const std::string& page) { return page.rfind("InsPrnNori", 0) =
 
 namespace free_shape {
 
-void DrawPage(SeqArgs& a, const std::string& page, int16_t y) {
-  if (page.empty()) return;
-  Fillers().at(page)();
-  Draw(a, QString::fromStdString(page), y);
-}
+void DrawPage(SeqArgs& a, const std::string& page, int16_t y) { DrawRegistered(a, page, ArgumentOf(page), y); }
 
 void DrawFirstPage(SeqArgs& a) {
   a.engine.SetCurPage(1);

@@ -18,22 +18,20 @@
 #include "report/member/tugite.h"
 #include "report/member/weights_snow.h"
 #include "report/member/weights_vertical.h"
-#include "report/sections/registry.h"
 #include "report/stability/shapes_choices.h"
 #include "report/stability/shapes_pages.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
+#include "report/word/frame/word_writer.h"
 #include "report/word/sequencers/frame_sequencers.h"
 
 namespace {
 
-// A page by its form's name, through the writer its area registered for
-// both renderings.
+// A page of the case by its form's name, with the argument its registered
+// writer takes.
 void WritePage(docout::WordPrintOut& out, const std::string& page) {
-  if (page.empty()) return;
-  const report::SectionEntry* section = report::RequireSection(page);
-  if (section && section->writer) section->writer(out, member::WeightPageArgument(page, CurNoriNo));
+  WordWriter::WriteRegistered(out, page, member::WeightPageArgument(page, CurNoriNo));
 }
 
 std::vector<std::string> SnowPages() {

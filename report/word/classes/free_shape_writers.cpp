@@ -1,57 +1,26 @@
 #include "report/word/classes/free_shape_writers.h"
 
-#include <map>
-
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
-#include "report/member/weights_free_shape.h"
-#include "report/member/weights_horizontal.h"
-#include "report/stability/design_loads_anchor.h"
-#include "report/stability/design_loads_opening.h"
 #include "report/summary/frame_layout_tables.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
-#include "report/word/print_word_module.h"
+#include "report/word/frame/word_writer.h"
 
 namespace {
 
 using docout::WordPrintOut;
-using Writer = void (*)(WordPrintOut&);
-
-const std::map<std::string, Writer>& Writers() {
-  static const std::map<std::string, Writer> w = {
-      {"InsPrnWakuJyuuryo", PrintWordModule::WrdPrnWakuJyuuryo},
-      {"InsPrnNoriJyuuryo", PrintWordModule::WrdPrnNoriJyuuryo},
-      {"InsPrnNoriJyuryoY", PrintWordModule::WrdPrnNoriJyuuryoY},
-      {"InsPrnNoriJyuuryoKani", PrintWordModule::WrdPrnNoriJyuuryoKani},
-      {"InsPrnNakaJyuuryo", PrintWordModule::WrdPrnNakaJyuuryo},
-      {"InsTateSouJyuuryo2", PrintWordModule::WrdTateSouJyuuryo2},
-      {"InsSekkeiYukiKouryo", PrintWordModule::WrdSekkeiYukiKouryo},
-      {"InsYokoYukiNasi", PrintWordModule::WrdYokoiYukiNasiTate},
-      {"InsSekkeiAncFai", PrintWordModule::WrdSekkeiAncFai},
-      {"InsSekkeiAncFai2", PrintWordModule::WrdSekkeiAncFai2},
-      {"InsSekkeiAncTan", PrintWordModule::WrdSekkeiAncTan},
-      {"InsSekkeiAncTan2", PrintWordModule::WrdSekkeiAncTan2},
-      {"InsAHikitome_PFsYES", PrintWordModule::WrdAHikitome_PFsYES},
-      {"InsAHikitome_PFsNO", PrintWordModule::WrdAHikitome_PFsNO},
-      {"InsASimetuke_Tan", PrintWordModule::WrdASimetuke_Tan},
-      {"InsASimetuke_Fai", PrintWordModule::WrdASimetuke_Fai},
-      {"InsAHiki_Sime_Tan_PFsYES", PrintWordModule::WrdAHiki_Sime_Tan_PFsYES},
-      {"InsAHiki_Sime_Tan_PFsNO", PrintWordModule::WrdAHiki_Sime_Tan_PFsNO},
-      {"InsAHiki_Sime_Fai_PFsYES", PrintWordModule::WrdAHiki_Sime_Fai_PFsYES},
-      {"InsAHiki_Sime_Fai_PFsNO", PrintWordModule::WrdAHiki_Sime_Fai_PFsNO}};
-  return w;
-}
+// The no-snow page of the horizontal frame is written for the vertical
+// members here; every other page takes no argument.
+int32_t ArgumentOf(const std::string& page) { return page == "InsYokoYukiNasi" ? 1 : 0; }
 
 }  // namespace
 
 namespace free_shape {
 
-void WritePage(WordPrintOut& out, const std::string& page) {
-  if (!page.empty()) Writers().at(page)(out);
-}
+void WritePage(WordPrintOut& out, const std::string& page) { WordWriter::WriteRegistered(out, page, ArgumentOf(page)); }
 
 void WriteSummary(WordPrintOut& out) {
   if (ReportSyousaType != 0) {
