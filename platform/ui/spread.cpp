@@ -2,12 +2,15 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCache>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -19,6 +22,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/vb_number.h"
 #include "platform/ui/im_text.h"
@@ -51,6 +55,99 @@ void GridLine(QPainter& painter, const QPoint& from, const QPoint& to, const QCo
   painter.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
                    color);
+}
+
+// A text cell as drawn (face, lines and text), kept as a picture per
+// everything that shapes it. Shaping and laying out each cell's text on
+// every paint was a third of entering a result page; the grids of a page
+// built again draw the same cells.
+struct CellPictureKey {
+  QString text;
+  QFont font;
+  QSize size;
+  int flags = 0;
+  QRgb back = 0, fore = 0, line = 0, line2 = 0;
+  bool header = false;
+  QImage::Format format = QImage::Format_Invalid;
+
+  bool operator==(const CellPictureKey& o) const {
+    return size == o.size && flags == o.flags && back == o.back && fore == o.fore && line == o.line &&
+           line2 == o.line2 && header == o.header && format == o.format && text == o.text && font == o.font;
+  }
+};
+
+size_t qHash(const CellPictureKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.flags, k.back, k.fore, k.line, k.line2,
+                    k.header, static_cast<int>(k.format));
+}
+
+// Enough for the grids of a few pages; the cost is in bytes.
+constexpr qsizetype kCellPictureBytes = 8 * 1024 * 1024;
+
+QCache<CellPictureKey, QImage>& CellPictures() {
+  static QCache<CellPictureKey, QImage> pictures(kCellPictureBytes);
+  return pictures;
+}
+
+// The image a painter draws on, when a picture drawn there at whole pixels
+// gives the same pixels as drawing directly: no scaling, opaque, plain
+// blending, the resolution a new image has.
+const QImage* PictureTarget(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  const auto* image = static_cast<const QImage*>(device);
+  const QTransform& t = painter.deviceTransform();
+  if (image->devicePixelRatio() != 1.0 || t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+      t.dy() != std::floor(t.dy()) || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  static const int dpiX = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiX();
+  static const int dpiY = QImage(1, 1, QImage::Format_ARGB32_Premultiplied).logicalDpiY();
+  if (painter.device()->logicalDpiX() != dpiX || painter.device()->logicalDpiY() != dpiY) return nullptr;
+  switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied: return image;
+    default: return nullptr;
+  }
+}
+
+// The font a painter draws with when given `font`, whole: a picture's
+// painter takes nothing from its own device's font.
+QFont PaintedFont(QPainter& painter, const QFont& font) {
+  painter.save();
+  painter.setFont(font);
+  QFont painted = painter.font();
+  painter.restore();
+  painted.setResolveMask(QFont::AllPropertiesResolved);
+  return painted;
+}
+
+// Draws a cell through its picture: `draw` paints it into a rectangle.
+template <typename Draw>
+void DrawCellPicture(QPainter& painter, const QRect& rect, CellPictureKey key, Draw&& draw) {
+  // A see-through face shows what lies below it: no picture holds that.
+  const QImage* target = qAlpha(key.back) == 255 ? PictureTarget(painter) : nullptr;
+  if (!target || rect.isEmpty()) {
+    draw(painter, rect);
+    return;
+  }
+  key.size = rect.size();
+  key.format = target->format();
+  auto& pictures = CellPictures();
+  if (const QImage* picture = pictures.object(key)) {
+    painter.drawImage(rect.topLeft(), *picture);
+    return;
+  }
+  auto* picture = new QImage(rect.size(), target->format());
+  {
+    QPainter p(picture);
+    p.setLayoutDirection(painter.layoutDirection());
+    p.setRenderHints(painter.renderHints());
+    draw(p, QRect(QPoint(0, 0), rect.size()));
+  }
+  painter.drawImage(rect.topLeft(), *picture);
+  pictures.insert(std::move(key), picture, picture->sizeInBytes());
 }
 
 QString Lines(const QString& text) {
@@ -1436,21 +1533,33 @@ void Spread::SetLockForeColor(const QColor& color) {
 
 void Spread::PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int ir) const {
   const Cell& cell = At(ic, ir);
-  painter.save();
-  painter.fillRect(rect, cell.back.isValid() ? cell.back : shadowColor_);
-  const QRect r = rect.adjusted(0, 0, -1, -1);
-  const QColor highlight = VbColor(k3DHighlight);
-  GridLine(painter, r.topLeft(), r.topRight(), highlight);
-  GridLine(painter, r.topLeft(), r.bottomLeft(), highlight);
-  GridLine(painter, r.bottomLeft(), r.bottomRight(), shadowDark_);
-  GridLine(painter, r.topRight(), r.bottomRight(), shadowDark_);
-  QFont font = painter.font();
-  font.setBold(cell.bold);
-  painter.setFont(font);
-  painter.setPen(cell.fore.isValid() ? cell.fore : shadowText_);
-  const Qt::Alignment alignment = cell.alignment ? cell.alignment : Qt::AlignCenter;
-  painter.drawText(rect.adjusted(3, 2, -3, -2), static_cast<int>(alignment | Qt::TextWordWrap), Lines(cell.text));
-  painter.restore();
+  CellPictureKey key;
+  key.text = Lines(cell.text);
+  key.font = PaintedFont(painter, [&] {
+    QFont font = painter.font();
+    font.setBold(cell.bold);
+    return font;
+  }());
+  key.flags = static_cast<int>((cell.alignment ? cell.alignment : Qt::AlignCenter) | Qt::TextWordWrap);
+  key.back = (cell.back.isValid() ? cell.back : shadowColor_).rgba();
+  key.fore = (cell.fore.isValid() ? cell.fore : shadowText_).rgba();
+  key.line = VbColor(k3DHighlight).rgba();
+  key.line2 = shadowDark_.rgba();
+  key.header = true;
+  DrawCellPicture(painter, rect, key, [&key](QPainter& p, const QRect& at) {
+    p.save();
+    p.fillRect(at, QColor::fromRgba(key.back));
+    const QRect r = at.adjusted(0, 0, -1, -1);
+    const QColor highlight = QColor::fromRgba(key.line), dark = QColor::fromRgba(key.line2);
+    GridLine(p, r.topLeft(), r.topRight(), highlight);
+    GridLine(p, r.topLeft(), r.bottomLeft(), highlight);
+    GridLine(p, r.bottomLeft(), r.bottomRight(), dark);
+    GridLine(p, r.topRight(), r.bottomRight(), dark);
+    p.setFont(key.font);
+    p.setPen(QColor::fromRgba(key.fore));
+    p.drawText(at.adjusted(3, 2, -3, -2), key.flags, key.text);
+    p.restore();
+  });
 }
 
 void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, bool selected, bool current) const {
@@ -1465,9 +1574,14 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
     back = selBack_;
     fore = selFore_;
   }
-  painter.fillRect(rect, back);
-  GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
-  GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
+  // A text cell draws its face and lines with its picture.
+  const bool textCell =
+      type.kind == CellKind::Edit || type.kind == CellKind::Number || type.kind == CellKind::StaticText;
+  if (!textCell) {
+    painter.fillRect(rect, back);
+    GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
+    GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
+  }
 
   QFont font = view_->font();
   font.setBold(cell.bold);
@@ -1525,14 +1639,28 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
       break;
     }
     default: {
-      painter.setPen(fore);
       Qt::Alignment alignment = cell.alignment;
       if (!alignment)
         alignment = type.kind == CellKind::Number ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
       if (!(alignment & Qt::AlignVertical_Mask)) alignment |= Qt::AlignVCenter;
-      int flags = static_cast<int>(alignment);
-      if (type.wordWrap) flags |= Qt::TextWordWrap;
-      painter.drawText(content, flags, Lines(cell.text));
+      CellPictureKey key;
+      key.text = Lines(cell.text);
+      key.font = PaintedFont(painter, font);
+      key.flags = static_cast<int>(alignment) | (type.wordWrap ? Qt::TextWordWrap : 0);
+      key.back = back.rgba();
+      key.fore = fore.rgba();
+      key.line = gridColor_.rgba();
+      DrawCellPicture(painter, rect, key, [&key](QPainter& p, const QRect& at) {
+        p.save();
+        p.fillRect(at, QColor::fromRgba(key.back));
+        const QColor grid = QColor::fromRgba(key.line);
+        GridLine(p, at.topRight(), at.bottomRight(), grid);
+        GridLine(p, at.bottomLeft(), at.bottomRight(), grid);
+        p.setFont(key.font);
+        p.setPen(QColor::fromRgba(key.fore));
+        p.drawText(at.adjusted(3, 1, -4, -2), key.flags, key.text);
+        p.restore();
+      });
       break;
     }
   }

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QApplication>
@@ -647,6 +648,86 @@ TEST(Spread, FittedHeadersFollowWhatChangesAfterTheyWereMeasured) {
     if (c.grows) EXPECT_GT(measure(measured), before);
     else EXPECT_LT(measure(measured), before);
     EXPECT_EQ(measure(measured), measure(twin));
+  }
+}
+
+// Cells are drawn from pictures kept across grids: whatever changes how a
+// cell looks after it was drawn is drawn anew, as the grid draws it
+// without pictures.
+TEST(Spread, ACellChangedAfterItWasDrawnIsDrawnAnew) {
+  auto build = [](ui::Spread& s) {
+    s.SetColHeaderRows(1);
+    s.SetRowHeaderCols(1);
+    s.SetMaxCols(2);
+    s.SetMaxRows(2);
+    s.SetText(1, ui::kSpreadHeader, QStringLiteral("径"));
+    s.SetText(ui::kSpreadHeader, 1, QStringLiteral("縦"));
+    s.SetCellType(ui::CellRange(1, 1, 2, 2), ui::CellType::Static());
+    s.SetText(1, 1, QStringLiteral("12.5"));
+    s.SetText(2, 1, QStringLiteral("引張"));
+    s.resize(300, 120);
+  };
+  // Drawn on a premultiplied image a grid draws its cells' pictures; on a
+  // plain one it draws every cell directly.
+  auto draw = [](ui::Spread& s, QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+    QImage image(s.size(), format);
+    image.fill(Qt::white);
+    s.render(&image);
+    return image.convertToFormat(QImage::Format_ARGB32);
+  };
+  const QColor red(255, 0, 0), blue(0, 0, 255);
+  struct Case {
+    const char* name;
+    std::function<void(ui::Spread&)> change;
+  };
+  const Case cases[] = {
+      {"a cell's text", [](ui::Spread& s) { s.SetText(1, 1, QStringLiteral("12.6")); }},
+      {"a header's text", [](ui::Spread& s) { s.SetText(1, ui::kSpreadHeader, QStringLiteral("本数")); }},
+      {"the font", [](ui::Spread& s) {
+         QFont f = s.font();
+         f.setPointSizeF(f.pointSizeF() + 2);
+         s.setFont(f);
+       }},
+      {"bold", [](ui::Spread& s) { s.SetFontBold(ui::CellRange(1, 1), true); }},
+      {"bold in a header", [](ui::Spread& s) { s.SetFontBold(ui::CellRange(1, ui::kSpreadHeader), true); }},
+      {"the width", [](ui::Spread& s) { s.SetColWidth(1, s.ColWidth(1) + 9); }},
+      {"the height", [](ui::Spread& s) { s.SetRowHeight(1, s.RowHeight(1) + 7); }},
+      {"the text colour", [&](ui::Spread& s) { s.SetForeColor(ui::CellRange(2, 1), red); }},
+      {"the face colour", [&](ui::Spread& s) { s.SetBackColor(ui::CellRange(2, 1), blue); }},
+      {"a header's colours", [&](ui::Spread& s) {
+         s.SetForeColor(ui::CellRange(ui::kSpreadHeader, 1), red);
+         s.SetBackColor(ui::CellRange(1, ui::kSpreadHeader), blue);
+       }},
+      {"the alignment", [](ui::Spread& s) { s.SetAlignment(ui::CellRange(1, 1), Qt::AlignRight | Qt::AlignVCenter); }},
+      {"the grid lines", [&](ui::Spread& s) { s.SetGridColor(red); }},
+      {"the header lines", [&](ui::Spread& s) { s.SetShadowDark(blue); }},
+      {"the header face", [&](ui::Spread& s) { s.SetShadowColor(blue); }},
+      {"the header text", [&](ui::Spread& s) { s.SetShadowText(red); }},
+      {"the locked colours", [&](ui::Spread& s) {
+         s.SetLock(ui::CellRange(1, 1), true);
+         s.SetLockBackColor(blue);
+         s.SetLockForeColor(red);
+       }},
+      {"wrapping", [](ui::Spread& s) {
+         s.SetText(2, 2, QStringLiteral("スターラップ間隔の計算上の最大値"));
+         s.SetCellType(ui::CellRange(2, 2), ui::CellType::Static(true));
+         s.SetRowHeight(2, 40);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::Spread drawn, direct;
+    for (ui::Spread* s : {&drawn, &direct}) build(*s);
+    const QImage before = draw(drawn);
+    EXPECT_EQ(draw(drawn), before);  // drawn again unchanged, from its pictures
+    EXPECT_EQ(draw(direct, QImage::Format_ARGB32), before);
+    for (ui::Spread* s : {&drawn, &direct}) {
+      c.change(*s);
+      draw(*s);  // a new font lays the headers out anew as the grid is drawn
+    }
+    const QImage after = draw(drawn);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, draw(direct, QImage::Format_ARGB32));
   }
 }
 
