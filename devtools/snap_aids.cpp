@@ -86,6 +86,11 @@ SnapScene Table(const char* name, Show show) {
 
 std::vector<SnapScene> AidScenes() {
   std::vector<SnapScene> scenes;
+  // The shared body of the three vertical-layout aids never shows alone
+  // (its constructor is protected): its scenes are its three dialogs.
+  scenes.push_back(Aid<DlgHojyoTatehari>("DlgHojyoTatehariAid_frame", FrameLayout(1)));
+  scenes.push_back(Aid<DlgHojyoTatehariRock>("DlgHojyoTatehariAid_rock", BoltLayout(5, 0)));
+  scenes.push_back(Aid<DlgHojyoTatehariAnchor>("DlgHojyoTatehariAid_anchor", BoltLayout(8, 1)));
   for (int i = 1; i <= 6; ++i)
     scenes.push_back(Aid<DlgHojyoTatehari>(Keep("DlgHojyoTatehari_" + std::to_string(i)), FrameLayout(i)));
   for (int16_t kata : {int16_t{0}, int16_t{1}}) {
