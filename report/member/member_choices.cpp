@@ -71,6 +71,8 @@ int32_t WeightPageArgument(const std::string& page, int16_t caseNo) {
   return page == "InsTateYukiKouryo2" || page == "InsTateYukiNasiWedge" ? caseNo : 0;
 }
 
+int32_t FreeShapePageArgument(const std::string& page) { return page == "InsYokoYukiNasi" ? 1 : 0; }
+
 std::string HorizontalWeightForm(int16_t kouhouType) {
   return kouhouType == kKouhouEasyShelf ? "InsYokoJyuuryoKani" : "InsYokoJyuuryo";
 }

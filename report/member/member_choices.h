@@ -38,6 +38,10 @@ std::vector<std::string> VerticalSnowPages(int16_t caseNo, int16_t senYuki, doub
 // The argument a vertical-frame weight or snow page's writers take: the
 // case number for the slope shoulder's snow pages, else 0 (slope part 0).
 int32_t WeightPageArgument(const std::string& page, int16_t caseNo);
+// The argument a page of the free-shape cases takes: the horizontal
+// frame's no-snow page is written for the vertical members there, every
+// other page takes none.
+int32_t FreeShapePageArgument(const std::string& page);
 
 // The chapter 作用荷重の算出(横枠) / (主アンカー) of the frame-only cases:
 // its weight page, InsYokoJyuuryoKani for the easy-shelf method, else

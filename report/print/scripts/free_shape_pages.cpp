@@ -4,6 +4,7 @@
 
 #include "core/design_case.h"
 #include "core/shared_state.h"
+#include "report/member/member_choices.h"
 #include "report/print/engine/cprint.h"
 #include "report/print/frame/sequencer.h"
 #include "report/stability/shapes_pages.h"
@@ -13,17 +14,15 @@
 
 namespace {
 
-// The no-snow page of the horizontal frame is written for the vertical
-// members here; every other page takes no argument.
-int32_t ArgumentOf(const std::string& page) { return page == "InsYokoYukiNasi" ? 1 : 0; }
-
 bool IsFramePage(const std::string& page) { return page.rfind("InsPrnNori", 0) == 0; }
 
 }  // namespace
 
 namespace free_shape {
 
-void DrawPage(SeqArgs& a, const std::string& page, int16_t y) { DrawRegistered(a, page, ArgumentOf(page), y); }
+void DrawPage(SeqArgs& a, const std::string& page, int16_t y) {
+  DrawRegistered(a, page, member::FreeShapePageArgument(page), y);
+}
 
 void DrawFirstPage(SeqArgs& a) {
   a.engine.SetCurPage(1);

@@ -3,24 +3,20 @@
 #include "core/design_case.h"
 #include "core/shared_state.h"
 #include "docout/word_print_out.h"
+#include "report/member/member_choices.h"
 #include "report/summary/frame_layout_tables.h"
 #include "report/summary/frame_outline_tables.h"
 #include "report/summary/result_tables.h"
 #include "report/summary/summary_sequencers.h"
 #include "report/word/frame/word_writer.h"
 
-namespace {
-
-using docout::WordPrintOut;
-// The no-snow page of the horizontal frame is written for the vertical
-// members here; every other page takes no argument.
-int32_t ArgumentOf(const std::string& page) { return page == "InsYokoYukiNasi" ? 1 : 0; }
-
-}  // namespace
-
 namespace free_shape {
 
-void WritePage(WordPrintOut& out, const std::string& page) { WordWriter::WriteRegistered(out, page, ArgumentOf(page)); }
+using docout::WordPrintOut;
+
+void WritePage(WordPrintOut& out, const std::string& page) {
+  WordWriter::WriteRegistered(out, page, member::FreeShapePageArgument(page));
+}
 
 void WriteSummary(WordPrintOut& out) {
   if (ReportSyousaType != 0) {
