@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/print/pdf_file.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/vb_color.h"
 
@@ -42,6 +43,7 @@ struct PageFont {
 struct Painter {
   QPainter& painter;
   std::vector<PageFont>& fonts;
+  PdfFile* pdf;  // the program's own PDF, which takes texts and pictures whole
   // The font last set on the painter: setting a font resolves it anew and
   // drops the font engines it had found, so the same one is not set again.
   mutable std::size_t current = kNone;
@@ -61,6 +63,10 @@ struct Painter {
   void operator()(const TextOp& op) const {
     const std::size_t i = FontOf(op);
     const PageFont& f = fonts[i];
+    if (pdf) {
+      pdf->DrawText(painter, QPointF(op.x, op.y + f.ascent), op.text, f.font, TextColor(op.color));
+      return;
+    }
     if (current != i) {
       painter.setFont(f.font);
       current = i;
@@ -81,7 +87,13 @@ struct Painter {
     painter.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
   }
   void operator()(const PictureOp& op) const {
-    if (op.picture) op.picture->Draw(painter, QRectF(op.x, op.y, op.width, op.height));
+    if (!op.picture) return;
+    const QRectF target(op.x, op.y, op.width, op.height);
+    if (pdf) {
+      pdf->DrawPicture(painter, *op.picture, target);
+      return;
+    }
+    op.picture->Draw(painter, target);
     current = kNone;  // a drawing may set fonts of its own
   }
 };
@@ -97,10 +109,23 @@ QFont TwipsFont(const QString& face, double points, bool bold, bool italic) {
   return font;
 }
 
+void DrawTextLine(QPainter& painter, const QPointF& origin, const QString& text, const QFont& font,
+                  const QColor& color) {
+  if (PdfFile* pdf = PdfFile::Of(painter)) {
+    pdf->DrawText(painter, origin, text, font, color);
+    return;
+  }
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(color);
+  painter.drawText(origin, text);
+  painter.restore();
+}
+
 void ReplayPage(const RecordedPage& page, QPainter& painter) {
   painter.save();
   std::vector<PageFont> fonts;
-  const Painter draw{painter, fonts};
+  const Painter draw{painter, fonts, PdfFile::Of(painter)};
   for (const PageOp& op : page.ops) std::visit(draw, op);
   painter.restore();
 }

@@ -14,6 +14,11 @@ namespace print {
 // points, its pixel size in twips.
 QFont TwipsFont(const QString& face, double points, bool bold, bool italic);
 
+// One line of text, its baseline starting at `origin`: into the program's
+// own PDF as text of its fonts, elsewhere as QPainter::drawText draws it.
+void DrawTextLine(QPainter& painter, const QPointF& origin, const QString& text, const QFont& font,
+                  const QColor& color);
+
 // Draws the operations of one page; the caller has scaled the painter to
 // twips and filled the paper.
 void ReplayPage(const RecordedPage& page, QPainter& painter);

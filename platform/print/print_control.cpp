@@ -5,17 +5,17 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QBuffer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <functional>
 
 #include "platform/print/page_replay.h"
+#include "platform/print/pdf_file.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/forms.h"
 
@@ -41,11 +41,10 @@ QSizeF DevicePaperTwips(const QPagedPaintDevice& device) {
 }
 
 // Paints the pages in [first, last] onto a paged device that has begun.
-void PaintPages(QPainter& painter, QPagedPaintDevice& device, double dpi, const RecordingSurface& surface, int first,
-                int last, const QString& numberFormat) {
-  const QSizeF paper = DevicePaperTwips(device);
+void PaintPages(QPainter& painter, const QSizeF& paper, double dpi, const std::function<void()>& newPage,
+                const RecordingSurface& surface, int first, int last, const QString& numberFormat) {
   for (int i = first; i <= last; ++i) {
-    if (i > first) device.newPage();
+    if (i > first) newPage();
     painter.save();
     painter.scale(dpi / kTwipsPerInch, dpi / kTwipsPerInch);
     PaintPaper(painter, surface, i, paper, numberFormat);
@@ -84,13 +83,10 @@ void PaintPaper(QPainter& painter, const RecordingSurface& surface, int index, c
   const QString number = QString(numberFormat).replace(QStringLiteral("%d"), QString::number(index + 1));
   const QFont font = TwipsFont(ui::kMinchoFace, kPageNumberPoints, false, false);
   const QFontMetricsF metrics(font);
-  painter.save();
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QPointF((paperTwips.width() - metrics.horizontalAdvance(number)) / 2,
-                           paperTwips.height() - kPageNumberBottom - metrics.descent()),
-                   number);
-  painter.restore();
+  DrawTextLine(painter,
+               QPointF((paperTwips.width() - metrics.horizontalAdvance(number)) / 2,
+                       paperTwips.height() - kPageNumberBottom - metrics.descent()),
+               number, font, Qt::black);
 }
 
 bool HasPrinter(const QPrinter& printer) {
@@ -175,7 +171,8 @@ PrintResult PrintControl::PrintDoc(int page) {
   const int last = page > 0 ? first : PageCount() - 1;
   QPainter painter;
   if (!painter.begin(printer_.get())) return PrintResult::Failed;
-  PaintPages(painter, *printer_, printer_->resolution(), *surface_, first, last, numberFormat_);
+  PaintPages(painter, DevicePaperTwips(*printer_), printer_->resolution(), [this] { printer_->newPage(); }, *surface_,
+             first, last, numberFormat_);
   return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 
@@ -183,20 +180,14 @@ PrintResult PrintControl::PrintDoc(int page) {
 // only when whole: a full disk never leaves a cut PDF where a good one was.
 bool PrintControl::SavePdf(const QString& path, int firstPage, QString* reason) const {
   if (reason) reason->clear();
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pdf);
-    writer.setResolution(kDeviceDpi);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setPageLayout(PaperLayout(surface_->PageSizeTwips()));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    PaintPages(painter, writer, kDeviceDpi, *surface_, std::clamp(firstPage - 1, 0, PageCount() - 1),
-               PageCount() - 1, numberFormat_);
-    if (!painter.end()) return false;
-  }
-  const QByteArray& bytes = pdf.data();
+  const QSizeF paper = PaperLayout(surface_->PageSizeTwips()).fullRect(QPageLayout::Point).size();
+  PdfFile pdf(paper, kDeviceDpi, QCoreApplication::applicationName());
+  QPainter painter;
+  if (!painter.begin(pdf.Device())) return false;
+  PaintPages(painter, paper * kTwipsPerPoint, kDeviceDpi, [&pdf] { pdf.NewPage(); }, *surface_,
+             std::clamp(firstPage - 1, 0, PageCount() - 1), PageCount() - 1, numberFormat_);
+  if (!painter.end()) return false;
+  const QByteArray bytes = pdf.Finish();
   QSaveFile file(path);
   // A short write is no error of the file's own: the count tells it. The
   // commit overlooks a failure of its own last write, so flush first.

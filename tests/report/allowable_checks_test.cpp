@@ -31,7 +31,7 @@
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
-#include "tests/report/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

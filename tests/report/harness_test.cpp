@@ -20,7 +20,7 @@
 #include "report/report_registration.h"
 #include "report/word/frame/word_writer.h"
 #include "tests/report/harness_fixture.h"
-#include "tests/report/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

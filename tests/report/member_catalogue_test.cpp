@@ -27,8 +27,8 @@
 #include "report/sections/registry.h"
 #include "report/sections/section_texts.h"
 #include "shell/document_file.h"
-#include "tests/report/pdf_tools.h"
 #include "tests/report/report_test_util.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "report/sections/section_texts.h"
 #include "shell/app_paths.h"
 #include "tests/docout/docout_fixture.h"
-#include "tests/report/pdf_tools.h"
 #include "tests/report/report_test_util.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

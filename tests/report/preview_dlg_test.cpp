@@ -21,7 +21,7 @@
 #include "platform/ui/twips.h"
 #include "shell/document_file.h"
 #include "tests/platform/qt_test_util.h"
-#include "tests/report/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

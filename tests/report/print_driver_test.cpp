@@ -23,7 +23,7 @@
 #include "shell/document_file.h"
 #include "shell/main_frame.h"
 #include "tests/platform/qt_test_util.h"
-#include "tests/report/pdf_tools.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 

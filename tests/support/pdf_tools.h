@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,44 @@ inline QStringList FontsEmbedded(const QString& path) {
     if (cols.size() >= 5) embedded << cols[cols.size() - 5];
   }
   return embedded;
+}
+
+// A word as pdftotext -bbox reads it: its page (from 1), its box in points.
+struct Word {
+  int page = 0;
+  QRectF box;
+  QString text;
+};
+
+inline QList<Word> Words(const QString& path) {
+  const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+  static const QRegularExpression pattern(QStringLiteral(
+      "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QList<Word> words;
+  int page = 0;
+  for (auto it = pattern.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      ++page;
+      continue;
+    }
+    words.append(Word{page,
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      m.captured(5)});
+  }
+  return words;
+}
+
+// Page `page` (from 1) drawn by pdftoppm in grey at `dpi`; null when it
+// cannot be drawn.
+inline QImage PageImage(const QString& path, int page, int dpi) {
+  QTemporaryDir dir;
+  const QString stem = dir.filePath(QStringLiteral("page"));
+  Run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                   QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                   QString::number(page), QStringLiteral("-l"), QString::number(page), path, stem});
+  return QImage(stem + QStringLiteral(".png"));
 }
 
 }  // namespace pdf_tools
