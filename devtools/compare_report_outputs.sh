@@ -3,8 +3,10 @@
 # every report plan in tests/data/report-plans (every sample case offered,
 # both designs, short and full, and the crafted runs) with two builds, and
 # compares them: every part of each .docx byte for byte (and the parts'
-# order), each PDF's page count and pdftotext text, and each tool's exit
-# status and message.
+# order), each PDF's page count, its pdftotext text (runs of spaces taken
+# as one: the layout's spacing follows how a writer groups the glyphs) and
+# its words and where they stand (within a tenth of a point, through
+# pdf_words.py), and each tool's exit status and message.
 #   compare_report_outputs.sh BUILD_A BUILD_B OUT_DIR
 # Prints one line per difference and a count at the end; exits 1 on any.
 
@@ -22,7 +24,8 @@ if [ "$1" = --one ]; then
   echo "status $?" >> "$name.print.log"
   if [ -f "$name.pdf" ]; then
     pdfinfo "$name.pdf" | grep '^Pages:' > "$name.pdf.pages"
-    pdftotext -layout "$name.pdf" "$name.pdf.txt"
+    pdftotext -layout "$name.pdf" - | tr -s ' ' > "$name.pdf.txt"
+    python3 "$(dirname "$0")/pdf_words.py" list "$name.pdf" > "$name.pdf.words"
     rm -f "$name.pdf"
   fi
   exit 0
@@ -62,6 +65,10 @@ while read -r name args; do
       cmp -s "$out/a/$f" "$out/b/$f" || report "$f differs"
     fi
   done
+  if [ -f "$out/a/$name.pdf.words" ] && [ -f "$out/b/$name.pdf.words" ]; then
+    python3 "$here/pdf_words.py" compare "$out/a/$name.pdf.words" "$out/b/$name.pdf.words" > "$out/words.diff" ||
+      report "$name.pdf: words differ: $(head -n 1 "$out/words.diff")"
+  fi
   [ -f "$out/a/$name.pdf.pages" ] && pdfs=$((pdfs + 1))
   if [ -f "$out/a/$name.docx" ] || [ -f "$out/b/$name.docx" ]; then
     docx=$((docx + 1))

@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <QDateTime>
-#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -11,12 +10,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRawFont>
-#include <QTextLayout>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
 
+#include "platform/print/line_shaper.h"
 #include "platform/print/pdf_font.h"
 #include "platform/print/picture.h"
 
@@ -366,43 +365,24 @@ class PdfFile::Document {
     return fontIds.back().second;
   }
 
-  const Shaped& Shape(const QFont& font, const QString& text, QPaintDevice* device) {
+  const Shaped& Shape(const QFont& font, const QString& text) {
     const std::pair<int, QString> key(FontId(font), text);
     auto found = shaped.find(key);
     if (found != shaped.end()) return found.value();
     Shaped runs;
-    QTextLayout layout(text, font, device);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    const double baseline = line.isValid() ? line.ascent() : 0;
-    for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
-      const QList<quint32> indexes = glyphRun.glyphIndexes();
-      const QList<QPointF> positions = glyphRun.positions();
-      if (indexes.isEmpty()) continue;
+    for (GlyphLine& line : shaper->Shape(font, text)) {
       Run run;
-      run.raw = glyphRun.rawFont();
+      run.raw = std::move(line.font);
       run.font = FontIndex(run.raw);
       run.size = run.raw.pixelSize();
-      run.origin = QPointF(positions[0].x(), positions[0].y() - baseline);
-      std::vector<uint32_t> glyphs(indexes.begin(), indexes.end());
+      run.origin = line.origin;
+      run.glyphs = std::move(line.glyphs);
+      run.x = std::move(line.x);
       if (run.font >= 0) {
         PdfFont& face = *fonts[static_cast<std::size_t>(run.font)];
         if (font.bold() && !face.Bold() && !face.FixedPitch()) run.boldOffset = run.size / 48.0;
         run.slanted = font.italic() && !face.Italic();
-        Encode(face, run.raw, text, glyphs);
-      }
-      for (qsizetype i = 0; i < indexes.size(); ++i) {
-        if (positions[i].y() - baseline != run.origin.y()) {  // a glyph off the baseline starts a run
-          Run next = run;
-          next.glyphs.clear();
-          next.x.clear();
-          next.origin = QPointF(positions[i].x(), positions[i].y() - baseline);
-          runs.push_back(std::move(run));
-          run = std::move(next);
-        }
-        run.glyphs.push_back(glyphs[static_cast<std::size_t>(i)]);
-        run.x.push_back(positions[i].x() - run.origin.x());
+        Encode(face, run.raw, text, run.glyphs);
       }
       runs.push_back(std::move(run));
     }
@@ -632,6 +612,7 @@ class PdfFile::Document {
   std::vector<std::unique_ptr<PdfFont>> fonts;
   std::map<QByteArray, int> fontKeys;
   std::vector<std::pair<QRawFont, int>> rawFonts;
+  std::unique_ptr<LineShaper> shaper;
   std::vector<std::pair<QFont, int>> fontIds;
   QHash<std::pair<int, QString>, Shaped> shaped;
   std::map<std::pair<int, int>, int> alphaStates;  // fill and stroke alpha in thousandths
@@ -648,6 +629,7 @@ PdfFile::Document::Document(const QSizeF& paperPoints, int res, const QString& n
   pagesObject = NewObject();
   resourcesObject = NewObject();
   device = std::make_unique<Device>(*this, page);
+  shaper = std::make_unique<LineShaper>(device.get());
   BeginPage();
 }
 
@@ -678,7 +660,7 @@ void PdfFile::DrawText(QPainter& painter, const QPointF& origin, const QString& 
                        const QColor& color) {
   if (text.isEmpty()) return;
   const QTransform transform = painter.combinedTransform();
-  for (const Document::Run& run : d_->Shape(font, text, d_->device.get())) d_->DrawRun(run, origin, transform, color);
+  for (const Document::Run& run : d_->Shape(font, text)) d_->DrawRun(run, origin, transform, color);
 }
 
 void PdfFile::DrawPicture(QPainter& painter, const Picture& picture, const QRectF& target) {

@@ -73,6 +73,38 @@ QByteArray PostScriptNameOf(const QByteArray& name, const QString& family) {
   return clean.isEmpty() ? QByteArray("Font") : clean;
 }
 
+// A glyph without its hinting instructions, which a PDF viewer does not run
+// (the file drops the programs they call as well).
+QByteArray Unhinted(const QByteArray& glyph) {
+  if (glyph.size() < 10) return glyph;
+  const int contours = S16(glyph, 0);
+  if (contours >= 0) {
+    const int lengthAt = 10 + 2 * contours;
+    const int length = U16(glyph, lengthAt);
+    if (lengthAt + 2 + length > glyph.size()) return glyph;
+    QByteArray out = glyph.left(lengthAt + 2);
+    Put16(out, lengthAt, 0);
+    out += glyph.mid(lengthAt + 2 + length);
+    return out;
+  }
+  int at = 10;
+  while (at + 4 <= glyph.size()) {
+    const uint16_t flags = U16(glyph, at);
+    int next = at + 4 + ((flags & 0x0001) ? 4 : 2);
+    if (flags & 0x0008) next += 2;
+    else if (flags & 0x0040) next += 4;
+    else if (flags & 0x0080) next += 8;
+    if (!(flags & 0x0020)) {
+      if (!(flags & 0x0100) || next > glyph.size()) return glyph;
+      QByteArray out = glyph.left(next);
+      Put16(out, at, static_cast<uint16_t>(flags & ~0x0100));
+      return out;
+    }
+    at = next;
+  }
+  return glyph;
+}
+
 }  // namespace
 
 PdfFont::PdfFont(const QRawFont& font) {
@@ -85,9 +117,6 @@ PdfFont::PdfFont(const QRawFont& font) {
   if (head_.size() < 54 || hhea_.size() < 36 || maxp_.size() < 6 || hmtx_.isEmpty() || loca_.isEmpty() ||
       glyf_.isEmpty())
     return;
-  cvt_ = font.fontTable("cvt ");
-  fpgm_ = font.fontTable("fpgm");
-  prep_ = font.fontTable("prep");
   unitsPerEm_ = std::max<uint16_t>(16, U16(head_, 18));
   longOffsets_ = S16(head_, 50) != 0;
   glyphCount_ = U16(maxp_, 4);
@@ -163,7 +192,7 @@ QByteArray PdfFont::Subset() const {
       }
     }
     Append32(loca, static_cast<uint32_t>(glyf.size()));
-    glyf += data;
+    glyf += Unhinted(data);
     while (glyf.size() % 4) glyf += '\0';
     const uint32_t metric = std::min(g, horizontalMetrics_ - 1);
     Append16(hmtx, U16(hmtx_, static_cast<int>(metric * 4)));
@@ -180,9 +209,6 @@ QByteArray PdfFont::Subset() const {
 
   std::vector<std::pair<QByteArray, QByteArray>> tables{{"glyf", glyf}, {"head", head}, {"hhea", hhea},
                                                        {"hmtx", hmtx}, {"loca", loca}, {"maxp", maxp}};
-  if (!cvt_.isEmpty()) tables.push_back({"cvt ", cvt_});
-  if (!fpgm_.isEmpty()) tables.push_back({"fpgm", fpgm_});
-  if (!prep_.isEmpty()) tables.push_back({"prep", prep_});
   std::sort(tables.begin(), tables.end());
 
   const auto n = static_cast<uint16_t>(tables.size());

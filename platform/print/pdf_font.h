@@ -2,7 +2,7 @@
 // each glyph shown gets the next code (1, 2, …; 0 is the empty glyph), one
 // code for each text the glyph stands for (a face draws "～" and "〜", or
 // "·" and "･", alike), and the embedded font holds those glyphs alone,
-// numbered by their codes.
+// numbered by their codes, without their hinting.
 #pragma once
 
 #include <QByteArray>
@@ -50,7 +50,7 @@ class PdfFont {
   double GlyphWidth(uint32_t glyph) const;
 
   bool valid_ = false;
-  QByteArray head_, hhea_, maxp_, hmtx_, loca_, glyf_, cvt_, fpgm_, prep_;
+  QByteArray head_, hhea_, maxp_, hmtx_, loca_, glyf_;
   uint32_t glyphCount_ = 0;
   uint32_t horizontalMetrics_ = 0;
   double unitsPerEm_ = 1000;

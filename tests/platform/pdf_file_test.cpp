@@ -16,7 +16,8 @@
 
 namespace {
 
-// A figure with text, strokes of several widths and dashes, and fills.
+// A figure with text, strokes of several widths and dashes, and fills; and a
+// half-transparent stamp (a raster picture).
 const QByteArray kFigure =
     "<svg xmlns='http://www.w3.org/2000/svg' width='60mm' height='30mm' viewBox='0 0 60 30'>"
     "<rect x='1' y='1' width='58' height='28' fill='none' stroke='#000' stroke-width='0.5'/>"
@@ -39,6 +40,10 @@ class PdfFile : public ::testing::Test {
     svg.write(kFigure);
     svg.close();
     const auto figure = print::Picture::Load(svg.fileName());
+    QImage stamp(40, 20, QImage::Format_ARGB32);
+    stamp.fill(QColor(0, 0, 0, 160));
+    const QString png = dir_.filePath(QStringLiteral("stamp.png"));
+    ASSERT_TRUE(stamp.save(png));
 
     print::RecordingSurface& s = control_.Surface();
     s.StartDoc();
@@ -68,6 +73,7 @@ class PdfFile : public ::testing::Test {
     s.NewPage();
     text(QStringLiteral("ＭＳ 明朝"), 10.5, 1440, 1440, QStringLiteral("二頁目"));
     s.DrawPicture(figure, 1440, 6000);
+    s.DrawPicture(print::Picture::Load(png), 1440, 12000);
     s.EndDoc();
     control_.SetPageNumberFormat(QStringLiteral("- %d -"));
 
@@ -138,7 +144,9 @@ TEST_F(PdfFile, TheFontsAreEmbeddedCutToTheirGlyphsAndTheFigureOnce) {
 
   QFile file(ours_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll().count("/Subtype /Form"), 1);
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(bytes.count("/Subtype /Form"), 2);  // the figure and the stamp
+  EXPECT_EQ(bytes.count("/Subtype /Image"), 2);  // the stamp's colours and its transparency
   // ... and drawn on both pages alike: the band the figure stands in (from
   // 6,000 twips down, 30 mm high) holds nothing else.
   const QImage first = pdf_tools::PageImage(ours_, 1, 72), second = pdf_tools::PageImage(ours_, 2, 72);
