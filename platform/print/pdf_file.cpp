@@ -134,24 +134,24 @@ void AppendPath(QByteArray& out, const QPainterPath& path) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-
 class PdfFile::Document {
  public:
   Document(const QSizeF& paperPoints, int resolution, const QString& creator);
 
   // A paint engine writing into one content stream: the page's or a
-  // figure's. Every drawing stands in its own graphics state.
+  // figure's. Every drawing stands in its own graphics state. Paths,
+  // strokes, colours, transparency and images are written as the file's
+  // own; Qt draws gradients, patterns and blend modes into an image first. A
+  // pen strokes in its brush's colour, and clipping is not written: no page
+  // or figure of the report uses either.
   class Engine : public QPaintEngine {
    public:
-    // What a figure draws with, written as the file's own: gradients,
-    // patterns and blend modes are drawn by Qt into an image.
     static constexpr PaintEngineFeatures kFeatures = PaintEngineFeatures(PrimitiveTransform) | PixmapTransform |
-                                                     PainterPaths | Antialiasing | AlphaBlend | ConstantOpacity | BrushStroke;
+                                                     PainterPaths | Antialiasing | AlphaBlend | ConstantOpacity |
+                                                     BrushStroke;
 
     Engine(Document& document, QByteArray& content)
         : QPaintEngine(kFeatures), document_(document), content_(&content) {}
-    void Retarget(QByteArray& content) { content_ = &content; }
     PdfFile* File() const { return document_.file; }
 
     bool begin(QPaintDevice*) override { return true; }
@@ -249,8 +249,7 @@ class PdfFile::Document {
   class Device : public QPaintDevice {
    public:
     Device(Document& document, QByteArray& content) : document_(document), engine_(document, content) {}
-    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&engine_); }
-    Engine& PdfEngine() { return engine_; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
 
    protected:
     int metric(PaintDeviceMetric metric) const override {

@@ -40,7 +40,8 @@ QSizeF DevicePaperTwips(const QPagedPaintDevice& device) {
   return device.pageLayout().fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
 }
 
-// Paints the pages in [first, last] onto a paged device that has begun.
+// Paints the pages in [first, last] on paper of `paper` twips onto a device
+// the painter has begun on, newPage() between them.
 void PaintPages(QPainter& painter, const QSizeF& paper, double dpi, const std::function<void()>& newPage,
                 const RecordingSurface& surface, int first, int last, const QString& numberFormat) {
   for (int i = first; i <= last; ++i) {
