@@ -83,6 +83,7 @@ LayoutValue LayoutValueOf(CDataNoriwaku& n, int col, int row) {
 frmNoriwaku::frmNoriwaku(QWidget* parent) : SectionPage(kFormName, "のり枠の設定", "frmNoriwaku/ImageList", parent) {
   ssWakuZentai = new ui::Spread(this);
   ssWakuZentai->setObjectName("ssWakuZentai");
+  ssWakuZentai->SetReDraw(false);  // laid out once, when it is set up
   ssWakuZentai->SetRowHeaderCols(2);
   ssWakuZentai->SetColHeaderRows(1);
   ssWakuZentai->SetMaxCols(2);
@@ -102,6 +103,7 @@ frmNoriwaku::frmNoriwaku(QWidget* parent) : SectionPage(kFormName, "のり枠の
   ssWakuZentai->SetColWidth(ui::kSpreadHeader + 1, 60);
   ssWakuZentai->SetColWidth(1, 80);
   ssWakuZentai->SetColWidth(2, 80);
+  ssWakuZentai->SetReDraw(true);
   CommonControl::SetSpreadColor(*ssWakuZentai);
 
   imLDash = new ui::ImText(this);

@@ -79,6 +79,7 @@ SectionPage::SectionPage(const char* formName, const char* caption, const char* 
 
   ssWakuDanmen = new ui::Spread(this);
   ssWakuDanmen->setObjectName("ssWakuDanmen");
+  ssWakuDanmen->SetReDraw(false);  // laid out once, when it is set up
   ssWakuDanmen->SetRowHeaderCols(2);
   ssWakuDanmen->SetColHeaderRows(1);
   ssWakuDanmen->SetMaxCols(2);
@@ -98,10 +99,12 @@ SectionPage::SectionPage(const char* formName, const char* caption, const char* 
   ssWakuDanmen->SetColWidth(ui::kSpreadHeader + 1, 70);
   ssWakuDanmen->SetColWidth(1, 80);
   ssWakuDanmen->SetColWidth(2, 80);
+  ssWakuDanmen->SetReDraw(true);
   CommonControl::SetSpreadColor(*ssWakuDanmen);
 
   ssStirrup = new ui::Spread(this);
   ssStirrup->setObjectName("ssStirrup");
+  ssStirrup->SetReDraw(false);
   ssStirrup->SetColHeaderRows(2);
   ssStirrup->SetMaxCols(5);
   ssStirrup->SetMaxRows(1);
@@ -118,6 +121,7 @@ SectionPage::SectionPage(const char* formName, const char* caption, const char* 
   ssStirrup->SetCellType(ui::CellRange(kColCount, 1, kColRounding, 1), ui::CellType::Edit(3));
   ssStirrup->SetAlignment(ui::CellRange(kColCount, 1, kColRounding, 1), Qt::AlignRight | Qt::AlignVCenter);
   ssStirrup->SetLockForeColor(ui::VbColor(kLockedText));
+  ssStirrup->SetReDraw(true);
   CommonControl::SetSpreadColor(*ssStirrup);
   ssStirrup->setMinimumSize(ssStirrup->sizeHint());
 

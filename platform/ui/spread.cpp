@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -112,17 +113,6 @@ const QImage* PictureTarget(const QPainter& painter) {
   }
 }
 
-// The font a painter draws with when given `font`, whole: a picture's
-// painter takes nothing from its own device's font.
-QFont PaintedFont(QPainter& painter, const QFont& font) {
-  painter.save();
-  painter.setFont(font);
-  QFont painted = painter.font();
-  painter.restore();
-  painted.setResolveMask(QFont::AllPropertiesResolved);
-  return painted;
-}
-
 // Draws a cell through its picture: `draw` paints it into a rectangle.
 template <typename Draw>
 void DrawCellPicture(QPainter& painter, const QRect& rect, CellPictureKey key, Draw&& draw) {
@@ -148,6 +138,33 @@ void DrawCellPicture(QPainter& painter, const QRect& rect, CellPictureKey key, D
   }
   painter.drawImage(rect.topLeft(), *picture);
   pictures.insert(std::move(key), picture, picture->sizeInBytes());
+}
+
+// The width of a line of text in a grid's font. A grid's header columns
+// are fitted to their widest text again after each header text set, and a
+// page built again sets the same texts: shaping each line each time was a
+// tenth of entering a page with a tall grid.
+struct LineWidthKey {
+  QString line;
+  QFont font;
+  int dpi = 0;
+  bool operator==(const LineWidthKey& o) const { return dpi == o.dpi && line == o.line && font == o.font; }
+};
+
+size_t qHash(const LineWidthKey& k, size_t seed = 0) { return qHashMulti(seed, k.line, k.font, k.dpi); }
+
+// Enough for the header texts of every grid; texts that change all the
+// time must not grow it without end.
+constexpr qsizetype kMaxLineWidths = 8192;
+
+int LineWidth(const QWidget& grid, const QString& line) {
+  static QHash<LineWidthKey, int> widths;
+  LineWidthKey key{line, grid.font(), grid.logicalDpiX()};
+  if (const auto it = widths.constFind(key); it != widths.constEnd()) return it.value();
+  const int width = QFontMetrics(key.font).horizontalAdvance(line);
+  if (widths.size() >= kMaxLineWidths) widths.clear();
+  widths.insert(std::move(key), width);
+  return width;
 }
 
 QString Lines(const QString& text) {
@@ -314,6 +331,11 @@ class SpreadHeader : public QHeaderView {
   }
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    s_->paintedFonts_.clear();
+    QHeaderView::paintEvent(event);
+  }
+
   void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
     const bool horizontal = orientation() == Qt::Horizontal;
     const int count = horizontal ? s_->headerRows_ : s_->headerCols_;
@@ -396,6 +418,7 @@ class SpreadCorner : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    s_->paintedFonts_.clear();
     QPainter painter(this);
     for (int ir = 0; ir < s_->headerRows_; ++ir) {
       for (int ic = 0; ic < s_->headerCols_; ++ic) {
@@ -522,6 +545,11 @@ class SpreadView : public QTableView {
   bool popupOnOpen_ = false;
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    s_->paintedFonts_.clear();
+    QTableView::paintEvent(event);
+  }
+
   void updateGeometries() override {
     QTableView::updateGeometries();
     SpreadCorner* corner = s_->corner_;
@@ -1098,10 +1126,27 @@ int Spread::FittedColWidth(int k) const {
   for (int ir = 0; ir < TotalRows(); ++ir) {
     const Span* span = SpanAt(k, ir);
     if (span && (span->cols > 1 || span->ic != k)) continue;
-    for (const QString& line : Lines(At(k, ir).text).split(QLatin1Char('\n')))
-      width = std::max(width, metrics.horizontalAdvance(line));
+    width = std::max(width, WidestLine(At(k, ir).text));
   }
   return width + 12;
+}
+
+int Spread::WidestLine(const QString& text) const {
+  int width = 0;
+  for (const QString& line : Lines(text).split(QLatin1Char('\n'))) width = std::max(width, LineWidth(*this, line));
+  return width;
+}
+
+void Spread::HeaderTextChanged(int ic, int ir, const QString& before) {
+  if (ir < headerRows_) fittedRowHeights_[static_cast<size_t>(ir)] = -1;
+  if (ic >= headerCols_) return;
+  int& fitted = fittedColWidths_[static_cast<size_t>(ic)];
+  if (fitted < 0) return;
+  const Span* span = SpanAt(ic, ir);
+  if (span && (span->cols > 1 || span->ic != ic)) return;
+  const int now = WidestLine(At(ic, ir).text) + 12;
+  if (now >= fitted) fitted = now;
+  else if (WidestLine(before) + 12 >= fitted) fitted = -1;  // the widest text may be gone
 }
 
 int Spread::HeaderRowTop(int k) const {
@@ -1170,10 +1215,8 @@ int Spread::RowHeight(int row) const {
 void Spread::FitColWidths() {
   const QFontMetrics metrics(font());
   auto textWidth = [&](const Cell& cell) {
-    int width = 0;
     const QString text = cell.type->kind == CellKind::Button ? cell.type->caption : DisplayText(cell);
-    for (const QString& line : Lines(text).split(QLatin1Char('\n')))
-      width = std::max(width, metrics.horizontalAdvance(line));
+    int width = WidestLine(text);
     if (cell.type->kind == CellKind::ComboBox) width += kComboButtonWidth + 4;
     if (cell.type->kind == CellKind::CheckBox) width += kCheckSize + 6;
     if (cell.type->kind == CellKind::Button) width += 12;
@@ -1227,14 +1270,12 @@ QString Spread::ColItemName(int col) const {
 }
 
 int Spread::HeaderTextWidth(int ic) const {
-  const QFontMetrics metrics(font());
   int width = 0;
   for (int ir = 0; ir < headerRows_; ++ir) {
     const Span* span = SpanAt(ic, ir);
     if (span && span->cols > 1) continue;  // shared with its neighbours
     const Cell& cell = span ? At(span->ic, span->ir) : At(ic, ir);
-    for (const QString& line : Lines(cell.text).split(QLatin1Char('\n')))
-      width = std::max(width, metrics.horizontalAdvance(line) + 12);
+    width = std::max(width, WidestLine(cell.text) + 12);
   }
   return width;
 }
@@ -1319,8 +1360,9 @@ bool Spread::Editable(int ic, int ir) const {
 }
 
 void Spread::SetTextAt(int ic, int ir, const QString& text) {
-  if (ic < headerCols_ || ir < headerRows_) ForgetFittedSizes();
   Cell& cell = At(ic, ir);
+  const bool header = ic < headerCols_ || ir < headerRows_;
+  const QString before = header ? cell.text : QString();
   const CellType& type = *cell.type;
   switch (type.kind) {
     case CellKind::CheckBox:
@@ -1339,6 +1381,7 @@ void Spread::SetTextAt(int ic, int ir, const QString& text) {
     }
     default: cell.text = text; break;
   }
+  if (header && cell.text != before) HeaderTextChanged(ic, ir, before);
 }
 
 void Spread::SetText(int col, int row, const QString& text) {
@@ -1531,6 +1574,17 @@ void Spread::SetLockForeColor(const QColor& color) {
   Changed();
 }
 
+const QFont& Spread::PaintedFont(QPainter& painter, const QFont& font) const {
+  for (const auto& [asked, painted] : paintedFonts_)
+    if (asked == font) return painted;
+  painter.save();
+  painter.setFont(font);
+  QFont painted = painter.font();
+  painter.restore();
+  painted.setResolveMask(QFont::AllPropertiesResolved);
+  return paintedFonts_.emplace_back(font, std::move(painted)).second;
+}
+
 void Spread::PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int ir) const {
   const Cell& cell = At(ic, ir);
   CellPictureKey key;
@@ -1565,7 +1619,6 @@ void Spread::PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int i
 void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, bool selected, bool current) const {
   const Cell& cell = At(ic, ir);
   const CellType& type = *cell.type;
-  painter.save();
   QColor back = cell.back.isValid() ? cell.back
                 : cell.locked && lockBack_.isValid() ? lockBack_
                                                      : VbColor(kWindowBackground);
@@ -1574,17 +1627,46 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
     back = selBack_;
     fore = selFore_;
   }
-  // A text cell draws its face and lines with its picture.
-  const bool textCell =
-      type.kind == CellKind::Edit || type.kind == CellKind::Number || type.kind == CellKind::StaticText;
-  if (!textCell) {
-    painter.fillRect(rect, back);
-    GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
-    GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
-  }
-
   QFont font = view_->font();
   font.setBold(cell.bold);
+  // A text cell draws its face, lines and text with its picture and leaves
+  // the painter as it found it.
+  if (type.kind == CellKind::Edit || type.kind == CellKind::Number || type.kind == CellKind::StaticText) {
+    Qt::Alignment alignment = cell.alignment;
+    if (!alignment)
+      alignment = type.kind == CellKind::Number ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
+    if (!(alignment & Qt::AlignVertical_Mask)) alignment |= Qt::AlignVCenter;
+    CellPictureKey key;
+    key.text = Lines(cell.text);
+    key.font = PaintedFont(painter, font);
+    key.flags = static_cast<int>(alignment) | (type.wordWrap ? Qt::TextWordWrap : 0);
+    key.back = back.rgba();
+    key.fore = fore.rgba();
+    key.line = gridColor_.rgba();
+    DrawCellPicture(painter, rect, key, [&key](QPainter& p, const QRect& at) {
+      p.save();
+      p.fillRect(at, QColor::fromRgba(key.back));
+      const QColor grid = QColor::fromRgba(key.line);
+      GridLine(p, at.topRight(), at.bottomRight(), grid);
+      GridLine(p, at.bottomLeft(), at.bottomRight(), grid);
+      p.setFont(key.font);
+      p.setPen(QColor::fromRgba(key.fore));
+      p.drawText(at.adjusted(3, 1, -4, -2), key.flags, key.text);
+      p.restore();
+    });
+    if (current) {
+      painter.save();
+      painter.setPen(QPen(VbColor(kWindowText), 2));
+      painter.drawRect(rect.adjusted(1, 1, -1, -1));
+      painter.restore();
+    }
+    return;
+  }
+
+  painter.save();
+  painter.fillRect(rect, back);
+  GridLine(painter, rect.topRight(), rect.bottomRight(), gridColor_);
+  GridLine(painter, rect.bottomLeft(), rect.bottomRight(), gridColor_);
   painter.setFont(font);
   QRect content = rect.adjusted(3, 1, -4, -2);
   QStyle* style = view_->style();
@@ -1638,31 +1720,7 @@ void Spread::PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, boo
       painter.drawText(content, static_cast<int>(alignment), cell.text);
       break;
     }
-    default: {
-      Qt::Alignment alignment = cell.alignment;
-      if (!alignment)
-        alignment = type.kind == CellKind::Number ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
-      if (!(alignment & Qt::AlignVertical_Mask)) alignment |= Qt::AlignVCenter;
-      CellPictureKey key;
-      key.text = Lines(cell.text);
-      key.font = PaintedFont(painter, font);
-      key.flags = static_cast<int>(alignment) | (type.wordWrap ? Qt::TextWordWrap : 0);
-      key.back = back.rgba();
-      key.fore = fore.rgba();
-      key.line = gridColor_.rgba();
-      DrawCellPicture(painter, rect, key, [&key](QPainter& p, const QRect& at) {
-        p.save();
-        p.fillRect(at, QColor::fromRgba(key.back));
-        const QColor grid = QColor::fromRgba(key.line);
-        GridLine(p, at.topRight(), at.bottomRight(), grid);
-        GridLine(p, at.bottomLeft(), at.bottomRight(), grid);
-        p.setFont(key.font);
-        p.setPen(QColor::fromRgba(key.fore));
-        p.drawText(at.adjusted(3, 1, -4, -2), key.flags, key.text);
-        p.restore();
-      });
-      break;
-    }
+    default: break;
   }
   if (current) {
     painter.setPen(QPen(VbColor(kWindowText), 2));

@@ -35,6 +35,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -284,6 +285,11 @@ class Spread : public QWidget {
   bool Editable(int ic, int ir) const;
 
   // Painting shared by the data area, the headers and the corner.
+  // The font a painter draws with when given `font`, whole: a cell's
+  // picture takes nothing from its own device's font. Kept while one part
+  // of the grid paints (one painter); every part empties it as it starts.
+  const QFont& PaintedFont(QPainter& painter, const QFont& font) const;
+  mutable std::vector<std::pair<QFont, QFont>> paintedFonts_;
   void PaintCell(QPainter& painter, const QRect& rect, int ic, int ir, bool selected, bool current) const;
   void PaintHeaderCell(QPainter& painter, const QRect& rect, int ic, int ir) const;
 
@@ -311,12 +317,16 @@ class Spread : public QWidget {
   std::vector<int> headerRowHeights_;  // 0: fitted to the texts
   std::vector<int> headerColWidths_;
   // The fitted sizes as last measured; -1 until measured again. Every
-  // header text set re-lays the view out, which asks for them all.
+  // header text set re-lays the view out, which asks for them all: a text
+  // set forgets only the sizes it takes part in, and a header column keeps
+  // its width while its widest text stays.
   mutable std::vector<int> fittedRowHeights_;
   mutable std::vector<int> fittedColWidths_;
   void ForgetFittedSizes();
+  void HeaderTextChanged(int ic, int ir, const QString& before);
   int FittedRowHeight(int k) const;
   int FittedColWidth(int k) const;
+  int WidestLine(const QString& text) const;
   std::vector<int> colWidths_;  // data columns, 0: default
   std::vector<int> rowHeights_;
   std::vector<bool> colHidden_;

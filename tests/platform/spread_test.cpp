@@ -612,26 +612,34 @@ TEST(Spread, FittedHeadersFollowWhatChangesAfterTheyWereMeasured) {
     const char* name;
     std::function<void(ui::Spread&)> change;
     Measure measure;
-    int header;     // which header column or row
-    bool grows;     // else it shrinks
+    int header;  // which header column or row
+    enum { Grows, Shrinks, Stays } way;
   };
   const Case cases[] = {
       {"a longer row caption", [](ui::Spread& s) { s.SetText(ui::kSpreadHeader, 2, QStringLiteral("スターラップの本数")); },
-       Measure::Width, 0, true},
+       Measure::Width, 0, Case::Grows},
       {"a second line", [](ui::Spread& s) { s.SetText(2, ui::kSpreadHeader + 1, QStringLiteral("最小\r\n(mm)")); },
-       Measure::Height, 1, true},
+       Measure::Height, 1, Case::Grows},
       {"a cleared caption", [](ui::Spread& s) { s.ClearRange(ui::CellRange(ui::kSpreadHeader, 1)); }, Measure::Width, 0,
-       false},
+       Case::Shrinks},
+      {"the widest caption narrowed", [](ui::Spread& s) { s.SetText(ui::kSpreadHeader, 1, QStringLiteral("径")); },
+       Measure::Width, 0, Case::Shrinks},
+      {"a caption narrower than the widest", [](ui::Spread& s) { s.SetText(ui::kSpreadHeader, 2, QStringLiteral("径")); },
+       Measure::Width, 0, Case::Stays},
+      {"a wider caption narrowed again", [](ui::Spread& s) {
+         s.SetText(ui::kSpreadHeader, 2, QStringLiteral("スターラップの本数"));
+         s.SetText(ui::kSpreadHeader, 2, QStringLiteral("径"));
+       }, Measure::Width, 0, Case::Stays},
       {"a larger font", [](ui::Spread& s) {
          QFont f = s.font();
          f.setPointSizeF(f.pointSizeF() * 2);
          s.setFont(f);
-       }, Measure::Width, 0, true},
+       }, Measure::Width, 0, Case::Grows},
       {"three lines over both header rows", [](ui::Spread& s) {
          s.SetText(1, ui::kSpreadHeader, QStringLiteral("一\n二\n三"));
          s.AddCellSpan(1, ui::kSpreadHeader, 1, 2);
-       }, Measure::Height, 0, true},
-      {"one header row fewer", [](ui::Spread& s) { s.SetColHeaderRows(1); }, Measure::Height, 1, false},
+       }, Measure::Height, 0, Case::Grows},
+      {"one header row fewer", [](ui::Spread& s) { s.SetColHeaderRows(1); }, Measure::Height, 1, Case::Shrinks},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -645,8 +653,11 @@ TEST(Spread, FittedHeadersFollowWhatChangesAfterTheyWereMeasured) {
     c.change(measured);
     build(twin);
     c.change(twin);
-    if (c.grows) EXPECT_GT(measure(measured), before);
-    else EXPECT_LT(measure(measured), before);
+    switch (c.way) {
+      case Case::Grows: EXPECT_GT(measure(measured), before); break;
+      case Case::Shrinks: EXPECT_LT(measure(measured), before); break;
+      case Case::Stays: EXPECT_EQ(measure(measured), before); break;
+    }
     EXPECT_EQ(measure(measured), measure(twin));
   }
 }
