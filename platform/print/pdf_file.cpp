@@ -455,7 +455,8 @@ class PdfFile::Document {
   }
 
   int AlphaState(double fill, double stroke) {
-    const std::pair<int, int> key(static_cast<int>(std::lround(fill * 1000)), static_cast<int>(std::lround(stroke * 1000)));
+    const std::pair<int, int> key(static_cast<int>(std::lround(fill * 1000)),
+                                  static_cast<int>(std::lround(stroke * 1000)));
     const auto found = alphaStates.find(key);
     if (found != alphaStates.end()) return found->second;
     const int index = static_cast<int>(alphaStates.size());

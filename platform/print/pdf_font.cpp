@@ -158,9 +158,10 @@ uint16_t PdfFont::Use(uint32_t glyph, const QString& text) {
 
 QByteArray PdfFont::Glyph(uint32_t glyph) const {
   if (glyph >= glyphCount_) return QByteArray();
-  const uint32_t from = longOffsets_ ? U32(loca_, static_cast<int>(glyph * 4)) : U16(loca_, static_cast<int>(glyph * 2)) * 2u;
-  const uint32_t to =
-      longOffsets_ ? U32(loca_, static_cast<int>((glyph + 1) * 4)) : U16(loca_, static_cast<int>((glyph + 1) * 2)) * 2u;
+  auto offset = [&](uint32_t g) {
+    return longOffsets_ ? U32(loca_, static_cast<int>(g * 4)) : U16(loca_, static_cast<int>(g * 2)) * 2u;
+  };
+  const uint32_t from = offset(glyph), to = offset(glyph + 1);
   if (to <= from || to > static_cast<uint32_t>(glyf_.size())) return QByteArray();
   return glyf_.mid(static_cast<int>(from), static_cast<int>(to - from));
 }
@@ -196,8 +197,8 @@ QByteArray PdfFont::Subset() const {
     while (glyf.size() % 4) glyf += '\0';
     const uint32_t metric = std::min(g, horizontalMetrics_ - 1);
     Append16(hmtx, U16(hmtx_, static_cast<int>(metric * 4)));
-    Append16(hmtx, g < horizontalMetrics_ ? U16(hmtx_, static_cast<int>(g * 4 + 2))
-                                          : U16(hmtx_, static_cast<int>(horizontalMetrics_ * 4 + (g - horizontalMetrics_) * 2)));
+    const uint32_t lsbAt = g < horizontalMetrics_ ? g * 4 + 2 : horizontalMetrics_ * 4 + (g - horizontalMetrics_) * 2;
+    Append16(hmtx, U16(hmtx_, static_cast<int>(lsbAt)));
   }
   Append32(loca, static_cast<uint32_t>(glyf.size()));
   const auto count = static_cast<uint16_t>(glyphs.size());

@@ -47,9 +47,12 @@ TEST(LineShaper, GivesTheLayoutsGlyphsForEveryKindOfText) {
                           QStringLiteral("a\u200db"),           QStringLiteral("ff fi ffi"),
                           QStringLiteral("―～･·—〜"),          QStringLiteral(" lead and trail "),
                           QStringLiteral("𠮷野家"),            QString()};
-  for (const QString& face : {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("DejaVu Sans")})
+  const QStringList faces{QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"),
+                          QStringLiteral("DejaVu Sans")};
+  for (const QString& face : faces)
     for (const double points : {6.0, 10.5})
-      for (const QString& text : texts) ExpectSameGlyphs(shaper, print::TwipsFont(face, points, false, false), text, &device);
+      for (const QString& text : texts)
+        ExpectSameGlyphs(shaper, print::TwipsFont(face, points, false, false), text, &device);
 }
 
 // Every text of the largest report and of a short one.
@@ -77,7 +80,8 @@ TEST(LineShaper, GivesTheLayoutsGlyphsForEveryTextOfTheReports) {
     report::UnloadAll();
     for (const print::RecordedPage& page : control.Surface().Pages())
       for (const print::PageOp& op : page.ops)
-        if (const auto* t = std::get_if<print::TextOp>(&op)) texts.emplace(t->face, t->points, t->bold, t->italic, t->text);
+        if (const auto* t = std::get_if<print::TextOp>(&op))
+          texts.emplace(t->face, t->points, t->bold, t->italic, t->text);
     harness::EndProgram();
   }
   ASSERT_GT(texts.size(), 1000u);
