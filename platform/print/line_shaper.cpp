@@ -3,16 +3,14 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
+#include "platform/print/font_tables.h"
+
 namespace print {
 
 namespace {
 
-uint16_t U16(const QByteArray& t, qsizetype at) {
-  if (at < 0 || at + 2 > t.size()) return 0;
-  return static_cast<uint16_t>((static_cast<uint8_t>(t[at]) << 8) | static_cast<uint8_t>(t[at + 1]));
-}
-
-uint32_t U32(const QByteArray& t, qsizetype at) { return (static_cast<uint32_t>(U16(t, at)) << 16) | U16(t, at + 2); }
+using font_tables::U16;
+using font_tables::U32;
 
 // The glyphs of a coverage table.
 void AddCoverage(const QByteArray& t, qsizetype at, std::set<uint32_t>& glyphs) {

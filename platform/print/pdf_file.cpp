@@ -277,13 +277,11 @@ class PdfFile::Document {
   };
 
   // One run of glyphs of one font on one baseline.
+  // One run of a text in the file: its glyphs changed to the face's codes,
+  // unless the face is drawn as outlines.
   struct Run {
-    int font = -1;  // -1: drawn as outlines (a face that cannot be embedded)
-    QRawFont raw;
-    double size = 0;
-    QPointF origin;  // of the first glyph, from the text's origin
-    std::vector<uint32_t> glyphs;  // the face's codes; the glyphs themselves when drawn as outlines
-    std::vector<double> x;  // of each glyph, from the first
+    GlyphLine line;
+    int font = -1;          // -1: drawn as outlines (a face that cannot be embedded)
     double boldOffset = 0;  // a second impression this far right: bold the face has not
     bool slanted = false;   // italic the face has not
   };
@@ -371,17 +369,13 @@ class PdfFile::Document {
     Shaped runs;
     for (GlyphLine& line : shaper->Shape(font, text)) {
       Run run;
-      run.raw = std::move(line.font);
-      run.font = FontIndex(run.raw);
-      run.size = run.raw.pixelSize();
-      run.origin = line.origin;
-      run.glyphs = std::move(line.glyphs);
-      run.x = std::move(line.x);
+      run.line = std::move(line);
+      run.font = FontIndex(run.line.font);
       if (run.font >= 0) {
         PdfFont& face = *fonts[static_cast<std::size_t>(run.font)];
-        if (font.bold() && !face.Bold() && !face.FixedPitch()) run.boldOffset = run.size / 48.0;
+        if (font.bold() && !face.Bold() && !face.FixedPitch()) run.boldOffset = run.line.font.pixelSize() / 48.0;
         run.slanted = font.italic() && !face.Italic();
-        Encode(face, run.raw, text, run.glyphs);
+        Encode(face, run.line.font, text, run.line.glyphs);
       }
       runs.push_back(std::move(run));
     }
@@ -409,10 +403,11 @@ class PdfFile::Document {
   }
 
   void DrawRun(const Run& run, const QPointF& origin, const QTransform& painter, const QColor& color) {
+    const GlyphLine& line = run.line;
     if (run.font < 0) {  // outlines, filled in the text's colour
       QPainterPath path;
-      for (std::size_t i = 0; i < run.glyphs.size(); ++i)
-        path.addPath(run.raw.pathForGlyph(run.glyphs[i]).translated(origin + run.origin + QPointF(run.x[i], 0)));
+      for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+        path.addPath(line.font.pathForGlyph(line.glyphs[i]).translated(origin + line.origin + QPointF(line.x[i], 0)));
       path.setFillRule(Qt::WindingFill);
       page += "q ";
       Matrix(page, painter);
@@ -428,27 +423,28 @@ class PdfFile::Document {
     }
     const PdfFont& face = *fonts[static_cast<std::size_t>(run.font)];
     const QByteArray name = "/F" + QByteArray::number(run.font) + ' ';
+    const double size = line.font.pixelSize();
     for (int impression = 0; impression < (run.boldOffset > 0 ? 2 : 1); ++impression) {
-      const QPointF start = origin + run.origin + QPointF(impression * run.boldOffset, 0);
+      const QPointF start = origin + line.origin + QPointF(impression * run.boldOffset, 0);
       page += "q ";
       Matrix(page, painter);
       page += "cm BT " + name;
-      Num(page, run.size);
+      Num(page, size);
       page += "Tf ";
       Matrix(page, QTransform(1, 0, run.slanted ? 0.3 : 0, -1, start.x(), start.y()));
       page += "Tm [<";
       double pen = 0;
-      const double perUnit = run.size / 1000.0;
-      for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const double drift = run.x[i] - pen;
+      const double perUnit = size / 1000.0;
+      for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+        const double drift = line.x[i] - pen;
         if (std::abs(drift) > 0.001) {
           page += "> ";
           Num(page, -drift / perUnit);
           page += '<';
-          pen = run.x[i];
+          pen = line.x[i];
         }
-        Hex4(page, run.glyphs[i]);
-        pen += face.Width(static_cast<uint16_t>(run.glyphs[i])) * perUnit;
+        Hex4(page, line.glyphs[i]);
+        pen += face.Width(static_cast<uint16_t>(line.glyphs[i])) * perUnit;
       }
       page += ">] TJ ET Q\n";
     }

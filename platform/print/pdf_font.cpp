@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/print/font_tables.h"
+
 namespace print {
 
 namespace {
 
-uint16_t U16(const QByteArray& t, int at) {
-  if (at + 2 > t.size()) return 0;
-  return static_cast<uint16_t>((static_cast<uint8_t>(t[at]) << 8) | static_cast<uint8_t>(t[at + 1]));
-}
-
-int16_t S16(const QByteArray& t, int at) { return static_cast<int16_t>(U16(t, at)); }
-
-uint32_t U32(const QByteArray& t, int at) {
-  return (static_cast<uint32_t>(U16(t, at)) << 16) | U16(t, at + 2);
-}
+using font_tables::S16;
+using font_tables::U16;
+using font_tables::U32;
 
 void Put16(QByteArray& t, int at, uint16_t v) {
   t[at] = static_cast<char>(v >> 8);
